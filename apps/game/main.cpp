@@ -1,0 +1,2 @@
+#include <iostream>
+int main() { std::cout << "brimvale-drive\n"; return 0; }

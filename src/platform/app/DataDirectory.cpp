@@ -1,0 +1,25 @@
+#include "platform/app/DataDirectory.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace app {
+
+std::filesystem::path DataDirectory::Resolve(const std::string& overrideDir) {
+    if (!overrideDir.empty()) return overrideDir;
+    if (const char* env = std::getenv("BRIMVALE_DATA_DIR"); env && *env) return env;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "brimvale-drive";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "brimvale-drive";
+}
+
+std::filesystem::path DataDirectory::Ensure(const std::string& overrideDir) {
+    std::filesystem::path dir = Resolve(overrideDir);
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) throw std::runtime_error("cannot create the data directory " + dir.string() + ": " + ec.message());
+    return dir;
+}
+
+}  // namespace app
