@@ -1,0 +1,122 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Clock.h"
+#include "platform/engine/InvokeScheduler.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/SceneManager.h"
+
+namespace engine {
+
+class Component;
+class EngineSystem;
+class GameObject;
+class Scene;
+class VirtualClock;
+
+// The runtime: scenes, the frame loop and the lifecycle bookkeeping. One exists at a time; game
+// code reaches it through the static APIs (Time, SceneManager, Find...), tests and apps own it.
+class Engine {
+public:
+    struct Options {
+        std::shared_ptr<Clock> clock;  // default: a virtual clock at 60 frames per second
+    };
+    Engine();
+    explicit Engine(Options options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    // One frame: main-thread work, Start, fixed steps and physics, input, Update, routines and
+    // timed calls, LateUpdate, rendering, end-of-frame routines, deferred destroys, scene loads.
+    void Frame();
+    void RunFrames(int frames);
+    // Runs frames for `seconds` of clock time (advancing a virtual clock by its frame step).
+    // Stops early when the application quits.
+    void RunFor(double seconds);
+    // Runs frames until `done` holds or `maxSeconds` pass; returns whether it held.
+    bool RunUntil(const std::function<bool()>& done, double maxSeconds);
+    // Sends OnApplicationQuit and destroys every object.
+    void Shutdown();
+
+    Clock& clock() { return *clock_; }
+    VirtualClock* virtualClock();
+
+    Scene& activeScene() { return *activeScene_; }
+    Scene& persistentScene() { return *persistentScene_; }
+    SceneManager& sceneManager() { return sceneManager_; }
+    RoutineScheduler& Routines() { return routines_; }
+    InvokeScheduler& Invokes() { return invokes_; }
+
+    void AddSystem(std::unique_ptr<EngineSystem> system);
+    template <class T>
+    T* GetSystem() const {
+        for (const auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
+    // Pre-order over the loaded scenes: the active scene, then the persistent one.
+    void ForEachGameObject(const std::function<void(GameObject*)>& visit, bool includeInactive);
+    static void DontDestroyOnLoad(GameObject* object);
+
+    void ScheduleDestroy(Object* object, float delay);
+    // Application pause/focus as the platform reports them, sent to every component.
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
+
+    // Lifecycle plumbing, used by GameObject and Component.
+    bool InAwakeBatch() const { return awakeBatchDepth_ > 0; }
+    void BeginAwakeBatch() { ++awakeBatchDepth_; }
+    void EndAwakeBatch();
+    void QueueAwake(Component* component);
+    void AwakeAndEnable(Component* component);
+    void Enable(Component* component);
+    void Disable(Component* component);
+    void Forget(Component* component);  // its routines and timed calls die with it
+
+private:
+    friend class SceneManager;
+    void ReplaceActiveScene(std::unique_ptr<Scene> scene);
+    void DestroyScene(Scene& scene);
+    void Register(Component* c, int list);
+    void Unregister(Component* c, int list);
+    void RunList(int list, void (Component::*callback)());
+    void CompactList(int list);
+    void RunStarts();
+    void RunFixedSteps();
+    void RunDeferredDestroys();
+    void ForEachComponent(const std::function<void(Component*)>& visit);
+
+    std::shared_ptr<Clock> clock_;
+    double startNow_ = 0.0;
+    double lastNow_ = 0.0;
+    std::unique_ptr<Scene> activeScene_;
+    std::unique_ptr<Scene> persistentScene_;
+    SceneManager sceneManager_;
+    RoutineScheduler routines_;
+    InvokeScheduler invokes_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+
+    static constexpr int kLists = 4;
+    std::vector<Component*> lists_[kLists];
+    bool listHoles_[kLists] = {};
+    std::vector<Ref<Component>> startQueue_;
+    std::vector<Ref<Component>> awakeQueue_;
+    int awakeBatchDepth_ = 0;
+
+    struct DeferredDestroy {
+        Ref<Object> object;
+        double due;
+    };
+    std::vector<DeferredDestroy> deferred_;
+    bool shutDown_ = false;
+};
+
+}  // namespace engine

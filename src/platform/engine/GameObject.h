@@ -1,0 +1,149 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+
+namespace engine {
+
+class Component;
+class Scene;
+
+// A node of the scene: owns its transform, its components and its children.
+class GameObject final : public Object {
+public:
+    // Creates an active object under `parent`, or as a root of the active scene.
+    static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+
+    ~GameObject() override;
+
+    const std::string& name() const override { return name_; }
+    void SetName(std::string name) override { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(const std::string& tag) const { return tag_ == tag; }
+    int layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+
+    Transform* transform() { return &transform_; }
+    const Transform* transform() const { return &transform_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    // The scene that holds this object's root.
+    Scene* scene() const;
+
+    // Adds a component. On an active object its Awake (and OnEnable) run before this returns,
+    // unless a scene or template is being built, in which case they run when the build ends.
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args);
+
+    template <class T> T* GetComponent() const;
+    template <class T> std::vector<T*> GetComponents() const;
+    template <class T> T* GetComponentInParent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Active objects of all loaded scenes, in hierarchy order. A name with '/' is a path from a root.
+    static GameObject* Find(const std::string& name);
+    static GameObject* FindWithTag(const std::string& tag);
+    static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
+
+    // Pre-order walk of this object and its descendants. Stops descending into inactive ones
+    // unless includeInactive.
+    void ForEachInHierarchy(const std::function<void(GameObject*)>& visit, bool includeInactive = true);
+
+protected:
+    void DestroyNow() override;
+
+private:
+    friend class Transform;
+    friend class Component;
+    friend class Engine;
+    friend class Scene;
+
+    explicit GameObject(std::string name);
+    Component* AttachComponent(std::unique_ptr<Component> component, uint32_t callbacks);
+    void RemoveComponent(Component* component);
+    void RefreshActiveInHierarchy();
+    static void ApplyActivation(const std::vector<GameObject*>& subtree, bool active);
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    Scene* scene_ = nullptr;  // set on roots only
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<std::unique_ptr<GameObject>> children_;
+};
+
+}  // namespace engine
+
+#include "platform/engine/Component.h"
+
+namespace engine {
+
+template <class T, class... Args>
+T* GameObject::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component type");
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = component.get();
+    AttachComponent(std::move(component), Component::CallbacksOf<T>());
+    return raw;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    for (const auto& c : components_)
+        if (!c->IsDestroying())
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : components_)
+        if (!c->IsDestroying())
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+    for (const GameObject* go = this; go; go = go->transform_.parent() ? go->transform_.parent()->gameObject() : nullptr)
+        if (T* t = go->GetComponent<T>()) return t;
+    return nullptr;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* t = GetComponent<T>()) return t;
+    for (const auto& child : children_)
+        if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    const_cast<GameObject*>(this)->ForEachInHierarchy(
+        [&out](GameObject* go) {
+            auto found = go->GetComponents<T>();
+            out.insert(out.end(), found.begin(), found.end());
+        },
+        includeInactive);
+    return out;
+}
+
+}  // namespace engine

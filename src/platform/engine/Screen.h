@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+
+// The display the game draws to. Headless it keeps what was asked for; a front end applies it.
+class Screen {
+public:
+    static void SetResolution(int width, int height, bool fullScreen);
+    static int width();
+    static int height();
+    static bool fullScreen();
+    static int resolutionRequests();
+    static void ResetState();
+};
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/Transform.h"
+#include "support/EngineTest.h"
+
+using engine::Quaternion;
+using engine::Vector3;
+
+namespace {
+
+void ExpectNear(Vector3 a, Vector3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+class TransformTest : public EngineTest {};
+
+TEST_F(TransformTest, WorldPoseComposesParentScaleRotationAndPosition) {
+    auto* parent = Make("p")->transform();
+    parent->SetLocalPosition({10, 0, 0});
+    parent->SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    parent->SetLocalScale({2, 2, 2});
+    auto* child = Make("c", parent)->transform();
+    child->SetLocalPosition({0, 0, 1});
+    ExpectNear(child->position(), {12, 0, 0});
+    ExpectNear(child->forward(), Vector3::right());
+    ExpectNear(parent->InverseTransformPoint(child->position()), {0, 0, 1});
+
+    child->SetPosition({10, 4, 0});
+    ExpectNear(child->localPosition(), {0, 2, 0});
+}
+
+TEST_F(TransformTest, ReparentingKeepsTheWorldPoseOrTheLocalValues) {
+    auto* a = Make("a")->transform();
+    a->SetLocalPosition({5, 0, 0});
+    auto* b = Make("b")->transform();
+    b->SetLocalPosition({1, 1, 1});
+    b->SetParent(a);
+    ExpectNear(b->position(), {1, 1, 1});
+    ExpectNear(b->localPosition(), {-4, 1, 1});
+    b->SetParent(nullptr, false);
+    ExpectNear(b->position(), {-4, 1, 1});
+}
+
+TEST_F(TransformTest, ChildrenKeepTheirOrderAndCanBeFoundByNameOrPath) {
+    auto* root = Make("root")->transform();
+    for (const char* n : {"first", "second", "third"}) Make(n, root);
+    Make("deep", root->Find("second"));
+    EXPECT_EQ(root->childCount(), 3);
+    EXPECT_EQ(root->GetChild(1)->gameObject()->name(), "second");
+    EXPECT_EQ(root->Find("second/deep")->gameObject()->name(), "deep");
+    EXPECT_EQ(root->Find("missing"), nullptr);
+    root->Find("third")->SetSiblingIndex(0);
+    EXPECT_EQ(root->GetChild(0)->gameObject()->name(), "third");
+    EXPECT_EQ(root->Find("second")->GetSiblingIndex(), 2);
+    EXPECT_EQ(root->GetChild(3), nullptr);
+}
+
+TEST_F(TransformTest, ParentingUnderADescendantIsRefused) {
+    auto* a = Make("a")->transform();
+    auto* b = Make("b", a)->transform();
+    a->SetParent(b);
+    EXPECT_EQ(a->parent(), nullptr);
+    EXPECT_EQ(b->parent(), a);
+}
+
+TEST_F(TransformTest, MovingUnderAnInactiveParentDeactivatesInHierarchy) {
+    auto* off = Make("off");
+    off->SetActive(false);
+    auto* go = Make("go");
+    go->transform()->SetParent(off->transform());
+    EXPECT_FALSE(go->activeInHierarchy());
+    go->transform()->SetParent(nullptr);
+    EXPECT_TRUE(go->activeInHierarchy());
+}
+
+}  // namespace
