@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Ray.h"
 
 namespace engine {
 
@@ -17,6 +18,10 @@ public:
     float aspect() const;
     void SetAspect(float aspect) { aspect_ = aspect; }
     void ResetAspect() { aspect_ = 0.0f; }
+
+    // Screen pixels (origin bottom left) to a ray from the camera through that point, and back.
+    Ray ScreenPointToRay(Vector3 screenPoint) const;
+    Vector3 WorldToScreenPoint(Vector3 world) const;
 
     void OnEnable() override;
     void OnDisable() override;
