@@ -111,7 +111,8 @@ void Engine::Frame() {
         RunList(kRenderList, kListCallbacks[kRenderList]);
     routines_.Tick(RoutineScheduler::Phase::EndOfFrame);
     RunDeferredDestroys();
-    sceneManager_.ApplyLoads();
+    // A copy that removes itself while the new scene is built is gone before anything starts.
+    if (sceneManager_.ApplyLoads()) RunDeferredDestroys();
 }
 
 void Engine::RunFrames(int frames) {
