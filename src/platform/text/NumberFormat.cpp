@@ -1,0 +1,152 @@
+#include "platform/text/NumberFormat.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace text {
+
+namespace {
+
+// Decimal digits of |value| rounded half away from zero to `decimals` places, as an integer part
+// and a fraction part. The exact binary value is expanded first, so 0.25 rounds to 0.3 while
+// 0.35 (stored as 0.34999...) rounds to 0.3 as well.
+void RoundDecimal(double value, int decimals, std::string& intDigits, std::string& fracDigits) {
+    char buf[512];
+    std::snprintf(buf, sizeof buf, "%.60f", std::fabs(value));
+    std::string s = buf;
+    size_t dot = s.find('.');
+    std::string ip = s.substr(0, dot);
+    std::string fp = dot == std::string::npos ? std::string() : s.substr(dot + 1);
+    bool roundUp = static_cast<int>(fp.size()) > decimals && fp[decimals] >= '5';
+    fp = fp.substr(0, decimals);
+    if (roundUp) {
+        std::string all = ip + fp;
+        int i = static_cast<int>(all.size()) - 1;
+        while (i >= 0 && all[i] == '9') all[i--] = '0';
+        if (i < 0)
+            all.insert(all.begin(), '1');
+        else
+            all[i]++;
+        ip = all.substr(0, all.size() - fp.size());
+        fp = all.substr(all.size() - fp.size());
+    }
+    size_t nz = ip.find_first_not_of('0');
+    ip = nz == std::string::npos ? std::string() : ip.substr(nz);
+    intDigits = ip;
+    fracDigits = fp;
+}
+
+}  // namespace
+
+std::string NumberFormat::Custom(double value, std::string_view pattern) {
+    size_t dot = pattern.find('.');
+    std::string_view intPattern = pattern.substr(0, dot);
+    std::string_view fracPattern = dot == std::string_view::npos ? std::string_view() : pattern.substr(dot + 1);
+
+    int minIntDigits = 0;
+    bool grouping = false;
+    bool seenPlaceholder = false;
+    for (size_t i = 0; i < intPattern.size(); ++i) {
+        char c = intPattern[i];
+        if (c == '0' || c == '#') {
+            // Once a '0' appears every placeholder to its right is a shown digit.
+            if (c == '0' || minIntDigits > 0) minIntDigits++;
+            seenPlaceholder = true;
+        } else if (c == ',' && seenPlaceholder && intPattern.find_first_of("0#", i + 1) != std::string_view::npos) {
+            grouping = true;
+        }
+    }
+    int fracPlaces = 0, minFracDigits = 0;
+    for (size_t i = 0; i < fracPattern.size(); ++i) {
+        if (fracPattern[i] != '0' && fracPattern[i] != '#') continue;
+        fracPlaces++;
+        if (fracPattern[i] == '0') minFracDigits = fracPlaces;
+    }
+
+    std::string intDigits, fracDigits;
+    RoundDecimal(value, fracPlaces, intDigits, fracDigits);
+    while (static_cast<int>(fracDigits.size()) > minFracDigits && !fracDigits.empty() && fracDigits.back() == '0')
+        fracDigits.pop_back();
+    while (static_cast<int>(intDigits.size()) < minIntDigits) intDigits.insert(intDigits.begin(), '0');
+    if (grouping)
+        for (int i = static_cast<int>(intDigits.size()) - 3; i > 0; i -= 3) intDigits.insert(i, ",");
+
+    std::string out = intDigits;
+    if (!fracDigits.empty()) out += "." + fracDigits;
+    bool isZero = out.find_first_of("123456789") == std::string::npos;
+    if (value < 0 && !isZero) out.insert(out.begin(), '-');
+    return out;
+}
+
+std::string NumberFormat::Plain(long long value) { return std::to_string(value); }
+
+std::string NumberFormat::Plain(double value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    // Seven significant digits, as the runtime writes a float by default.
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.7g", static_cast<float>(value));
+    std::string s = buf;
+    // The runtime writes 1e+06 as 1E+06.
+    for (char& c : s)
+        if (c == 'e') c = 'E';
+    return s;
+}
+
+std::string NumberFormat::Compose(std::string_view pattern, const std::vector<Arg>& args) {
+    std::string out;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        char c = pattern[i];
+        if (c == '{' && i + 1 < pattern.size() && pattern[i + 1] == '{') {
+            out += '{';
+            ++i;
+            continue;
+        }
+        if (c == '}' && i + 1 < pattern.size() && pattern[i + 1] == '}') {
+            out += '}';
+            ++i;
+            continue;
+        }
+        if (c != '{') {
+            out += c;
+            continue;
+        }
+        size_t close = pattern.find('}', i);
+        if (close == std::string_view::npos) {
+            out += pattern.substr(i);
+            break;
+        }
+        std::string_view spec = pattern.substr(i + 1, close - i - 1);
+        size_t colon = spec.find(':');
+        std::string_view indexText = spec.substr(0, colon);
+        std::string_view custom = colon == std::string_view::npos ? std::string_view() : spec.substr(colon + 1);
+        size_t index = 0;
+        bool valid = !indexText.empty();
+        for (char d : indexText) {
+            if (d < '0' || d > '9') valid = false;
+            index = index * 10 + static_cast<size_t>(d - '0');
+        }
+        if (!valid || index >= args.size()) {
+            out += pattern.substr(i, close - i + 1);  // left as written, visible in the label
+        } else {
+            const Arg& a = args[index];
+            if (const auto* s = std::get_if<std::string>(&a)) {
+                out += *s;
+            } else {
+                double v = std::holds_alternative<long long>(a) ? static_cast<double>(std::get<long long>(a))
+                                                                 : std::get<double>(a);
+                if (!custom.empty())
+                    out += Custom(v, custom);
+                else if (std::holds_alternative<long long>(a))
+                    out += Plain(std::get<long long>(a));
+                else
+                    out += Plain(v);
+            }
+        }
+        i = close;
+    }
+    return out;
+}
+
+}  // namespace text
