@@ -1,0 +1,147 @@
+// prefs list | get | set: read and write the saved preferences, also while the game runs.
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <system_error>
+
+#include "ToolCommand.h"
+#include "platform/app/DataDirectory.h"
+#include "platform/prefs/SqliteStorage.h"
+
+namespace {
+
+constexpr const char* kPrefsFileName = "prefs.sqlite3";
+
+int Usage(std::ostream& err) {
+    err << "usage: brimvale-tool [--data-dir DIR] prefs list\n"
+           "       brimvale-tool [--data-dir DIR] prefs get KEY\n"
+           "       brimvale-tool [--data-dir DIR] prefs set KEY int|float|string VALUE\n";
+    return 2;
+}
+
+// list puts one entry per line with tab-separated fields, so those characters are escaped there.
+std::string Escaped(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '\\': out += "\\\\"; break;
+            case '\t': out += "\\t"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+template <typename T>
+std::optional<T> ParseNumber(const std::string& text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
+    return value;
+}
+
+std::optional<prefs::Value> ParseValue(const std::string& type, const std::string& text, std::ostream& err) {
+    if (type == "string") return prefs::Value(text);
+    if (type == "int") {
+        if (auto v = ParseNumber<std::int32_t>(text)) return prefs::Value(*v);
+        err << "brimvale-tool: prefs set: '" << text
+            << "' is not an int (a whole number from -2147483648 to 2147483647)\n";
+        return std::nullopt;
+    }
+    if (type == "float") {
+        if (auto v = ParseNumber<float>(text)) return prefs::Value(*v);
+        err << "brimvale-tool: prefs set: '" << text << "' is not a float (for example 2.5, -1e3, inf)\n";
+        return std::nullopt;
+    }
+    err << "brimvale-tool: prefs set: unknown type '" << type << "' (int, float or string)\n";
+    return std::nullopt;
+}
+
+std::optional<prefs::Value> Lookup(prefs::Storage& storage, const std::string& key) {
+    if (auto i = storage.GetInt(key)) return prefs::Value(*i);
+    if (auto f = storage.GetFloat(key)) return prefs::Value(*f);
+    if (auto s = storage.GetString(key)) return prefs::Value(std::move(*s));
+    return std::nullopt;
+}
+
+bool SameValue(const prefs::Value& a, const prefs::Value& b) {
+    const auto* fa = std::get_if<float>(&a);
+    const auto* fb = std::get_if<float>(&b);
+    if (fa && fb && std::isnan(*fa) && std::isnan(*fb)) return true;  // the store keeps no NaN payload
+    return a == b;
+}
+
+void Store(prefs::Storage& storage, const std::string& key, const prefs::Value& value) {
+    if (const auto* i = std::get_if<std::int32_t>(&value))
+        storage.SetInt(key, *i);
+    else if (const auto* f = std::get_if<float>(&value))
+        storage.SetFloat(key, *f);
+    else
+        storage.SetString(key, std::get<std::string>(value));
+}
+
+// Reading needs no file: a data directory the game never ran in simply holds no preferences.
+std::unique_ptr<prefs::SqliteStorage> Open(const ToolOptions& options, bool create) {
+    std::filesystem::path dir =
+        create ? app::DataDirectory::Ensure(options.dataDir) : app::DataDirectory::Resolve(options.dataDir);
+    std::filesystem::path file = dir / kPrefsFileName;
+    if (!create && !std::filesystem::exists(file)) return nullptr;
+    return std::make_unique<prefs::SqliteStorage>(file);
+}
+
+int List(ToolInvocation& inv) {
+    auto storage = Open(inv.options, false);
+    if (!storage) return 0;
+    for (const prefs::KeyInfo& k : storage->Keys())
+        inv.out << Escaped(k.key) << '\t' << prefs::Storage::TypeName(k.type) << '\t' << Escaped(k.text) << '\n';
+    return 0;
+}
+
+int Get(ToolInvocation& inv, const std::string& key) {
+    auto storage = Open(inv.options, false);
+    std::optional<prefs::Value> value = storage ? Lookup(*storage, key) : std::nullopt;
+    if (!value) {
+        inv.err << "brimvale-tool: prefs get: no value under '" << key << "'\n";
+        return 1;
+    }
+    inv.out << prefs::Storage::ToText(*value) << '\n';
+    return 0;
+}
+
+int Set(ToolInvocation& inv, const std::string& key, const std::string& type, const std::string& text) {
+    std::optional<prefs::Value> value = ParseValue(type, text, inv.err);
+    if (!value) return 2;
+    auto storage = Open(inv.options, true);
+    Store(*storage, key, *value);
+    storage->Save();
+    // A failed write is only logged by the storage; reading it back tells the user the truth.
+    std::optional<prefs::Value> stored = Lookup(*storage, key);
+    if (!stored || !SameValue(*stored, *value)) {
+        inv.err << "brimvale-tool: prefs set: could not write '" << key << "' to " << storage->File().string() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+int Run(ToolInvocation& inv) {
+    const auto& a = inv.args;
+    try {
+        if (a.size() == 1 && a[0] == "list") return List(inv);
+        if (a.size() == 2 && a[0] == "get") return Get(inv, a[1]);
+        if (a.size() == 4 && a[0] == "set") return Set(inv, a[1], a[2], a[3]);
+    } catch (const std::exception& e) {  // StorageOpenError, or a data directory that cannot be made
+        inv.err << "brimvale-tool: " << e.what() << "\n";
+        return 1;
+    }
+    return Usage(inv.err);
+}
+
+const ToolCommand prefsCommand("prefs", "prefs list | get KEY | set KEY int|float|string VALUE", Run);
+
+}  // namespace

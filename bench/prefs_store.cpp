@@ -1,0 +1,90 @@
+// Cost of the game's saved-state calls: a read and a committed write through PrefsStore, on the
+// SQLite file the game uses and on the in-memory storage as the baseline. Repeated reads are
+// served from what SqliteStorage keeps; BM_GetIntAfterOtherWrite shows a read that is not.
+// Set BRIMVALE_BENCH_DIR to measure on another disk than the system's temp directory.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "core/PrefsStore.h"
+#include "platform/prefs/MemoryStorage.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/SqliteStorage.h"
+
+namespace {
+
+enum class Backend { Memory, Sqlite };
+
+// Installs a storage filled like a played save for the length of one benchmark run.
+class InstalledStorage {
+public:
+    explicit InstalledStorage(Backend backend) {
+        if (backend == Backend::Sqlite) {
+            const char* base = std::getenv("BRIMVALE_BENCH_DIR");
+            std::string pattern =
+                (std::filesystem::path(base && *base ? base : std::filesystem::temp_directory_path().c_str()) /
+                 "brimvale-bench-XXXXXX")
+                    .string();
+            if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+            dir_ = pattern;
+            prefs::PlayerPrefs::Install(std::make_shared<prefs::SqliteStorage>(dir_ / "prefs.sqlite3"));
+        } else {
+            prefs::PlayerPrefs::Install(std::make_shared<prefs::MemoryStorage>());
+        }
+        // Thirty cars with their lock flags, skins and upgrade levels, and the usual counters.
+        for (int car = 0; car < 30; ++car) {
+            PrefsStore::SetBool("car" + std::to_string(car), car % 3 != 0);
+            PrefsStore::SetInt("skin" + std::to_string(car), car % 4);
+            for (const char* upgrade : {"Engine", "Speed", "Brake", "Nitro", "FuelTank"})
+                PrefsStore::SetInt(upgrade + std::to_string(car), car % 5);
+        }
+        PrefsStore::SetInt("Coins", 1000);
+        PrefsStore::SetFloat("DASDWGGGW", 12345.5f);
+        PrefsStore::Save();
+    }
+    ~InstalledStorage() {
+        prefs::PlayerPrefs::Install(nullptr);
+        if (!dir_.empty()) std::filesystem::remove_all(dir_);
+    }
+
+private:
+    std::filesystem::path dir_;
+};
+
+void BM_GetInt(benchmark::State& state, Backend backend) {
+    InstalledStorage storage(backend);
+    for (auto _ : state) benchmark::DoNotOptimize(PrefsStore::GetInt("Coins", 0));
+}
+
+void BM_SetInt(benchmark::State& state, Backend backend) {
+    InstalledStorage storage(backend);
+    std::int32_t coins = 0;
+    for (auto _ : state) PrefsStore::SetInt("Coins", ++coins);
+}
+
+// A read that must go to the file: the first one after any commit, here another program's.
+void BM_GetIntAfterOtherWrite(benchmark::State& state) {
+    InstalledStorage storage(Backend::Sqlite);
+    auto& own = dynamic_cast<prefs::SqliteStorage&>(prefs::PlayerPrefs::Current());
+    prefs::SqliteStorage other(own.File());
+    std::int32_t coins = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        other.SetInt("Coins", ++coins);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(PrefsStore::GetInt("Coins", 0));
+    }
+}
+
+BENCHMARK_CAPTURE(BM_GetInt, Memory, Backend::Memory);
+BENCHMARK_CAPTURE(BM_GetInt, Sqlite, Backend::Sqlite);
+BENCHMARK_CAPTURE(BM_SetInt, Memory, Backend::Memory);
+BENCHMARK_CAPTURE(BM_SetInt, Sqlite, Backend::Sqlite);
+BENCHMARK(BM_GetIntAfterOtherWrite);
+
+}  // namespace

@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace prefs {
+
+enum class ValueType { Int, Float, String };
+
+// One stored value; the alternative's index is its ValueType.
+using Value = std::variant<std::int32_t, float, std::string>;
+
+// One line of a storage listing, for the tool and for debugging.
+struct KeyInfo {
+    std::string key;
+    ValueType type;
+    std::string text;  // the value as text; floats carry enough digits to read back exactly
+};
+
+// Typed key-value storage under the game's preferences. A key holds one value of one type;
+// a typed read of a key that holds another type reads as absent, so the caller gets its own
+// default instead of a reinterpretation. Not thread-safe: the game uses it from the main thread.
+class Storage {
+public:
+    virtual ~Storage() = default;
+
+    virtual bool HasKey(std::string_view key) = 0;
+    std::optional<std::int32_t> GetInt(std::string_view key);
+    std::optional<float> GetFloat(std::string_view key);
+    std::optional<std::string> GetString(std::string_view key);
+
+    void SetInt(std::string_view key, std::int32_t value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+
+    // Makes every write so far durable, also against power loss.
+    virtual void Save() = 0;
+
+    // Every stored key, sorted by key (byte order).
+    std::vector<KeyInfo> Keys();
+
+    static ValueType TypeOf(const Value& value);
+    static const char* TypeName(ValueType type);  // "int", "float", "string"
+    static std::string ToText(const Value& value);
+
+protected:
+    virtual std::optional<Value> Read(std::string_view key) = 0;
+    virtual void Write(std::string_view key, Value value) = 0;
+    // Every entry, sorted by key.
+    virtual std::vector<std::pair<std::string, Value>> ReadAll() = 0;
+};
+
+}  // namespace prefs

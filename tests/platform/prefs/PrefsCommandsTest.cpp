@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+
+#include "TempDir.h"
+#include "platform/prefs/SqliteStorage.h"
+
+using prefs_test::ReadBytes;
+using prefs_test::TempDir;
+
+namespace {
+
+struct ToolResult {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string Quoted(const std::string& word) {
+    std::string q = "'";
+    for (char c : word) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+class PrefsCommandsTest : public ::testing::Test {
+protected:
+    ToolResult Tool(const std::vector<std::string>& args, const std::filesystem::path& dataDir) {
+        const std::filesystem::path errFile = scratch.path() / "stderr.txt";
+        std::string command = Quoted(BRIMVALE_TOOL_EXE) + " --data-dir " + Quoted(dataDir.string());
+        for (const std::string& a : args) command += " " + Quoted(a);
+        command += " 2>" + Quoted(errFile.string());
+        ToolResult result{-1, {}, {}};
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return result;
+        char buffer[4096];
+        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.out.append(buffer, n);
+        int status = pclose(pipe);
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.err = ReadBytes(errFile);
+        return result;
+    }
+    ToolResult Tool(const std::vector<std::string>& args) { return Tool(args, data.path()); }
+
+    TempDir data;
+    TempDir scratch;
+};
+
+TEST_F(PrefsCommandsTest, SetThenGetAndListEveryType) {
+    for (const std::vector<std::string>& set : {std::vector<std::string>{"Coins", "int", "-1500"},
+                                                {"DASDWGGGW", "float", "0.1"},
+                                                {"note", "string", "tab\there"},
+                                                {"ZVBCCUSER", "string", "Ada Lovelace"}}) {
+        std::vector<std::string> args = {"prefs", "set"};
+        args.insert(args.end(), set.begin(), set.end());
+        ToolResult r = Tool(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+    }
+    EXPECT_EQ(Tool({"prefs", "get", "Coins"}).out, "-1500\n");
+    EXPECT_EQ(Tool({"prefs", "get", "DASDWGGGW"}).out, "0.100000001\n");
+    EXPECT_EQ(Tool({"prefs", "get", "note"}).out, "tab\there\n");
+    EXPECT_EQ(Tool({"prefs", "list"}).out,
+              "Coins\tint\t-1500\n"
+              "DASDWGGGW\tfloat\t0.100000001\n"
+              "ZVBCCUSER\tstring\tAda Lovelace\n"
+              "note\tstring\ttab\\there\n");
+
+    prefs::SqliteStorage game(data.File());
+    EXPECT_EQ(game.GetInt("Coins"), -1500);
+    EXPECT_EQ(game.GetFloat("DASDWGGGW"), 0.1f);
+}
+
+TEST_F(PrefsCommandsTest, WorksWhileTheGameHasTheFileOpen) {
+    prefs::SqliteStorage game(data.File());
+    game.SetInt("Coins", 1000);
+    EXPECT_EQ(game.GetInt("Coins"), 1000);
+    EXPECT_EQ(Tool({"prefs", "get", "Coins"}).out, "1000\n");
+    EXPECT_EQ(Tool({"prefs", "set", "Coins", "int", "50000"}).status, 0);
+    EXPECT_EQ(game.GetInt("Coins"), 50000);
+    EXPECT_FALSE(game.HasKey("AdRemoved"));
+    EXPECT_EQ(Tool({"prefs", "set", "AdRemoved", "string", "true"}).status, 0);
+    EXPECT_EQ(game.GetString("AdRemoved"), "true");
+}
+
+TEST_F(PrefsCommandsTest, AnAbsentKeyOrDirectoryIsNoValue) {
+    ToolResult r = Tool({"prefs", "get", "Coins"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("Coins"), std::string::npos);
+
+    const std::filesystem::path nowhere = scratch.path() / "never-played";
+    EXPECT_EQ(Tool({"prefs", "list"}, nowhere).status, 0);
+    EXPECT_EQ(Tool({"prefs", "get", "Coins"}, nowhere).status, 1);
+    EXPECT_FALSE(std::filesystem::exists(nowhere)) << "reading must not create the data directory";
+}
+
+TEST_F(PrefsCommandsTest, AMalformedValueIsRejectedAndNothingIsWritten) {
+    const std::pair<const char*, const char*> cases[] = {{"int", "12abc"}, {"int", "2147483648"}, {"int", ""},
+                                                         {"int", "1.5"},   {"float", "1.5x"},     {"float", "1e39"},
+                                                         {"float", ""},    {"bool", "true"}};
+    for (auto [type, value] : cases) {
+        ToolResult r = Tool({"prefs", "set", "k", type, value});
+        EXPECT_EQ(r.status, 2) << type << " " << value;
+        EXPECT_NE(r.err.find(std::string("'") + (std::string(type) == "bool" ? type : value) + "'"), std::string::npos)
+            << r.err;
+    }
+    EXPECT_EQ(Tool({"prefs", "get", "k"}).status, 1);
+    EXPECT_EQ(Tool({"prefs", "set", "k", "int"}).status, 2);
+}
+
+TEST_F(PrefsCommandsTest, AFileThatIsNoDatabaseIsReportedAndLeftAlone) {
+    prefs_test::WriteBytes(data.File(), std::string(8192, 'z'));
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"prefs", "list"},
+                                                 {"prefs", "get", "Coins"},
+                                                 {"prefs", "set", "Coins", "int", "1"}}) {
+        ToolResult r = Tool(args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find(data.File().string()), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("Move it aside"), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(ReadBytes(data.File()), std::string(8192, 'z'));
+}
+
+}  // namespace
