@@ -1,2 +1,94 @@
+#include <chrono>
+#include <cstdio>
 #include <iostream>
-int main() { std::cout << "brimvale-drive\n"; return 0; }
+#include <memory>
+#include <thread>
+
+#include "GameLog.h"
+#include "GameOptions.h"
+#include "platform/app/DataDirectory.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SteadyClock.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/VirtualClock.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/SqliteStorage.h"
+#include "scenes/GameScenes.h"
+
+namespace {
+
+// Runs the frame loop until the options' time or frame budget is spent or the game quits.
+long RunGame(engine::Engine& engine, const GameOptions& options) {
+    const double frameStep = 1.0 / 60.0;
+    long frames = 0;
+    auto budgetLeft = [&] {
+        if (engine::Application::quitRequested()) return false;
+        if (options.frames) return frames < *options.frames;
+        return engine::Time::timeAsDouble() + 1e-9 < options.seconds;
+    };
+    auto next = std::chrono::steady_clock::now();
+    while (budgetLeft()) {
+        if (engine::VirtualClock* vc = engine.virtualClock()) {
+            vc->Advance(frameStep);
+        } else {
+            next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(frameStep));
+            std::this_thread::sleep_until(next);
+        }
+        engine.Frame();
+        ++frames;
+    }
+    return frames;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = GameOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::cerr << "brimvale-drive: " << error << "\n\n" << GameOptions::Usage();
+        return 2;
+    }
+    if (options->help) {
+        std::cout << GameOptions::Usage();
+        return 0;
+    }
+
+    std::filesystem::path dataDir;
+    std::shared_ptr<prefs::SqliteStorage> storage;
+    try {
+        dataDir = app::DataDirectory::Ensure(options->dataDir);
+        storage = std::make_shared<prefs::SqliteStorage>(dataDir / "prefs.sqlite3");
+    } catch (const std::exception& e) {
+        std::cerr << "brimvale-drive: " << e.what() << "\n";
+        return 1;
+    }
+    prefs::PlayerPrefs::Install(storage);
+    GameLog log(dataDir / "brimvale-drive.log");
+
+    std::shared_ptr<engine::Clock> clock;
+    if (options->realtime)
+        clock = std::make_shared<engine::SteadyClock>();
+    else
+        clock = std::make_shared<engine::VirtualClock>();
+    auto started = std::chrono::steady_clock::now();
+    long frames = 0;
+    double gameSeconds = 0.0;
+    {
+        engine::Engine engine(engine::Engine::Options{clock});
+        scenes::GameScenes::Register({.autoplay = options->autoplay});
+        engine::SceneManager::LoadScene(0);
+        frames = RunGame(engine, *options);
+        gameSeconds = engine::Time::timeAsDouble();
+        engine.Shutdown();
+    }
+    prefs::PlayerPrefs::Save();
+
+    double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    double game = gameSeconds;
+    std::fprintf(stderr, "brimvale-drive: %ld frames, %.1f s of game time in %.2f s of real time (%.0fx)\n", frames,
+                 game, real, real > 0 ? game / real : 0.0);
+    return 0;
+}

@@ -1,0 +1,20 @@
+#include "GameLog.h"
+
+#include <cstdio>
+
+#include "platform/engine/Debug.h"
+
+GameLog::GameLog(const std::filesystem::path& file) : file_(file, std::ios::app) {
+    if (!file_) std::fprintf(stderr, "brimvale-drive: cannot write the log file %s\n", file.c_str());
+    sink_ = engine::Debug::AddSink([this](engine::LogType type, std::string_view line) {
+        std::lock_guard lock(mutex_);
+        const char* prefix = type == engine::LogType::Error ? "error: " : (type == engine::LogType::Warning ? "warning: " : "");
+        std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
+        if (file_) file_ << prefix << line << '\n';
+    });
+}
+
+GameLog::~GameLog() {
+    engine::Debug::RemoveSink(sink_);
+    file_.flush();
+}

@@ -1,0 +1,74 @@
+#include "GameOptions.h"
+
+#include <charconv>
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+    GameOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = a + " needs " + what;
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--realtime") {
+            o.realtime = true;
+        } else if (a == "--seconds") {
+            const std::string* v = value("a number of seconds");
+            if (!v) return std::nullopt;
+            if (!ParseNumber(*v, o.seconds) || o.seconds < 0) {
+                error = "--seconds needs a non-negative number, not '" + *v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--frames") {
+            const std::string* v = value("a number of frames");
+            if (!v) return std::nullopt;
+            long n = 0;
+            if (!ParseNumber(*v, n) || n < 0) {
+                error = "--frames needs a non-negative whole number, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.frames = n;
+        } else if (a == "--data-dir") {
+            const std::string* v = value("a directory");
+            if (!v) return std::nullopt;
+            o.dataDir = *v;
+        } else {
+            error = "unknown argument '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+std::string GameOptions::Usage() {
+    return "usage: brimvale-drive [--autoplay] [--seconds S | --frames N] [--data-dir DIR] [--realtime]\n"
+           "\n"
+           "Runs Brimvale Drive headless: the garage (scene 0) opens and the game plays on.\n"
+           "\n"
+           "  --autoplay      a scripted player drives the game: garage, purchases, missions\n"
+           "  --seconds S     run for S seconds of game time (default 60)\n"
+           "  --frames N      run for N frames instead\n"
+           "  --data-dir DIR  keep saved data in DIR (default $BRIMVALE_DATA_DIR,\n"
+           "                  else $XDG_DATA_HOME/brimvale-drive, else ~/.local/share/brimvale-drive)\n"
+           "  --realtime      pace frames on the real clock at 60 per second instead of running\n"
+           "                  the virtual clock as fast as the machine allows\n"
+           "  --help          print this help\n";
+}
