@@ -1,0 +1,99 @@
+// What decrypting a protected ad-unit id costs, and what our Rijndael-256 decryption does.
+//
+// SMID.DX derives its key with PBKDF2 (1000 HMAC-SHA1 iterations) on every call, so that is
+// the floor: BM_DxAgainstPbkdf2 times both in the same loop and reports dx_over_pbkdf2, the
+// cost of a whole DX call over OpenSSL's PBKDF2 alone with the same parameters (target: 1.05
+// or less, i.e. Base64, the key schedule, the cipher and the checks add at most 5 %).
+#include <benchmark/benchmark.h>
+#include <openssl/evp.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "ads/SMID.h"
+#include "platform/app/Config.h"
+#include "platform/crypto/RijndaelCbc.h"
+#include "platform/crypto/SealedText.h"
+
+namespace {
+
+const std::string kPassPhrase = "QWER#TYUIOP@ZXCVB$*NMK4829&PLOK";
+const std::string kAdUnit = "ca-app-pub-3940256099942544/1033173712";
+
+std::vector<std::uint8_t> Pattern(std::size_t n, std::uint8_t seed) {
+    std::vector<std::uint8_t> out(n);
+    for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<std::uint8_t>(seed + i * 31);
+    return out;
+}
+
+void OpenSslPbkdf2(const std::vector<std::uint8_t>& salt, std::uint8_t* key) {
+    PKCS5_PBKDF2_HMAC(kPassPhrase.data(), static_cast<int>(kPassPhrase.size()), salt.data(),
+                      static_cast<int>(salt.size()), crypto::SealedText::kIterations, EVP_sha1(), 32, key);
+}
+
+struct Fixture {
+    Fixture() { app::Config::Set("protected_strings.pass_phrase", kPassPhrase); }
+    std::vector<std::uint8_t> salt = Pattern(32, 1);
+    std::string record = crypto::SealedText::Seal(kAdUnit, kPassPhrase, salt, Pattern(32, 2));
+};
+
+void BM_SmidDx(benchmark::State& state) {
+    Fixture f;
+    for (auto _ : state) benchmark::DoNotOptimize(SMID::DX(f.record));
+}
+BENCHMARK(BM_SmidDx)->Unit(benchmark::kMicrosecond);
+
+void BM_OpenSslPbkdf2Alone(benchmark::State& state) {
+    Fixture f;
+    std::uint8_t key[32];
+    for (auto _ : state) {
+        OpenSslPbkdf2(f.salt, key);
+        benchmark::DoNotOptimize(key);
+    }
+}
+BENCHMARK(BM_OpenSslPbkdf2Alone)->Unit(benchmark::kMicrosecond);
+
+// Alternating the two in one loop keeps clock-speed drift out of the ratio.
+void BM_DxAgainstPbkdf2(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Fixture f;
+    std::uint8_t key[32];
+    Clock::duration dx{}, pbkdf2{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(SMID::DX(f.record));
+        const auto t1 = Clock::now();
+        OpenSslPbkdf2(f.salt, key);
+        benchmark::DoNotOptimize(key);
+        const auto t2 = Clock::now();
+        dx += t1 - t0;
+        pbkdf2 += t2 - t1;
+    }
+    state.counters["dx_over_pbkdf2"] = std::chrono::duration<double>(dx).count() /
+                                       std::chrono::duration<double>(pbkdf2).count();
+}
+BENCHMARK(BM_DxAgainstPbkdf2)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_Rijndael256CbcDecrypt(benchmark::State& state) {
+    const crypto::Rijndael cipher(Pattern(32, 3), 32);
+    const auto iv = Pattern(32, 4);
+    const auto sealed = crypto::RijndaelCbc::Encrypt(cipher, iv, Pattern(static_cast<std::size_t>(state.range(0)), 5));
+    for (auto _ : state) benchmark::DoNotOptimize(crypto::RijndaelCbc::Decrypt(cipher, iv, sealed));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(sealed.size()));
+    state.counters["MB_per_s"] = benchmark::Counter(static_cast<double>(sealed.size()) / 1e6,
+                                                    benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_Rijndael256CbcDecrypt)->Arg(64)->Arg(64 * 1024)->Arg(1024 * 1024);
+
+void BM_Rijndael256CbcEncrypt(benchmark::State& state) {
+    const crypto::Rijndael cipher(Pattern(32, 3), 32);
+    const auto iv = Pattern(32, 4);
+    const auto plain = Pattern(static_cast<std::size_t>(state.range(0)), 5);
+    for (auto _ : state) benchmark::DoNotOptimize(crypto::RijndaelCbc::Encrypt(cipher, iv, plain));
+    state.counters["MB_per_s"] = benchmark::Counter(static_cast<double>(plain.size()) / 1e6,
+                                                    benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_Rijndael256CbcEncrypt)->Arg(64 * 1024);
+
+}  // namespace

@@ -1,0 +1,146 @@
+#include "platform/app/Config.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/app/Assets.h"
+#include "platform/app/DataDirectory.h"
+#include "platform/engine/Debug.h"
+
+namespace app {
+
+namespace {
+
+using Settings = std::map<std::string, std::string, std::less<>>;
+
+// Built-in defaults, the same values as the shipped assets/config/settings.json (a test keeps
+// the two in step). Documented in assets/config/README.md.
+const Settings& BuiltInDefaults() {
+    static const Settings defaults = {
+        {"protected_strings.pass_phrase", "QWER#TYUIOP@ZXCVB$*NMK4829&PLOK"},
+    };
+    return defaults;
+}
+
+struct State {
+    std::mutex mutex;
+    bool loaded = false;
+    Settings files;
+    Settings overrides;
+};
+
+State& Shared() {
+    static State state;
+    return state;
+}
+
+void Flatten(const nlohmann::json& node, const std::string& prefix, const std::filesystem::path& file,
+             Settings& into) {
+    for (const auto& [name, value] : node.items()) {
+        const std::string key = prefix.empty() ? name : prefix + "." + name;
+        if (value.is_object()) {
+            Flatten(value, key, file, into);
+        } else if (value.is_string()) {
+            into[key] = value.get<std::string>();
+        } else if (value.is_number() || value.is_boolean()) {
+            into[key] = value.dump();
+        } else {
+            engine::Debug::LogError("Settings file " + file.string() + ": \"" + key +
+                                    "\" is not a text, number or boolean; ignored");
+        }
+    }
+}
+
+// Adds the file's settings to into. A missing file adds nothing; a malformed one is reported
+// (by name and position only: its content may hold secrets) and adds nothing.
+void ReadFile(const std::filesystem::path& file, Settings& into) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        engine::Debug::LogError("Settings file " + file.string() + " cannot be read; its settings are ignored");
+        return;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    nlohmann::json root;
+    try {
+        root = nlohmann::json::parse(text.str());
+    } catch (const nlohmann::json::parse_error& e) {
+        engine::Debug::LogError("Settings file " + file.string() + " is not valid JSON (error at byte " +
+                                std::to_string(e.byte) + "); its settings are ignored");
+        return;
+    }
+    if (!root.is_object()) {
+        engine::Debug::LogError("Settings file " + file.string() + " is not a JSON object; its settings are ignored");
+        return;
+    }
+    Settings fromFile;
+    Flatten(root, "", file, fromFile);
+    for (auto& [key, value] : fromFile) into[key] = std::move(value);
+}
+
+void LoadLocked(State& state, const std::filesystem::path& dataDir, const std::filesystem::path& assetsRoot) {
+    Settings merged;
+    ReadFile(assetsRoot / "config" / Config::kFileName, merged);
+    ReadFile(dataDir / Config::kFileName, merged);
+    state.files = std::move(merged);
+    state.loaded = true;
+}
+
+}  // namespace
+
+std::optional<std::string> Config::Find(std::string_view key) {
+    State& state = Shared();
+    std::lock_guard lock(state.mutex);
+    if (auto it = state.overrides.find(key); it != state.overrides.end()) return it->second;
+    if (const char* env = std::getenv(EnvironmentVariable(key).c_str())) return std::string(env);
+    if (!state.loaded) LoadLocked(state, DataDirectory::Resolve(), Assets::Root());
+    if (auto it = state.files.find(key); it != state.files.end()) return it->second;
+    if (auto it = BuiltInDefaults().find(key); it != BuiltInDefaults().end()) return it->second;
+    return std::nullopt;
+}
+
+std::string Config::Get(std::string_view key) {
+    if (auto value = Find(key)) return *value;
+    throw std::out_of_range("no setting named \"" + std::string(key) + "\"");
+}
+
+void Config::Load(const std::filesystem::path& dataDir) { Load(dataDir, Assets::Root()); }
+
+void Config::Load(const std::filesystem::path& dataDir, const std::filesystem::path& assetsRoot) {
+    State& state = Shared();
+    std::lock_guard lock(state.mutex);
+    LoadLocked(state, dataDir, assetsRoot);
+}
+
+void Config::Set(std::string_view key, std::string value) {
+    State& state = Shared();
+    std::lock_guard lock(state.mutex);
+    state.overrides.insert_or_assign(std::string(key), std::move(value));
+}
+
+void Config::Reset() {
+    State& state = Shared();
+    std::lock_guard lock(state.mutex);
+    state.overrides.clear();
+    state.files.clear();
+    state.loaded = false;
+}
+
+std::string Config::EnvironmentVariable(std::string_view key) {
+    std::string name = "BRIMVALE_SETTING_";
+    for (char c : key) {
+        const auto u = static_cast<unsigned char>(c);
+        name += std::isalnum(u) ? static_cast<char>(std::toupper(u)) : '_';
+    }
+    return name;
+}
+
+}  // namespace app

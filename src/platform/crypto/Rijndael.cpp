@@ -1,0 +1,238 @@
+#include "platform/crypto/Rijndael.h"
+
+#include <openssl/crypto.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "platform/crypto/CryptoError.h"
+
+namespace crypto {
+
+namespace {
+
+// ---- GF(2^8) arithmetic and the tables, all evaluated by the compiler ----
+
+constexpr std::uint8_t XTime(std::uint8_t a) { return static_cast<std::uint8_t>((a << 1) ^ ((a & 0x80) ? 0x1B : 0)); }
+
+constexpr std::uint8_t Mul(std::uint8_t a, std::uint8_t b) {
+    std::uint8_t product = 0;
+    while (b) {
+        if (b & 1) product ^= a;
+        a = XTime(a);
+        b >>= 1;
+    }
+    return product;
+}
+
+constexpr std::uint8_t Inverse(std::uint8_t a) {
+    // a^254 is the multiplicative inverse in GF(2^8); 0 maps to 0 as the cipher requires.
+    std::uint8_t result = 1;
+    std::uint8_t base = a;
+    for (int e = 254; e; e >>= 1) {
+        if (e & 1) result = Mul(result, base);
+        base = Mul(base, base);
+    }
+    return a ? result : 0;
+}
+
+constexpr std::uint8_t Rotl8(std::uint8_t v, int n) { return static_cast<std::uint8_t>((v << n) | (v >> (8 - n))); }
+
+constexpr std::uint32_t Ror32(std::uint32_t v, int n) { return n == 0 ? v : (v >> n) | (v << (32 - n)); }
+
+struct Tables {
+    std::array<std::uint8_t, 256> sbox{};
+    std::array<std::uint8_t, 256> inverseSbox{};
+    std::array<std::array<std::uint32_t, 256>, 4> te{};  // SubBytes + MixColumns per input row
+    std::array<std::array<std::uint32_t, 256>, 4> td{};  // InvSubBytes + InvMixColumns per input row
+};
+
+constexpr Tables MakeTables() {
+    Tables t;
+    for (int x = 0; x < 256; ++x) {
+        const std::uint8_t b = Inverse(static_cast<std::uint8_t>(x));
+        const std::uint8_t s = b ^ Rotl8(b, 1) ^ Rotl8(b, 2) ^ Rotl8(b, 3) ^ Rotl8(b, 4) ^ 0x63;
+        t.sbox[x] = s;
+        t.inverseSbox[s] = static_cast<std::uint8_t>(x);
+    }
+    for (int x = 0; x < 256; ++x) {
+        const std::uint8_t s = t.sbox[x];
+        const std::uint32_t e = (std::uint32_t{Mul(s, 2)} << 24) | (std::uint32_t{s} << 16) | (std::uint32_t{s} << 8) |
+                                Mul(s, 3);
+        const std::uint8_t i = t.inverseSbox[x];
+        const std::uint32_t d = (std::uint32_t{Mul(i, 14)} << 24) | (std::uint32_t{Mul(i, 9)} << 16) |
+                                (std::uint32_t{Mul(i, 13)} << 8) | Mul(i, 11);
+        for (int row = 0; row < 4; ++row) {
+            t.te[row][x] = Ror32(e, 8 * row);
+            t.td[row][x] = Ror32(d, 8 * row);
+        }
+    }
+    return t;
+}
+
+constexpr Tables kTables = MakeTables();
+
+// ---- block rounds, specialised per block length so the column indices are constants ----
+
+// ShiftRows offsets of rows 1, 2 and 3 for each block length.
+template <int Nb>
+struct Shift;
+template <> struct Shift<4> { static constexpr int c1 = 1, c2 = 2, c3 = 3; };
+template <> struct Shift<5> { static constexpr int c1 = 1, c2 = 2, c3 = 3; };
+template <> struct Shift<6> { static constexpr int c1 = 1, c2 = 2, c3 = 3; };
+template <> struct Shift<7> { static constexpr int c1 = 1, c2 = 2, c3 = 4; };
+template <> struct Shift<8> { static constexpr int c1 = 1, c2 = 3, c3 = 4; };
+
+inline std::uint32_t Load(const std::uint8_t* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+inline void Store(std::uint32_t v, std::uint8_t* p) {
+    p[0] = static_cast<std::uint8_t>(v >> 24);
+    p[1] = static_cast<std::uint8_t>(v >> 16);
+    p[2] = static_cast<std::uint8_t>(v >> 8);
+    p[3] = static_cast<std::uint8_t>(v);
+}
+
+inline std::uint32_t B0(std::uint32_t w) { return w >> 24; }
+inline std::uint32_t B1(std::uint32_t w) { return (w >> 16) & 0xFF; }
+inline std::uint32_t B2(std::uint32_t w) { return (w >> 8) & 0xFF; }
+inline std::uint32_t B3(std::uint32_t w) { return w & 0xFF; }
+
+// Direction-specific parts: which tables, and whether row r reads column c + Cr or c - Cr.
+struct Forward {
+    static constexpr const auto& t = kTables.te;
+    static constexpr const auto& s = kTables.sbox;
+    template <int Nb> static constexpr int Col(int c, int shift) { return (c + shift) % Nb; }
+};
+struct Backward {
+    static constexpr const auto& t = kTables.td;
+    static constexpr const auto& s = kTables.inverseSbox;
+    template <int Nb> static constexpr int Col(int c, int shift) { return (c + Nb - shift) % Nb; }
+};
+
+// One full round, every column index a compile-time constant (C runs over 0..Nb-1).
+template <int Nb, class Dir, std::size_t... C>
+inline void Round(const std::uint32_t* a, std::uint32_t* b, const std::uint32_t* rk, std::index_sequence<C...>) {
+    using S = Shift<Nb>;
+    ((b[C] = Dir::t[0][B0(a[C])] ^ Dir::t[1][B1(a[Dir::template Col<Nb>(C, S::c1)])] ^
+             Dir::t[2][B2(a[Dir::template Col<Nb>(C, S::c2)])] ^ Dir::t[3][B3(a[Dir::template Col<Nb>(C, S::c3)])] ^
+             rk[C]),
+     ...);
+}
+
+// The last round: no (Inv)MixColumns, so plain S-box bytes.
+template <int Nb, class Dir, std::size_t... C>
+inline void LastRound(const std::uint32_t* a, std::uint8_t* out, const std::uint32_t* rk, std::index_sequence<C...>) {
+    using S = Shift<Nb>;
+    (Store(((std::uint32_t{Dir::s[B0(a[C])]} << 24) |
+            (std::uint32_t{Dir::s[B1(a[Dir::template Col<Nb>(C, S::c1)])]} << 16) |
+            (std::uint32_t{Dir::s[B2(a[Dir::template Col<Nb>(C, S::c2)])]} << 8) |
+            std::uint32_t{Dir::s[B3(a[Dir::template Col<Nb>(C, S::c3)])]}) ^
+               rk[C],
+           out + 4 * C),
+     ...);
+}
+
+template <int Nb, class Dir>
+void Crypt(const std::uint32_t* rk, int rounds, const std::uint8_t* in, std::uint8_t* out) {
+    constexpr auto columns = std::make_index_sequence<Nb>{};
+    std::uint32_t a[Nb];
+    std::uint32_t b[Nb];
+    for (int c = 0; c < Nb; ++c) a[c] = Load(in + 4 * c) ^ rk[c];
+    // Two rounds per pass, from a to b and back, so no state is copied.
+    int r = 1;
+    for (; r + 1 < rounds; r += 2) {
+        Round<Nb, Dir>(a, b, rk + r * Nb, columns);
+        Round<Nb, Dir>(b, a, rk + (r + 1) * Nb, columns);
+    }
+    if (r < rounds) {  // an odd number of middle rounds (11 or 13 rounds in all)
+        Round<Nb, Dir>(a, b, rk + r * Nb, columns);
+        LastRound<Nb, Dir>(b, out, rk + rounds * Nb, columns);
+    } else {
+        LastRound<Nb, Dir>(a, out, rk + rounds * Nb, columns);
+    }
+}
+
+template <class Dir>
+void CryptAny(int nb, const std::uint32_t* rk, int rounds, const std::uint8_t* in, std::uint8_t* out) {
+    switch (nb) {
+        case 4: return Crypt<4, Dir>(rk, rounds, in, out);
+        case 5: return Crypt<5, Dir>(rk, rounds, in, out);
+        case 6: return Crypt<6, Dir>(rk, rounds, in, out);
+        case 7: return Crypt<7, Dir>(rk, rounds, in, out);
+        default: return Crypt<8, Dir>(rk, rounds, in, out);
+    }
+}
+
+// ---- key schedule ----
+
+std::uint32_t SubWord(std::uint32_t w) {
+    const auto& s = kTables.sbox;
+    return (std::uint32_t{s[B0(w)]} << 24) | (std::uint32_t{s[B1(w)]} << 16) | (std::uint32_t{s[B2(w)]} << 8) |
+           s[B3(w)];
+}
+
+std::uint32_t InvMixColumn(std::uint32_t w) {
+    // The decryption tables include InvSubBytes, so feed them the forward S-box of each byte.
+    const auto& s = kTables.sbox;
+    const auto& td = kTables.td;
+    return td[0][s[B0(w)]] ^ td[1][s[B1(w)]] ^ td[2][s[B2(w)]] ^ td[3][s[B3(w)]];
+}
+
+bool ValidLength(std::size_t bytes) { return bytes >= 16 && bytes <= 32 && bytes % 4 == 0; }
+
+}  // namespace
+
+Rijndael::Rijndael(std::span<const std::uint8_t> key, std::size_t blockBytes) {
+    if (!ValidLength(blockBytes))
+        throw CryptoError("Rijndael block size must be 16, 20, 24, 28 or 32 bytes, not " + std::to_string(blockBytes));
+    if (!ValidLength(key.size()))
+        throw CryptoError("Rijndael key size must be 16, 20, 24, 28 or 32 bytes, not " + std::to_string(key.size()));
+    nb_ = static_cast<int>(blockBytes / 4);
+    const int nk = static_cast<int>(key.size() / 4);
+    rounds_ = std::max(nb_, nk) + 6;
+    const int words = nb_ * (rounds_ + 1);
+
+    std::uint32_t* w = encryptKeys_.data();
+    for (int i = 0; i < nk; ++i) w[i] = Load(key.data() + 4 * i);
+    std::uint8_t rcon = 1;
+    for (int i = nk; i < words; ++i) {
+        std::uint32_t temp = w[i - 1];
+        if (i % nk == 0) {
+            temp = SubWord(Ror32(temp, 24)) ^ (std::uint32_t{rcon} << 24);
+            rcon = XTime(rcon);
+        } else if (nk > 6 && i % nk == 4) {
+            temp = SubWord(temp);
+        }
+        w[i] = w[i - nk] ^ temp;
+    }
+
+    // Equivalent inverse cipher: round keys in reverse order, the inner ones through InvMixColumns.
+    std::uint32_t* d = decryptKeys_.data();
+    for (int r = 0; r <= rounds_; ++r) {
+        const std::uint32_t* source = w + (rounds_ - r) * nb_;
+        for (int c = 0; c < nb_; ++c)
+            d[r * nb_ + c] = (r == 0 || r == rounds_) ? source[c] : InvMixColumn(source[c]);
+    }
+}
+
+Rijndael::~Rijndael() {
+    OPENSSL_cleanse(encryptKeys_.data(), sizeof(encryptKeys_));
+    OPENSSL_cleanse(decryptKeys_.data(), sizeof(decryptKeys_));
+}
+
+void Rijndael::EncryptBlock(const std::uint8_t* in, std::uint8_t* out) const {
+    CryptAny<Forward>(nb_, encryptKeys_.data(), rounds_, in, out);
+}
+
+void Rijndael::DecryptBlock(const std::uint8_t* in, std::uint8_t* out) const {
+    CryptAny<Backward>(nb_, decryptKeys_.data(), rounds_, in, out);
+}
+
+std::span<const std::uint32_t> Rijndael::RoundKeys() const {
+    return {encryptKeys_.data(), static_cast<std::size_t>(nb_ * (rounds_ + 1))};
+}
+
+}  // namespace crypto
