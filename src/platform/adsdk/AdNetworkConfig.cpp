@@ -1,0 +1,120 @@
+#include "platform/adsdk/AdNetworkConfig.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/engine/Debug.h"
+
+namespace adsdk {
+
+namespace {
+
+using nlohmann::json;
+
+class Reader {
+public:
+    explicit Reader(std::string_view source) : source_(source) {}
+
+    void Problem(const std::string& where, const std::string& what) const {
+        engine::Debug::LogError("Ad network configuration " + source_ + (where.empty() ? "" : ": " + where) + " " + what);
+    }
+
+    void Seconds(const json& node, const char* name, const std::string& where, double& into) const {
+        if (!node.contains(name)) return;
+        const json& v = node[name];
+        if (v.is_number() && v.get<double>() >= 0) into = v.get<double>();
+        else Problem(where + "." + name, "must be a number of seconds, 0 or more; default kept");
+    }
+
+    AdUnitBehaviour Behaviour(const json& node, const std::string& where, AdUnitBehaviour b) const {
+        if (!node.is_object()) {
+            Problem(where, "must be an object; defaults used");
+            return b;
+        }
+        if (node.contains("fill_rate")) {
+            const json& v = node["fill_rate"];
+            if (v.is_number() && v.get<double>() >= 0 && v.get<double>() <= 1) b.fillRate = v.get<double>();
+            else Problem(where + ".fill_rate", "must be a number from 0 to 1; default kept");
+        }
+        Seconds(node, "latency_seconds", where, b.latencySeconds);
+        Seconds(node, "present_seconds", where, b.presentSeconds);
+        Seconds(node, "expiry_seconds", where, b.expirySeconds);
+        if (node.contains("failure_message")) {
+            if (node["failure_message"].is_string()) b.failureMessage = node["failure_message"].get<std::string>();
+            else Problem(where + ".failure_message", "must be a text; default kept");
+        }
+        if (node.contains("failure_code")) {
+            if (node["failure_code"].is_number_integer()) b.failureCode = node["failure_code"].get<int>();
+            else Problem(where + ".failure_code", "must be a whole number; default kept");
+        }
+        if (node.contains("revenue_micros")) {
+            if (node["revenue_micros"].is_number_integer()) b.revenueMicros = node["revenue_micros"].get<std::int64_t>();
+            else Problem(where + ".revenue_micros", "must be a whole number; default kept");
+        }
+        if (node.contains("reward")) {
+            const json& r = node["reward"];
+            if (r.is_object() && r.contains("type") && r["type"].is_string() && r.contains("amount") &&
+                r["amount"].is_number()) {
+                b.reward = {r["type"].get<std::string>(), r["amount"].get<double>()};
+            } else {
+                Problem(where + ".reward", "must be {\"type\": text, \"amount\": number}; default kept");
+            }
+        }
+        return b;
+    }
+
+private:
+    std::string source_;
+};
+
+}  // namespace
+
+const AdUnitBehaviour& AdNetworkConfig::For(std::string_view adUnitId) const {
+    if (auto it = units.find(adUnitId); it != units.end()) return it->second;
+    return defaults;
+}
+
+AdNetworkConfig AdNetworkConfig::FromJson(std::string_view text, std::string_view sourceName) {
+    const Reader reader(sourceName);
+    AdNetworkConfig config;
+    json root;
+    try {
+        root = json::parse(text);
+    } catch (const json::parse_error& e) {
+        reader.Problem("", "is not valid JSON (error at byte " + std::to_string(e.byte) + "); built-in defaults used");
+        return config;
+    }
+    if (!root.is_object()) {
+        reader.Problem("", "is not a JSON object; built-in defaults used");
+        return config;
+    }
+    if (root.contains("auto_close")) {
+        if (root["auto_close"].is_boolean()) config.autoClose = root["auto_close"].get<bool>();
+        else reader.Problem("auto_close", "must be true or false; default kept");
+    }
+    if (root.contains("default")) config.defaults = reader.Behaviour(root["default"], "default", config.defaults);
+    if (root.contains("units")) {
+        const json& units = root["units"];
+        if (!units.is_object()) {
+            reader.Problem("units", "must be an object of ad unit ids");
+        } else {
+            for (const auto& [id, node] : units.items())
+                config.units[id] = reader.Behaviour(node, "units[\"" + id + "\"]", config.defaults);
+        }
+    }
+    return config;
+}
+
+AdNetworkConfig AdNetworkConfig::FromFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        engine::Debug::Log("Ad network configuration " + file.string() + " not found; every ad unit fills with the built-in defaults");
+        return {};
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return FromJson(text.str(), file.string());
+}
+
+}  // namespace adsdk
