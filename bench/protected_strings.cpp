@@ -4,6 +4,7 @@
 // the floor: BM_DxAgainstPbkdf2 times both in the same loop and reports dx_over_pbkdf2, the
 // cost of a whole DX call over OpenSSL's PBKDF2 alone with the same parameters (target: 1.05
 // or less, i.e. Base64, the key schedule, the cipher and the checks add at most 5 %).
+// The cipher benchmarks report MB (10^6 bytes) per second of cipher text.
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
@@ -81,7 +82,7 @@ void BM_Rijndael256CbcDecrypt(benchmark::State& state) {
     const auto sealed = crypto::RijndaelCbc::Encrypt(cipher, iv, Pattern(static_cast<std::size_t>(state.range(0)), 5));
     for (auto _ : state) benchmark::DoNotOptimize(crypto::RijndaelCbc::Decrypt(cipher, iv, sealed));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(sealed.size()));
-    state.counters["MB_per_s"] = benchmark::Counter(static_cast<double>(sealed.size()) / 1e6,
+    state.counters["MB"] = benchmark::Counter(static_cast<double>(sealed.size()) / 1e6,
                                                     benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_Rijndael256CbcDecrypt)->Arg(64)->Arg(64 * 1024)->Arg(1024 * 1024);
@@ -91,7 +92,7 @@ void BM_Rijndael256CbcEncrypt(benchmark::State& state) {
     const auto iv = Pattern(32, 4);
     const auto plain = Pattern(static_cast<std::size_t>(state.range(0)), 5);
     for (auto _ : state) benchmark::DoNotOptimize(crypto::RijndaelCbc::Encrypt(cipher, iv, plain));
-    state.counters["MB_per_s"] = benchmark::Counter(static_cast<double>(plain.size()) / 1e6,
+    state.counters["MB"] = benchmark::Counter(static_cast<double>(plain.size()) / 1e6,
                                                     benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_Rijndael256CbcEncrypt)->Arg(64 * 1024);
