@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 
 #include "platform/engine/Component.h"
@@ -58,7 +59,14 @@ TEST_F(SceneLoadingTest, ASyncLoadReplacesTheSceneAtTheEndOfTheFrameAfterFieldsA
 TEST_F(SceneLoadingTest, AsyncLoadPreparesOffTheMainThreadAndHoldsAtNinetyPercentUntilAllowed) {
     auto op = SceneManager::LoadSceneAsync(1);
     op->allowSceneActivation = false;
-    EXPECT_TRUE(engine.RunUntil([&] { return op->progress() >= 0.9f; }, 5.0));
+    // The preparation runs on a real thread while frames run on the virtual clock: wait in real
+    // time, frame by frame.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (op->progress() < 0.9f && std::chrono::steady_clock::now() < deadline) {
+        RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_GE(op->progress(), 0.9f);
     RunFrames(10);
     EXPECT_FLOAT_EQ(op->progress(), 0.9f);
     EXPECT_FALSE(op->isDone());
@@ -70,6 +78,7 @@ TEST_F(SceneLoadingTest, AsyncLoadPreparesOffTheMainThreadAndHoldsAtNinetyPercen
     EXPECT_TRUE(op->isDone());
     EXPECT_FLOAT_EQ(op->progress(), 1.0f);
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 1);
+    ASSERT_NE(engine::FindObjectOfType<Marker>(), nullptr);
     EXPECT_EQ(engine::FindObjectOfType<Marker>()->value, 42);
 }
 
