@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Vector2.h"
+#include "platform/engine/Vector3.h"
+#include "platform/render/Bounds.h"
+
+namespace render {
+
+// Triangle geometry in the object's own space, shared by every filter that shows it.
+class Mesh {
+public:
+    std::string name;
+
+    const std::vector<engine::Vector3>& vertices() const { return vertices_; }
+    // Refused (false, logged) when the triangles refer to vertices beyond the new list; set
+    // the triangles first when shrinking. Recalculates the bounds.
+    bool SetVertices(std::vector<engine::Vector3> vertices);
+    const std::vector<int>& triangles() const { return triangles_; }
+    // Three indices per triangle, each naming a vertex; refused (false, logged) otherwise.
+    bool SetTriangles(std::vector<int> triangles);
+    void Clear();
+
+    const Bounds& bounds() const { return bounds_; }
+    // Bounds wider than the vertices (for geometry that moves in the shader); kept until the
+    // vertices change or RecalculateBounds.
+    void SetBounds(const Bounds& bounds) { bounds_ = bounds; }
+    void RecalculateBounds();
+
+    // A box of `size` centred on the origin (8 corners, 12 triangles).
+    static std::shared_ptr<Mesh> CreateBox(engine::Vector3 size = engine::Vector3::one());
+    // A quad of `size` in the XY plane centred on the origin, facing −Z.
+    static std::shared_ptr<Mesh> CreateQuad(engine::Vector2 size = engine::Vector2::one());
+
+private:
+    std::vector<engine::Vector3> vertices_;
+    std::vector<int> triangles_;
+    Bounds bounds_;
+};
+
+}  // namespace render

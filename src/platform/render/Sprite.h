@@ -1,0 +1,41 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/engine/Vector2.h"
+#include "platform/render/Rect.h"
+#include "platform/render/Texture2D.h"
+
+namespace render {
+
+// A picture cut from a texture, as interface images show it. Sprites share their texture.
+class Sprite {
+public:
+    static constexpr float kDefaultPixelsPerUnit = 100.0f;
+
+    // `rect` is in texture pixels from the lower-left corner; `pivot` is a fraction of the
+    // rectangle ((0.5, 0.5) is its centre). Returns nullptr, and logs why, when there is no
+    // texture, the rectangle is empty or does not lie within the texture, or pixelsPerUnit is
+    // not positive.
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect,
+                                          engine::Vector2 pivot = {0.5f, 0.5f},
+                                          float pixelsPerUnit = kDefaultPixelsPerUnit);
+
+    std::string name;
+
+    const std::shared_ptr<Texture2D>& texture() const { return texture_; }
+    Rect rect() const { return rect_; }
+    engine::Vector2 pivot() const { return pivot_; }
+    float pixelsPerUnit() const { return pixelsPerUnit_; }
+    // Size in world units.
+    engine::Vector2 worldSize() const { return rect_.size() / pixelsPerUnit_; }
+
+private:
+    Sprite(std::shared_ptr<Texture2D> texture, Rect rect, engine::Vector2 pivot, float pixelsPerUnit);
+    std::shared_ptr<Texture2D> texture_;
+    Rect rect_;
+    engine::Vector2 pivot_;
+    float pixelsPerUnit_;
+};
+
+}  // namespace render

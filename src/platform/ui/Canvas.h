@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/engine/Camera.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+
+namespace ui {
+
+// The root of a drawn interface. Disabling the component hides everything under it.
+class Canvas : public engine::Component {
+public:
+    enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    // Higher draws on top of lower.
+    int sortingOrder = 0;
+    // The camera of a ScreenSpaceCamera or WorldSpace canvas.
+    engine::Ref<engine::Camera> worldCamera;
+
+    // No canvas on any parent object.
+    bool isRootCanvas() const;
+    // The outermost canvas this one is nested in (itself when it is a root).
+    Canvas* rootCanvas();
+};
+
+}  // namespace ui

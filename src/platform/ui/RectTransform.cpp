@@ -1,0 +1,70 @@
+#include "platform/ui/RectTransform.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
+#include "platform/ui/Canvas.h"
+
+namespace ui {
+
+using engine::Vector2;
+
+namespace {
+Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+Vector2 ScreenSize() { return {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())}; }
+}  // namespace
+
+void RectTransform::Stretch() {
+    anchorMin = {0.0f, 0.0f};
+    anchorMax = {1.0f, 1.0f};
+    anchoredPosition = {0.0f, 0.0f};
+    sizeDelta = {0.0f, 0.0f};
+}
+
+const RectTransform* RectTransform::ParentRect() const {
+    const engine::Transform* parent = transform()->parent();
+    return parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+}
+
+bool RectTransform::IsScreenCanvas() const {
+    const Canvas* canvas = GetComponent<Canvas>();
+    return canvas && canvas->isRootCanvas() && canvas->renderMode != Canvas::RenderMode::WorldSpace;
+}
+
+render::Rect RectTransform::rect() const {
+    Vector2 size = ScreenSize();
+    if (!IsScreenCanvas()) {
+        const RectTransform* parent = ParentRect();
+        size = sizeDelta + Mul(anchorMax - anchorMin, parent ? parent->rect().size() : ScreenSize());
+    }
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+RectTransform::Placement RectTransform::PlacementOnScreen() const {
+    if (IsScreenCanvas()) return {Mul(pivot, ScreenSize()), {1.0f, 1.0f}};
+    const RectTransform* parent = ParentRect();
+    const engine::Vector3 localScale = transform()->localScale();
+    const Vector2 ownScale{localScale.x, localScale.y};
+
+    // The parent's rectangle on the screen (the screen itself for a root element).
+    Vector2 parentMin{0.0f, 0.0f}, parentSize = ScreenSize(), parentScale{1.0f, 1.0f};
+    if (parent) {
+        Placement p = parent->PlacementOnScreen();
+        render::Rect pr = parent->rect();
+        parentMin = p.pivotOnScreen + Mul(pr.min(), p.scale);
+        parentSize = pr.size();
+        parentScale = p.scale;
+    }
+    const Vector2 anchorLo = Mul(anchorMin, parentSize), anchorHi = Mul(anchorMax, parentSize);
+    const Vector2 pivotInParent = anchorLo + Mul(anchorHi - anchorLo, pivot) + anchoredPosition;
+    return {parentMin + Mul(pivotInParent, parentScale), Mul(parentScale, ownScale)};
+}
+
+render::Rect RectTransform::screenRect() const {
+    Placement p = PlacementOnScreen();
+    render::Rect r = rect();
+    Vector2 min = p.pivotOnScreen + Mul(r.min(), p.scale);
+    Vector2 size = Mul(r.size(), p.scale);
+    return {min.x, min.y, size.x, size.y};
+}
+
+}  // namespace ui

@@ -1,0 +1,42 @@
+#pragma once
+#include "platform/engine/Component.h"
+#include "platform/engine/Vector2.h"
+#include "platform/render/Rect.h"
+
+namespace ui {
+
+// Where an interface element sits in its parent's rectangle. The anchors are fractions of the
+// parent's rectangle; anchoredPosition places the pivot relative to the anchors' reference
+// point; sizeDelta is the size beyond the span of the anchors. An element without a parent
+// rectangle is placed in the screen's; a screen-space root canvas fills the screen.
+class RectTransform : public engine::Component {
+public:
+    engine::Vector2 anchorMin{0.5f, 0.5f};
+    engine::Vector2 anchorMax{0.5f, 0.5f};
+    engine::Vector2 anchoredPosition{0.0f, 0.0f};
+    engine::Vector2 sizeDelta{100.0f, 100.0f};
+    engine::Vector2 pivot{0.5f, 0.5f};
+
+    // Sets both anchors to one point (the usual fixed-size placement).
+    void SetAnchors(engine::Vector2 anchor) { anchorMin = anchorMax = anchor; }
+    // Stretches over the parent's whole rectangle with no margin.
+    void Stretch();
+
+    // The rectangle in the element's own space: its pivot is the origin.
+    render::Rect rect() const;
+    // The rectangle on the screen, in pixels from the bottom left. Follows the parents' local
+    // scale; rotations are not taken into account.
+    render::Rect screenRect() const;
+    bool ContainsScreenPoint(engine::Vector2 screenPoint) const { return screenRect().Contains(screenPoint); }
+
+private:
+    struct Placement {
+        engine::Vector2 pivotOnScreen;
+        engine::Vector2 scale;
+    };
+    Placement PlacementOnScreen() const;
+    const RectTransform* ParentRect() const;
+    bool IsScreenCanvas() const;
+};
+
+}  // namespace ui

@@ -1,0 +1,89 @@
+#include "platform/ui/Widgets.h"
+
+namespace ui {
+
+engine::GameObject* Widgets::MakeElement(engine::Transform* parent, const std::string& name) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    go->AddComponent<RectTransform>();
+    return go;
+}
+
+Canvas* Widgets::MakeCanvas(const std::string& name, engine::Transform* parent) {
+    return MakeElement(parent, name)->AddComponent<Canvas>();
+}
+
+EventSystem* Widgets::MakeEventSystem(engine::Transform* parent) {
+    return engine::GameObject::Create("EventSystem", parent)->AddComponent<EventSystem>();
+}
+
+RectTransform* Widgets::MakeRect(engine::Transform* parent, const std::string& name) {
+    return MakeElement(parent, name)->GetComponent<RectTransform>();
+}
+
+Image* Widgets::MakeImage(engine::Transform* parent, const std::string& name, std::shared_ptr<render::Sprite> sprite) {
+    Image* image = MakeElement(parent, name)->AddComponent<Image>();
+    image->sprite = std::move(sprite);
+    return image;
+}
+
+Text* Widgets::MakeText(engine::Transform* parent, const std::string& name, const std::string& text) {
+    Text* label = MakeElement(parent, name)->AddComponent<Text>();
+    label->text = text;
+    label->alignment = TextAnchor::MiddleCenter;
+    return label;
+}
+
+Widgets::LabeledButton Widgets::MakeButton(engine::Transform* parent, const std::string& name, const std::string& label) {
+    Image* background = MakeImage(parent, name);
+    Button* button = background->gameObject()->AddComponent<Button>();
+    Text* text = MakeText(background->transform(), "Text", label);
+    text->GetComponent<RectTransform>()->Stretch();
+    return {button, text};
+}
+
+Slider* Widgets::MakeSlider(engine::Transform* parent, const std::string& name, float minValue, float maxValue,
+                            float value) {
+    Slider* slider = MakeElement(parent, name)->AddComponent<Slider>();
+    MakeImage(slider->transform(), "Background")->GetComponent<RectTransform>()->Stretch();
+    slider->SetMinValue(minValue);
+    slider->SetMaxValue(maxValue);
+    slider->SetValueWithoutNotify(value);
+    return slider;
+}
+
+Toggle* Widgets::MakeToggle(engine::Transform* parent, const std::string& name, const std::string& label, bool isOn,
+                            ToggleGroup* group) {
+    Toggle* toggle = MakeElement(parent, name)->AddComponent<Toggle>();
+    MakeImage(toggle->transform(), "Background");
+    MakeText(toggle->transform(), "Label", label);
+    toggle->SetIsOnWithoutNotify(isOn);
+    if (group) toggle->SetGroup(group);
+    return toggle;
+}
+
+Dropdown* Widgets::MakeDropdown(engine::Transform* parent, const std::string& name,
+                                const std::vector<std::string>& options) {
+    Image* background = MakeImage(parent, name);
+    Dropdown* dropdown = background->gameObject()->AddComponent<Dropdown>();
+    Text* caption = MakeText(background->transform(), "Label");
+    caption->GetComponent<RectTransform>()->Stretch();
+    dropdown->captionText = caption;
+    dropdown->AddOptions(options);
+    return dropdown;
+}
+
+InputField* Widgets::MakeInputField(engine::Transform* parent, const std::string& name, const std::string& placeholder) {
+    Image* background = MakeImage(parent, name);
+    InputField* field = background->gameObject()->AddComponent<InputField>();
+    Text* hint = MakeText(background->transform(), "Placeholder", placeholder);
+    hint->GetComponent<RectTransform>()->Stretch();
+    hint->fontStyle = FontStyle::Italic;
+    Text* text = MakeText(background->transform(), "Text");
+    text->GetComponent<RectTransform>()->Stretch();
+    field->textComponent = text;
+    field->placeholder = hint;
+    field->ForceLabelUpdate();
+    return field;
+}
+
+}  // namespace ui
