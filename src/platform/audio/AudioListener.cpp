@@ -1,0 +1,17 @@
+#include "platform/audio/AudioListener.h"
+
+#include "platform/audio/AudioSystem.h"
+
+namespace audio {
+
+float AudioListener::volume() { return AudioSystem::Get().listenerVolume(); }
+void AudioListener::SetVolume(float volume) { AudioSystem::Get().SetListenerVolume(volume); }
+bool AudioListener::pause() { return AudioSystem::Get().listenerPaused(); }
+void AudioListener::SetPause(bool paused) { AudioSystem::Get().SetListenerPaused(paused); }
+
+void AudioListener::OnEnable() { AudioSystem::Get().AddListener(this); }
+void AudioListener::OnDisable() {
+    if (AudioSystem* system = AudioSystem::Find()) system->RemoveListener(this);
+}
+
+}  // namespace audio

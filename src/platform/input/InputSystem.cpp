@@ -1,0 +1,199 @@
+#include "platform/input/InputSystem.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
+#include "platform/input/Input.h"
+
+namespace input {
+
+namespace {
+
+using Type = InputEvent::Type;
+
+// Input is read many times a frame; the engine's list is searched once per engine.
+InputSystem* cached = nullptr;
+
+std::vector<VirtualAxis> DefaultAxes() {
+    using S = VirtualAxis::Source;
+    return {
+        VirtualAxis({.name = "Horizontal", .positive = KeyCode::RightArrow, .altPositive = KeyCode::D,
+                     .negative = KeyCode::LeftArrow, .altNegative = KeyCode::A}),
+        VirtualAxis({.name = "Vertical", .positive = KeyCode::UpArrow, .altPositive = KeyCode::W,
+                     .negative = KeyCode::DownArrow, .altNegative = KeyCode::S}),
+        VirtualAxis({.name = "Mouse X", .source = S::PointerX, .sensitivity = 0.1f, .dead = 0.0f}),
+        VirtualAxis({.name = "Mouse Y", .source = S::PointerY, .sensitivity = 0.1f, .dead = 0.0f}),
+        VirtualAxis({.name = "Mouse ScrollWheel", .source = S::Wheel, .sensitivity = 0.1f, .dead = 0.0f}),
+    };
+}
+
+// What an event acts on: a key, a mouse button or a finger. Pointer moves and the wheel act on
+// nothing that has phases, so they never wait.
+int64_t ChannelOf(const InputEvent& e) {
+    switch (e.type) {
+        case Type::KeyDown:
+        case Type::KeyUp: return (int64_t{1} << 32) | static_cast<uint32_t>(e.key);
+        case Type::MouseButtonDown:
+        case Type::MouseButtonUp: return (int64_t{2} << 32) | static_cast<uint32_t>(e.button);
+        case Type::TouchBegan:
+        case Type::TouchMoved:
+        case Type::TouchEnded:
+        case Type::TouchCanceled: return (int64_t{3} << 32) | static_cast<uint32_t>(e.fingerId);
+        case Type::PointerMove:
+        case Type::Scroll: return 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+InputSystem& InputSystem::Get() {
+    if (cached) return *cached;
+    engine::Engine& e = engine::Engine::Current();
+    if (InputSystem* existing = e.GetSystem<InputSystem>()) return *(cached = existing);
+    auto owned = std::make_unique<InputSystem>();
+    cached = owned.get();
+    e.AddSystem(std::move(owned));
+    return *cached;
+}
+
+InputSystem* InputSystem::Find() {
+    if (cached) return cached;
+    engine::Engine* e = engine::Engine::TryCurrent();
+    return e ? (cached = e->GetSystem<InputSystem>()) : nullptr;
+}
+
+InputSystem::InputSystem() : axes_(DefaultAxes()) {}
+
+InputSystem::~InputSystem() {
+    if (cached == this) cached = nullptr;
+}
+
+SimulatedInput& InputSystem::simulated() {
+    external_.reset();
+    return simulated_;
+}
+
+void InputSystem::SetDevice(std::unique_ptr<InputDevice> device) { external_ = std::move(device); }
+
+const VirtualAxis* InputSystem::axis(std::string_view name) const {
+    auto it = std::find_if(axes_.begin(), axes_.end(), [name](const VirtualAxis& a) { return a.name() == name; });
+    if (it != axes_.end()) return &*it;
+    if (reportedAxes_.insert(std::string(name)).second)
+        engine::Debug::LogError("Input axis \"" + std::string(name) + "\" is not set up");
+    return nullptr;
+}
+
+void InputSystem::BeginFrame() {
+    StartFrame();
+    std::vector<InputEvent> events;
+    events.swap(waiting_);
+    std::vector<InputEvent> fresh = device().TakeEvents();
+    events.insert(events.end(), fresh.begin(), fresh.end());
+
+    // Once one event of a key or finger waits, the later ones of the same key or finger wait
+    // behind it, so their order survives.
+    std::vector<int64_t> held;
+    for (const InputEvent& e : events) {
+        int64_t channel = ChannelOf(e);
+        bool behind = channel && std::find(held.begin(), held.end(), channel) != held.end();
+        if (behind || MustWait(e)) {
+            if (!behind) held.push_back(channel);
+            waiting_.push_back(e);
+            continue;
+        }
+        Apply(e);
+    }
+    if (waiting_.size() > kMaxWaiting) {
+        engine::Debug::LogWarning("Input: too many events held back; dropping " +
+                                  std::to_string(waiting_.size() - kMaxWaiting));
+        waiting_.resize(kMaxWaiting);
+    }
+    Settle();
+
+    std::vector<engine::Vector3> pressed;
+    pressed.swap(pressedAt_);
+    for (const engine::Vector3& at : pressed) Input::OnPointerDown.Raise(at);
+}
+
+void InputSystem::StartFrame() {
+    keys_.NewFrame();
+    mouse_.NewFrame();
+    touches_.NewFrame();
+    pointerDelta_ = {};
+    scroll_ = {};
+}
+
+bool InputSystem::MustWait(const InputEvent& e) const {
+    switch (e.type) {
+        case Type::KeyDown:
+        case Type::KeyUp: {
+            int k = static_cast<int>(e.key);
+            return keys_.ChangedThisFrame(k) && keys_.WouldChange(k, e.type == Type::KeyDown);
+        }
+        case Type::MouseButtonDown:
+        case Type::MouseButtonUp:
+            return mouse_.ChangedThisFrame(e.button) && mouse_.WouldChange(e.button, e.type == Type::MouseButtonDown);
+        case Type::TouchBegan:
+        case Type::TouchMoved:
+        case Type::TouchEnded:
+        case Type::TouchCanceled: return touches_.MustWait(e);
+        case Type::PointerMove:
+        case Type::Scroll: return false;
+    }
+    return false;
+}
+
+void InputSystem::Apply(const InputEvent& e) {
+    switch (e.type) {
+        case Type::KeyDown:
+        case Type::KeyUp:
+            if (IsValidKey(e.key)) keys_.Set(static_cast<int>(e.key), e.type == Type::KeyDown);
+            return;
+        case Type::MouseButtonDown:
+            if (e.button == 0 && mouse_.WouldChange(0, true)) pressedAt_.push_back({e.position.x, e.position.y, 0.0f});
+            mouse_.Set(e.button, true);
+            return;
+        case Type::MouseButtonUp: mouse_.Set(e.button, false); return;
+        case Type::PointerMove:
+            // The first report only tells where the pointer is; it is no movement.
+            if (pointerKnown_) pointerDelta_ = pointerDelta_ + (e.position - pointer_);
+            pointer_ = e.position;
+            pointerKnown_ = true;
+            return;
+        case Type::Scroll: scroll_ = scroll_ + e.position; return;
+        case Type::TouchBegan:
+        case Type::TouchMoved:
+        case Type::TouchEnded:
+        case Type::TouchCanceled:
+            if (touches_.Apply(e, engine::Time::unscaledTime())) pressedAt_.push_back({e.position.x, e.position.y, 0.0f});
+            return;
+    }
+}
+
+void InputSystem::Settle() {
+    touches_.EndFrame();
+    motion_ = device().motion();
+    gyro_.Update(motion_);
+    const float dt = engine::Time::unscaledDeltaTime();
+    for (VirtualAxis& a : axes_) {
+        switch (a.settings().source) {
+            case VirtualAxis::Source::Keys: a.Update(KeyAxisInput(a.settings()), dt); break;
+            case VirtualAxis::Source::PointerX: a.Update(pointerDelta_.x, dt); break;
+            case VirtualAxis::Source::PointerY: a.Update(pointerDelta_.y, dt); break;
+            case VirtualAxis::Source::Wheel: a.Update(scroll_.y, dt); break;
+        }
+    }
+}
+
+float InputSystem::KeyAxisInput(const VirtualAxis::Settings& s) const {
+    auto down = [this](KeyCode a, KeyCode b) {
+        return keys_.held(static_cast<int>(a)) || keys_.held(static_cast<int>(b));
+    };
+    return (down(s.positive, s.altPositive) ? 1.0f : 0.0f) - (down(s.negative, s.altNegative) ? 1.0f : 0.0f);
+}
+
+}  // namespace input

@@ -1,0 +1,85 @@
+#pragma once
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/EngineSystem.h"
+#include "platform/engine/Vector2.h"
+#include "platform/engine/Vector3.h"
+#include "platform/input/ButtonStates.h"
+#include "platform/input/Gyroscope.h"
+#include "platform/input/InputDevice.h"
+#include "platform/input/SimulatedInput.h"
+#include "platform/input/TouchTracker.h"
+#include "platform/input/VirtualAxis.h"
+
+namespace input {
+
+// The input service of the running engine, made on first use. In the input phase of each frame
+// (before Update) it drains the device and turns what happened into this frame's state: keys and
+// buttons held, pressed and released (edges last exactly one frame), fingers and their phases,
+// the pointer, the axes and the motion sensors. Every press of the primary button and every
+// finger going down is then announced through Input::OnPointerDown.
+class InputSystem final : public engine::EngineSystem {
+public:
+    static constexpr int kMouseButtons = 3;
+    // The most events that may wait for later frames; a device that floods one key with
+    // presses loses the excess rather than the memory.
+    static constexpr size_t kMaxWaiting = 1024;
+
+    static InputSystem& Get();
+    // Without creating one.
+    static InputSystem* Find();
+
+    InputSystem();
+    ~InputSystem() override;
+    InputSystem(const InputSystem&) = delete;
+    InputSystem& operator=(const InputSystem&) = delete;
+
+    void BeginFrame() override;
+    int Order() const override { return -100; }
+
+    // The built-in simulated device, made the one that is read.
+    SimulatedInput& simulated();
+    // A front end's device; nullptr goes back to the simulated one.
+    void SetDevice(std::unique_ptr<InputDevice> device);
+    InputDevice& device() { return external_ ? *external_ : simulated_; }
+
+    const ButtonStates& keys() const { return keys_; }
+    const ButtonStates& mouseButtons() const { return mouse_; }
+    TouchTracker& touches() { return touches_; }
+    const TouchTracker& touches() const { return touches_; }
+    engine::Vector3 mousePosition() const { return {pointer_.x, pointer_.y, 0.0f}; }
+    engine::Vector2 mouseScrollDelta() const { return scroll_; }
+    const MotionState& motion() const { return motion_; }
+    Gyroscope& gyro() { return gyro_; }
+    // The axis of that name; nothing (reported once) for a name that is not set up.
+    const VirtualAxis* axis(std::string_view name) const;
+
+private:
+    void StartFrame();
+    bool MustWait(const InputEvent& event) const;
+    void Apply(const InputEvent& event);
+    void Settle();
+    float KeyAxisInput(const VirtualAxis::Settings& s) const;
+
+    SimulatedInput simulated_;
+    std::unique_ptr<InputDevice> external_;
+    std::vector<InputEvent> waiting_;  // events held back for the next frame, oldest first
+    ButtonStates keys_{kKeyCount};
+    ButtonStates mouse_{kMouseButtons};
+    TouchTracker touches_;
+    std::vector<VirtualAxis> axes_;
+    mutable std::set<std::string, std::less<>> reportedAxes_;
+    engine::Vector2 pointer_;
+    bool pointerKnown_ = false;
+    engine::Vector2 pointerDelta_;
+    engine::Vector2 scroll_;
+    MotionState motion_;
+    Gyroscope gyro_;
+    std::vector<engine::Vector3> pressedAt_;  // this frame's pointer and finger downs
+};
+
+}  // namespace input

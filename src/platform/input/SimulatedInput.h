@@ -1,0 +1,51 @@
+#pragma once
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Vector2.h"
+#include "platform/engine/Vector3.h"
+#include "platform/input/InputDevice.h"
+
+namespace input {
+
+// A device driven by calls: tests, the autoplay's scripted player and tools press keys, move the
+// pointer and put fingers down with it. What it is told reaches the game in the next frame's
+// input phase. Any thread may feed it.
+class SimulatedInput final : public InputDevice {
+public:
+    void PressKey(KeyCode key);
+    void ReleaseKey(KeyCode key);
+    void PressMouseButton(int button);
+    void ReleaseMouseButton(int button);
+    void MovePointer(engine::Vector2 position);
+    void Scroll(float notches);
+
+    void BeginTouch(int fingerId, engine::Vector2 position);
+    void MoveTouch(int fingerId, engine::Vector2 position);
+    // Lifts the finger where it last was.
+    void EndTouch(int fingerId);
+    void EndTouch(int fingerId, engine::Vector2 position);
+    void CancelTouch(int fingerId);
+
+    void SetAcceleration(engine::Vector3 acceleration);
+    void SetGyroscope(bool present, engine::Quaternion attitude = engine::Quaternion::identity());
+
+    std::vector<InputEvent> TakeEvents() override;
+    MotionState motion() const override;
+
+private:
+    void Push(InputEvent event);
+    void PushAtPointer(InputEvent::Type type, int button);
+    void Place(int fingerId, InputEvent::Type type, engine::Vector2 position);
+    void Lift(int fingerId, InputEvent::Type type, const engine::Vector2* at);
+
+    mutable std::mutex mutex_;
+    std::vector<InputEvent> events_;
+    engine::Vector2 pointer_;
+    std::map<int, engine::Vector2> fingers_;  // where each finger that is down last was
+    MotionState motion_;
+};
+
+}  // namespace input
