@@ -81,6 +81,15 @@ void Engine::AddSystem(std::unique_ptr<EngineSystem> system) {
                      [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
 }
 
+std::vector<EngineSystem*> Engine::Systems() const {
+    // A copy: a system may be created on first use from inside another system's phase (a sound
+    // played from a collision callback); it joins from the next phase on.
+    std::vector<EngineSystem*> list;
+    list.reserve(systems_.size());
+    for (const auto& s : systems_) list.push_back(s.get());
+    return list;
+}
+
 // ---- frame loop -------------------------------------------------------------------------------
 
 void Engine::Frame() {
@@ -100,12 +109,12 @@ void Engine::Frame() {
     sceneManager_.PollLoads();
     RunStarts();
     RunFixedSteps();
-    for (auto& s : systems_) s->BeginFrame();
+    for (EngineSystem* s : Systems()) s->BeginFrame();
     RunList(kUpdateList, kListCallbacks[kUpdateList]);
     routines_.Tick(RoutineScheduler::Phase::Main);
     invokes_.Tick(t.time);
     RunList(kLateList, kListCallbacks[kLateList]);
-    for (auto& s : systems_) s->Render();
+    for (EngineSystem* s : Systems()) s->Render();
     // Each camera that renders asks every visible object once.
     for (size_t cam = 0, n = Camera::allCameras().size(); cam < n; ++cam)
         RunList(kRenderList, kListCallbacks[kRenderList]);
@@ -169,7 +178,7 @@ void Engine::RunFixedSteps() {
         t.time = t.fixedTime;
         t.inFixedStep = true;
         RunList(kFixedList, kListCallbacks[kFixedList]);
-        for (auto& s : systems_) s->FixedStep(t.fixedDeltaTime);
+        for (EngineSystem* s : Systems()) s->FixedStep(t.fixedDeltaTime);
         t.inFixedStep = false;
         t.time = t.savedTime;
     }

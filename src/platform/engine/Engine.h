@@ -93,6 +93,7 @@ private:
     void RunFixedSteps();
     void RunDeferredDestroys();
     void ForEachComponent(const std::function<void(Component*)>& visit);
+    std::vector<EngineSystem*> Systems() const;
 
     std::shared_ptr<Clock> clock_;
     double startNow_ = 0.0;
