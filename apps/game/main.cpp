@@ -6,6 +6,7 @@
 
 #include "GameLog.h"
 #include "GameOptions.h"
+#include "platform/app/Config.h"
 #include "platform/app/DataDirectory.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     std::shared_ptr<prefs::SqliteStorage> storage;
     try {
         dataDir = app::DataDirectory::Ensure(options->dataDir);
+        app::Config::Load(dataDir);  // the player's settings.json in the data directory overrides ours
         storage = std::make_shared<prefs::SqliteStorage>(dataDir / "prefs.sqlite3");
     } catch (const std::exception& e) {
         std::cerr << "brimvale-drive: " << e.what() << "\n";

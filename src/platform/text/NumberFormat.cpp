@@ -73,7 +73,10 @@ std::string NumberFormat::Custom(double value, std::string_view pattern) {
         for (int i = static_cast<int>(intDigits.size()) - 3; i > 0; i -= 3) intDigits.insert(i, ",");
 
     std::string out = intDigits;
-    if (!fracDigits.empty()) out += "." + fracDigits;
+    if (!fracDigits.empty()) {
+        out += '.';
+        out += fracDigits;
+    }
     bool isZero = out.find_first_of("123456789") == std::string::npos;
     if (value < 0 && !isZero) out.insert(out.begin(), '-');
     return out;
