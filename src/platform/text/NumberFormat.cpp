@@ -69,8 +69,14 @@ std::string NumberFormat::Custom(double value, std::string_view pattern) {
     while (static_cast<int>(fracDigits.size()) > minFracDigits && !fracDigits.empty() && fracDigits.back() == '0')
         fracDigits.pop_back();
     while (static_cast<int>(intDigits.size()) < minIntDigits) intDigits.insert(intDigits.begin(), '0');
-    if (grouping)
-        for (int i = static_cast<int>(intDigits.size()) - 3; i > 0; i -= 3) intDigits.insert(i, ",");
+    if (grouping) {
+        std::string grouped;
+        for (size_t i = 0; i < intDigits.size(); ++i) {
+            if (i > 0 && (intDigits.size() - i) % 3 == 0) grouped += ',';
+            grouped += intDigits[i];
+        }
+        intDigits = std::move(grouped);
+    }
 
     std::string out = intDigits;
     if (!fracDigits.empty()) {
