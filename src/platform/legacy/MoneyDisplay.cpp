@@ -1,0 +1,51 @@
+#include "platform/legacy/MoneyDisplay.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/ui/Text.h"
+
+namespace legacy {
+
+using prefs::PlayerPrefs;
+
+void MoneyDisplay::Start() {
+    if (!PlayerPrefs::HasKey(balanceKey)) PlayerPrefs::SetInt(balanceKey, startingBalance);
+    Refresh();
+}
+
+void MoneyDisplay::Refresh() {
+    balance_ = PlayerPrefs::GetInt(balanceKey, startingBalance);
+    Redraw();
+}
+
+void MoneyDisplay::AddCoins(int amount) { Store(static_cast<std::int64_t>(balance_) + amount); }
+
+bool MoneyDisplay::Spend(int amount) {
+    Refresh();
+    if (amount < 0 || balance_ < amount) return false;
+    Store(static_cast<std::int64_t>(balance_) - amount);
+    return true;
+}
+
+std::string MoneyDisplay::Format(int balance) {
+    if (balance <= 50) return text::NumberFormat::Plain(static_cast<long long>(balance));
+    return text::NumberFormat::Custom(balance, "###,###,###,###");
+}
+
+void MoneyDisplay::Store(std::int64_t balance) {
+    balance = std::clamp<std::int64_t>(balance, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    balance_ = static_cast<int>(balance);
+    PlayerPrefs::SetInt(balanceKey, balance_);
+    Redraw();
+}
+
+void MoneyDisplay::Redraw() {
+    const std::string shown = Format(balance_);
+    for (const auto& label : moneyTexts)
+        if (label) label->text = shown;
+}
+
+}  // namespace legacy
