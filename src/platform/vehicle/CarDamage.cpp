@@ -1,0 +1,67 @@
+#include "platform/vehicle/CarDamage.h"
+
+#include <algorithm>
+
+#include "platform/engine/Transform.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+
+namespace vehicle {
+
+using engine::Vector3;
+
+CarDamage::Deformed* CarDamage::Track(render::MeshFilter& filter) {
+    if (!filter.sharedMesh) return nullptr;
+    for (Deformed& d : meshes_)
+        if (d.filter.get() == &filter) {
+            // Someone swapped the mesh since (a new skin): dent the new one from its own shape.
+            if (filter.sharedMesh != d.dented) {
+                d.original = filter.sharedMesh;
+                d.dented = std::make_shared<render::Mesh>(*d.original);
+                filter.sharedMesh = d.dented;
+            }
+            return &d;
+        }
+    Deformed d{&filter, filter.sharedMesh, std::make_shared<render::Mesh>(*filter.sharedMesh)};
+    filter.sharedMesh = d.dented;
+    meshes_.push_back(std::move(d));
+    return &meshes_.back();
+}
+
+void CarDamage::AddDent(const engine::Transform& car, const std::vector<render::MeshFilter*>& meshes, Vector3 point,
+                        Vector3 direction, float depth, float radius) {
+    if (!(depth > 0.0f) || !(radius > 0.0f)) return;
+    dents_.push_back(Dent{car.InverseTransformPoint(point), depth, radius});
+    for (render::MeshFilter* filter : meshes) {
+        Deformed* d = filter ? Track(*filter) : nullptr;
+        if (!d) continue;
+        const engine::Transform* t = filter->transform();
+        const Vector3 at = t->InverseTransformPoint(point);
+        const Vector3 push = t->InverseTransformDirection(direction).normalized() * depth;
+        std::vector<Vector3> vertices = d->dented->vertices();
+        const std::vector<Vector3>& rest = d->original->vertices();
+        bool changed = false;
+        for (size_t i = 0; i < vertices.size(); ++i) {
+            const float distance = Vector3::Distance(vertices[i], at);
+            if (distance >= radius) continue;
+            Vector3 moved = vertices[i] + push * (1.0f - distance / radius);
+            if (i < rest.size()) {
+                Vector3 offset = moved - rest[i];
+                if (offset.magnitude() > maxDisplacement) moved = rest[i] + offset.normalized() * maxDisplacement;
+            }
+            vertices[i] = moved;
+            changed = true;
+        }
+        if (changed) d->dented->SetVertices(std::move(vertices));
+    }
+}
+
+void CarDamage::Repair() {
+    for (Deformed& d : meshes_)
+        if (render::MeshFilter* filter = d.filter.get(); filter && filter->sharedMesh == d.dented)
+            filter->sharedMesh = d.original;
+    meshes_.clear();
+    dents_.clear();
+}
+
+}  // namespace vehicle

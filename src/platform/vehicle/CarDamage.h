@@ -1,0 +1,51 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Ref.h"
+#include "platform/engine/Vector3.h"
+
+namespace engine {
+class Transform;
+}
+namespace render {
+class Mesh;
+class MeshFilter;
+}  // namespace render
+
+namespace vehicle {
+
+// The dents of one car: pushes the vertices of its body meshes in around a hit and puts them
+// back on repair. A mesh is copied the first time it is dented, so cars that share a mesh do not
+// share their dents.
+class CarDamage {
+public:
+    struct Dent {
+        engine::Vector3 point;  // in the car's frame
+        float depth;
+        float radius;
+    };
+
+    // How far in the body may be pushed in one place, however many hits land there.
+    float maxDisplacement = 0.3f;
+
+    // `point` and `direction` in the world; `car` is the car's root, whose frame the record uses.
+    void AddDent(const engine::Transform& car, const std::vector<render::MeshFilter*>& meshes, engine::Vector3 point,
+                 engine::Vector3 direction, float depth, float radius);
+    // Every dented mesh back as it was.
+    void Repair();
+    const std::vector<Dent>& dents() const { return dents_; }
+
+private:
+    struct Deformed {
+        engine::Ref<render::MeshFilter> filter;
+        std::shared_ptr<render::Mesh> original;
+        std::shared_ptr<render::Mesh> dented;
+    };
+    Deformed* Track(render::MeshFilter& filter);
+
+    std::vector<Deformed> meshes_;
+    std::vector<Dent> dents_;
+};
+
+}  // namespace vehicle
