@@ -610,7 +610,8 @@ void PhysicsWorld::SimulateWheels(float step) {
     }
     for (WheelCollider* w : wheels_) w->Suspend(step);
     for (WheelCollider* w : wheels_) w->Measure(step);
-    // A few rounds let the four tyres of a car settle on one answer, whatever their order.
+    // A few rounds let the four tyres of a car settle on one answer (with fewer, a car going
+    // straight starts to pull to one side).
     for (int round = 0; round < kGripRounds; ++round)
         for (WheelCollider* w : wheels_) w->Grip();
     for (WheelCollider* w : wheels_) w->Finish(step);
@@ -791,12 +792,15 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
     return out;
 }
 
-bool PhysicsWorld::CastWheel(Vector3 origin, Vector3 direction, float length, uint32_t layerMask, RaycastHit& hit) {
+bool PhysicsWorld::CastWheel(Vector3 origin, Vector3 direction, float length, uint32_t layerMask, GroundHit& hit) {
     RayHitRecord raw;
     if (!RayQuery::ClosestAmong(underCar_, ToBt(origin), ToBt(origin + direction * length),
                                 RayFilter{layerMask, false, nullptr}, raw))
         return false;
-    hit = ToHit(raw, origin, direction, length);
+    hit.collider = raw.collider;
+    hit.distance = static_cast<float>(raw.fraction) * length;
+    hit.point = origin + direction * hit.distance;
+    hit.normal = FromBt(raw.normal).normalized();
     return true;
 }
 

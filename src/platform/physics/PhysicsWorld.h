@@ -103,7 +103,12 @@ private:
     void Teleport(RigidBody* body, const Pose& frame);
     // The ground under a wheel, among what lies under its car this step (solid colliders only,
     // never the car itself).
-    bool CastWheel(engine::Vector3 origin, engine::Vector3 direction, float length, uint32_t layerMask, RaycastHit& hit);
+    struct GroundHit {
+        Collider* collider;
+        engine::Vector3 point, normal;
+        float distance;
+    };
+    bool CastWheel(engine::Vector3 origin, engine::Vector3 direction, float length, uint32_t layerMask, GroundHit& hit);
     btDiscreteDynamicsWorld& bulletWorld();
 
     // Structure.

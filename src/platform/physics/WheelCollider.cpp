@@ -8,6 +8,7 @@
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/BulletLink.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Pose.h"
 #include "platform/physics/RaycastHit.h"
@@ -77,14 +78,14 @@ void WheelCollider::SpinFreely(float step) {
 
 Vector3 WheelCollider::ContactVelocity() const {
     const Contact& c = contact_;
-    Vector3 v = FromBt(c.body->getVelocityInLocalPoint(ToBt(c.point) - c.body->getCenterOfMassPosition()));
+    Vector3 v = FromBt(c.body->getVelocityInLocalPoint(ToBt(c.fromCentre)));
     return c.groundBody ? v - c.groundBody->GetPointVelocity(c.point) : v;
 }
 
 // What the tyre does to the car it does back to the ground, when the ground can move.
 void WheelCollider::Push(Vector3 impulse) {
     const Contact& c = contact_;
-    c.body->applyImpulse(ToBt(impulse), ToBt(c.at) - c.body->getCenterOfMassPosition());
+    c.body->applyImpulse(ToBt(impulse), ToBt(c.pushAt));
     if (c.pushed) c.pushed->applyImpulse(ToBt(-impulse), ToBt(c.point) - c.pushed->getCenterOfMassPosition());
 }
 
@@ -110,7 +111,7 @@ void WheelCollider::Sense(PhysicsWorld& world, float step) {
     btRigidBody& body = body_->bullet();
     const float length = ray_.length;
     const Vector3 up = ray_.up;
-    RaycastHit ground;
+    PhysicsWorld::GroundHit ground;
     if (!world.CastWheel(ray_.origin, -up, length, layerMask, ground)) {
         grounded_ = false;
         travel_ = 0.0f;
@@ -123,11 +124,14 @@ void WheelCollider::Sense(PhysicsWorld& world, float step) {
 
     Contact& c = contact_;
     c.body = &body;
-    c.groundBody = ground.rigidbody.get();
+    c.groundBody = ground.collider->attachedRigidbody();
     c.pushed = c.groundBody && c.groundBody->InWorld() && !c.groundBody->isKinematic() ? &c.groundBody->bullet() : nullptr;
     c.point = ground.point;
     c.at = ground.point + up * forceAppPointDistance;
     c.normal = ground.normal;
+    const Vector3 centre = FromBt(body.getCenterOfMassPosition());
+    c.fromCentre = c.point - centre;
+    c.pushAt = c.at - centre;
     Vector3 heading = ray_.rotation * Vector3::forward();
     if (steerAngle != 0.0f) heading = Quaternion::AngleAxis(steerAngle, up) * heading;
     c.forward = Vector3::ProjectOnPlane(heading, c.normal).normalized();
@@ -137,7 +141,7 @@ void WheelCollider::Sense(PhysicsWorld& world, float step) {
     // The spring pushes on the compression, the damper on how fast it changes.
     const float closing = -Vector3::Dot(ContactVelocity(), up);
     c.load = std::fmax(0.0f, suspensionSpring.spring * travel_ + suspensionSpring.damper * closing);
-    hit_.collider = ground.collider;
+    if (hit_.collider.get() != ground.collider) hit_.collider = ground.collider;
 }
 
 void WheelCollider::Suspend(float step) {

@@ -89,6 +89,7 @@ private:
         btRigidBody* pushed = nullptr;  // the ground, when it can move
         RigidBody* groundBody = nullptr;
         engine::Vector3 point, at, normal, forward, side;
+        engine::Vector3 fromCentre, pushAt;  // the contact and where the tyre pushes, from the car's centre of mass
         float load = 0.0f;
         float drive = 0.0f, brakeLimit = 0.0f;
         float alongMass = 0.0f, acrossMass = 0.0f;

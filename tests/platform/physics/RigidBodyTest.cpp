@@ -6,6 +6,7 @@
 #include "PhysicsTestSupport.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/VirtualClock.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
 
 using engine::Quaternion;
@@ -29,6 +30,42 @@ TEST_F(RigidBodyTest, AFallingBodyComesToRestOnTheGroundAndItsTransformFollows) 
     EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.03f);
     EXPECT_NEAR(ball->velocity().magnitude(), 0.0f, 0.05f);
     EXPECT_EQ(ball->transform()->position(), ball->position());
+}
+
+TEST_F(RigidBodyTest, BoxesSpheresAndCapsulesRestOnTheirOwnShapes) {
+    physics::Physics::SetGravity({0, -9.81f, 0});
+    Ground();
+    struct Case {
+        const char* name;
+        float restingHeight;
+    };
+    const Case cases[] = {{"Box", 0.5f}, {"Sphere", 0.4f}, {"Capsule", 1.0f}, {"LyingCapsule", 0.3f}};
+    std::vector<RigidBody*> bodies;
+    float x = -6.0f;
+    for (const Case& c : cases) {
+        engine::GameObject* go = Make(c.name);
+        go->transform()->SetPosition({x += 3.0f, 3, 0});
+        const std::string name = c.name;
+        if (name == "Box") go->AddComponent<physics::BoxCollider>();
+        if (name == "Sphere") go->AddComponent<physics::SphereCollider>()->SetRadius(0.4f);
+        if (name == "Capsule" || name == "LyingCapsule") {
+            auto* capsule = go->AddComponent<physics::CapsuleCollider>();
+            capsule->SetRadius(0.3f);
+            capsule->SetHeight(2.0f);
+            if (name == "LyingCapsule") capsule->SetDirection(physics::CapsuleCollider::Axis::Z);
+        }
+        auto* body = go->AddComponent<RigidBody>();
+        body->SetFreezeRotation(true);
+        bodies.push_back(body);
+    }
+    Steps(150);
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        EXPECT_NEAR(bodies[i]->position().y, cases[i].restingHeight, 0.03f) << cases[i].name;
+        physics::RaycastHit hit;
+        ASSERT_TRUE(physics::Physics::Raycast(bodies[i]->position() + Vector3{0, 5, 0}, {0, -1, 0}, hit)) << cases[i].name;
+        EXPECT_EQ(hit.rigidbody.get(), bodies[i]) << cases[i].name;
+        EXPECT_NEAR(hit.point.y, 2.0f * cases[i].restingHeight, 0.05f) << cases[i].name;
+    }
 }
 
 struct ForceCase {

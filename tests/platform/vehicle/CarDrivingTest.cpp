@@ -6,6 +6,7 @@
 #include "VehicleTestSupport.h"
 #include "platform/engine/Mathf.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/physics/WheelCollider.h"
 #include "platform/vehicle/VehicleSceneManager.h"
 #include "platform/vehicle/VehicleSettings.h"
 
@@ -129,6 +130,30 @@ TEST_F(CarDrivingTest, WithoutAutomaticReverseTheBrakeOnlyHoldsTheCar) {
     Seconds(5);
     EXPECT_EQ(car->currentGear(), 0);
     EXPECT_LT(car->speed(), 0.1f);
+}
+
+TEST_F(CarDrivingTest, TheHandBrakeLocksTheRearWheelsAndLetsTheTailSlide) {
+    CarController* car = Car();
+    Seconds(1);
+    Player().throttle = 1.0f;
+    Seconds(5);
+    Player().Release();
+    Player().handBrake = 1.0f;
+    Player().steering = 0.5f;
+    const float heading = Heading(car);
+    float slip = 0.0f;
+    for (int i = 0; i < 50; ++i) {
+        RunFrames(1);
+        physics::WheelHit hit;
+        if (car->wheels[2].collider->GetGroundHit(hit)) slip = std::max(slip, std::fabs(hit.sidewaysSlip));
+    }
+    EXPECT_EQ(car->wheels[2].collider->rpm(), 0.0f);  // rear left, locked
+    EXPECT_GT(std::fabs(car->wheels[0].collider->rpm()), 100.0f);  // front left, rolling
+    EXPECT_GT(slip, 0.07f);  // enough to leave skid marks
+    EXPECT_GT(engine::Mathf::DeltaAngle(heading, Heading(car)), 20.0f);
+    Player().steering = 0.0f;
+    Seconds(4);
+    EXPECT_LT(car->speed(), 1.0f);
 }
 
 TEST_F(CarDrivingTest, SteeringTurnsTheCarWhichStaysOnItsWheelsAtFullLock) {
