@@ -1,0 +1,54 @@
+#include "garage/CarUpgrade.h"
+
+#include "core/PrefKeys.h"
+#include "core/PrefsStore.h"
+#include "platform/legacy/UpgradeShop.h"
+#include "platform/vehicle/CarController.h"
+
+namespace {
+using Upgrade = legacy::UpgradeShop::Upgrade;
+
+int StoredLevel(Upgrade upgrade, int car, int fallback) {
+    return PrefsStore::GetInt(legacy::UpgradeShop::LevelKey(upgrade, car), fallback);
+}
+
+// base + factor × level, plus a tenth of the gain again when `extra`.
+float Tuned(float base, float factor, int level, bool extra) {
+    const float l = static_cast<float>(level);
+    float value = base + factor * l;
+    if (extra) value += factor * l / 100.0f * 10.0f;
+    return value;
+}
+}  // namespace
+
+int CarUpgrade::CarID() const { return PrefsStore::GetInt(PrefKeys::CURRENT_CAR_KEY, 0); }
+int CarUpgrade::engineLevel() const { return StoredLevel(Upgrade::Engine, CarID(), 0); }
+int CarUpgrade::brakeLevel() const { return StoredLevel(Upgrade::Brake, CarID(), 0); }
+int CarUpgrade::speedLevel() const { return StoredLevel(Upgrade::Speed, CarID(), 0); }
+int CarUpgrade::nosLevel() const { return StoredLevel(Upgrade::Nitro, CarID(), 0); }
+int CarUpgrade::fuelLevel() const { return StoredLevel(Upgrade::FuelTank, CarID(), 1); }
+
+void CarUpgrade::Start() {
+    carObject = GetComponent<CarObject>();
+    auto* controller = GetComponent<vehicle::CarController>();
+    if (!controller) return;
+
+    const float speed = Tuned(BasicSpeed, UpgradeSpeedFactor, speedLevel(), ExtraSpeedUpgrade);
+    const float torque = Tuned(BasicTorque, UpgradeTorqueFactor, engineLevel(), ExtraTorqueUpgrade);
+    const float brake = Tuned(BasicForce, UpgradeForceFactor, brakeLevel(), ExtraBrakeUpgrade);
+    float nos = controller->nitroConsumption;
+    controller->maxSpeed = speed;
+    controller->engineTorque = torque;
+    controller->brakeTorque = brake;
+
+    const int nitro = nosLevel();
+    if (nitro >= 1) nos = nos + nosfactor * (nos / -100.0f * static_cast<float>(nitro));
+    controller->nitroConsumption = nos;
+
+    controller->useFuel = true;
+    controller->fuelConsumptionRate = 0.15f;
+    controller->fuelTankCapacity = 5.0f;
+    const float capacity = (static_cast<float>(fuelLevel()) * 10.0f) * 0.05f + 5.0f;
+    controller->fuelTankCapacity = capacity;
+    controller->fuelTank = capacity;
+}

@@ -1,0 +1,23 @@
+#include "garage/MenuDrivenUI.h"
+
+#include "core/PrefKeys.h"
+#include "core/PrefsStore.h"
+#include "garage/MenuManager.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/ui/Text.h"
+
+float MenuDrivenUI::totalDriven() const { return PrefsStore::GetFloat(PrefKeys::TOTAL_DRIVEN_KEY, 0.0f); }
+
+int MenuDrivenUI::CurrentMission() const { return PrefsStore::GetInt(PrefKeys::CURRENT_MISSION_KEY, 0) + 1; }
+
+int MenuDrivenUI::UnlockedCars() const { return MenuManager::GetUnlockedCarsCount(); }
+
+void MenuDrivenUI::Start() {
+    if (KMtext) {
+        std::string km = text::NumberFormat::Custom(totalDriven() / 1000.0f, "#.#") + "KM";
+        // Under 50 m the format writes no figure at all.
+        KMtext->text = km == "KM" ? "0.0 KM" : km;
+    }
+    if (MissionsText) MissionsText->text = text::NumberFormat::Compose("MISSIONS {0}/30", {static_cast<long long>(CurrentMission())});
+    if (CarsText) CarsText->text = text::NumberFormat::Compose("CARS {0}/30", {static_cast<long long>(UnlockedCars())});
+}
