@@ -1,18 +1,122 @@
 #include "scenes/GarageScene.h"
 
 #include "core/MainUtility.h"
+#include "driving/FuelManager.h"
+#include "garage/MenuManager.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/legacy/MoneyDisplay.h"
+#include "platform/legacy/UpgradeShop.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/ui/Widgets.h"
+#include "scenes/autoplay/GarageAutoplay.h"
+#include "scenes/content/CarCatalogue.h"
+#include "scenes/content/CarFactory.h"
+#include "scenes/garage/CarStatsBuilder.h"
+#include "scenes/garage/GarageMenuBuilder.h"
+#include "scenes/garage/SceneLoaderBuilder.h"
+#include "scenes/garage/UiLayout.h"
 
 namespace scenes {
 
-std::any GarageScene::Prepare() { return {}; }
+namespace {
 
-void GarageScene::Build(engine::Scene&, std::any&, bool) {
-    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+using engine::GameObject;
+
+void BuildCamera() {
+    GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
+    cameraObject->transform()->SetLocalPosition({0.0f, 1.6f, -6.0f});
     cameraObject->AddComponent<engine::Camera>();
     cameraObject->AddComponent<MainUtility>();
+}
+
+struct TopBar {
+    legacy::MoneyDisplay* money = nullptr;
+    FuelManager* fuel = nullptr;
+    ui::Text* coins = nullptr;
+};
+
+// Coins and fuel cans, on every screen of the garage.
+TopBar BuildTopBar(engine::Transform* canvas) {
+    TopBar bar;
+    ui::Image* strip = ui::Widgets::MakeImage(canvas, "TopBar");
+    strip->color = {0.0f, 0.0f, 0.0f, 0.6f};
+    UiLayout::Place(strip, {0.5f, 1.0f}, {0, -24}, {1280, 48});
+    bar.coins = ui::Widgets::MakeText(strip->transform(), "Coins");
+    UiLayout::Place(bar.coins, {0.85f, 0.5f}, {0, 0}, {200, 32});
+    bar.money = strip->gameObject()->AddComponent<legacy::MoneyDisplay>();
+    bar.money->moneyTexts.emplace_back(bar.coins);
+
+    ui::Text* cans = ui::Widgets::MakeText(strip->transform(), "Fuel");
+    UiLayout::Place(cans, {0.65f, 0.5f}, {0, 0}, {160, 32});
+    bar.fuel = GameObject::Create("FuelManager", canvas)->AddComponent<FuelManager>();
+    bar.fuel->FuelText = cans;
+    return bar;
+}
+
+// The empty-tank panel sells a can; the coin counter and the panels follow the sale.
+void WireFuel(FuelManager& fuel, legacy::MoneyDisplay& money, MenuManager& menu, GarageControls& controls) {
+    controls.buyFuel->onClick.AddListener(&fuel, &FuelManager::BuyFuel);
+    engine::Ref<legacy::MoneyDisplay> coins = &money;
+    engine::Ref<GameObject> freeFuel = menu.FreeFuelUI, failed = menu.PurchaseFailedUI;
+    fuel.OnSuccessBuy.AddListener([coins, freeFuel] {
+        if (coins) coins->Refresh();
+        if (freeFuel) freeFuel->SetActive(false);
+    });
+    fuel.MoneyNotEnough.AddListener([failed] {
+        if (failed) failed->SetActive(true);
+    });
+}
+
+// The garage's floor, for the car on show to stand on.
+void BuildFloor() {
+    GameObject* floor = GameObject::Create("Floor");
+    floor->transform()->SetLocalPosition({0.0f, -0.5f, 0.0f});
+    floor->AddComponent<physics::BoxCollider>()->SetSize({40.0f, 1.0f, 40.0f});
+}
+
+CarCatalogue TakeCatalogue(std::any& content) {
+    if (auto* prepared = std::any_cast<CarCatalogue>(&content)) return std::move(*prepared);
+    return CarCatalogue::Load(CarCatalogue::DefaultFile());
+}
+
+}  // namespace
+
+std::any GarageScene::Prepare() { return CarCatalogue::Load(CarCatalogue::DefaultFile()); }
+
+void GarageScene::Build(engine::Scene&, std::any& content, bool autoplay) {
+    const CarCatalogue catalogue = TakeCatalogue(content);
+    if (!catalogue.ok()) engine::Debug::LogError(catalogue.error() + "; the garage has no cars");
+
+    BuildCamera();
+    SceneLoaderBuilder::Build();
+    ui::Widgets::MakeEventSystem();
+    BuildFloor();
+    GameObject* cars = CarFactory::BuildContainer(catalogue, "Cars", true);
+
+    ui::Canvas* canvas = ui::Widgets::MakeCanvas("GarageCanvas");
+    TopBar top = BuildTopBar(canvas->transform());
+
+    auto* menu = GameObject::Create("MenuManager")->AddComponent<MenuManager>();
+    menu->CarsParent = cars;
+    menu->coinsUi = top.coins;
+    GarageControls controls;
+    GarageMenuBuilder::Screens screens = GarageMenuBuilder::Build(canvas->transform(), *menu, controls);
+    WireFuel(*top.fuel, *top.money, *menu, controls);
+
+    GameObject* shops = GameObject::Create("Shops");
+    CarStatsBuilder::Build(screens.garage->transform(), shops->transform(), screens.purchaseFailed, controls);
+
+    if (autoplay) {
+        auto* player = GameObject::Create("Autoplay")->AddComponent<GarageAutoplay>();
+        player->controls = controls;
+        player->garage = menu;
+        player->money = top.money;
+        player->fuel = top.fuel;
+        player->upgrades = shops->GetComponentInChildren<legacy::UpgradeShop>(true);
+    }
 }
 
 }  // namespace scenes

@@ -1,0 +1,103 @@
+#include "scenes/content/CarFactory.h"
+
+#include "garage/CarBody.h"
+#include "garage/CarObject.h"
+#include "garage/CarUpgrade.h"
+#include "garage/WheelsIdentifier.h"
+#include "platform/engine/AwakeBatch.h"
+#include "platform/engine/GameObject.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/vehicle/CarBuilder.h"
+#include "scenes/content/CarSharedAssets.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::GameObject;
+using Wheel = WheelsIdentifier::TypeOfWheel;
+
+render::MeshRenderer* Shape(GameObject* object, std::shared_ptr<render::Mesh> mesh,
+                            std::shared_ptr<render::Material> material) {
+    object->AddComponent<render::MeshFilter>()->sharedMesh = std::move(mesh);
+    auto* renderer = object->AddComponent<render::MeshRenderer>();
+    renderer->SetSharedMaterial(std::move(material));
+    return renderer;
+}
+
+// Tags the package's wheels and gives their models a mesh.
+void DressWheels(GameObject* car, CarSharedAssets& assets) {
+    const std::pair<const char*, Wheel> wheels[] = {
+        {"Wheel FL", Wheel::FrontLeft}, {"Wheel FR", Wheel::FrontRight},
+        {"Wheel RL", Wheel::RearLeft}, {"Wheel RR", Wheel::RearRight},
+    };
+    for (const auto& [name, position] : wheels) {
+        engine::Transform* wheel = car->transform()->Find(name);
+        if (!wheel) continue;
+        wheel->gameObject()->AddComponent<WheelsIdentifier>()->Wheel = position;
+        if (engine::Transform* model = wheel->Find("Model")) Shape(model->gameObject(), assets.WheelMesh(), assets.WheelMaterial());
+    }
+}
+
+vehicle::CarDefinition DefinitionOf(const CarCatalogue::Entry& car) {
+    return vehicle::CarDefinition{
+        .name = car.name,
+        .maxSpeed = car.driving.basicSpeed,
+        .engineTorque = car.driving.basicTorque,
+        .brakeTorque = car.driving.basicBrake,
+    };
+}
+
+void AddUpgrades(GameObject* root, const CarCatalogue::Driving& d) {
+    auto* upgrade = root->AddComponent<CarUpgrade>();
+    upgrade->BasicSpeed = d.basicSpeed;
+    upgrade->UpgradeSpeedFactor = d.speedPerLevel;
+    upgrade->ExtraSpeedUpgrade = d.extraSpeed;
+    upgrade->BasicTorque = d.basicTorque;
+    upgrade->UpgradeTorqueFactor = d.torquePerLevel;
+    upgrade->ExtraTorqueUpgrade = d.extraTorque;
+    upgrade->BasicForce = d.basicBrake;
+    upgrade->UpgradeForceFactor = d.brakePerLevel;
+    upgrade->ExtraBrakeUpgrade = d.extraBrake;
+}
+
+}  // namespace
+
+GameObject* CarFactory::Build(const CarCatalogue::Entry& car, int index, engine::Transform* parent) {
+    engine::AwakeBatch batch;  // the car's parts are all in place before any of them wakes
+    CarSharedAssets& assets = *CarSharedAssets::Instance();
+    const vehicle::CarDefinition definition = DefinitionOf(car);
+    GameObject* root = vehicle::CarBuilder::Build(definition, parent);
+
+    auto* entry = root->AddComponent<CarObject>();
+    entry->CarName = car.name;
+    entry->CarPrice = car.price;
+    entry->CarClass = car.carClass;
+    entry->UseNameAsPrefsKey = car.useNameAsPrefsKey;
+    entry->PrefsKey = car.prefsKey;
+    entry->UIIcon = assets.Icon(index, car);
+    entry->Skins = assets.BodyMaterials(index, car);
+    AddUpgrades(root, car.driving);
+
+    // The paintable shell sits where the package put the body's collider.
+    GameObject* shell = GameObject::Create("Shell", root->transform()->Find("Body"));
+    shell->transform()->SetLocalPosition(definition.bodyCenter);
+    entry->body = Shape(shell, assets.BodyMesh(), entry->Skins.empty() ? nullptr : entry->Skins.front());
+    shell->AddComponent<CarBody>();
+    DressWheels(root, assets);
+    return root;
+}
+
+GameObject* CarFactory::BuildContainer(const CarCatalogue& catalogue, const std::string& name, bool showFirst,
+                                       engine::Transform* parent) {
+    GameObject* container = GameObject::Create(name, parent);
+    const auto& cars = catalogue.cars();
+    for (size_t i = 0; i < cars.size(); ++i) {
+        GameObject* car = Build(cars[i], static_cast<int>(i), container->transform());
+        if (i != 0 || !showFirst) car->SetActive(false);
+    }
+    return container;
+}
+
+}  // namespace scenes

@@ -1,0 +1,70 @@
+#include "scenes/content/CarSharedAssets.h"
+
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Shader.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture2D.h"
+
+namespace scenes {
+
+namespace {
+constexpr int kIconWidth = 64;
+constexpr int kIconHeight = 32;
+}  // namespace
+
+const std::vector<std::shared_ptr<render::Material>>& CarSharedAssets::BodyMaterials(int index,
+                                                                                    const CarCatalogue::Entry& car) {
+    auto& materials = bodies_[index];
+    if (!materials.empty()) return materials;
+    for (size_t skin = 0; skin < car.colors.size(); ++skin) {
+        auto material = std::make_shared<render::Material>(render::Shader::Find("Standard"));
+        material->name = car.name + " body " + std::to_string(skin);
+        material->SetColor(car.colors[skin]);
+        material->SetFloat("_Metallic", car.metallic);
+        material->SetFloat("_Glossiness", car.smoothness);
+        materials.push_back(std::move(material));
+    }
+    return materials;
+}
+
+std::shared_ptr<render::Sprite> CarSharedAssets::Icon(int index, const CarCatalogue::Entry& car) {
+    auto& icon = icons_[index];
+    if (icon) return icon;
+    auto texture = std::make_shared<render::Texture2D>(kIconWidth, kIconHeight);
+    texture->name = car.name;
+    const engine::Color paint = car.colors.empty() ? engine::Color::white() : car.colors.front();
+    const engine::Color plate{0.12f, 0.12f, 0.14f, 1.0f};
+    // A plain car shape: body band, cabin on top, on a plate.
+    for (int y = 0; y < kIconHeight; ++y)
+        for (int x = 0; x < kIconWidth; ++x) {
+            const bool bodyBand = y >= 6 && y < 16 && x >= 4 && x < 60;
+            const bool cabin = y >= 16 && y < 24 && x >= 18 && x < 46;
+            texture->SetPixel(x, y, bodyBand || cabin ? paint : plate);
+        }
+    texture->Apply();
+    icon = render::Sprite::Create(texture, {0, 0, kIconWidth, kIconHeight});
+    if (icon) icon->name = car.name;
+    return icon;
+}
+
+std::shared_ptr<render::Mesh> CarSharedAssets::BodyMesh() {
+    if (!bodyMesh_) bodyMesh_ = render::Mesh::CreateBox({1.8f, 0.9f, 4.2f});
+    return bodyMesh_;
+}
+
+std::shared_ptr<render::Mesh> CarSharedAssets::WheelMesh() {
+    if (!wheelMesh_) wheelMesh_ = render::Mesh::CreateBox({0.3f, 0.7f, 0.7f});
+    return wheelMesh_;
+}
+
+std::shared_ptr<render::Material> CarSharedAssets::WheelMaterial() {
+    if (!wheelMaterial_) {
+        wheelMaterial_ = std::make_shared<render::Material>(render::Shader::Find("Standard"));
+        wheelMaterial_->name = "Wheel";
+        wheelMaterial_->SetColor({0.08f, 0.08f, 0.08f, 1.0f});
+    }
+    return wheelMaterial_;
+}
+
+}  // namespace scenes

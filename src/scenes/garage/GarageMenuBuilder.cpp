@@ -1,0 +1,210 @@
+#include "scenes/garage/GarageMenuBuilder.h"
+
+#include <string>
+
+#include "garage/MenuDrivenUI.h"
+#include "garage/MenuManager.h"
+#include "platform/ui/Widgets.h"
+#include "scenes/garage/CarButtonTemplate.h"
+#include "scenes/garage/UiLayout.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Ref;
+using engine::Transform;
+using engine::Vector2;
+using ui::Widgets;
+
+constexpr Color kSwatchColors[GarageMenuBuilder::kSwatchCount] = {
+    {0.80f, 0.10f, 0.10f}, {0.95f, 0.55f, 0.05f}, {0.95f, 0.85f, 0.10f}, {0.10f, 0.55f, 0.20f},
+    {0.10f, 0.30f, 0.80f}, {0.45f, 0.15f, 0.60f}, {0.90f, 0.90f, 0.92f}, {0.08f, 0.08f, 0.09f},
+};
+
+GameObject* Panel(Transform* parent, const std::string& name, Vector2 anchor, Vector2 offset, Vector2 size,
+                  bool active = true) {
+    ui::Image* panel = Widgets::MakeImage(parent, name);
+    panel->color = {0.05f, 0.06f, 0.08f, 0.85f};
+    UiLayout::Place(panel, anchor, offset, size);
+    panel->gameObject()->SetActive(active);
+    return panel->gameObject();
+}
+
+ui::Button* Button(Transform* parent, const std::string& name, const std::string& label, Vector2 anchor,
+                   Vector2 offset, Vector2 size = {160, 48}) {
+    Widgets::LabeledButton b = Widgets::MakeButton(parent, name, label);
+    UiLayout::Place(b.button, anchor, offset, size);
+    return b.button;
+}
+
+ui::Text* Label(Transform* parent, const std::string& name, const std::string& text, Vector2 anchor, Vector2 offset,
+                Vector2 size = {300, 32}) {
+    ui::Text* label = Widgets::MakeText(parent, name, text);
+    UiLayout::Place(label, anchor, offset, size);
+    return label;
+}
+
+// A popup with a message and one button that closes it.
+GameObject* Notice(Transform* canvas, const std::string& name, const std::string& message, Ref<ui::Button>& ok) {
+    GameObject* panel = Panel(canvas, name, {0.5f, 0.5f}, {0, 0}, {420, 200}, false);
+    Label(panel->transform(), "Message", message, {0.5f, 0.65f}, {0, 0}, {380, 40});
+    ui::Button* close = Button(panel->transform(), "OK", "OK", {0.5f, 0.25f}, {0, 0});
+    Ref<GameObject> self = panel;
+    close->onClick.AddListener([self] {
+        if (self) self->SetActive(false);
+    });
+    ok = close;
+    return panel;
+}
+
+void BuildMainMenu(MenuManager& menu, GarageControls& controls, GameObject* mainMenu, GameObject* garage) {
+    Transform* root = mainMenu->transform();
+    Label(root, "Title", "<b>BRIMVALE DRIVE</b>", {0.5f, 0.85f}, {0, 0}, {600, 60});
+    auto* progress = mainMenu->AddComponent<MenuDrivenUI>();
+    progress->KMtext = Label(root, "Distance", "", {0.5f, 0.62f}, {0, 0});
+    progress->MissionsText = Label(root, "Missions", "", {0.5f, 0.56f}, {0, 0});
+    progress->CarsText = Label(root, "Cars", "", {0.5f, 0.50f}, {0, 0});
+
+    ui::Button* open = Button(root, "GarageButton", "GARAGE", {0.5f, 0.35f}, {-100, 0});
+    Ref<GameObject> menuScreen = mainMenu, garageScreen = garage;
+    Ref<MenuManager> manager = &menu;
+    // The screen first, so that the stats display is listening when the car is shown.
+    open->onClick.AddListener([menuScreen, garageScreen, manager] {
+        if (garageScreen) garageScreen->SetActive(true);
+        if (menuScreen) menuScreen->SetActive(false);
+        if (manager) manager->BackToGarage();
+    });
+    controls.openGarage = open;
+
+    ui::Button* play = Button(root, "PlayButton", "PLAY", {0.5f, 0.35f}, {100, 0});
+    play->onClick.AddListener(&menu, &MenuManager::PlayMissions);
+    controls.menuPlay = play;
+}
+
+void BuildClassButtons(Transform* screen, MenuManager& menu, GarageControls& controls) {
+    GameObject* bar = Panel(screen, "Classes", {0.5f, 0.9f}, {0, 0}, {1000, 60});
+    for (int i = 0; i < CarObject::kClassCount; ++i) {
+        const auto carClass = static_cast<CarObject::CarClasses>(i);
+        ui::Button* b = Button(bar->transform(), std::string(CarObject::ClassName(carClass)),
+                               CarObject::ClassLabel(carClass), {0.0f, 0.5f}, {90.0f + 164.0f * i, 0}, {150, 44});
+        ui::Image* cross = Widgets::MakeImage(b->transform(), "Cross");
+        cross->color = {0.7f, 0.0f, 0.0f, 0.6f};
+        cross->raycastTarget = false;
+        UiLayout::Fill(cross);
+        cross->gameObject()->SetActive(false);
+        Ref<MenuManager> manager = &menu;
+        b->onClick.AddListener([manager, i] {
+            if (manager) manager->ChangeClass(i);
+        });
+        menu.ClassesButtons[i] = b->gameObject();
+        controls.classes[i] = b;
+    }
+}
+
+void BuildLists(Transform* screen, MenuManager& menu, GarageControls& controls) {
+    GameObject* lists = Panel(screen, "CarLists", {0.5f, 0.2f}, {0, 0}, {1240, 150});
+    menu.PurchasedParent = Widgets::MakeRect(lists->transform(), "Purchased")->gameObject();
+    menu.ShowroomParent = Widgets::MakeRect(lists->transform(), "Showroom")->gameObject();
+    UiLayout::Fill(menu.PurchasedParent->GetComponent<ui::RectTransform>());
+    UiLayout::Fill(menu.ShowroomParent->GetComponent<ui::RectTransform>());
+    menu.uiPrefab = CarButtonTemplate::Make();
+
+    ui::Button* mine = Button(screen, "MyCars", "MY CARS", {0.1f, 0.75f}, {0, 0});
+    mine->onClick.AddListener(&menu, &MenuManager::BackToGarage);
+    controls.myCars = mine;
+    ui::Button* shop = Button(screen, "Showroom", "SHOWROOM", {0.1f, 0.67f}, {0, 0});
+    shop->onClick.AddListener(&menu, &MenuManager::ActivatePurchasedCars);
+    controls.showroom = shop;
+}
+
+void BuildPaint(Transform* screen, MenuManager& menu, GarageControls& controls) {
+    GameObject* paint = Panel(screen, "Paint", {0.88f, 0.55f}, {0, 0}, {260, 300});
+    for (int i = 0; i < GarageMenuBuilder::kSwatchCount; ++i) {
+        ui::Image* swatch = Widgets::MakeImage(paint->transform(), "Swatch" + std::to_string(i));
+        swatch->color = kSwatchColors[i];
+        UiLayout::Place(swatch, {0.0f, 1.0f}, {30.0f + 56.0f * (i % 4), -40.0f - 56.0f * (i / 4)}, {48, 48});
+        auto* press = swatch->gameObject()->AddComponent<ui::Button>();
+        press->onClick.AddListener(&menu, &MenuManager::ChangeColor);
+        controls.swatches.emplace_back(press);
+    }
+    Ref<MenuManager> manager = &menu;
+    Label(paint->transform(), "MetallicLabel", "METALLIC", {0.5f, 0.42f}, {0, 0}, {200, 24});
+    ui::Slider* metallic = Widgets::MakeSlider(paint->transform(), "Metallic", 0.0f, 1.0f, 0.0f);
+    UiLayout::Place(metallic, {0.5f, 0.34f}, {0, 0}, {220, 20});
+    Ref<ui::Slider> metallicRef = metallic;
+    metallic->onValueChanged.AddListener([manager, metallicRef](float) {
+        if (manager) manager->ChangeMetallic(metallicRef.get());
+    });
+    Label(paint->transform(), "SmoothnessLabel", "SMOOTHNESS", {0.5f, 0.22f}, {0, 0}, {200, 24});
+    ui::Slider* smooth = Widgets::MakeSlider(paint->transform(), "Smoothness", 0.0f, 1.0f, 0.5f);
+    UiLayout::Place(smooth, {0.5f, 0.14f}, {0, 0}, {220, 20});
+    Ref<ui::Slider> smoothRef = smooth;
+    smooth->onValueChanged.AddListener([manager, smoothRef](float) {
+        if (manager) manager->ChangeSmoothness(smoothRef.get());
+    });
+    menu.MetallicSlider = metallic;
+    menu.SmoothnessSlider = smooth;
+    controls.metallic = metallic;
+    controls.smoothness = smooth;
+}
+
+void BuildPurchasePanels(Transform* canvas, MenuManager& menu, GarageControls& controls) {
+    GameObject* buy = Panel(canvas, "BuyUI", {0.5f, 0.42f}, {0, 0}, {420, 160}, false);
+    Label(buy->transform(), "Message", "THIS CAR IS FOR SALE", {0.5f, 0.75f}, {0, 0});
+    ui::Button* buyButton = Button(buy->transform(), "Buy", "BUY", {0.5f, 0.3f}, {-90, 0});
+    buyButton->onClick.AddListener(&menu, &MenuManager::BuySelected);
+    ui::Button* close = Button(buy->transform(), "Close", "CLOSE", {0.5f, 0.3f}, {90, 0});
+    Ref<GameObject> buyPanel = buy;
+    close->onClick.AddListener([buyPanel] {
+        if (buyPanel) buyPanel->SetActive(false);
+    });
+    menu.BuyUI = buy;
+    controls.buy = buyButton;
+    controls.closeBuy = close;
+
+    GameObject* success = Notice(canvas, "PurchaseSuccessUI", "CAR PURCHASED", controls.purchaseSuccessOk);
+    // The car is owned now: its buy panel goes with the message.
+    controls.purchaseSuccessOk->onClick.AddListener([buyPanel] {
+        if (buyPanel) buyPanel->SetActive(false);
+    });
+    menu.PurchaseSuccessUI = success;
+    menu.PurchaseFailedUI = Notice(canvas, "PurchaseFailedUI", "NOT ENOUGH COINS", controls.purchaseFailedOk);
+
+    GameObject* fuel = Notice(canvas, "FreeFuelUI", "OUT OF FUEL: BUY A CAN FOR 100 COINS", controls.closeFreeFuel);
+    ui::Button* buyFuel = Button(fuel->transform(), "BuyFuel", "BUY FUEL", {0.5f, 0.45f}, {0, 0});
+    controls.buyFuel = buyFuel;  // wired to the fuel stock by the scene
+    menu.FreeFuelUI = fuel;
+}
+
+}  // namespace
+
+GarageMenuBuilder::Screens GarageMenuBuilder::Build(Transform* canvas, MenuManager& menu, GarageControls& controls) {
+    Screens screens;
+    screens.mainMenu = Panel(canvas, "MainMenu", {0.5f, 0.5f}, {0, 0}, {1280, 720});
+    screens.garage = Panel(canvas, "Garage", {0.5f, 0.5f}, {0, 0}, {1280, 720}, false);
+    BuildMainMenu(menu, controls, screens.mainMenu, screens.garage);
+
+    Transform* garage = screens.garage->transform();
+    BuildClassButtons(garage, menu, controls);
+    BuildLists(garage, menu, controls);
+    BuildPaint(garage, menu, controls);
+    ui::Button* play = Button(garage, "PlayButton", "PLAY", {0.9f, 0.08f}, {0, 0});
+    play->onClick.AddListener(&menu, &MenuManager::PlayMissions);
+    controls.play = play;
+    ui::Button* back = Button(garage, "BackButton", "BACK", {0.1f, 0.08f}, {0, 0});
+    Ref<GameObject> menuScreen = screens.mainMenu, garageScreen = screens.garage;
+    back->onClick.AddListener([menuScreen, garageScreen] {
+        if (menuScreen) menuScreen->SetActive(true);
+        if (garageScreen) garageScreen->SetActive(false);
+    });
+    controls.backToMenu = back;
+
+    BuildPurchasePanels(canvas, menu, controls);
+    screens.purchaseFailed = menu.PurchaseFailedUI.get();
+    return screens;
+}
+
+}  // namespace scenes

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "core/MainUtility.h"
+#include "core/PrefKeys.h"
+#include "core/PrefsStore.h"
+#include "core/TAVRIPLUGINS/LevelLoader.h"
+#include "garage/CarGarage.h"
+#include "garage/CarUiButton.h"
+#include "garage/FillAmountLerp.h"
+#include "garage/MenuManager.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Find.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/vehicle/CarController.h"
+#include "scenes/GameScenes.h"
+#include "support/GameTest.h"
+
+namespace {
+
+class GarageSceneTest : public GameTest {
+protected:
+    void Open(bool autoplay) {
+        scenes::GameScenes::Register({.autoplay = autoplay});
+        engine::SceneManager::LoadScene(scenes::GameScenes::kGarage);
+        RunFrames(2);
+    }
+    // Scene content is read on a worker thread while frames run on the virtual clock: wait in
+    // real time, frame by frame, for the scene to arrive.
+    bool WaitForScene(const std::string& name) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (engine::SceneManager::GetActiveScene().name() != name && std::chrono::steady_clock::now() < deadline) {
+            RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return engine::SceneManager::GetActiveScene().name() == name;
+    }
+    MenuManager* Garage() const { return MenuManager::menuManager.get(); }
+    ui::Text* Label(const std::string& path) const {
+        engine::GameObject* go = engine::GameObject::Find(path);
+        return go ? go->GetComponent<ui::Text>() : nullptr;
+    }
+};
+
+TEST_F(GarageSceneTest, AFreshPlayerFindsThirtyCarsWithTheFirstOwnedAndTheRestForSale) {
+    Open(false);
+    MenuManager* garage = Garage();
+    ASSERT_NE(garage, nullptr);
+    ASSERT_EQ(garage->Cars.size(), 30u);
+    ASSERT_EQ(garage->CarsUI.size(), 30u);
+    EXPECT_EQ(garage->PurchasedParent->transform()->childCount(), 1);
+    EXPECT_EQ(garage->ShowroomParent->transform()->childCount(), 29);
+    EXPECT_FALSE(garage->CarsUI[0]->IsLocked());
+    for (int i = 1; i < 30; ++i) EXPECT_TRUE(garage->CarsUI[i]->IsLocked()) << i;
+    for (int i = 0; i < 30; ++i) {
+        EXPECT_EQ(garage->CarsUI[i]->id(), i);
+        EXPECT_EQ(garage->Cars[i]->gameObject()->activeSelf(), i == 0) << i;
+        EXPECT_EQ(garage->CarsUI[i]->gameObject()->activeSelf(), garage->Cars[i]->CarClass == CarObject::CarClasses::A_Class);
+        ASSERT_NE(garage->Cars[i]->GetComponent<vehicle::CarController>(), nullptr);
+        EXPECT_FALSE(garage->Cars[i]->GetComponent<vehicle::CarController>()->canControl);
+    }
+    for (const auto& classButton : garage->ClassesButtons) {
+        ASSERT_TRUE(classButton);
+        EXPECT_FALSE(classButton->transform()->Find("Cross")->gameObject()->activeSelf());
+    }
+    EXPECT_EQ(Label("GarageCanvas/TopBar/Coins")->text, "1,000");
+    EXPECT_EQ(Label("GarageCanvas/TopBar/Fuel")->text, "5");
+    EXPECT_EQ(Label("GarageCanvas/MainMenu/Missions")->text, "MISSIONS 1/30");
+    EXPECT_EQ(Label("GarageCanvas/MainMenu/Cars")->text, "CARS 1/30");
+    EXPECT_EQ(Label("GarageCanvas/MainMenu/Distance")->text, "0.0 KM");
+}
+
+TEST_F(GarageSceneTest, TheSceneKeepsItsLoaderWithTheLoadingScreenAndTheTaggedCamera) {
+    Open(false);
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_NE(camera->GetComponent<MainUtility>(), nullptr);
+    TAVRIPLUGINS::LevelLoader* loader = TAVRIPLUGINS::LevelLoader::Manager.get();
+    ASSERT_NE(loader, nullptr);
+    ASSERT_TRUE(loader->loaderBody);
+    EXPECT_TRUE(loader->loaderBody->transform()->IsChildOf(loader->transform()));
+    EXPECT_TRUE(loader->progressImage);
+    EXPECT_FALSE(loader->loaderBody->activeSelf());
+
+    // Back from the driving scene: still one loader, the first.
+    loader->LoadLevel(1);
+    ASSERT_TRUE(WaitForScene("Driving"));
+    loader->LoadLevel(0);
+    ASSERT_TRUE(WaitForScene("Garage"));
+    RunFrames(2);
+    EXPECT_EQ(engine::FindObjectsOfType<TAVRIPLUGINS::LevelLoader>(true).size(), 1u);
+    EXPECT_EQ(TAVRIPLUGINS::LevelLoader::Manager.get(), loader);
+    ASSERT_NE(Garage(), nullptr);
+    EXPECT_EQ(Garage()->Cars.size(), 30u);
+}
+
+TEST_F(GarageSceneTest, OpeningTheGarageShowsTheSelectedCarsStats) {
+    PrefsStore::SetBool("car_tern", false);
+    PrefsStore::SetInt(PrefKeys::CURRENT_CAR_KEY, 1);
+    PrefsStore::SetInt("Speed1", 4);
+    Open(false);
+    engine::GameObject* button = engine::GameObject::Find("GarageCanvas/MainMenu/GarageButton");
+    ASSERT_NE(button, nullptr);
+    button->GetComponent<ui::Button>()->Click();
+    RunFor(2.0);
+    auto* stats = engine::FindObjectOfType<CarGarage>();
+    ASSERT_NE(stats, nullptr);
+    EXPECT_EQ(stats->nameText->text, "<b>Tern</b>");
+    EXPECT_EQ(stats->classText->text, "A CLASS");
+    EXPECT_FLOAT_EQ(stats->SpeedBar->GetComponent<ui::Image>()->fillAmount(), 0.5f);
+    EXPECT_FLOAT_EQ(stats->SpeedBar2->GetComponent<ui::Image>()->fillAmount(), 0.5f);
+    EXPECT_EQ(Label("GarageCanvas/Garage/Upgrades/Level1")->text, "4/10");
+}
+
+TEST_F(GarageSceneTest, TheAutoplayBuysTheCheapestCarItCanAffordUpgradesItAndStartsTheMissions) {
+    engine::LogCapture log;
+    Open(true);
+    RunFor(20.0);
+    EXPECT_TRUE(WaitForScene("Driving"));
+    EXPECT_TRUE(log.Contains("Autoplay: coins 1000, fuel 5, owned cars 1/30"));
+    EXPECT_TRUE(log.Contains("Autoplay: A CLASS: 4 cars for sale, from 500 coins"));
+    EXPECT_TRUE(log.Contains("Autoplay: S CLASS: 5 cars for sale"));
+    EXPECT_TRUE(log.Contains("Autoplay: bought Tern for 500 coins, 500 coins left"));
+    EXPECT_TRUE(log.Contains("Autoplay: selected Tern for the missions"));
+    EXPECT_TRUE(log.Contains("Autoplay: upgraded the fuel tank of Tern to level 1/10 for 200 coins, 300 coins left"));
+    EXPECT_TRUE(log.Contains("Autoplay: fuel 4 left, loading the driving scene"));
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::MONEY_KEY), 300);
+    EXPECT_FALSE(PrefsStore::GetBool("car_tern", true));
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::CURRENT_CAR_KEY), 1);
+    EXPECT_EQ(PrefsStore::GetInt("FuelTank1"), 1);
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::FUEL_KEY), 4);
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::CURRENT_MODE_KEY), 1);
+}
+
+TEST_F(GarageSceneTest, WithNoCoinsAndNoFuelTheAutoplaySaysSoAndStaysInTheGarage) {
+    PrefsStore::SetInt(PrefKeys::MONEY_KEY, 40);
+    PrefsStore::SetInt(PrefKeys::FUEL_KEY, 0);
+    engine::LogCapture log;
+    Open(true);
+    RunFor(20.0);
+    EXPECT_TRUE(log.Contains("Autoplay: coins 40, fuel 0, owned cars 1/30"));
+    EXPECT_TRUE(log.Contains("Autoplay: no car for sale within 40 coins"));
+    EXPECT_TRUE(log.Contains("Autoplay: no upgrade within 40 coins"));
+    EXPECT_TRUE(log.Contains("Autoplay: no fuel and no coins for it; staying in the garage"));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Garage");
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::MONEY_KEY), 40);
+}
+
+std::string Slurp(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(GarageAutoplayRun, TheGameRunHeadlessShowsTheGarageSessionInItsLog) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "brimvale-garage-autoplay";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string command = std::string("'") + BRIMVALE_DRIVE_EXE + "' --autoplay --seconds 30 --data-dir '" +
+                                dir.string() + "' >'" + (dir / "out").string() + "' 2>&1";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 0);
+    const std::string out = Slurp(dir / "out");
+    for (const char* line : {"Autoplay: coins 1000, fuel 5, owned cars 1/30", "Autoplay: bought Tern for 500 coins",
+                             "Autoplay: fuel 4 left, loading the driving scene"})
+        EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+    EXPECT_NE(Slurp(dir / "brimvale-drive.log").find("Autoplay: selected Tern"), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
