@@ -433,6 +433,7 @@ void PhysicsWorld::Rebuild(RigidBody* b) {
                                  k & RigidBody::FreezePositionZ ? 0 : 1));
     rb.setAngularFactor(btVector3(k & RigidBody::FreezeRotationX ? 0 : 1, k & RigidBody::FreezeRotationY ? 0 : 1,
                                   k & RigidBody::FreezeRotationZ ? 0 : 1));
+    // Bullet gives a body one surface: its first collider's.
     const PhysicsMaterial material = b->members_.empty() ? PhysicsMaterial{} : b->members_.front()->material_;
     rb.setFriction(material.friction);
     rb.setRestitution(material.bounciness);

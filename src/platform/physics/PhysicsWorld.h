@@ -28,9 +28,9 @@ class WheelCollider;
 //
 // A step: (1) take in colliders and bodies added, removed or changed since the last one; (2) push
 // what game code moved (teleported bodies, kinematic bodies, moved static colliders) into Bullet;
-// (3) step Bullet, the wheels pushing their bodies at the start of its step; (4) write the dynamic bodies'
-// poses back to their transforms; (5) compare this step's contacts with the last step's and
-// deliver the enter and exit calls, sorted by the colliders' ids. Colliders and bodies created or
+// (3) step Bullet, the wheels pushing their bodies at the start of its step; (4) write the dynamic
+// bodies' poses back to their transforms; (5) compare this step's contacts with the last step's
+// and deliver the enter and exit calls, sorted by the colliders' ids. Colliders and bodies created or
 // destroyed by those calls are taken in at the start of the next step, or by the next query.
 class PhysicsWorld final : public engine::EngineSystem {
 public:

@@ -20,7 +20,9 @@ class PhysicsWorld;
 // Puts its object under the physics simulation. The colliders on the object and below it (down to
 // the next rigid body) make up its shape. A dynamic body is moved by forces and contacts and
 // writes its pose to the transform after each step; a kinematic body follows its transform (or
-// MovePosition) and pushes dynamic bodies out of its way.
+// MovePosition) and pushes dynamic bodies out of its way. Against other bodies and colliders a body
+// counts by its own object's layer and its first collider's surface; queries see each collider
+// with its own layer.
 class RigidBody final : public engine::Component {
 public:
     enum class Interpolation {
