@@ -15,6 +15,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 worldPosition) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
+    ++version_;
 }
 
 Quaternion Transform::rotation() const {
@@ -24,6 +25,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(Quaternion worldRotation) {
     localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * worldRotation).normalized()
                              : worldRotation.normalized();
+    ++version_;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -120,6 +122,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     from.erase(it);
 
     parent_ = newParent;
+    // A new chain of ancestors sums differently, but the sum could repeat by chance: a big step
+    // keeps it unique.
+    version_ += 1ull << 32;
     if (newParent) {
         gameObject_->scene_ = nullptr;
         newParent->gameObject_->children_.push_back(std::move(me));
@@ -138,6 +143,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
                        safeDiv(worldScale.z, parentScale.z)};
     }
     gameObject_->RefreshActiveInHierarchy();
+    ParentChanged.Raise(this);
 }
 
 }  // namespace engine

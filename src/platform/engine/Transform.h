@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/engine/Quaternion.h"
+#include "platform/engine/Signal.h"
 #include "platform/engine/Vector3.h"
 
 namespace engine {
@@ -19,13 +21,13 @@ public:
     GameObject* gameObject() const { return gameObject_; }
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) { localPosition_ = p; ++version_; }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
+    void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); ++version_; }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) { localScale_ = s; ++version_; }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
     Vector3 position() const;
     void SetPosition(Vector3 worldPosition);
@@ -47,6 +49,16 @@ public:
     void Translate(Vector3 worldDelta) { SetPosition(position() + worldDelta); }
     // Rotates by Euler angles about the object's own axes.
     void Rotate(Vector3 eulerDegrees) { SetLocalRotation(localRotation_ * Quaternion::Euler(eulerDegrees)); }
+
+    // Change counters, so a system can tell cheaply that nothing moved: version() counts this
+    // transform's own changes (pose, scale, parent), hierarchyVersion() those of it and every
+    // ancestor. Equal values mean an unchanged world pose.
+    uint64_t version() const { return version_; }
+    uint64_t hierarchyVersion() const {
+        uint64_t sum = 0;
+        for (const Transform* t = this; t; t = t->parent_) sum += t->version_;
+        return sum;
+    }
     void LookAt(Vector3 worldTarget, Vector3 up = Vector3::up());
 
     // Hierarchy.
@@ -65,6 +77,10 @@ public:
     void SetAsLastSibling();
     bool IsChildOf(const Transform* other) const;
 
+    // Raised with the moved transform after SetParent changed its parent (physics re-seats a
+    // collider that moved under another body).
+    static inline Signal<Transform*> ParentChanged;
+
 private:
     friend class GameObject;
     GameObject* gameObject_;
@@ -72,6 +88,7 @@ private:
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+    uint64_t version_ = 0;
 };
 
 }  // namespace engine

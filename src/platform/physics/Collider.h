@@ -64,6 +64,7 @@ private:
     std::unique_ptr<btCollisionObject> object_;  // Static and Follower
     Pose pose_;  // Static: world pose last pushed; Member and Follower: pose in the body's frame
     int layer_ = 0;
+    uint64_t seenVersion_ = ~0ull;  // Static: the transform's hierarchy version last pushed
     int standaloneSlot_ = -1;
     bool dirty_ = false;
 };

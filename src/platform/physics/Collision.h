@@ -12,7 +12,8 @@ class Collider;
 class RigidBody;
 
 // A contact between two colliders, as the object that receives the call sees it: the "other"
-// members are the collider it touched, that collider's rigid body (if any) and its object.
+// members are the collider it touched, that collider's rigid body (if any) and the object hit,
+// which is the rigid body's object when there is one, else the collider's.
 struct Collision {
     engine::Ref<Collider> collider;
     engine::Ref<RigidBody> rigidbody;

@@ -146,10 +146,20 @@ PhysicsWorld* PhysicsWorld::Find() {
 
 PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>(*this)) {
     pointerSubscription_ = input::Input::OnPointerDown.Subscribe([this](Vector3 at) { DeliverPointerDown(at); });
+    parentSubscription_ = engine::Transform::ParentChanged.Subscribe([this](engine::Transform* t) { Reseat(t); });
+}
+
+void PhysicsWorld::Reseat(engine::Transform* moved) {
+    // Colliders and wheels below a reparented object may now belong to another body.
+    engine::GameObject* go = moved->gameObject();
+    for (Collider* c : go->GetComponentsInChildren<Collider>(true))
+        if (c->world_ == this) MarkDirty(c);
+    if (!go->GetComponentsInChildren<WheelCollider>(true).empty()) wheelsDirty_ = true;
 }
 
 PhysicsWorld::~PhysicsWorld() {
     input::Input::OnPointerDown.Unsubscribe(pointerSubscription_);
+    engine::Transform::ParentChanged.Unsubscribe(parentSubscription_);
     // The engine destroys every object before its systems, so nothing is left to take out; a
     // component that outlived the engine would only find its world gone.
     for (RigidBody* b : bodies_) b->world_ = nullptr;
@@ -561,6 +571,10 @@ void PhysicsWorld::PushStandalone() {
             continue;
         }
         const engine::Transform* t = c->transform();
+        // Most props never move: an unchanged hierarchy version means an unchanged pose.
+        const uint64_t version = t->hierarchyVersion();
+        if (version == c->seenVersion_) continue;
+        c->seenVersion_ = version;
         const engine::Transform* parent = t->parent();
         if (parent && parent != knownParent) {
             knownParent = parent;
@@ -730,7 +744,9 @@ void PhysicsWorld::Dispatch() {
                     Collision collision;
                     collision.collider = other;
                     collision.rigidbody = other->attachedRigidbody();
-                    collision.gameObject = other->gameObject();
+                    // As scripts expect: the object that was hit is the body's when it has one (a
+                    // car's root, not the collider child of its body).
+                    collision.gameObject = collision.rigidbody ? collision.rigidbody->gameObject() : other->gameObject();
                     collision.relativeVelocity = velocityOf(*other) - velocityOf(*self);
                     if (enter) {
                         collision.impulse = contacts_.ImpulseOnFirst(p.touch) * sign;

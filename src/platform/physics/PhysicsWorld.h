@@ -114,6 +114,7 @@ private:
     // Structure.
     void ApplyPendingChanges();
     void Place(Collider* collider);
+    void Reseat(engine::Transform* moved);
     void Unplace(Collider* collider);
     void Rebuild(RigidBody* body);
     void TakeOut(RigidBody* body);
@@ -143,6 +144,7 @@ private:
     bool refilter_ = false;
     double lastStepTime_ = 0.0;
     uint64_t pointerSubscription_ = 0;
+    uint64_t parentSubscription_ = 0;
     StepStats stats_;
 };
 

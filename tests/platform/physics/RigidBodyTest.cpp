@@ -213,3 +213,28 @@ TEST(PhysicsDeterminism, TheSameSceneRunTwiceEndsExactlyTheSame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RigidBodyTest, AColliderReparentedUnderABodyRidesWithItAndAMovedPropIsSeen) {
+    RigidBody* ball = Ball("Ball", {0, 0, 0});
+    engine::GameObject* prop = StaticBox("Prop", {5, 0, 0}, {1, 1, 1});
+    Steps(1);
+    auto* collider = prop->GetComponent<physics::BoxCollider>();
+    ASSERT_EQ(collider->attachedRigidbody(), nullptr);
+
+    prop->transform()->SetParent(ball->transform());
+    Steps(1);
+    EXPECT_EQ(collider->attachedRigidbody(), ball);
+
+    // A prop that is left alone for many steps and then moved is pushed again.
+    engine::GameObject* other = StaticBox("Other", {0, 0, 20}, {1, 1, 1});
+    Steps(20);
+    other->transform()->SetPosition({0, 0, 40});
+    Steps(1);
+    physics::RaycastHit hit;
+    EXPECT_TRUE(physics::Physics::Raycast({0, 0, 30}, {0, 0, 1}, hit, 20.0f));
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
+}
+
+}  // namespace
