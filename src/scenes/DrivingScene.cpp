@@ -1,16 +1,104 @@
 #include "scenes/DrivingScene.h"
 
+#include "driving/GameManager.h"
+#include "driving/VehicleBridge.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Widgets.h"
+#include "platform/vehicle/CarController.h"  // VehicleSceneManager.h needs it whole
+#include "platform/vehicle/VehicleCamera.h"
+#include "platform/vehicle/VehicleSceneManager.h"
+#include "scenes/autoplay/DrivingAutoplay.h"
+#include "scenes/content/CarCatalogue.h"
+#include "scenes/driving/ControlsBuilder.h"
+#include "scenes/driving/DrivingCarsBuilder.h"
+#include "scenes/driving/DrivingHudBuilder.h"
+#include "scenes/driving/DrivingMap.h"
+#include "scenes/driving/DrivingSceneContext.h"
+#include "scenes/driving/FuelScreensBuilder.h"
+#include "scenes/driving/MapBuilder.h"
+#include "scenes/garage/SceneLoaderBuilder.h"
 
 namespace scenes {
 
-std::any DrivingScene::Prepare() { return {}; }
+namespace {
 
-void DrivingScene::Build(engine::Scene&, std::any&, bool) {
-    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->AddComponent<engine::Camera>();
+using engine::GameObject;
+
+struct DrivingContent {
+    CarCatalogue cars;
+    DrivingMap map;
+};
+
+DrivingContent Load() { return {CarCatalogue::Load(CarCatalogue::DefaultFile()), DrivingMap::Load(DrivingMap::DefaultFile())}; }
+
+DrivingContent Take(std::any& content) {
+    if (auto* prepared = std::any_cast<DrivingContent>(&content)) return std::move(*prepared);
+    return Load();
+}
+
+void BuildCamera() {
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->AddComponent<engine::Camera>();
+    eye->AddComponent<audio::AudioListener>();
+    eye->AddComponent<vehicle::VehicleCamera>();
+}
+
+GameManager* BuildGameManager(DrivingSceneContext& scene) {
+    GameObject* root = GameObject::Create("GameManager");
+    auto* game = root->AddComponent<GameManager>();
+    game->CarsContainer = scene.carsContainer;
+    game->spawnPoints = {scene.spawnPoint};
+    game->Checkpoints = scene.checkpoints;
+    return game;
+}
+
+}  // namespace
+
+std::any DrivingScene::Prepare() { return Load(); }
+
+void DrivingScene::Build(engine::Scene&, std::any& content, bool autoplay) {
+    DrivingContent loaded = Take(content);
+    if (!loaded.cars.ok()) engine::Debug::LogError(loaded.cars.error() + "; the driving scene has no cars");
+    if (!loaded.map.ok()) {
+        engine::Debug::LogError(loaded.map.error() + "; the driving scene has a plain oval instead");
+        loaded.map = DrivingMap::Plain();
+    }
+
+    DrivingSceneContext scene;
+    scene.autoplay = autoplay;
+    BuildCamera();
+    SceneLoaderBuilder::Build();
+    ui::Widgets::MakeEventSystem();
+    GameObject::Create("VehicleSceneManager")->AddComponent<vehicle::VehicleSceneManager>();
+
+    MapBuilder::Map map = MapBuilder::Build(loaded.map);
+    scene.mapRoot = map.root;
+    scene.road = map.road;
+    scene.props = map.props;
+    scene.checkpoints = map.checkpoints;
+    scene.waypointsRoot = map.waypointsRoot;
+    scene.roadWaypoints = map.waypoints;
+    scene.roadPath = map.path;
+    scene.roadWidth = loaded.map.roadWidth;
+    scene.spawnPoint = map.spawnPoint;
+    scene.carsContainer = DrivingCarsBuilder::Build(loaded.cars);
+
+    // The game manager comes before the screen: the screen's menu is wired to it.
+    scene.gameManager = BuildGameManager(scene);
+    DrivingHudBuilder::Build(scene, loaded.map.bonusCarClass);
+    // The player's car reaches the distance counter through the vehicle package's hooks.
+    scene.gameManager->gameObject()->AddComponent<VehicleBridge>()->driveCalculator = scene.driveCalculator;
+    FuelScreensBuilder::Build(scene, map.fuelStations);
+    ControlsBuilder::Build(scene);
+
+    // ---- Missions: the missions' content builder goes here, with the context above; it sets
+    // scene.gameManager->missionsManager, which the game manager starts in missions mode. ----
+
+    if (autoplay) DrivingAutoplay::Add(scene);
 }
 
 }  // namespace scenes

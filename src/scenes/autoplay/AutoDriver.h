@@ -1,0 +1,96 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Vector3.h"
+#include "scenes/driving/DrivingControls.h"
+
+class GameManager;
+namespace vehicle {
+class CarController;
+}
+
+namespace scenes {
+
+// Drives the player's car as a player would, for the autoplay: presses the engine button,
+// steers the player's controls along a route or towards a point, slows for bends, refuels from
+// the can stock through the out-of-fuel screen, and gets itself out of trouble: a car that will
+// not move backs up, and one that stays stuck or lies on its side is put back on its wheels
+// through the game manager's reset.
+class AutoDriver : public engine::Component {
+public:
+    enum class State { Idle, Driving, Arrived, Stranded };
+
+    DrivingControls controls;
+    engine::Ref<GameManager> gameManager;
+    float cruiseSpeed = 90.0f;  // km/h on the straight
+    float bendSpeed = 45.0f;    // km/h through the sharpest bend
+    float lookAhead = 14.0f;    // metres to the point it steers at
+    float bendLookAhead = 45.0f;  // metres to where it looks for bends
+    float reachRadius = 8.0f;   // metres: a lone target, or a route's last point, counts as reached
+    float stuckAfter = 3.0f;    // seconds at walking pace with the throttle down
+    float backUpFor = 2.0f;     // seconds of reversing out of a stuck place
+    float pressPause = 0.5f;    // seconds between two presses of the screen's buttons
+
+    // Drives round `points` in order from the one nearest the car, or to the last one of a
+    // route that does not loop.
+    void FollowRoute(std::vector<engine::Vector3> points, bool loop);
+    void DriveTo(engine::Vector3 target);
+    // Brakes and holds the car.
+    void Halt();
+
+    State state() const { return state_; }
+    // Completed rounds of a looping route.
+    int laps() const { return laps_; }
+    // The route point it heads for.
+    int routeIndex() const { return next_; }
+    // Times it had to back up or reset the car.
+    int recoveries() const { return recoveries_; }
+    vehicle::CarController* Car() const;
+
+    engine::Event<int> OnLap;
+    engine::Event<> OnArrived;
+    // Out of fuel with no can and no coins: it cannot go on.
+    engine::Event<> OnStranded;
+
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    enum class Recovery { None, BackingUp };
+
+    void Steer(vehicle::CarController& car);
+    void AdvanceAlongRoute(const vehicle::CarController& car);
+    void Reacquire(engine::Vector3 position);
+    engine::Vector3 PointAhead(float metres) const;
+    float SpeedLimit(const vehicle::CarController& car) const;
+    void WatchForTrouble(vehicle::CarController& car, float throttle);
+    void BackUp(vehicle::CarController& car);
+    void ResetCar(const std::string& why);
+    bool Refuel();
+    void StartEngineIfOff(const vehicle::CarController& car);
+    bool Press(const engine::Ref<ui::Button>& button, const std::string& what);
+    void Arrive();
+
+    State state_ = State::Idle;
+    std::vector<engine::Vector3> route_;
+    bool loop_ = false;
+    int next_ = 0;
+    int laps_ = 0;
+    float spacing_ = 10.0f;  // mean distance between route points
+    int recoveries_ = 0;
+    Recovery recovery_ = Recovery::None;
+    float recoveryLeft_ = 0.0f;
+    float reverseSteer_ = 0.0f;
+    float stuckFor_ = 0.0f;
+    float upsideDownFor_ = 0.0f;
+    int sinceLap_ = 0;        // route points passed since the last round
+    float lastRemedy_ = -1000.0f;
+    int remediesInARow_ = 0;
+    float lastPress_ = -1000.0f;
+};
+
+}  // namespace scenes

@@ -1,0 +1,22 @@
+#include "scenes/driving/DrivingCarsBuilder.h"
+
+#include "driving/EngineStartStop.h"
+#include "platform/engine/GameObject.h"
+#include "platform/vehicle/CarController.h"
+#include "scenes/content/CarFactory.h"
+#include "scenes/driving/DrivingSounds.h"
+
+namespace scenes {
+
+engine::GameObject* DrivingCarsBuilder::Build(const CarCatalogue& catalogue) {
+    engine::GameObject* container = CarFactory::BuildContainer(catalogue, "Cars", false);
+    engine::Transform* cars = container->transform();
+    for (int i = 0; i < cars->childCount(); ++i) {
+        engine::GameObject* car = cars->GetChild(i)->gameObject();
+        if (auto* controller = car->GetComponent<vehicle::CarController>()) controller->engineRunning = false;
+        car->AddComponent<EngineStartStop>()->EngineStartSound = DrivingSounds::EngineStart();
+    }
+    return container;
+}
+
+}  // namespace scenes

@@ -1,0 +1,103 @@
+#include "scenes/driving/DrivingHudBuilder.h"
+
+#include "driving/DriveCalculator.h"
+#include "driving/GameManager.h"
+#include "driving/StartUI.h"
+#include "driving/StopUI.h"
+#include "core/PrefKeys.h"
+#include "core/PrefsStore.h"
+#include "platform/ui/Widgets.h"
+#include "scenes/driving/DrivingSceneContext.h"
+#include "scenes/garage/UiLayout.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Vector2;
+
+ui::Button* Button(engine::Transform* parent, const char* name, const char* label, Vector2 anchor, Vector2 offset,
+                   Vector2 size) {
+    ui::Widgets::LabeledButton b = ui::Widgets::MakeButton(parent, name, label);
+    UiLayout::Place(b.button, anchor, offset, size);
+    return b.button;
+}
+
+// Start shows while the engine is off, which is how every car waits at the spawn point.
+void BuildEngineButtons(engine::Transform* canvas, DrivingControls& controls) {
+    ui::RectTransform* group = ui::Widgets::MakeRect(canvas, "EngineButtons");
+    UiLayout::Place(group, {0.5f, 0.0f}, {0, 70}, {140, 140});
+    ui::Button* start = Button(group->transform(), "StartEngine", "START", {0.5f, 0.5f}, {0, 0}, {120, 120});
+    start->gameObject()->AddComponent<StartUI>();
+    ui::Button* stop = Button(group->transform(), "StopEngine", "STOP", {0.5f, 0.5f}, {0, 0}, {120, 120});
+    stop->gameObject()->AddComponent<StopUI>();
+    stop->gameObject()->SetActive(false);
+    controls.startEngine = start;
+    controls.stopEngine = stop;
+}
+
+DriveCalculator* BuildDistance(engine::Transform* canvas, CarObject::CarClasses bonusCarClass, DrivingControls& controls) {
+    ui::Image* panel = ui::Widgets::MakeImage(canvas, "Distance");
+    panel->color = {0.0f, 0.0f, 0.0f, 0.5f};
+    UiLayout::Place(panel, {0.5f, 1.0f}, {0, -45}, {320, 80});
+    UiLayout::Place(ui::Widgets::MakeText(panel->transform(), "DriveCaption", "THIS DRIVE"), {0.25f, 0.8f}, {0, 0}, {150, 20});
+    UiLayout::Place(ui::Widgets::MakeText(panel->transform(), "TotalCaption", "TOTAL"), {0.75f, 0.8f}, {0, 0}, {150, 20});
+    ui::Text* current = ui::Widgets::MakeText(panel->transform(), "Current", "0KM\n0M");
+    UiLayout::Place(current, {0.25f, 0.4f}, {0, 0}, {150, 44});
+    ui::Text* total = ui::Widgets::MakeText(panel->transform(), "Total");
+    UiLayout::Place(total, {0.75f, 0.4f}, {0, 0}, {150, 44});
+
+    ui::Image* notice = ui::Widgets::MakeImage(canvas, "BonusCar");
+    notice->color = {0.1f, 0.3f, 0.1f, 0.9f};
+    UiLayout::Place(notice, {0.5f, 0.62f}, {0, 0}, {520, 150});
+    UiLayout::Place(ui::Widgets::MakeText(notice->transform(), "Message", "BONUS CAR UNLOCKED!\nFIND IT IN THE GARAGE"),
+                    {0.5f, 0.65f}, {0, 0}, {480, 60});
+    ui::Button* ok = Button(notice->transform(), "Ok", "OK", {0.5f, 0.2f}, {0, 0}, {140, 40});
+    engine::Ref<engine::GameObject> shown = notice->gameObject();
+    ok->onClick.AddListener([shown] {
+        if (shown) shown->SetActive(false);
+    });
+    notice->gameObject()->SetActive(false);
+    controls.bonusCar = notice->gameObject();
+    controls.bonusCarOk = ok;
+
+    auto* counter = engine::GameObject::Create("DriveCalculator")->AddComponent<DriveCalculator>();
+    counter->CurrentLengthText = current;
+    counter->TotalLengthText = total;
+    counter->notification = notice->gameObject();
+    counter->CarClass = bonusCarClass;
+    return counter;
+}
+
+// Free drive is offered only while the missions are on: it is how a player leaves them.
+void BuildPauseMenu(engine::Transform* canvas, GameManager& game, DrivingControls& controls) {
+    ui::RectTransform* menu = ui::Widgets::MakeRect(canvas, "PauseMenu");
+    UiLayout::Place(menu, {1.0f, 1.0f}, {-90, -130}, {160, 240});
+    controls.mainMenu = Button(menu->transform(), "MainMenu", "MENU", {0.5f, 1.0f}, {0, -20}, {150, 36});
+    controls.restart = Button(menu->transform(), "Restart", "RESTART", {0.5f, 1.0f}, {0, -64}, {150, 36});
+    controls.resetCar = Button(menu->transform(), "ResetCar", "RESET CAR", {0.5f, 1.0f}, {0, -108}, {150, 36});
+    controls.openControls = Button(menu->transform(), "Controls", "CONTROLS", {0.5f, 1.0f}, {0, -152}, {150, 36});
+    controls.freeDrive = Button(menu->transform(), "FreeDrive", "FREE DRIVE", {0.5f, 1.0f}, {0, -196}, {150, 36});
+    controls.mainMenu->onClick.AddListener(&game, &GameManager::MainMenu);
+    controls.restart->onClick.AddListener(&game, &GameManager::Restart);
+    controls.resetCar->onClick.AddListener(&game, &GameManager::ResetCar);
+    engine::Ref<GameManager> manager = &game;
+    controls.freeDrive->onClick.AddListener([manager] {
+        PrefsStore::SetInt(PrefKeys::CURRENT_MODE_KEY, GameManager::kFreeDriveMode);
+        if (manager) manager->Restart();
+    });
+    if (PrefsStore::GetInt(PrefKeys::CURRENT_MODE_KEY, GameManager::kFreeDriveMode) != GameManager::kMissionsMode)
+        controls.freeDrive->gameObject()->SetActive(false);
+}
+
+}  // namespace
+
+void DrivingHudBuilder::Build(DrivingSceneContext& scene, CarObject::CarClasses bonusCarClass) {
+    ui::Canvas* canvas = ui::Widgets::MakeCanvas("DrivingCanvas");
+    scene.canvas = canvas;
+    BuildEngineButtons(canvas->transform(), scene.controls);
+    scene.driveCalculator = BuildDistance(canvas->transform(), bonusCarClass, scene.controls);
+    if (GameManager* game = scene.gameManager.get()) BuildPauseMenu(canvas->transform(), *game, scene.controls);
+}
+
+}  // namespace scenes

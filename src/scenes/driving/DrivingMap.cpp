@@ -1,0 +1,180 @@
+#include "scenes/driving/DrivingMap.h"
+
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/app/Assets.h"
+#include "scenes/content/CarCatalogue.h"
+
+namespace scenes {
+
+namespace {
+
+using nlohmann::json;
+
+struct MapError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::string Plain(double v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
+// Reads the fields of one JSON object, naming the field in every complaint.
+class Fields {
+public:
+    Fields(const json& node, std::string where) : node_(node), where_(std::move(where)) {
+        if (!node_.is_object()) Fail("", "must be an object");
+    }
+
+    float Number(const char* name, float fallback, float min, float max) const {
+        if (!node_.contains(name)) return fallback;
+        return CheckNumber(node_[name], Path(name), min, max);
+    }
+
+    engine::Vector3 Size(const char* name, engine::Vector3 fallback, float max) const {
+        if (!node_.contains(name)) return fallback;
+        const json& v = node_[name];
+        const std::string path = Path(name);
+        if (!v.is_array() || v.size() != 3) throw MapError(path + " must be [width, height, depth]");
+        return {CheckNumber(v[0], path, 0.1f, max), CheckNumber(v[1], path, 0.1f, max), CheckNumber(v[2], path, 0.1f, max)};
+    }
+
+    const json* Child(const char* name) const { return node_.contains(name) ? &node_[name] : nullptr; }
+    const json& Required(const char* name) const {
+        if (!node_.contains(name)) Fail(name, "is missing");
+        return node_[name];
+    }
+    std::string Path(std::string_view field) const { return field.empty() ? where_ : where_ + "." + std::string(field); }
+    [[noreturn]] void Fail(std::string_view field, const std::string& what) const { throw MapError(Path(field) + " " + what); }
+
+    static float CheckNumber(const json& v, const std::string& path, float min, float max) {
+        if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < min || v.get<double>() > max)
+            throw MapError(path + " must be a number from " + Plain(min) + " to " + Plain(max));
+        return v.get<float>();
+    }
+
+private:
+    const json& node_;
+    std::string where_;
+};
+
+constexpr float kFar = 100000.0f;  // metres: nothing on the map is further out
+constexpr size_t kMinRoadPoints = 4;
+
+std::vector<engine::Vector2> ReadRoadPoints(const json& node, const std::string& where) {
+    if (!node.is_array() || node.size() < kMinRoadPoints)
+        throw MapError(where + " must list at least " + std::to_string(kMinRoadPoints) + " points [x, z]");
+    std::vector<engine::Vector2> points;
+    for (size_t i = 0; i < node.size(); ++i) {
+        const std::string path = where + "[" + std::to_string(i) + "]";
+        const json& p = node[i];
+        if (!p.is_array() || p.size() != 2) throw MapError(path + " must be [x, z]");
+        engine::Vector2 point{Fields::CheckNumber(p[0], path, -kFar, kFar), Fields::CheckNumber(p[1], path, -kFar, kFar)};
+        // Two control points in one place leave the road without a direction there.
+        if (!points.empty() && (point - points.back()).magnitude() < 1.0f)
+            throw MapError(path + " is less than a metre from the point before it");
+        points.push_back(point);
+    }
+    if ((points.front() - points.back()).magnitude() < 1.0f)
+        throw MapError(where + " must not repeat its first point at the end: the road closes by itself");
+    return points;
+}
+
+DrivingMap::Place ReadPlace(const Fields& f, float roadWidth) {
+    DrivingMap::Place place;
+    place.along = f.Number("along", 0.0f, 0.0f, kFar);
+    place.side = f.Number("side", 0.0f, -roadWidth * 20.0f, roadWidth * 20.0f);
+    return place;
+}
+
+std::vector<DrivingMap::Place> ReadPlaces(const Fields& map, const char* name, float roadWidth) {
+    std::vector<DrivingMap::Place> out;
+    const json* list = map.Child(name);
+    if (!list) return out;
+    if (!list->is_array()) map.Fail(name, "must be a list");
+    for (size_t i = 0; i < list->size(); ++i)
+        out.push_back(ReadPlace(Fields((*list)[i], map.Path(name) + "[" + std::to_string(i) + "]"), roadWidth));
+    return out;
+}
+
+std::vector<DrivingMap::Prop> ReadProps(const Fields& map, const char* name, float roadWidth) {
+    std::vector<DrivingMap::Prop> out;
+    const json* list = map.Child(name);
+    if (!list) return out;
+    if (!list->is_array()) map.Fail(name, "must be a list");
+    for (size_t i = 0; i < list->size(); ++i) {
+        const Fields f((*list)[i], map.Path(name) + "[" + std::to_string(i) + "]");
+        DrivingMap::Prop prop;
+        prop.place = ReadPlace(f, roadWidth);
+        prop.size = f.Size("size", prop.size, 20.0f);
+        out.push_back(prop);
+    }
+    return out;
+}
+
+void Read(const json& doc, DrivingMap& map) {
+    const Fields top(doc, "map");
+    const Fields road(top.Required("road"), "road");
+    map.roadPoints = ReadRoadPoints(road.Required("points"), road.Path("points"));
+    map.roadWidth = road.Number("width", map.roadWidth, 4.0f, 60.0f);
+    map.waypointSpacing = road.Number("waypointSpacing", map.waypointSpacing, 2.0f, 50.0f);
+    map.groundMargin = top.Number("groundMargin", map.groundMargin, 10.0f, 2000.0f);
+    if (const json* spawn = top.Child("spawn")) map.spawn = ReadPlace(Fields(*spawn, "spawn"), map.roadWidth);
+    map.checkpointGate = top.Size("checkpointGate", map.checkpointGate, 200.0f);
+    map.fuelStationZone = top.Size("fuelStationZone", map.fuelStationZone, 200.0f);
+    map.fuelStations = ReadPlaces(top, "fuelStations", map.roadWidth);
+    map.breakables = ReadProps(top, "breakables", map.roadWidth);
+    map.tappables = ReadProps(top, "tappables", map.roadWidth);
+    if (const json* bonus = top.Child("bonusCarClass")) {
+        if (!bonus->is_string() || !CarCatalogue::ParseClass(bonus->get<std::string>(), map.bonusCarClass))
+            top.Fail("bonusCarClass", "must be one of A_Class ... S_Class");
+    }
+}
+
+}  // namespace
+
+DrivingMap DrivingMap::Load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        DrivingMap none;
+        none.error_ = "Driving map " + file.string() + " cannot be read";
+        return none;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), file.string());
+}
+
+DrivingMap DrivingMap::Parse(std::string_view text, std::string_view sourceName) {
+    DrivingMap map;
+    try {
+        Read(json::parse(text), map);
+        return map;
+    } catch (const json::parse_error& e) {
+        map = {};
+        map.error_ = "Driving map " + std::string(sourceName) + " is not valid JSON (at byte " + std::to_string(e.byte) + ")";
+    } catch (const json::exception& e) {
+        map = {};
+        map.error_ = "Driving map " + std::string(sourceName) + ": " + e.what();
+    } catch (const MapError& e) {
+        map = {};
+        map.error_ = "Driving map " + std::string(sourceName) + ": " + e.what();
+    }
+    return map;
+}
+
+DrivingMap DrivingMap::Plain() {
+    DrivingMap map;
+    map.roadPoints = {{0, -100}, {0, 100}, {80, 150}, {160, 100}, {160, -100}, {80, -150}};
+    return map;
+}
+
+std::filesystem::path DrivingMap::DefaultFile() { return app::Assets::Path("content/driving_map.json"); }
+
+}  // namespace scenes

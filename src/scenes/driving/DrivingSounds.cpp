@@ -1,0 +1,47 @@
+#include "scenes/driving/DrivingSounds.h"
+
+#include <cmath>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr int kRate = 22050;
+constexpr float kTwoPi = 6.2831853f;
+
+// `seconds` of a tone whose pitch and loudness follow the given curves over t in 0..1.
+template <class Pitch, class Loudness>
+std::shared_ptr<audio::AudioClip> Tone(const char* name, float seconds, Pitch pitch, Loudness loudness) {
+    const int frames = static_cast<int>(seconds * kRate);
+    auto clip = audio::AudioClip::Create(name, frames, 1, kRate);
+    if (!clip) return nullptr;
+    std::vector<float> samples(static_cast<size_t>(frames));
+    float phase = 0.0f;
+    for (int i = 0; i < frames; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(frames);
+        phase = std::fmod(phase + kTwoPi * pitch(t) / kRate, kTwoPi);
+        samples[static_cast<size_t>(i)] = loudness(t) * std::sin(phase);
+    }
+    clip->SetData(samples, 0);
+    return clip;
+}
+
+}  // namespace
+
+std::shared_ptr<audio::AudioClip> DrivingSounds::EngineStart() {
+    static const std::shared_ptr<audio::AudioClip> clip = Tone(
+        "EngineStart", 0.9f, [](float t) { return t < 0.6f ? 40.0f + 60.0f * t : 110.0f; },
+        [](float t) { return 0.6f * (t < 0.6f ? 0.5f + 0.5f * std::sin(t * 60.0f) : 1.0f - (t - 0.6f) * 1.5f); });
+    return clip;
+}
+
+std::shared_ptr<audio::AudioClip> DrivingSounds::BeltBeep() {
+    static const std::shared_ptr<audio::AudioClip> clip =
+        Tone("BeltBeep", 0.12f, [](float) { return 1760.0f; }, [](float t) { return t < 0.9f ? 0.5f : 5.0f * (1.0f - t); });
+    return clip;
+}
+
+}  // namespace scenes

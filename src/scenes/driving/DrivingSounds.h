@@ -1,0 +1,19 @@
+#pragma once
+#include <memory>
+
+namespace audio {
+class AudioClip;
+}
+
+namespace scenes {
+
+// The driving scene's short sounds, made in code once per run and shared.
+class DrivingSounds {
+public:
+    // A starter's whirr rising into the engine catching, under a second.
+    static std::shared_ptr<audio::AudioClip> EngineStart();
+    // The seat-belt reminder's short high beep.
+    static std::shared_ptr<audio::AudioClip> BeltBeep();
+};
+
+}  // namespace scenes
