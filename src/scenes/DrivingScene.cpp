@@ -19,6 +19,7 @@
 #include "scenes/driving/DrivingSceneContext.h"
 #include "scenes/driving/FuelScreensBuilder.h"
 #include "scenes/driving/MapBuilder.h"
+#include "scenes/driving/VehicleAidsBuilder.h"
 #include "scenes/garage/SceneLoaderBuilder.h"
 
 namespace scenes {
@@ -94,6 +95,7 @@ void DrivingScene::Build(engine::Scene&, std::any& content, bool autoplay) {
     scene.gameManager->gameObject()->AddComponent<VehicleBridge>()->driveCalculator = scene.driveCalculator;
     FuelScreensBuilder::Build(scene, map.fuelStations);
     ControlsBuilder::Build(scene);
+    VehicleAidsBuilder::Build(scene);
 
     // ---- Missions: the missions' content builder goes here, with the context above; it sets
     // scene.gameManager->missionsManager, which the game manager starts in missions mode. ----

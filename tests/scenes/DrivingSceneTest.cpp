@@ -7,22 +7,31 @@
 
 #include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
+#include "driving/AiVehicleDamagable.h"
+#include "driving/BreakableObjects.h"
+#include "driving/Damagable.h"
+#include "driving/Destructible.h"
 #include "driving/DriveCalculator.h"
 #include "driving/EngineStartStop.h"
 #include "driving/FuelBar.h"
 #include "driving/FuelManager.h"
 #include "driving/FuelTrigger.h"
 #include "driving/GameManager.h"
+#include "driving/HealthBar.h"
 #include "garage/CarObject.h"
 #include "garage/CarUpgrade.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/VirtualClock.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "platform/vehicle/AiCarController.h"
+#include "platform/vehicle/CarBuilder.h"
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/VehicleSceneManager.h"
 #include "scenes/GameScenes.h"
@@ -206,6 +215,7 @@ TEST_F(DrivingSceneTest, TheAutoplayDrivesALapRefuellingOnTheWayAndReturnsToTheG
             900.0);
         ASSERT_TRUE(back);
         EXPECT_EQ(log.Count("Autoplay: starting the engine"), 1);
+        EXPECT_EQ(log.Count("Autoplay: fastening the seat belt"), 1);
         EXPECT_TRUE(log.Contains("Autoplay: lap 1 done, "));
         EXPECT_GE(log.Count("Autoplay: the tank ran dry; refilling it from a fuel can"), 1);
         EXPECT_FALSE(log.Contains("stuck"));
@@ -220,6 +230,88 @@ TEST_F(DrivingSceneTest, TheAutoplayDrivesALapRefuellingOnTheWayAndReturnsToTheG
         storage = std::make_shared<prefs::MemoryStorage>();
         prefs::PlayerPrefs::Install(storage);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrivingSceneTest, StartingTheEngineUnbeltedSoundsTheReminderUntilTheBeltIsFastened) {
+    ASSERT_TRUE(Open());
+    Find("DrivingCanvas/EngineButtons/StartEngine")->GetComponent<ui::Button>()->Click();
+    GameObject* warning = Find("DrivingCanvas/SeatBeltWarning");
+    ASSERT_NE(warning, nullptr);
+    RunFor(2);
+    const size_t beeps = audio::AudioSystem::Get().log().CountOf("BeltBeep");
+    EXPECT_GE(beeps, 4u);
+    warning->transform()->Find("Fasten")->gameObject()->GetComponent<ui::Button>()->Click();
+    EXPECT_FALSE(warning->activeSelf());
+    RunFor(2);
+    EXPECT_EQ(audio::AudioSystem::Get().log().CountOf("BeltBeep"), beeps);
+}
+
+TEST_F(DrivingSceneTest, ACrashOffersARepairThatMendsTheCar) {
+    ASSERT_TRUE(Open());
+    Find("DrivingCanvas/EngineButtons/StartEngine")->GetComponent<ui::Button>()->Click();
+    vehicle::CarController* car = PlayerCar();
+    GameObject* wall = GameObject::Create("Wall");
+    wall->transform()->SetPositionAndRotation(car->transform()->TransformPoint({0, 1, 20}), car->transform()->rotation());
+    wall->AddComponent<physics::BoxCollider>()->SetSize({10, 2, 1});
+    car->rigidbody()->SetVelocity(car->transform()->forward() * (60.0f / 3.6f));
+    RunFor(2);
+    ASSERT_FALSE(car->dents().empty());
+    GameObject* repair = Find("DrivingCanvas/RepairButton");
+    ASSERT_NE(repair, nullptr);
+    repair->GetComponent<ui::Button>()->Click();
+    EXPECT_FALSE(repair->activeSelf());
+    RunFrames(3);
+    EXPECT_TRUE(car->dents().empty());
+
+}
+
+TEST_F(DrivingSceneTest, ADentedChasedCarLosesHealthOncePerHit) {
+    ASSERT_TRUE(Open());
+    // A chased car, as a chase mission spawns it, on open ground beside the road, sent into a wall.
+    const engine::Transform* spawn = Game()->spawnPoints[0]->transform();
+    const engine::Vector3 start = spawn->TransformPoint({-40, 0, 0});
+    GameObject* chased = vehicle::CarBuilder::Build({.name = "Chased", .ai = true});
+    chased->GetComponent<vehicle::AiCarController>()->SetEnabled(false);
+    chased->transform()->SetPositionAndRotation(start, spawn->rotation());
+    chased->AddComponent<AiVehicleDamagable>();
+    GameObject* wall = GameObject::Create("Wall");
+    wall->transform()->SetPositionAndRotation(spawn->TransformPoint({-40, 1, 20}), spawn->rotation());
+    wall->AddComponent<physics::BoxCollider>()->SetSize({10, 2, 1});
+    float directness = 0.0f;
+    auto id = vehicle::CarController::Damaged.Subscribe(
+        [&](vehicle::CarController* hit, const physics::Collision&, float d) {
+            if (hit->gameObject() == chased) directness += d;
+        });
+    RunFor(1);
+    chased->GetComponent<physics::RigidBody>()->SetVelocity(spawn->forward() * (60.0f / 3.6f));
+    RunFor(2);
+    vehicle::CarController::Damaged.Unsubscribe(id);
+    ASSERT_GT(directness, 0.0f);
+    EXPECT_NEAR(engine::FindObjectOfType<HealthBar>()->Health, 100.0f - 2.0f * directness, 1e-3f)
+        << "each dent must reach the damage receiver once: the vehicle bridge forwards them";
+}
+
+TEST_F(DrivingSceneTest, TheRoadsidePropsBreakAsTheyShould) {
+    ASSERT_TRUE(Open());
+    auto crates = engine::FindObjectsOfType<BreakableObjects>();
+    auto cones = engine::FindObjectsOfType<Destructible>();
+    EXPECT_EQ(crates.size(), 10u);
+    ASSERT_EQ(cones.size(), 4u);
+    for (BreakableObjects* crate : crates) EXPECT_NE(crate->GetComponent<Damagable>(), nullptr);
+    const engine::Vector3 at = cones[0]->transform()->position();
+    cones[0]->OnMouseDown();
+    RunFrames(1);
+    GameObject* broken = Find("Cone 00 (broken)(Clone)");
+    ASSERT_NE(broken, nullptr);
+    EXPECT_EQ(broken->transform()->childCount(), 4);
+    EXPECT_LT(engine::Vector3::Distance(broken->transform()->position(), at), 0.01f);
+    EXPECT_EQ(engine::FindObjectsOfType<Destructible>().size(), 3u);
+    RunFor(9);
+    EXPECT_EQ(Find("Cone 00 (broken)(Clone)"), nullptr);
 }
 
 }  // namespace

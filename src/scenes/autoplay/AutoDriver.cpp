@@ -30,11 +30,6 @@ constexpr float kNitroBelow = 20.0f;        // km/h under the cruise speed: nitr
 
 float Flat(Vector3 a, Vector3 b) { return Vector3{a.x - b.x, 0.0f, a.z - b.z}.magnitude(); }
 
-float BearingTo(const vehicle::CarController& car, Vector3 target) {
-    const Vector3 local = car.transform()->InverseTransformPoint(target);
-    return std::atan2(local.x, local.z) * Mathf::Rad2Deg;
-}
-
 bool IsShown(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
 
 }  // namespace
@@ -87,12 +82,14 @@ void AutoDriver::Update() {
         return;
     }
     StartEngineIfOff(*car);
+    TendAids();
+    pose_ = {car->transform()->position(), engine::Quaternion::Inverse(car->transform()->rotation())};
     if (recovery_ == Recovery::BackingUp) {
-        BackUp(*car);
+        BackUp(*car, in);
         return;
     }
-    AdvanceAlongRoute(*car);
-    if (state_ == State::Driving) Steer(*car);
+    AdvanceAlongRoute();
+    if (state_ == State::Driving) Steer(*car, in);
 }
 
 void AutoDriver::Reacquire(Vector3 position) {
@@ -103,8 +100,13 @@ void AutoDriver::Reacquire(Vector3 position) {
     next_ = static_cast<int>(nearest);
 }
 
-void AutoDriver::AdvanceAlongRoute(const vehicle::CarController& car) {
-    const Vector3 at = car.transform()->position();
+float AutoDriver::Bearing(Vector3 target) const {
+    const Vector3 local = pose_.toLocal * (target - pose_.at);
+    return std::atan2(local.x, local.z) * Mathf::Rad2Deg;
+}
+
+void AutoDriver::AdvanceAlongRoute() {
+    const Vector3 at = pose_.at;
     const int n = static_cast<int>(route_.size());
     // After a reset or a wide detour the point it was heading for may be far behind.
     if (Flat(at, route_[next_]) > lookAhead * 4.0f) Reacquire(at);
@@ -134,18 +136,16 @@ Vector3 AutoDriver::PointAhead(float metres) const {
 }
 
 float AutoDriver::SpeedLimit(const vehicle::CarController& car) const {
-    const float bend = std::fmax(std::fabs(BearingTo(car, PointAhead(bendLookAhead))),
-                                 std::fabs(BearingTo(car, route_[next_])));
+    const float bend = std::fmax(std::fabs(Bearing(PointAhead(bendLookAhead))), std::fabs(Bearing(route_[next_])));
     float limit = Mathf::Lerp(cruiseSpeed, bendSpeed, bend / kSharpestBend);
     limit = std::fmin(limit, car.maxSpeed * 0.9f);
-    if (!loop_) limit = std::fmin(limit, 10.0f + Flat(car.transform()->position(), route_.back()));
+    if (!loop_) limit = std::fmin(limit, 10.0f + Flat(pose_.at, route_.back()));
     return limit;
 }
 
-void AutoDriver::Steer(vehicle::CarController& car) {
-    vehicle::DriveInput& in = vehicle::DriveInput::Player();
+void AutoDriver::Steer(vehicle::CarController& car, vehicle::DriveInput& in) {
     const float range = Mathf::Lerp(car.maxSteerAngle, car.highSpeedSteerAngle, car.speed() / std::fmax(car.maxSpeed, 1.0f));
-    const float steering = Mathf::Clamp(BearingTo(car, route_[next_]) / std::fmax(range, 1.0f), -1.0f, 1.0f);
+    const float steering = Mathf::Clamp(Bearing(route_[next_]) / std::fmax(range, 1.0f), -1.0f, 1.0f);
     const float limit = SpeedLimit(car);
     const float speed = car.forwardSpeed();
     in.Release();
@@ -155,18 +155,18 @@ void AutoDriver::Steer(vehicle::CarController& car) {
     else if (speed > limit + 5.0f)
         in.brake = Mathf::Clamp01((speed - limit) / 20.0f);
     in.nitro = limit >= cruiseSpeed - 0.5f && speed < cruiseSpeed - kNitroBelow;
-    WatchForTrouble(car, in.throttle);
+    WatchForTrouble(car, in);
 }
 
-void AutoDriver::WatchForTrouble(vehicle::CarController& car, float throttle) {
+void AutoDriver::WatchForTrouble(vehicle::CarController& car, const vehicle::DriveInput& in) {
     const float dt = engine::Time::deltaTime();
-    upsideDownFor_ = car.transform()->up().y < kLyingOver ? upsideDownFor_ + dt : 0.0f;
+    upsideDownFor_ = (engine::Quaternion::Inverse(pose_.toLocal) * Vector3::up()).y < kLyingOver ? upsideDownFor_ + dt : 0.0f;
     if (upsideDownFor_ > kLyingOverFor) {
         upsideDownFor_ = 0.0f;
         ResetCar("the car is lying over");
         return;
     }
-    const bool trying = car.engineRunning && car.canControl && throttle > 0.3f;
+    const bool trying = car.engineRunning && car.canControl && in.throttle > 0.3f;
     stuckFor_ = trying && std::fabs(car.speed()) < kWalkingPace ? stuckFor_ + dt : 0.0f;
     if (stuckFor_ < stuckAfter) return;
     stuckFor_ = 0.0f;
@@ -190,11 +190,10 @@ void AutoDriver::WatchForTrouble(vehicle::CarController& car, float throttle) {
     ++recoveries_;
     recovery_ = Recovery::BackingUp;
     recoveryLeft_ = backUpFor;
-    reverseSteer_ = vehicle::DriveInput::Player().steering >= 0.0f ? -1.0f : 1.0f;
+    reverseSteer_ = in.steering >= 0.0f ? -1.0f : 1.0f;
 }
 
-void AutoDriver::BackUp(vehicle::CarController& car) {
-    vehicle::DriveInput& in = vehicle::DriveInput::Player();
+void AutoDriver::BackUp(const vehicle::CarController& car, vehicle::DriveInput& in) {
     recoveryLeft_ -= engine::Time::deltaTime();
     in.Release();
     if (recoveryLeft_ <= 0.0f) {
@@ -241,6 +240,17 @@ void AutoDriver::StartEngineIfOff(const vehicle::CarController& car) {
     if (!controls.startEngine || !controls.startEngine->isActiveAndEnabled()) return;
     Debug::Log("Autoplay: starting the engine");
     Press(controls.startEngine, "start");
+}
+
+void AutoDriver::TendAids() {
+    if (engine::Time::time() - lastPress_ < pressPause) return;
+    if (IsShown(controls.seatBeltPanel)) {
+        Debug::Log("Autoplay: fastening the seat belt");
+        Press(controls.fastenBelt, "fasten");
+    } else if (controls.repair && controls.repair->gameObject()->activeInHierarchy()) {
+        Debug::Log("Autoplay: repairing the car after the crash");
+        Press(controls.repair, "repair");
+    }
 }
 
 bool AutoDriver::Press(const engine::Ref<ui::Button>& button, const std::string& what) {

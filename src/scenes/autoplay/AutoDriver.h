@@ -5,21 +5,23 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Quaternion.h"
 #include "platform/engine/Vector3.h"
 #include "scenes/driving/DrivingControls.h"
 
 class GameManager;
 namespace vehicle {
 class CarController;
-}
+struct DriveInput;
+}  // namespace vehicle
 
 namespace scenes {
 
 // Drives the player's car as a player would, for the autoplay: presses the engine button,
-// steers the player's controls along a route or towards a point, slows for bends, refuels from
-// the can stock through the out-of-fuel screen, and gets itself out of trouble: a car that will
-// not move backs up, and one that stays stuck or lies on its side is put back on its wheels
-// through the game manager's reset.
+// fastens the seat belt, steers the player's controls along a route or towards a point, slows
+// for bends, refuels from the can stock through the out-of-fuel screen, repairs the car after a
+// crash, and gets itself out of trouble: a car that will not move backs up, and one that stays
+// stuck or lies on its side is put back on its wheels through the game manager's reset.
 class AutoDriver : public engine::Component {
 public:
     enum class State { Idle, Driving, Arrived, Stranded };
@@ -62,20 +64,31 @@ public:
 private:
     enum class Recovery { None, BackingUp };
 
-    void Steer(vehicle::CarController& car);
-    void AdvanceAlongRoute(const vehicle::CarController& car);
+    void Steer(vehicle::CarController& car, vehicle::DriveInput& in);
+    void AdvanceAlongRoute();
+    // Degrees from the car's heading to `target`: 0 straight ahead, positive to the right.
+    float Bearing(engine::Vector3 target) const;
     void Reacquire(engine::Vector3 position);
     engine::Vector3 PointAhead(float metres) const;
     float SpeedLimit(const vehicle::CarController& car) const;
-    void WatchForTrouble(vehicle::CarController& car, float throttle);
-    void BackUp(vehicle::CarController& car);
+    void WatchForTrouble(vehicle::CarController& car, const vehicle::DriveInput& in);
+    void BackUp(const vehicle::CarController& car, vehicle::DriveInput& in);
     void ResetCar(const std::string& why);
     bool Refuel();
     void StartEngineIfOff(const vehicle::CarController& car);
+    // Fastens the belt when the reminder shows, and repairs the car when the repair is offered.
+    void TendAids();
     bool Press(const engine::Ref<ui::Button>& button, const std::string& what);
     void Arrive();
 
+    // Where the car is this frame, and the turn into its own frame.
+    struct Pose {
+        engine::Vector3 at;
+        engine::Quaternion toLocal;
+    };
+
     State state_ = State::Idle;
+    Pose pose_;
     std::vector<engine::Vector3> route_;
     bool loop_ = false;
     int next_ = 0;

@@ -78,7 +78,7 @@ engine::Routine DrivingAutoplay::Play() {
     const float started = engine::Time::time();
     float nextReport = started + reportEvery;
     while (!finishedLap_ && !stranded_) {
-        co_await engine::NextFrame();
+        co_await engine::WaitForSeconds(kWatchEvery);
         WatchBonusCar();
         const float now = engine::Time::time();
         if (now >= nextReport) {

@@ -35,6 +35,8 @@ public:
     // Game seconds between two progress reports.
     float reportEvery = 30.0f;
     float pause = 1.0f;
+    // Game seconds between two looks at the notices and the clock.
+    static constexpr float kWatchEvery = 0.25f;
 
     // Adds the scripted player (and its driver) to the scene being built.
     static DrivingAutoplay* Add(const DrivingSceneContext& scene);

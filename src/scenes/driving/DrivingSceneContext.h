@@ -11,6 +11,10 @@ class DriveCalculator;
 class FuelBar;
 class FuelManager;
 class GameManager;
+class HealthBar;
+class IndicatorsController;
+class RepairButton;
+class SeatbeltOption;
 namespace ui {
 class Canvas;
 }
@@ -49,6 +53,11 @@ struct DrivingSceneContext {
     engine::Ref<DriveCalculator> driveCalculator;
     engine::Ref<FuelManager> fuel;
     engine::Ref<FuelBar> fuelBar;
+    // The aids: the chase missions show and fill the health bar.
+    engine::Ref<SeatbeltOption> seatBelt;
+    engine::Ref<RepairButton> repair;
+    engine::Ref<IndicatorsController> indicators;
+    engine::Ref<HealthBar> healthBar;
 };
 
 }  // namespace scenes

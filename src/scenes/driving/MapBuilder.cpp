@@ -8,6 +8,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "scenes/driving/PropsBuilder.h"
 #include "scenes/driving/SceneShapes.h"
 
 namespace scenes {
@@ -169,7 +170,9 @@ MapBuilder::Map MapBuilder::Build(const DrivingMap& content) {
     map.waypointsRoot = BuildWaypoints(root->transform(), *path, content.waypointSpacing, map.waypoints);
     map.checkpoints = BuildCheckpoints(root->transform(), *path, content.checkpointGate);
     BuildFuelStations(root->transform(), content, *path, map.fuelStations);
-    map.props = GameObject::Create("Props", root->transform());
+    GameObject* props = GameObject::Create("Props", root->transform());
+    PropsBuilder::Build(props->transform(), content, *path);
+    map.props = props;
     map.spawnPoint = BuildSpawnPoint(root->transform(), content, *path);
     return map;
 }

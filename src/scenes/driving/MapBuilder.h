@@ -12,7 +12,8 @@ class FuelTrigger;
 namespace scenes {
 
 // Builds the drivable map from its content: flat ground inside boundary walls, the road loop,
-// its waypoints, the free-drive checkpoint course, the fuel stations and the spawn point.
+// its waypoints, the free-drive checkpoint course, the fuel stations, the props along the road
+// and the spawn point.
 class MapBuilder {
 public:
     struct Map {

@@ -1,0 +1,163 @@
+// The driving scene as the headless autoplay plays it: scene 1 built from the real content, the
+// chosen car driven round the road by the scripted player, at the game's 60 frames per second on
+// a virtual clock (a fixed step of 0.02 s runs in five frames out of six).
+//
+// BM_AutoplaySpeed, one iteration = one second of game time (60 frames). Counter:
+//   x_realtime     game seconds per second of real time (target: 100 or more)
+//
+// BM_FrameCost, one iteration = one second of game time. Counters, per frame, in microseconds:
+//   frame_us       the whole frame of scene 1
+//   physics_us     the physics world's fixed steps in it (Bullet, the wheels, the contact calls)
+//   bare_us        the baseline, measured in the same run: the same road and the same car driven
+//                  by the same scripted driver with none of the game on top (no game manager,
+//                  screen, fuel, distance, aids or missions); it is the physics step, the
+//                  vehicle package's own per-frame work (car controller, wheel models, camera)
+//                  and the engine's frame
+//   game_us        frame_us - bare_us: what the game's logic adds to a frame
+//   game_share     game_us / frame_us (target: 0.25 or less)
+//   outside_share  (frame_us - physics_us) / frame_us: everything but the physics world's
+//                  step, the vehicle package's work included, for comparison
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "core/PrefKeys.h"
+#include "core/PrefsStore.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Find.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/VirtualClock.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/prefs/MemoryStorage.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/vehicle/CarBuilder.h"
+#include "platform/vehicle/CarController.h"
+#include "platform/vehicle/DriveInput.h"
+#include "platform/vehicle/VehicleCamera.h"
+#include "platform/vehicle/VehicleSceneManager.h"
+#include "scenes/GameScenes.h"
+#include "scenes/autoplay/AutoDriver.h"
+#include "scenes/autoplay/DrivingAutoplay.h"
+#include "scenes/content/CarCatalogue.h"
+#include "scenes/driving/DrivingMap.h"
+#include "scenes/driving/MapBuilder.h"
+
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+// Past the autoplay's opening pause: the car is on the road.
+constexpr double kWarmUp = 5.0;
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+class DrivingSession {
+public:
+    DrivingSession() {
+        engine::Debug::SetQuiet(true);
+        prefs::PlayerPrefs::Install(std::make_shared<prefs::MemoryStorage>());
+        // Free drive, with cans enough that the session never leaves the road for the garage.
+        PrefsStore::SetInt(PrefKeys::CURRENT_MODE_KEY, 0);
+        PrefsStore::SetInt(PrefKeys::FUEL_KEY, 100000);
+        scenes::GameScenes::Register({.autoplay = true});
+        engine::SceneManager::LoadScene(scenes::GameScenes::kDriving);
+        engine_.RunFrames(2);
+        if (auto* player = engine::FindObjectOfType<scenes::DrivingAutoplay>()) player->laps = 1000000;
+        engine_.RunFor(kWarmUp);
+    }
+    ~DrivingSession() {
+        engine_.Shutdown();
+        prefs::PlayerPrefs::Install(nullptr);
+    }
+    engine::Engine& engine() { return engine_; }
+
+private:
+    engine::Engine engine_;
+};
+
+// The same road and car as scene 1's first car, the same driver and the package's camera, and
+// nothing of the game.
+class BareDrive {
+public:
+    BareDrive() {
+        engine::Debug::SetQuiet(true);
+        const scenes::MapBuilder::Map map = scenes::MapBuilder::Build(scenes::DrivingMap::Load(scenes::DrivingMap::DefaultFile()));
+        const scenes::CarCatalogue cars = scenes::CarCatalogue::Load(scenes::CarCatalogue::DefaultFile());
+        const scenes::CarCatalogue::Driving d = cars.ok() && !cars.cars().empty() ? cars.cars()[0].driving
+                                                                                 : scenes::CarCatalogue::Driving{};
+        engine::GameObject* car = vehicle::CarBuilder::Build(
+            {.maxSpeed = d.basicSpeed, .engineTorque = d.basicTorque, .brakeTorque = d.basicBrake});
+        car->transform()->SetPositionAndRotation(map.spawnPoint->transform()->position(),
+                                                 map.spawnPoint->transform()->rotation());
+        engine::GameObject* eye = engine::GameObject::Create("Main Camera");
+        eye->AddComponent<engine::Camera>();
+        eye->AddComponent<vehicle::VehicleCamera>();
+        auto* driver = engine::GameObject::Create("Driver")->AddComponent<scenes::AutoDriver>();
+        std::vector<engine::Vector3> route;
+        for (const auto& w : map.waypoints) route.push_back(w->transform()->position());
+        engine_.RunFrames(1);
+        driver->FollowRoute(route, true);
+        engine_.RunFor(kWarmUp);
+    }
+    ~BareDrive() {
+        engine_.Shutdown();
+        vehicle::DriveInput::Player().Release();
+    }
+    engine::Engine& engine() { return engine_; }
+
+private:
+    engine::Engine engine_;
+};
+
+void BM_AutoplaySpeed(benchmark::State& state) {
+    DrivingSession session;
+    double real = 0.0, game = 0.0;
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        const double before = session.engine().clock().Now();
+        session.engine().RunFrames(kFramesPerSecond);
+        game += session.engine().clock().Now() - before;
+        real += Seconds(begin);
+    }
+    state.counters["x_realtime"] = real > 0.0 ? game / real : 0.0;
+}
+BENCHMARK(BM_AutoplaySpeed)->Unit(benchmark::kMillisecond);
+
+// Seconds per frame of the bare drive over `frames` frames.
+double BareFrame(int frames) {
+    BareDrive bare;
+    const auto begin = std::chrono::steady_clock::now();
+    bare.engine().RunFrames(frames);
+    return Seconds(begin) / frames;
+}
+
+void BM_FrameCost(benchmark::State& state) {
+    // Two minutes of game time, long enough to take in bends, straights and refuelling stops.
+    const double bare = BareFrame(120 * kFramesPerSecond);
+    DrivingSession session;
+    physics::PhysicsWorld& world = physics::PhysicsWorld::Get();
+    world.ResetStats();
+    double real = 0.0;
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        session.engine().RunFrames(kFramesPerSecond);
+        real += Seconds(begin);
+    }
+    const double frames = static_cast<double>(state.iterations()) * kFramesPerSecond;
+    const double frame = real / frames;
+    const double physics = world.stats().totalSeconds / frames;
+    state.counters["frame_us"] = frame * 1e6;
+    state.counters["physics_us"] = physics * 1e6;
+    state.counters["bare_us"] = bare * 1e6;
+    state.counters["game_us"] = (frame - bare) * 1e6;
+    state.counters["game_share"] = frame > 0.0 ? (frame - bare) / frame : 0.0;
+    state.counters["outside_share"] = frame > 0.0 ? (frame - physics) / frame : 0.0;
+}
+BENCHMARK(BM_FrameCost)->Unit(benchmark::kMillisecond);
+
+}  // namespace
