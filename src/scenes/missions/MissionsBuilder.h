@@ -1,0 +1,18 @@
+#pragma once
+
+class MissionsManager;
+
+namespace scenes {
+
+struct DrivingSceneContext;
+
+// The missions of the driving scene: the missions manager with its mission table from
+// content/missions.json, the screens, the map's mission places, and the bridge that pays for hits
+// on breakable props. The game manager gets the manager to start in missions mode; with the
+// autoplay, the missions' scripted player joins.
+class MissionsBuilder {
+public:
+    static MissionsManager* Build(DrivingSceneContext& scene);
+};
+
+}  // namespace scenes

@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/engine/Component.h"
+
+namespace scenes {
+
+// What a patrol car chases: this object keeps itself a little ahead of the player's car, and
+// the patrol's AI drives at it as its only waypoint.
+class PursuitLure : public engine::Component {
+public:
+    // Seconds of the player's motion to lead by, so that the patrol cuts in rather than trails.
+    float lead = 0.5f;
+
+    void Update() override;
+};
+
+}  // namespace scenes

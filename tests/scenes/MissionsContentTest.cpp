@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "platform/resources/Resources.h"
+#include "scenes/missions/MissionContent.h"
+
+using scenes::MissionContent;
+using Types = MissionsManager::MissionsTypes;
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    size_t begin = 0;
+    for (size_t end; (end = text.find('\n', begin)) != std::string::npos; begin = end + 1) out.push_back(text.substr(begin, end - begin));
+    if (begin < text.size()) out.push_back(text.substr(begin));
+    return out;
+}
+
+}  // namespace
+
+TEST(MissionsContent, TheShippedTableHasThirtyMissionsOfEveryKindEachWithItsDescriptionLine) {
+    const MissionContent content = MissionContent::Load(MissionContent::DefaultFile());
+    ASSERT_TRUE(content.ok()) << content.error();
+    ASSERT_EQ(content.missions.size(), 30u);
+    auto text = resources::Resources::LoadText("missions");
+    ASSERT_NE(text, nullptr);
+    const std::vector<std::string> lines = Lines(text->text());
+    ASSERT_EQ(lines.size(), content.missions.size()) << "one description line per mission";
+
+    std::set<Types> kinds;
+    int timed = 0, untimed = 0, jumps = 0;
+    std::set<std::string> ids;
+    for (size_t i = 0; i < content.missions.size(); ++i) {
+        const MissionContent::Entry& m = content.missions[i];
+        SCOPED_TRACE(m.id);
+        EXPECT_FALSE(lines[i].empty());
+        EXPECT_EQ(lines[i].find('\r'), std::string::npos);
+        kinds.insert(m.type);
+        (m.time > 0 ? timed : untimed) += 1;
+        jumps += m.quickJump ? 1 : 0;
+        ids.insert(m.id);
+        switch (m.type) {
+            case Types::Race:
+                EXPECT_TRUE(m.finish.has_value());
+                EXPECT_FALSE(m.cars.empty());
+                EXPECT_LE(m.positionMustBe, static_cast<int>(m.cars.size()));
+                break;
+            case Types::BreakObjects:
+                EXPECT_FALSE(m.breakables.empty());
+                break;
+            case Types::ChaseAndDamage:
+                EXPECT_GT(m.time, 0.0f) << "only the clock ends a chase";
+                ASSERT_EQ(m.cars.size(), 1u);
+                EXPECT_EQ(m.cars[0].kind, MissionContent::Car::Kind::Target);
+                EXPECT_LT(m.damage, 100.0f);
+                break;
+            case Types::Police:
+                EXPECT_FALSE(m.cars.empty());
+                for (const auto& car : m.cars) EXPECT_EQ(car.kind, MissionContent::Car::Kind::Police);
+                break;
+            case Types::Stunt:
+                ADD_FAILURE() << "a stunt can never be won";
+                break;
+        }
+    }
+    EXPECT_EQ(kinds, (std::set<Types>{Types::Race, Types::BreakObjects, Types::ChaseAndDamage, Types::Police}));
+    EXPECT_GT(timed, 0);
+    EXPECT_GT(untimed, 0);
+    EXPECT_GT(jumps, 0);
+    EXPECT_EQ(ids.size(), content.missions.size());
+    EXPECT_FALSE(content.meetingPoints.empty());
+}
+
+TEST(MissionsContent, WhatAMissionLeavesOutTakesItsDefault) {
+    const MissionContent content = MissionContent::Parse(R"({"meetingPoints": [{"along": 10}],
+        "missions": [{"type": "Police", "start": {"along": 5}, "time": 30}]})", "test");
+    ASSERT_TRUE(content.ok()) << content.error();
+    const MissionContent::Entry& m = content.missions.at(0);
+    EXPECT_EQ(m.id, "Mission1");
+    EXPECT_EQ(m.positionMustBe, 1);
+    EXPECT_FLOAT_EQ(m.damage, 70.0f);
+    EXPECT_FALSE(m.quickJump);
+    EXPECT_FALSE(m.finish.has_value());
+    EXPECT_FLOAT_EQ(m.start.side, 0.0f);
+    EXPECT_FLOAT_EQ(content.startZone.x, 16.0f);
+}
+
+TEST(MissionsContent, MistakesAreReportedWithWhereTheyAreAndGiveNoMissions) {
+    struct Case {
+        const char* json;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"{", "not valid JSON"},
+        {R"({"meetingPoints": [{"along": 1}]})", "test.missions is missing"},
+        {R"({"missions": []})", "test.meetingPoints must list at least one place"},
+        {R"({"meetingPoints": [{"along": 1}], "missions": [{"type": "Drift", "start": {"along": 1}, "time": 5}]})",
+         "test.missions[0].type must be one of Race, Stunt, BreakObjects, ChaseAndDamage, Police"},
+        {R"({"meetingPoints": [{"along": 1}], "missions": [{"type": "Race", "start": {"along": 1}}]})",
+         "test.missions[0] has neither a finish nor a time"},
+        {R"({"meetingPoints": [{"along": 1}], "missions": [{"type": "Race", "time": 5}]})", "test.missions[0].start is missing"},
+        {R"({"meetingPoints": [{"along": 1}], "missions": [{"type": "Race", "start": {"along": 1}, "time": -1}]})",
+         "test.missions[0].time must be a number from 0 to 3600"},
+        {R"({"meetingPoints": [{"along": 1}], "missions": [{"type": "Race", "start": {"along": 1}, "time": 9,
+             "cars": [{"kind": "tank"}]}]})",
+         "test.missions[0].cars[0].kind must be one of rival, police, target"},
+        {R"({"meetingPoints": [{"along": 1}], "missions": [{"type": "BreakObjects", "start": {"along": 1}, "time": 9,
+             "breakables": [{"from": 50, "to": 10}]}]})",
+         "test.missions[0].breakables[0].to must not be before its from"},
+        {R"({"meetingPoints": [{"along": 1}], "missions": [{"type": "Race", "start": {"along": 1}, "time": 9,
+             "positionMustBe": 1.5}]})",
+         "test.missions[0].positionMustBe must be a whole number"},
+        {R"({"meetingPoints": [{"along": 1}], "startZone": [1, 2], "missions": []})", "test.startZone must be [width, height, depth]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        const MissionContent content = MissionContent::Parse(c.json, "test");
+        EXPECT_FALSE(content.ok());
+        EXPECT_NE(content.error().find(c.says), std::string::npos) << content.error();
+        EXPECT_TRUE(content.missions.empty());
+    }
+    const MissionContent missing = MissionContent::Load("/no/such/missions.json");
+    EXPECT_FALSE(missing.ok());
+    EXPECT_NE(missing.error().find("cannot be read"), std::string::npos);
+}

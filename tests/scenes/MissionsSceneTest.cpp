@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "core/PrefKeys.h"
+#include "core/PrefsStore.h"
+#include "driving/GameManager.h"
+#include "missions/DirectionalArrow.h"
+#include "missions/Mission.h"
+#include "missions/MissionsManager.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Find.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/VirtualClock.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/vehicle/CarController.h"
+#include "platform/vehicle/VehicleSceneManager.h"
+#include "scenes/GameScenes.h"
+#include "support/GameTest.h"
+
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+
+// Scene 1 as the game builds it, over fresh saves in missions mode.
+class MissionsSceneTest : public GameTest {
+protected:
+    MissionsSceneTest() {
+        engine.virtualClock()->SetFrameStep(0.02);
+        PrefsStore::SetInt(PrefKeys::CURRENT_MODE_KEY, GameManager::kMissionsMode);
+    }
+
+    // Scene content is read on a worker thread: wait in real time, frame by frame, for it.
+    bool Open(bool autoplay) {
+        scenes::GameScenes::Register({.autoplay = autoplay});
+        engine::SceneManager::LoadSceneAsync(scenes::GameScenes::kDriving);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (engine::SceneManager::GetActiveScene().name() != "Driving" && std::chrono::steady_clock::now() < deadline) {
+            RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        RunFrames(3);
+        return engine::SceneManager::GetActiveScene().name() == "Driving";
+    }
+    static MissionsManager* Manager() { return engine::FindObjectOfType<MissionsManager>(); }
+    static vehicle::CarController* PlayerCar() {
+        vehicle::VehicleSceneManager* m = vehicle::VehicleSceneManager::Instance();
+        return m ? m->activePlayerVehicle() : nullptr;
+    }
+    static GameObject* Screen(const std::string& name) { return GameObject::Find("DrivingCanvas/" + name); }
+    static bool Shown(const std::string& name) { return Screen(name) != nullptr; }
+    static void Press(const std::string& path) {
+        GameObject* go = GameObject::Find("DrivingCanvas/" + path);
+        ASSERT_NE(go, nullptr) << path;
+        go->GetComponent<ui::Button>()->Click();
+    }
+    // Puts the player's car down at a point, facing along it, as if driven there.
+    void DriveInto(const GameObject* point, float height = 0.4f) {
+        physics::RigidBody* body = PlayerCar()->rigidbody();
+        body->SetPosition(point->transform()->position() + Vector3{0, height, 0} - point->transform()->forward() * 2.0f);
+        body->SetRotation(point->transform()->rotation());
+        body->SetVelocity(Vector3::zero());
+        RunFrames(5);
+    }
+    static int StoredMission() { return PrefsStore::GetInt(PrefKeys::CURRENT_MISSION_KEY, 0); }
+    static int Coins() { return PrefsStore::GetInt(PrefKeys::MONEY_KEY, 0); }
+};
+
+}  // namespace
+
+TEST_F(MissionsSceneTest, TheSceneHoldsTheMissionTableWithEveryPlaceSwitchedOffUntilItsMoment) {
+    PrefsStore::SetInt(PrefKeys::CURRENT_MODE_KEY, GameManager::kFreeDriveMode);
+    ASSERT_TRUE(Open(false));
+    MissionsManager* manager = Manager();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(engine::FindObjectOfType<GameManager>()->missionsManager.get(), manager);
+    ASSERT_EQ(manager->missions.size(), 30u);
+    ASSERT_TRUE(manager->MissionPointsParent);
+    EXPECT_GT(manager->MissionPointsParent->transform()->childCount(), 1);
+    for (int i = 0; i < manager->MissionPointsParent->transform()->childCount(); ++i)
+        EXPECT_FALSE(manager->MissionPointsParent->transform()->GetChild(i)->gameObject()->activeSelf());
+    for (const Mission& m : manager->missions) {
+        SCOPED_TRACE(m.ID);
+        ASSERT_TRUE(m.StartPoint);
+        EXPECT_FALSE(m.StartPoint->activeSelf());
+        EXPECT_FALSE(m.StartPoint->GetComponent<physics::BoxCollider>()->enabled());
+        if (m.EndPoint) {
+            EXPECT_FALSE(m.EndPoint->activeSelf());
+        }
+        EXPECT_EQ(m.AiCarsSpawnPointsContainer->transform()->childCount(), static_cast<int>(m.AiCars.size()));
+    }
+    // In free drive nothing is offered.
+    RunFor(20);
+    EXPECT_FALSE(Shown("NewMission"));
+    EXPECT_EQ(manager->MissionsText, nullptr);
+}
+
+TEST_F(MissionsSceneTest, AWholeRaceIsPlayedThroughTheScenesOwnScreensAndTriggers) {
+    ASSERT_TRUE(Open(false));
+    MissionsManager* manager = Manager();
+    ASSERT_NE(manager, nullptr);
+    const int coins = Coins();
+    ASSERT_TRUE(engine.RunUntil([] { return Shown("NewMission"); }, 16.0));
+    Press("NewMission/Go");
+    auto* arrow = engine::FindObjectOfType<DirectionalArrow>();
+    ASSERT_TRUE(arrow->Following);
+    ASSERT_EQ(arrow->Point.get(), manager->LastPoint.get());
+    EXPECT_TRUE(Shown("GuidanceArrow/Arrow"));
+
+    DriveInto(manager->LastPoint.get(), 0.0f);
+    ASSERT_TRUE(Shown("MissionDetails"));
+    auto text = resources::Resources::LoadText("missions");
+    EXPECT_EQ(Screen("MissionDetails/Description")->GetComponent<ui::Text>()->text, manager->MissionDescription(0));
+    EXPECT_EQ(text->text().substr(0, text->text().find('\n')), manager->MissionDescription(0));
+
+    Press("MissionDetails/Accept");
+    const Mission& race = manager->missions[0];
+    ASSERT_EQ(race.MissionType, MissionsManager::MissionsTypes::Race);
+    ASSERT_FALSE(race.QuickJumpToStartPoint);
+    EXPECT_TRUE(race.MissionAlive);
+    EXPECT_TRUE(race.StartPoint->activeSelf());
+    EXPECT_EQ(arrow->Point.get(), race.StartPoint.get());
+
+    DriveInto(race.StartPoint.get(), 0.0f);
+    EXPECT_FALSE(arrow->Following);
+    EXPECT_FALSE(race.StartPoint->activeSelf());
+    ASSERT_TRUE(race.EndPoint);
+    EXPECT_TRUE(race.EndPoint->activeSelf());
+    const int spawnPoints = static_cast<int>(race.AiCars.size());
+    engine::Transform* cars = race.AiCarsSpawnPointsContainer->transform();
+    ASSERT_EQ(cars->childCount(), 2 * spawnPoints);
+    const engine::Ref<GameObject> rival = cars->GetChild(spawnPoints)->gameObject();
+    RunFor(3);
+    EXPECT_GT(rival->GetComponent<vehicle::CarController>()->speed(), 10.0f);  // the rival races off
+
+    DriveInto(race.EndPoint.get());
+    EXPECT_TRUE(Shown("MissionComplete"));
+    EXPECT_FALSE(race.EndPoint->activeSelf());
+    EXPECT_FALSE(rival);  // the attempt's cars leave with it
+    EXPECT_EQ(StoredMission(), 1);
+    EXPECT_EQ(Coins(), coins + MissionsManager::kMissionReward);
+
+    Press("MissionComplete/Continue");
+    EXPECT_FALSE(Shown("MissionComplete"));
+    ASSERT_TRUE(engine.RunUntil([] { return Shown("NewMission"); }, 16.0));
+    Press("NewMission/Go");
+    EXPECT_EQ(manager->CurrentMission, 1);
+}
+
+TEST_F(MissionsSceneTest, TheScriptedPlayerWinsTheFirstMissionOnItsOwn) {
+    engine::LogCapture log;
+    ASSERT_TRUE(Open(true));
+    ASSERT_TRUE(engine.RunUntil([] { return StoredMission() >= 1; }, 900.0));
+    RunFor(1);
+    EXPECT_TRUE(log.Contains("Autoplay: mission 1 (Race) is offered; following the arrow"));
+    EXPECT_TRUE(log.Contains("Autoplay: mission 1 started"));
+    bool reported = false;
+    for (const std::string& line : log.Lines())
+        if (line.rfind("Autoplay: mission 1 (Race) won, +50 coins", 0) == 0 && line.find("saved mission number 1") != std::string::npos)
+            reported = true;
+    EXPECT_TRUE(reported);
+}
