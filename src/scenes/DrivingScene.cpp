@@ -21,6 +21,7 @@
 #include "scenes/driving/MapBuilder.h"
 #include "scenes/driving/VehicleAidsBuilder.h"
 #include "scenes/garage/SceneLoaderBuilder.h"
+#include "scenes/missions/MissionsBuilder.h"
 
 namespace scenes {
 
@@ -99,6 +100,7 @@ void DrivingScene::Build(engine::Scene&, std::any& content, bool autoplay) {
 
     // ---- Missions: the missions' content builder goes here, with the context above; it sets
     // scene.gameManager->missionsManager, which the game manager starts in missions mode. ----
+    MissionsBuilder::Build(scene);
 
     if (autoplay) DrivingAutoplay::Add(scene);
 }
