@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -20,6 +25,7 @@
 #include "driving/HealthBar.h"
 #include "garage/CarObject.h"
 #include "garage/CarUpgrade.h"
+#include "platform/app/Assets.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Find.h"
@@ -312,6 +318,45 @@ TEST_F(DrivingSceneTest, TheRoadsidePropsBreakAsTheyShould) {
     EXPECT_EQ(engine::FindObjectsOfType<Destructible>().size(), 3u);
     RunFor(9);
     EXPECT_EQ(Find("Cone 00 (broken)(Clone)"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The game's assets with the map replaced by a broken one, for as long as it lives.
+class BrokenMapAssets {
+public:
+    BrokenMapAssets() : root_(std::filesystem::temp_directory_path() / ("brimvale-map-" + std::to_string(::getpid()))) {
+        const std::filesystem::path shipped = app::Assets::Root();
+        std::filesystem::create_directories(root_);
+        std::filesystem::copy(shipped, root_, std::filesystem::copy_options::recursive);
+        std::ofstream(root_ / "content" / "driving_map.json", std::ios::trunc) << R"({"road": {"points": [[0, 0]]}})";
+        ::setenv("BRIMVALE_ASSETS_DIR", root_.c_str(), 1);
+    }
+    ~BrokenMapAssets() {
+        ::unsetenv("BRIMVALE_ASSETS_DIR");
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
+
+private:
+    std::filesystem::path root_;
+};
+
+TEST_F(DrivingSceneTest, ABrokenMapIsReportedAndTheCarStillGetsARoadToDriveOn) {
+    BrokenMapAssets assets;
+    engine::LogCapture log;
+    ASSERT_TRUE(Open());
+    bool reported = false;
+    for (const std::string& line : log.Lines())
+        reported = reported || (line.find("driving_map.json") != std::string::npos &&
+                                line.find("road.points must list at least 4 points") != std::string::npos &&
+                                line.find("plain oval") != std::string::npos);
+    EXPECT_TRUE(reported);
+    ASSERT_NE(PlayerCar(), nullptr);
+    EXPECT_EQ(Game()->Checkpoints->transform()->childCount(), 78);
+    EXPECT_GT(Find("Map/Waypoints")->transform()->childCount(), 50);
 }
 
 }  // namespace

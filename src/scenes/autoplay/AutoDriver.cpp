@@ -21,6 +21,7 @@ using engine::Mathf;
 using engine::Vector3;
 
 constexpr float kWalkingPace = 3.0f;        // km/h
+constexpr float kStandstill = 2.0f;         // km/h
 constexpr float kLyingOver = 0.3f;          // the car's up axis this close to level: on its side or roof
 constexpr float kLyingOverFor = 1.5f;       // seconds, so that a hard bend does not count
 constexpr float kStuckAgainWithin = 12.0f;  // seconds: a second stuck within this tries the other remedy
@@ -59,9 +60,15 @@ void AutoDriver::DriveTo(Vector3 target) { FollowRoute({target}, false); }
 
 void AutoDriver::Halt() {
     state_ = State::Idle;
-    vehicle::DriveInput& in = vehicle::DriveInput::Player();
+    vehicle::CarController* car = Car();
+    Hold(car ? car->forwardSpeed() : 0.0f, vehicle::DriveInput::Player());
+}
+
+void AutoDriver::Hold(float forwardSpeed, vehicle::DriveInput& in) {
+    // The brake pedal held at a standstill would put the car in reverse: the hand brake holds it.
     in.Release();
-    in.brake = 1.0f;
+    in.brake = forwardSpeed > kStandstill ? 1.0f : 0.0f;
+    in.handBrake = 1.0f;
 }
 
 void AutoDriver::OnDisable() {
@@ -73,8 +80,7 @@ void AutoDriver::Update() {
     vehicle::DriveInput& in = vehicle::DriveInput::Player();
     vehicle::CarController* car = Car();
     if (!car || state_ != State::Driving) {
-        in.Release();
-        in.brake = 1.0f;
+        Hold(car ? car->forwardSpeed() : 0.0f, in);
         return;
     }
     if (Refuel()) {

@@ -41,7 +41,7 @@ public:
     // route that does not loop.
     void FollowRoute(std::vector<engine::Vector3> points, bool loop);
     void DriveTo(engine::Vector3 target);
-    // Brakes and holds the car.
+    // Brakes the car to a stop and holds it there.
     void Halt();
 
     State state() const { return state_; }
@@ -80,6 +80,7 @@ private:
     void TendAids();
     bool Press(const engine::Ref<ui::Button>& button, const std::string& what);
     void Arrive();
+    static void Hold(float forwardSpeed, vehicle::DriveInput& in);
 
     // Where the car is this frame, and the turn into its own frame.
     struct Pose {
