@@ -7,6 +7,7 @@
 #include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
 #include "driving/GameManager.h"
+#include "missions/CheckPoints.h"
 #include "missions/DirectionalArrow.h"
 #include "missions/Mission.h"
 #include "missions/MissionsManager.h"
@@ -167,4 +168,22 @@ TEST_F(MissionsSceneTest, TheScriptedPlayerWinsTheFirstMissionOnItsOwn) {
         if (line.rfind("Autoplay: mission 1 (Race) won, +50 coins", 0) == 0 && line.find("saved mission number 1") != std::string::npos)
             reported = true;
     EXPECT_TRUE(reported);
+}
+
+TEST_F(MissionsSceneTest, InFreeDriveTheChosenCarMovesTheCheckpointCourseOnGateByGate) {
+    PrefsStore::SetInt(PrefKeys::CURRENT_MODE_KEY, GameManager::kFreeDriveMode);
+    ASSERT_TRUE(Open(false));
+    auto* course = PlayerCar()->GetComponent<CheckPoints>();
+    ASSERT_NE(course, nullptr);
+    ASSERT_TRUE(course->cp);
+    engine::Transform* gates = course->cp->transform();
+    ASSERT_EQ(gates->childCount(), CheckPoints::kLastCheckpoint + 1);
+    for (int gate = 0; gate < 3; ++gate) {
+        SCOPED_TRACE(gate);
+        ASSERT_TRUE(gates->GetChild(gate)->gameObject()->activeSelf());
+        DriveInto(gates->GetChild(gate)->gameObject(), -1.6f);
+        EXPECT_EQ(course->count, gate + 1);
+        EXPECT_FALSE(gates->GetChild(gate)->gameObject()->activeSelf());
+        EXPECT_TRUE(gates->GetChild(gate + 1)->gameObject()->activeSelf());
+    }
 }

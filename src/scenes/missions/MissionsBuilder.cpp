@@ -9,6 +9,7 @@
 #include "platform/ui/Widgets.h"
 #include "scenes/autoplay/MissionAutoplay.h"
 #include "scenes/driving/DrivingSceneContext.h"
+#include "scenes/missions/CheckpointCourseBuilder.h"
 #include "scenes/missions/MissionContent.h"
 #include "scenes/missions/MissionScreensBuilder.h"
 #include "scenes/missions/MissionTableBuilder.h"
@@ -29,6 +30,8 @@ MissionsManager* MissionsBuilder::Build(DrivingSceneContext& scene) {
     ui::Canvas* canvas = scene.canvas ? scene.canvas.get() : ui::Widgets::MakeCanvas("MissionsCanvas");
     guide.controls = MissionScreensBuilder::Build(canvas->transform(), *manager);
     MissionTableBuilder::Build(content, scene, *manager, root->transform(), guide);
+
+    CheckpointCourseBuilder::Build(scene);
 
     if (GameManager* game = scene.gameManager.get()) game->missionsManager = manager;
     if (scene.autoplay) MissionAutoplay::Add(scene, std::move(guide));

@@ -7,9 +7,10 @@ namespace scenes {
 struct DrivingSceneContext;
 
 // The missions of the driving scene: the missions manager with its mission table from
-// content/missions.json, the screens, the map's mission places, and the bridge that pays for hits
-// on breakable props. The game manager gets the manager to start in missions mode; with the
-// autoplay, the missions' scripted player joins.
+// content/missions.json, the screens, the map's mission places, the bridge that pays for hits on
+// breakable props, and the free-drive checkpoint course's component on the cars. The game manager
+// gets the manager to start in missions mode; with the autoplay, the missions' scripted player
+// joins.
 class MissionsBuilder {
 public:
     static MissionsManager* Build(DrivingSceneContext& scene);
