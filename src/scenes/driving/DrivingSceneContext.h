@@ -34,7 +34,7 @@ struct DrivingSceneContext {
 
     // The map: its root, the road, the props, and the free-drive checkpoint course (78 gates
     // tagged "checkpoint" in driving order, gate 0 shown; the game manager hides the course in
-    // missions mode; the car that follows it needs the course component).
+    // missions mode and the cars' course component moves the shown gate on).
     engine::Ref<engine::GameObject> mapRoot;
     engine::Ref<engine::GameObject> road;
     engine::Ref<engine::GameObject> props;
