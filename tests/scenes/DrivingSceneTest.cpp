@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -24,6 +25,7 @@
 #include "driving/GameManager.h"
 #include "driving/HealthBar.h"
 #include "garage/CarObject.h"
+#include "missions/CheckPoints.h"
 #include "garage/CarUpgrade.h"
 #include "platform/app/Assets.h"
 #include "platform/audio/AudioSystem.h"
@@ -202,9 +204,11 @@ TEST_F(DrivingSceneTest, TheAutoplayDrivesALapRefuellingOnTheWayAndReturnsToTheG
             route.push_back(waypoints->transform()->GetChild(i)->position());
 
         float widest = 0.0f;
+        std::set<int> gatesShown;
         const bool back = engine.RunUntil(
             [&] {
                 if (vehicle::CarController* car = PlayerCar()) {
+                    if (auto* course = car->GetComponent<CheckPoints>()) gatesShown.insert(course->count);
                     const engine::Vector3 at = car->transform()->position();
                     float nearest = 1e9f;
                     for (size_t i = 0; i < route.size(); ++i) {
@@ -227,6 +231,10 @@ TEST_F(DrivingSceneTest, TheAutoplayDrivesALapRefuellingOnTheWayAndReturnsToTheG
         EXPECT_FALSE(log.Contains("stuck"));
         EXPECT_FALSE(log.Contains("lying over"));
         EXPECT_LT(widest, 6.0f) << "the car left the road";  // half the road's width
+        // In free drive with the course, the car went through its gates in order all the way round.
+        if (mode == 0) {
+            EXPECT_GE(gatesShown.size(), 77u);
+        }
         EXPECT_LT(engine::FindObjectOfType<FuelManager>()->Gallons(), cans);
         // Counted: a little over 40 % of the 2.9 km loop.
         EXPECT_GT(PrefsStore::GetFloat(PrefKeys::TOTAL_DRIVEN_KEY), 49900.0f + 1000.0f);
