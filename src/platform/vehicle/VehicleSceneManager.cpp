@@ -31,4 +31,7 @@ void VehicleSceneManager::OnDestroy() {
     if (instance_.get() == this) instance_.reset();
 }
 
+// Out of line: a handle made from a CarController needs its full type.
+void VehicleSceneManager::SetActivePlayerVehicle(CarController* car) { activePlayerVehicle_ = car; }
+
 }  // namespace vehicle

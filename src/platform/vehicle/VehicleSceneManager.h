@@ -15,7 +15,7 @@ public:
     static VehicleSceneManager& Ensure();
 
     CarController* activePlayerVehicle() const { return activePlayerVehicle_.get(); }
-    void SetActivePlayerVehicle(CarController* car) { activePlayerVehicle_ = car; }
+    void SetActivePlayerVehicle(CarController* car);
 
     void Awake() override;
     void OnDestroy() override;
