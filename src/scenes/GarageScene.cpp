@@ -16,7 +16,7 @@
 #include "scenes/garage/CarStatsBuilder.h"
 #include "scenes/garage/GarageMenuBuilder.h"
 #include "scenes/garage/SceneLoaderBuilder.h"
-#include "scenes/garage/UiLayout.h"
+#include "scenes/layout/UiLayout.h"
 
 namespace scenes {
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/app/Assets.h"
+#include "scenes/content/JsonFields.h"
 
 namespace scenes {
 
@@ -14,65 +15,7 @@ namespace {
 
 using nlohmann::json;
 
-// Thrown while reading; Parse turns it into the catalogue's error text.
-struct ContentError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-class EntryReader {
-public:
-    EntryReader(const json& node, std::string where) : node_(node), where_(std::move(where)) {
-        if (!node_.is_object()) Fail("", "must be an object");
-    }
-
-    std::string Text(const char* name, bool required, std::string fallback) const {
-        if (!node_.contains(name)) {
-            if (required) Fail(name, "is missing");
-            return fallback;
-        }
-        const json& v = node_[name];
-        if (!v.is_string() || v.get<std::string>().empty()) Fail(name, "must be a non-empty text");
-        return v.get<std::string>();
-    }
-
-    int Count(const char* name, int fallback) const {
-        if (!node_.contains(name)) return fallback;
-        const json& v = node_[name];
-        if (!v.is_number_integer() || v.get<long long>() < 0 || v.get<long long>() > std::numeric_limits<int>::max())
-            Fail(name, "must be a whole number from 0 to " + std::to_string(std::numeric_limits<int>::max()));
-        return v.get<int>();
-    }
-
-    float Number(const char* name, float fallback, float min, float max) const {
-        if (!node_.contains(name)) return fallback;
-        const json& v = node_[name];
-        if (!v.is_number() || v.get<double>() < min || v.get<double>() > max)
-            Fail(name, "must be a number from " + Plain(min) + " to " + Plain(max));
-        return v.get<float>();
-    }
-
-    bool Flag(const char* name, bool fallback) const {
-        if (!node_.contains(name)) return fallback;
-        if (!node_[name].is_boolean()) Fail(name, "must be true or false");
-        return node_[name].get<bool>();
-    }
-
-    const json* Child(const char* name) const { return node_.contains(name) ? &node_[name] : nullptr; }
-
-    [[noreturn]] void Fail(std::string_view field, const std::string& what) const {
-        throw ContentError(where_ + (field.empty() ? "" : "." + std::string(field)) + " " + what);
-    }
-    const std::string& where() const { return where_; }
-
-private:
-    static std::string Plain(float v) {
-        std::ostringstream out;
-        out << v;
-        return out.str();
-    }
-    const json& node_;
-    std::string where_;
-};
+using EntryReader = JsonFields;
 
 engine::Color ReadColor(const json& node, const EntryReader& car, const std::string& field) {
     if (!node.is_array() || (node.size() != 3 && node.size() != 4)) car.Fail(field, "must be [red, green, blue] or [red, green, blue, alpha]");
@@ -105,11 +48,11 @@ CarCatalogue::Driving ReadDriving(const json* node, const std::string& where) {
 CarCatalogue::Entry ReadEntry(const json& node, size_t index) {
     const EntryReader r(node, "cars[" + std::to_string(index) + "]");
     CarCatalogue::Entry e;
-    e.name = r.Text("name", true, {});
-    e.price = r.Count("price", e.price);
-    const std::string className = r.Text("class", true, {});
+    e.name = r.Text("name", std::nullopt, false);
+    e.price = r.Whole("price", e.price, 0, std::numeric_limits<int>::max());
+    const std::string className = r.Text("class", std::nullopt, false);
     if (!CarCatalogue::ParseClass(className, e.carClass)) r.Fail("class", "must be one of A_Class ... S_Class, not \"" + className + "\"");
-    e.prefsKey = r.Text("key", false, e.prefsKey);
+    e.prefsKey = r.Text("key", e.prefsKey, false);
     e.useNameAsPrefsKey = r.Flag("useNameAsKey", e.useNameAsPrefsKey);
     if (const json* colors = r.Child("colors")) {
         if (!colors->is_array() || colors->empty()) r.Fail("colors", "must be a non-empty list of colours");

@@ -3,7 +3,7 @@
 #include "driving/MobileControllerType.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/driving/DrivingSceneContext.h"
-#include "scenes/garage/UiLayout.h"
+#include "scenes/layout/UiLayout.h"
 
 namespace scenes {
 
@@ -59,9 +59,7 @@ SwapUI Pair(const char* id, ui::RectTransform* first, ui::RectTransform* second)
 }
 
 ui::Button* Button(engine::Transform* parent, const char* name, const char* label, Vector2 anchor, Vector2 size) {
-    ui::Widgets::LabeledButton b = ui::Widgets::MakeButton(parent, name, label);
-    UiLayout::Place(b.button, anchor, {0, 0}, size);
-    return b.button;
+    return UiLayout::Button(parent, name, label, anchor, {0, 0}, size);
 }
 
 // The settings component sits on an object that stays active, so the stored choice reaches the

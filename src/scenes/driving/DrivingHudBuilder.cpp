@@ -8,7 +8,7 @@
 #include "core/PrefsStore.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/driving/DrivingSceneContext.h"
-#include "scenes/garage/UiLayout.h"
+#include "scenes/layout/UiLayout.h"
 
 namespace scenes {
 
@@ -16,20 +16,13 @@ namespace {
 
 using engine::Vector2;
 
-ui::Button* Button(engine::Transform* parent, const char* name, const char* label, Vector2 anchor, Vector2 offset,
-                   Vector2 size) {
-    ui::Widgets::LabeledButton b = ui::Widgets::MakeButton(parent, name, label);
-    UiLayout::Place(b.button, anchor, offset, size);
-    return b.button;
-}
-
 // Start shows while the engine is off, which is how every car waits at the spawn point.
 void BuildEngineButtons(engine::Transform* canvas, DrivingControls& controls) {
     ui::RectTransform* group = ui::Widgets::MakeRect(canvas, "EngineButtons");
     UiLayout::Place(group, {0.5f, 0.0f}, {0, 70}, {140, 140});
-    ui::Button* start = Button(group->transform(), "StartEngine", "START", {0.5f, 0.5f}, {0, 0}, {120, 120});
+    ui::Button* start = UiLayout::Button(group->transform(), "StartEngine", "START", {0.5f, 0.5f}, {0, 0}, {120, 120});
     start->gameObject()->AddComponent<StartUI>();
-    ui::Button* stop = Button(group->transform(), "StopEngine", "STOP", {0.5f, 0.5f}, {0, 0}, {120, 120});
+    ui::Button* stop = UiLayout::Button(group->transform(), "StopEngine", "STOP", {0.5f, 0.5f}, {0, 0}, {120, 120});
     stop->gameObject()->AddComponent<StopUI>();
     stop->gameObject()->SetActive(false);
     controls.startEngine = start;
@@ -52,7 +45,7 @@ DriveCalculator* BuildDistance(engine::Transform* canvas, CarObject::CarClasses 
     UiLayout::Place(notice, {0.5f, 0.62f}, {0, 0}, {520, 150});
     UiLayout::Place(ui::Widgets::MakeText(notice->transform(), "Message", "BONUS CAR UNLOCKED!\nFIND IT IN THE GARAGE"),
                     {0.5f, 0.65f}, {0, 0}, {480, 60});
-    ui::Button* ok = Button(notice->transform(), "Ok", "OK", {0.5f, 0.2f}, {0, 0}, {140, 40});
+    ui::Button* ok = UiLayout::Button(notice->transform(), "Ok", "OK", {0.5f, 0.2f}, {0, 0}, {140, 40});
     engine::Ref<engine::GameObject> shown = notice->gameObject();
     ok->onClick.AddListener([shown] {
         if (shown) shown->SetActive(false);
@@ -73,11 +66,11 @@ DriveCalculator* BuildDistance(engine::Transform* canvas, CarObject::CarClasses 
 void BuildPauseMenu(engine::Transform* canvas, GameManager& game, DrivingControls& controls) {
     ui::RectTransform* menu = ui::Widgets::MakeRect(canvas, "PauseMenu");
     UiLayout::Place(menu, {1.0f, 1.0f}, {-90, -130}, {160, 240});
-    controls.mainMenu = Button(menu->transform(), "MainMenu", "MENU", {0.5f, 1.0f}, {0, -20}, {150, 36});
-    controls.restart = Button(menu->transform(), "Restart", "RESTART", {0.5f, 1.0f}, {0, -64}, {150, 36});
-    controls.resetCar = Button(menu->transform(), "ResetCar", "RESET CAR", {0.5f, 1.0f}, {0, -108}, {150, 36});
-    controls.openControls = Button(menu->transform(), "Controls", "CONTROLS", {0.5f, 1.0f}, {0, -152}, {150, 36});
-    controls.freeDrive = Button(menu->transform(), "FreeDrive", "FREE DRIVE", {0.5f, 1.0f}, {0, -196}, {150, 36});
+    controls.mainMenu = UiLayout::Button(menu->transform(), "MainMenu", "MENU", {0.5f, 1.0f}, {0, -20}, {150, 36});
+    controls.restart = UiLayout::Button(menu->transform(), "Restart", "RESTART", {0.5f, 1.0f}, {0, -64}, {150, 36});
+    controls.resetCar = UiLayout::Button(menu->transform(), "ResetCar", "RESET CAR", {0.5f, 1.0f}, {0, -108}, {150, 36});
+    controls.openControls = UiLayout::Button(menu->transform(), "Controls", "CONTROLS", {0.5f, 1.0f}, {0, -152}, {150, 36});
+    controls.freeDrive = UiLayout::Button(menu->transform(), "FreeDrive", "FREE DRIVE", {0.5f, 1.0f}, {0, -196}, {150, 36});
     controls.mainMenu->onClick.AddListener(&game, &GameManager::MainMenu);
     controls.restart->onClick.AddListener(&game, &GameManager::Restart);
     controls.resetCar->onClick.AddListener(&game, &GameManager::ResetCar);

@@ -8,6 +8,7 @@
 
 #include "platform/app/Assets.h"
 #include "scenes/content/CarCatalogue.h"
+#include "scenes/content/JsonFields.h"
 
 namespace scenes {
 
@@ -15,54 +16,8 @@ namespace {
 
 using nlohmann::json;
 
-struct MapError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-std::string Plain(double v) {
-    std::ostringstream out;
-    out << v;
-    return out.str();
-}
-
-// Reads the fields of one JSON object, naming the field in every complaint.
-class Fields {
-public:
-    Fields(const json& node, std::string where) : node_(node), where_(std::move(where)) {
-        if (!node_.is_object()) Fail("", "must be an object");
-    }
-
-    float Number(const char* name, float fallback, float min, float max) const {
-        if (!node_.contains(name)) return fallback;
-        return CheckNumber(node_[name], Path(name), min, max);
-    }
-
-    engine::Vector3 Size(const char* name, engine::Vector3 fallback, float max) const {
-        if (!node_.contains(name)) return fallback;
-        const json& v = node_[name];
-        const std::string path = Path(name);
-        if (!v.is_array() || v.size() != 3) throw MapError(path + " must be [width, height, depth]");
-        return {CheckNumber(v[0], path, 0.1f, max), CheckNumber(v[1], path, 0.1f, max), CheckNumber(v[2], path, 0.1f, max)};
-    }
-
-    const json* Child(const char* name) const { return node_.contains(name) ? &node_[name] : nullptr; }
-    const json& Required(const char* name) const {
-        if (!node_.contains(name)) Fail(name, "is missing");
-        return node_[name];
-    }
-    std::string Path(std::string_view field) const { return field.empty() ? where_ : where_ + "." + std::string(field); }
-    [[noreturn]] void Fail(std::string_view field, const std::string& what) const { throw MapError(Path(field) + " " + what); }
-
-    static float CheckNumber(const json& v, const std::string& path, float min, float max) {
-        if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < min || v.get<double>() > max)
-            throw MapError(path + " must be a number from " + Plain(min) + " to " + Plain(max));
-        return v.get<float>();
-    }
-
-private:
-    const json& node_;
-    std::string where_;
-};
+using Fields = JsonFields;
+using MapError = ContentError;
 
 constexpr float kFar = 100000.0f;  // metres: nothing on the map is further out
 constexpr size_t kMinRoadPoints = 4;
@@ -112,7 +67,7 @@ std::vector<DrivingMap::Prop> ReadProps(const Fields& map, const char* name, flo
         const Fields f((*list)[i], map.Path(name) + "[" + std::to_string(i) + "]");
         DrivingMap::Prop prop;
         prop.place = ReadPlace(f, roadWidth);
-        prop.size = f.Size("size", prop.size, 20.0f);
+        prop.size = f.Size("size", prop.size, 0.1f, 20.0f);
         out.push_back(prop);
     }
     return out;
@@ -126,8 +81,8 @@ void Read(const json& doc, DrivingMap& map) {
     map.waypointSpacing = road.Number("waypointSpacing", map.waypointSpacing, 2.0f, 50.0f);
     map.groundMargin = top.Number("groundMargin", map.groundMargin, 10.0f, 2000.0f);
     if (const json* spawn = top.Child("spawn")) map.spawn = ReadPlace(Fields(*spawn, "spawn"), map.roadWidth);
-    map.checkpointGate = top.Size("checkpointGate", map.checkpointGate, 200.0f);
-    map.fuelStationZone = top.Size("fuelStationZone", map.fuelStationZone, 200.0f);
+    map.checkpointGate = top.Size("checkpointGate", map.checkpointGate, 0.1f, 200.0f);
+    map.fuelStationZone = top.Size("fuelStationZone", map.fuelStationZone, 0.1f, 200.0f);
     map.fuelStations = ReadPlaces(top, "fuelStations", map.roadWidth);
     map.breakables = ReadProps(top, "breakables", map.roadWidth);
     map.tappables = ReadProps(top, "tappables", map.roadWidth);

@@ -7,7 +7,7 @@
 #include "platform/legacy/MoneyDisplay.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/driving/DrivingSceneContext.h"
-#include "scenes/garage/UiLayout.h"
+#include "scenes/layout/UiLayout.h"
 
 namespace scenes {
 
@@ -41,9 +41,7 @@ FuelBar* BuildGauges(engine::Transform* canvas) {
 }
 
 ui::Button* Button(engine::Transform* parent, const char* name, const char* label, Vector2 anchor) {
-    ui::Widgets::LabeledButton b = ui::Widgets::MakeButton(parent, name, label);
-    UiLayout::Place(b.button, anchor, {0, 0}, {170, 44});
-    return b.button;
+    return UiLayout::Button(parent, name, label, anchor, {0, 0}, {170, 44});
 }
 
 ui::Image* Screen(engine::Transform* canvas, const char* name, const char* caption) {

@@ -8,7 +8,7 @@
 #include "platform/ui/Widgets.h"
 #include "scenes/driving/DrivingSceneContext.h"
 #include "scenes/driving/DrivingSounds.h"
-#include "scenes/garage/UiLayout.h"
+#include "scenes/layout/UiLayout.h"
 
 namespace scenes {
 
@@ -17,13 +17,6 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 using engine::Vector2;
-
-ui::Button* Button(engine::Transform* parent, const char* name, const char* label, Vector2 anchor, Vector2 offset,
-                   Vector2 size) {
-    ui::Widgets::LabeledButton b = ui::Widgets::MakeButton(parent, name, label);
-    UiLayout::Place(b.button, anchor, offset, size);
-    return b.button;
-}
 
 // The reminder starts whenever an engine is started with the belt off; the screen's belt button
 // takes the belt off or puts it on, the warning's button puts it on.
@@ -36,10 +29,10 @@ SeatbeltOption* BuildSeatBelt(engine::Transform* canvas, GameObject* cars, Drivi
     UiLayout::Place(warning, {0.5f, 0.3f}, {0, 0}, {460, 110});
     UiLayout::Place(ui::Widgets::MakeText(warning->transform(), "Message", "FASTEN YOUR SEAT BELT"), {0.5f, 0.7f}, {0, 0},
                     {420, 36});
-    controls.fastenBelt = Button(warning->transform(), "Fasten", "FASTEN", {0.5f, 0.25f}, {0, 0}, {160, 40});
+    controls.fastenBelt = UiLayout::Button(warning->transform(), "Fasten", "FASTEN", {0.5f, 0.25f}, {0, 0}, {160, 40});
     belt->seatBeltUI = warning->gameObject();
     controls.seatBeltPanel = warning->gameObject();
-    controls.unfastenBelt = Button(canvas, "SeatBeltButton", "BELT", {0.0f, 1.0f}, {60, -130}, {100, 40});
+    controls.unfastenBelt = UiLayout::Button(canvas, "SeatBeltButton", "BELT", {0.0f, 1.0f}, {60, -130}, {100, 40});
 
     const Ref<SeatbeltOption> target = belt;
     controls.fastenBelt->onClick.AddListener([target] {
@@ -63,7 +56,7 @@ SeatbeltOption* BuildSeatBelt(engine::Transform* canvas, GameObject* cars, Drivi
 RepairButton* BuildRepair(engine::Transform* canvas, DrivingControls& controls) {
     // The listener stays enabled while its button is hidden.
     auto* repair = GameObject::Create("Repair", canvas)->AddComponent<RepairButton>();
-    ui::Button* button = Button(canvas, "RepairButton", "REPAIR", {1.0f, 0.0f}, {-330, 60}, {140, 50});
+    ui::Button* button = UiLayout::Button(canvas, "RepairButton", "REPAIR", {1.0f, 0.0f}, {-330, 60}, {140, 50});
     button->onClick.AddListener(repair, &RepairButton::Repair);
     button->gameObject()->SetActive(false);
     repair->RepairButtonUI = button->gameObject();

@@ -2,7 +2,7 @@
 
 #include "garage/CarUiButton.h"
 #include "platform/ui/Widgets.h"
-#include "scenes/garage/UiLayout.h"
+#include "scenes/layout/UiLayout.h"
 
 namespace scenes {
 

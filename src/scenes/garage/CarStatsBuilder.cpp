@@ -7,7 +7,7 @@
 #include "platform/legacy/ItemShop.h"
 #include "platform/legacy/UpgradeShop.h"
 #include "platform/ui/Widgets.h"
-#include "scenes/garage/UiLayout.h"
+#include "scenes/layout/UiLayout.h"
 
 namespace scenes {
 

@@ -6,7 +6,7 @@
 #include "garage/MenuManager.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/garage/CarButtonTemplate.h"
-#include "scenes/garage/UiLayout.h"
+#include "scenes/layout/UiLayout.h"
 
 namespace scenes {
 
@@ -35,16 +35,12 @@ GameObject* Panel(Transform* parent, const std::string& name, Vector2 anchor, Ve
 
 ui::Button* Button(Transform* parent, const std::string& name, const std::string& label, Vector2 anchor,
                    Vector2 offset, Vector2 size = {160, 48}) {
-    Widgets::LabeledButton b = Widgets::MakeButton(parent, name, label);
-    UiLayout::Place(b.button, anchor, offset, size);
-    return b.button;
+    return UiLayout::Button(parent, name, label, anchor, offset, size);
 }
 
 ui::Text* Label(Transform* parent, const std::string& name, const std::string& text, Vector2 anchor, Vector2 offset,
                 Vector2 size = {300, 32}) {
-    ui::Text* label = Widgets::MakeText(parent, name, text);
-    UiLayout::Place(label, anchor, offset, size);
-    return label;
+    return UiLayout::Label(parent, name, text, anchor, offset, size);
 }
 
 // A popup with a message and one button that closes it.

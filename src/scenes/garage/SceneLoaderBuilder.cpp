@@ -2,7 +2,7 @@
 
 #include "core/TAVRIPLUGINS/LevelLoader.h"
 #include "platform/ui/Widgets.h"
-#include "scenes/garage/UiLayout.h"
+#include "scenes/layout/UiLayout.h"
 
 namespace scenes {
 

@@ -6,7 +6,7 @@
 #include "missions/DirectionalArrow.h"
 #include "missions/MissionsManager.h"
 #include "platform/ui/Widgets.h"
-#include "scenes/garage/UiLayout.h"
+#include "scenes/layout/UiLayout.h"
 
 namespace scenes {
 
@@ -34,15 +34,14 @@ ui::Text* Label(engine::Transform* parent, const char* name, const std::string& 
 // A button that first closes the screen it sits on, then does what it is for.
 ui::Button* Action(engine::Transform* panel, const char* name, const char* label, Vector2 anchor,
                    std::function<void(MissionsManager&)> action, MissionsManager& manager) {
-    ui::Widgets::LabeledButton b = ui::Widgets::MakeButton(panel, name, label);
-    UiLayout::Place(b.button, anchor, {0, 0}, {150, 44});
+    ui::Button* button = UiLayout::Button(panel, name, label, anchor, {0, 0}, {150, 44});
     engine::Ref<GameObject> screen = panel->gameObject();
     engine::Ref<MissionsManager> missions = &manager;
-    b.button->onClick.AddListener([screen, missions, action = std::move(action)] {
+    button->onClick.AddListener([screen, missions, action = std::move(action)] {
         if (screen) screen->SetActive(false);
         if (missions) action(*missions);
     });
-    return b.button;
+    return button;
 }
 
 void BuildNotice(engine::Transform* canvas, MissionsManager& manager, MissionControls& out) {

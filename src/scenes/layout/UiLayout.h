@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+#include "platform/engine/Vector2.h"
+
+namespace engine {
+class Component;
+class Transform;
+}  // namespace engine
+
+namespace ui {
+class Button;
+class Text;
+}  // namespace ui
+
+namespace scenes {
+
+// Where the scene builders put their interface elements, in reference pixels of a 1280 × 720
+// screen.
+class UiLayout {
+public:
+    // Anchors the element's centre at a fraction of its parent (0, 0 bottom left) and places
+    // it `offset` pixels from there, `size` pixels big.
+    static void Place(engine::Component* element, engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size);
+    // Covers the whole parent.
+    static void Fill(engine::Component* element);
+
+    // A labelled button or a text label, made and placed in one go.
+    static ui::Button* Button(engine::Transform* parent, const std::string& name, const std::string& label,
+                              engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size);
+    static ui::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text,
+                           engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size);
+};
+
+}  // namespace scenes
