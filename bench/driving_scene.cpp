@@ -19,6 +19,7 @@
 //                  step, the vehicle package's work included, for comparison
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -136,28 +137,39 @@ double BareFrame(int frames) {
     return Seconds(begin) / frames;
 }
 
-void BM_FrameCost(benchmark::State& state) {
-    // Two minutes of game time, long enough to take in bends, straights and refuelling stops.
-    const double bare = BareFrame(120 * kFramesPerSecond);
+struct SceneFrame {
+    double frame = 0.0;    // seconds per frame
+    double physics = 0.0;  // of which the physics world's steps
+};
+
+SceneFrame SessionFrame(int frames) {
     DrivingSession session;
     physics::PhysicsWorld& world = physics::PhysicsWorld::Get();
     world.ResetStats();
-    double real = 0.0;
-    for (auto _ : state) {
-        const auto begin = std::chrono::steady_clock::now();
-        session.engine().RunFrames(kFramesPerSecond);
-        real += Seconds(begin);
-    }
-    const double frames = static_cast<double>(state.iterations()) * kFramesPerSecond;
-    const double frame = real / frames;
-    const double physics = world.stats().totalSeconds / frames;
-    state.counters["frame_us"] = frame * 1e6;
-    state.counters["physics_us"] = physics * 1e6;
-    state.counters["bare_us"] = bare * 1e6;
-    state.counters["game_us"] = (frame - bare) * 1e6;
-    state.counters["game_share"] = frame > 0.0 ? (frame - bare) / frame : 0.0;
-    state.counters["outside_share"] = frame > 0.0 ? (frame - physics) / frame : 0.0;
+    const auto begin = std::chrono::steady_clock::now();
+    session.engine().RunFrames(frames);
+    return {Seconds(begin) / frames, world.stats().totalSeconds / frames};
 }
-BENCHMARK(BM_FrameCost)->Unit(benchmark::kMillisecond);
+
+void BM_FrameCost(benchmark::State& state) {
+    // The scene and its baseline take turns, each for half a minute of game time, and the best
+    // round of each is kept: a busy machine only ever makes a round slower, and measuring them
+    // apart in time would let the load of the moment decide the share.
+    constexpr int kRoundFrames = 30 * kFramesPerSecond;
+    double bare = 1e9;
+    SceneFrame scene{1e9, 0.0};
+    for (auto _ : state) {
+        bare = std::min(bare, BareFrame(kRoundFrames));
+        const SceneFrame round = SessionFrame(kRoundFrames);
+        if (round.frame < scene.frame) scene = round;
+    }
+    state.counters["frame_us"] = scene.frame * 1e6;
+    state.counters["physics_us"] = scene.physics * 1e6;
+    state.counters["bare_us"] = bare * 1e6;
+    state.counters["game_us"] = (scene.frame - bare) * 1e6;
+    state.counters["game_share"] = scene.frame > 0.0 ? (scene.frame - bare) / scene.frame : 0.0;
+    state.counters["outside_share"] = scene.frame > 0.0 ? (scene.frame - scene.physics) / scene.frame : 0.0;
+}
+BENCHMARK(BM_FrameCost)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
