@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vehicle/CarController.h"  // VehicleSceneManager.h needs it whole
+#include "platform/vehicle/PlayerDriveInput.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleSceneManager.h"
 #include "scenes/autoplay/DrivingAutoplay.h"
@@ -96,6 +97,8 @@ void DrivingScene::Build(engine::Scene&, std::any& content, bool autoplay) {
     scene.gameManager->gameObject()->AddComponent<VehicleBridge>()->driveCalculator = scene.driveCalculator;
     FuelScreensBuilder::Build(scene, map.fuelStations);
     ControlsBuilder::Build(scene);
+    // The autoplay drives the player's controls itself; a player's keys and pads would fight it.
+    if (!autoplay) GameObject::Create("PlayerControls")->AddComponent<vehicle::PlayerDriveInput>()->pads = scene.controls.drivePads;
     VehicleAidsBuilder::Build(scene);
 
     // ---- Missions: the missions' content builder goes here, with the context above; it sets

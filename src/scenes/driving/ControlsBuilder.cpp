@@ -19,10 +19,11 @@ ui::RectTransform* Group(engine::Transform* parent, const char* name, Vector2 an
     return group;
 }
 
-void Pad(engine::Transform* parent, const char* name, Vector2 anchor, Vector2 size) {
+ui::RectTransform* Pad(engine::Transform* parent, const char* name, Vector2 anchor, Vector2 size) {
     ui::Image* pad = ui::Widgets::MakeImage(parent, name);
     pad->color = {1.0f, 1.0f, 1.0f, 0.35f};
     UiLayout::Place(pad, anchor, {0, 0}, size);
+    return pad->GetComponent<ui::RectTransform>();
 }
 
 struct Sides {
@@ -32,21 +33,23 @@ struct Sides {
     ui::RectTransform* nitro;
 };
 
-Sides BuildTouchControls(engine::Transform* canvas) {
+// The player's controls read the pads where they are each frame, so a swap of the groups keeps
+// every pad's function.
+Sides BuildTouchControls(engine::Transform* canvas, vehicle::PlayerDriveInput::Pads& pads) {
     ui::RectTransform* root = ui::Widgets::MakeRect(canvas, "TouchControls");
     root->Stretch();
     Sides s{};
     s.steering = Group(root->transform(), "Steering", {0.0f, 0.0f}, {170, 110}, {300, 180});
-    Pad(s.steering->transform(), "SteeringWheel", {0.5f, 0.5f}, {170, 170});
-    Pad(s.steering->transform(), "Left", {0.15f, 0.5f}, {80, 80});
-    Pad(s.steering->transform(), "Right", {0.85f, 0.5f}, {80, 80});
+    pads.steeringWheel = Pad(s.steering->transform(), "SteeringWheel", {0.5f, 0.5f}, {170, 170});
+    pads.left = Pad(s.steering->transform(), "Left", {0.15f, 0.5f}, {80, 80});
+    pads.right = Pad(s.steering->transform(), "Right", {0.85f, 0.5f}, {80, 80});
     s.pedals = Group(root->transform(), "Pedals", {1.0f, 0.0f}, {-170, 110}, {300, 180});
-    Pad(s.pedals->transform(), "Brake", {0.25f, 0.5f}, {100, 140});
-    Pad(s.pedals->transform(), "Gas", {0.75f, 0.5f}, {100, 160});
+    pads.brake = Pad(s.pedals->transform(), "Brake", {0.25f, 0.5f}, {100, 140});
+    pads.gas = Pad(s.pedals->transform(), "Gas", {0.75f, 0.5f}, {100, 160});
     s.handBrake = Group(root->transform(), "HandBrake", {0.0f, 0.0f}, {90, 260}, {90, 90});
-    Pad(s.handBrake->transform(), "Pad", {0.5f, 0.5f}, {90, 90});
+    pads.handBrake = Pad(s.handBrake->transform(), "Pad", {0.5f, 0.5f}, {90, 90});
     s.nitro = Group(root->transform(), "Nitro", {1.0f, 0.0f}, {-90, 260}, {90, 90});
-    Pad(s.nitro->transform(), "Pad", {0.5f, 0.5f}, {90, 90});
+    pads.nitro = Pad(s.nitro->transform(), "Pad", {0.5f, 0.5f}, {90, 90});
     return s;
 }
 
@@ -116,7 +119,7 @@ void BuildSettings(engine::Transform* canvas, const Sides& sides, DrivingControl
 
 void ControlsBuilder::Build(DrivingSceneContext& scene) {
     engine::Transform* canvas = scene.canvas->transform();
-    BuildSettings(canvas, BuildTouchControls(canvas), scene.controls);
+    BuildSettings(canvas, BuildTouchControls(canvas, scene.controls.drivePads), scene.controls);
 }
 
 }  // namespace scenes

@@ -3,6 +3,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/vehicle/PlayerDriveInput.h"
 
 namespace ui {
 class Button;
@@ -46,6 +47,9 @@ struct DrivingControls {
     engine::Ref<ui::Button> swapControls;
     engine::Ref<ui::Toggle> manualGears;
     engine::Ref<ui::Button> closeControls;
+
+    // The driving pads (pedals, steering, hand brake, nitro) the player's controls read.
+    vehicle::PlayerDriveInput::Pads drivePads;
 
     // Vehicle aids.
     engine::Ref<engine::GameObject> seatBeltPanel;

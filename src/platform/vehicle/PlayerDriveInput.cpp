@@ -1,0 +1,137 @@
+#include "platform/vehicle/PlayerDriveInput.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Mathf.h"
+#include "platform/input/Input.h"
+#include "platform/ui/RectTransform.h"
+
+namespace vehicle {
+
+namespace {
+
+using engine::Mathf;
+using input::Input;
+using input::KeyCode;
+
+bool Same(const DriveInput& a, const DriveInput& b) {
+    return a.throttle == b.throttle && a.brake == b.brake && a.steering == b.steering &&
+           a.handBrake == b.handBrake && a.nitro == b.nitro;
+}
+
+bool Idle(const DriveInput& in) { return Same(in, DriveInput{}); }
+
+bool Pressing(const input::Touch& touch) {
+    return touch.phase != input::TouchPhase::Ended && touch.phase != input::TouchPhase::Canceled;
+}
+
+float Amount(bool held) { return held ? 1.0f : 0.0f; }
+
+// The one of two steering requests that turns harder; the first on a tie.
+float Stronger(float a, float b) { return std::fabs(b) > std::fabs(a) ? b : a; }
+
+DriveInput ReadKeyboard() {
+    DriveInput in;
+    const float vertical = Input::GetAxis("Vertical");
+    in.throttle = std::max(vertical, 0.0f);
+    in.brake = std::max(-vertical, 0.0f);
+    in.steering = Input::GetAxis("Horizontal");
+    in.handBrake = Amount(Input::GetKey(KeyCode::Space));
+    in.nitro = Input::GetKey(KeyCode::LeftShift);
+    return in;
+}
+
+void Show(const engine::Ref<ui::RectTransform>& pad, bool shown) {
+    if (ui::RectTransform* rect = pad.get()) rect->gameObject()->SetActive(shown);
+}
+
+}  // namespace
+
+void PlayerDriveInput::Update() {
+    const MobileController kind = VehicleSettings::Get().mobileController;
+    ShowSteeringPadsFor(kind);
+    const DriveInput now = Read(kind);
+    if (Idle(now) && Idle(written_)) return;
+    DriveInput::Player() = now;
+    written_ = now;
+}
+
+void PlayerDriveInput::OnDisable() {
+    if (Idle(written_)) return;
+    DriveInput& player = DriveInput::Player();
+    if (Same(player, written_)) player.Release();
+    written_ = DriveInput{};
+}
+
+DriveInput PlayerDriveInput::Read(MobileController kind) {
+    GatherPressedPoints();
+    DriveInput in = ReadKeyboard();
+    in.throttle = std::max(in.throttle, Amount(Held(pads.gas)));
+    in.brake = std::max(in.brake, Amount(Held(pads.brake)));
+    in.steering = Stronger(in.steering, ScreenSteering(kind));
+    in.handBrake = std::max(in.handBrake, Amount(Held(pads.handBrake)));
+    in.nitro = in.nitro || Held(pads.nitro);
+    return in;
+}
+
+void PlayerDriveInput::GatherPressedPoints() {
+    pressed_.clear();
+    for (int i = 0; i < Input::touchCount(); ++i)
+        if (const input::Touch touch = Input::GetTouch(i); Pressing(touch)) pressed_.push_back(touch.position);
+    if (Input::GetMouseButton(0)) {
+        const engine::Vector3 pointer = Input::mousePosition();
+        pressed_.push_back({pointer.x, pointer.y});
+    }
+}
+
+bool PlayerDriveInput::Held(const engine::Ref<ui::RectTransform>& pad) const {
+    const ui::RectTransform* rect = pad.get();
+    if (!rect || !rect->gameObject()->activeInHierarchy()) return false;
+    return std::any_of(pressed_.begin(), pressed_.end(), [rect](engine::Vector2 p) { return rect->ContainsScreenPoint(p); });
+}
+
+float PlayerDriveInput::ScreenSteering(MobileController kind) const {
+    switch (kind) {
+        case MobileController::TouchScreen: return Amount(Held(pads.right)) - Amount(Held(pads.left));
+        case MobileController::Gyro: return TiltSteering(Input::acceleration().x);
+        // A joystick is read like the wheel: by how far from its centre it is pushed.
+        case MobileController::SteeringWheel:
+        case MobileController::Joystick: return WheelSteering();
+    }
+    return 0.0f;
+}
+
+float PlayerDriveInput::WheelSteering() const {
+    const ui::RectTransform* wheel = pads.steeringWheel.get();
+    if (!wheel || !wheel->gameObject()->activeInHierarchy()) return 0.0f;
+    const render::Rect area = wheel->screenRect();
+    const float halfWidth = area.width * 0.5f;
+    if (!(halfWidth > 0.0f)) return 0.0f;
+    // The first finger on the wheel turns it; a second one resting there does not fight it.
+    for (engine::Vector2 p : pressed_)
+        if (area.Contains(p)) return Mathf::Clamp((p.x - area.center().x) / halfWidth, -1.0f, 1.0f);
+    return 0.0f;
+}
+
+float PlayerDriveInput::TiltSteering(float sideways) const {
+    const float beyond = std::fabs(sideways) - tiltDeadZone;
+    if (!(beyond > 0.0f)) return 0.0f;  // inside the dead zone, or a sensor reading that is not a number
+    const float span = tiltFullLock - tiltDeadZone;
+    const float amount = span > 0.0f ? std::min(beyond / span, 1.0f) : 1.0f;
+    return std::copysign(amount, sideways);
+}
+
+void PlayerDriveInput::ShowSteeringPadsFor(MobileController kind) {
+    if (padsShown_ && kind == shownFor_) return;
+    const bool buttons = kind == MobileController::TouchScreen;
+    const bool wheel = kind == MobileController::SteeringWheel || kind == MobileController::Joystick;
+    Show(pads.left, buttons);
+    Show(pads.right, buttons);
+    Show(pads.steeringWheel, wheel);
+    padsShown_ = true;
+    shownFor_ = kind;
+}
+
+}  // namespace vehicle

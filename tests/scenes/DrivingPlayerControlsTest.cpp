@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "driving/MobileControllerType.h"
+#include "platform/engine/Find.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/VirtualClock.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/vehicle/CarController.h"
+#include "platform/vehicle/DriveInput.h"
+#include "platform/vehicle/PlayerDriveInput.h"
+#include "platform/vehicle/VehicleSceneManager.h"
+#include "scenes/GameScenes.h"
+#include "support/GameTest.h"
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+// The driving scene from the real content, played with fingers on the screen.
+class DrivingPlayerControlsTest : public GameTest {
+protected:
+    input::SimulatedInput& device = input::InputSystem::Get().simulated();
+
+    DrivingPlayerControlsTest() { engine.virtualClock()->SetFrameStep(0.02); }
+
+    // Scene content is read on a worker thread: wait in real time, frame by frame, for it.
+    bool Open(bool autoplay) {
+        scenes::GameScenes::Register({.autoplay = autoplay});
+        engine::SceneManager::LoadSceneAsync(scenes::GameScenes::kDriving);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (engine::SceneManager::GetActiveScene().name() != "Driving" && std::chrono::steady_clock::now() < deadline) {
+            RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        RunFrames(3);  // the game manager switches the car on; its parts start the frame after
+        return engine::SceneManager::GetActiveScene().name() == "Driving";
+    }
+    static vehicle::CarController* PlayerCar() {
+        vehicle::VehicleSceneManager* m = vehicle::VehicleSceneManager::Instance();
+        return m ? m->activePlayerVehicle() : nullptr;
+    }
+    static Vector2 CentreOf(const std::string& pad) {
+        GameObject* object = GameObject::Find("DrivingCanvas/TouchControls/" + pad);
+        EXPECT_NE(object, nullptr) << pad;
+        return object ? object->GetComponent<ui::RectTransform>()->screenRect().center() : Vector2{-1.0f, -1.0f};
+    }
+    static vehicle::DriveInput& Player() { return vehicle::DriveInput::Player(); }
+};
+
+TEST_F(DrivingPlayerControlsTest, HoldingTheGasPadDrivesTheCarForwardAndSwappedPadsKeepTheirJobs) {
+    ASSERT_TRUE(Open(false));
+    ASSERT_NE(engine::FindObjectOfType<vehicle::PlayerDriveInput>(), nullptr);
+    GameObject* start = GameObject::Find("DrivingCanvas/EngineButtons/StartEngine");
+    ASSERT_NE(start, nullptr);
+    start->GetComponent<ui::Button>()->Click();
+    vehicle::CarController* car = PlayerCar();
+    ASSERT_NE(car, nullptr);
+    ASSERT_TRUE(car->engineRunning);
+    const Vector3 from = car->transform()->position();
+    const Vector3 ahead = car->transform()->forward();
+
+    const Vector2 gas = CentreOf("Pedals/Gas");
+    device.BeginTouch(0, gas);
+    RunFor(4);
+    EXPECT_EQ(Player().throttle, 1.0f);
+    EXPECT_GT(car->forwardSpeed(), 20.0f);
+    const Vector3 moved = car->transform()->position() - from;
+    EXPECT_GT(Vector3::Dot(moved, ahead), 10.0f) << "it drove forward";
+    device.EndTouch(0);
+    RunFrames(2);
+    EXPECT_EQ(Player().throttle, 0.0f);
+
+    // Swapped sides: the old gas place now holds the right button, and the gas pad works where
+    // it went.
+    auto* settings = engine::FindObjectOfType<MobileControllerType>();
+    ASSERT_NE(settings, nullptr);
+    settings->SetDriveType();
+    device.BeginTouch(1, gas);
+    RunFrames(2);
+    EXPECT_EQ(Player().throttle, 0.0f);
+    EXPECT_EQ(Player().steering, 1.0f);
+    device.BeginTouch(2, CentreOf("Pedals/Gas"));
+    RunFrames(2);
+    EXPECT_EQ(Player().throttle, 1.0f);
+    device.EndTouch(1);
+    device.EndTouch(2);
+    RunFrames(2);
+    EXPECT_EQ(Player().throttle, 0.0f);
+    EXPECT_EQ(Player().steering, 0.0f);
+}
+
+TEST_F(DrivingPlayerControlsTest, TheAutoplaySceneLeavesThePlayersControlsToTheScriptedPlayer) {
+    ASSERT_TRUE(Open(true));
+    EXPECT_EQ(engine::FindObjectOfType<vehicle::PlayerDriveInput>(true), nullptr);
+}
+
+}  // namespace
