@@ -60,18 +60,22 @@ std::optional<Value> ColumnValue(sqlite3_stmt* statement, int column) {
             sqlite3_int64 v = sqlite3_column_int64(statement, column);
             if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
                 return std::nullopt;
-            return Value(static_cast<std::int32_t>(v));
+            // Built in place: moving a temporary variant into the optional trips a false
+            // "maybe uninitialized" warning in GCC 12.
+            return std::optional<Value>(std::in_place, std::in_place_type<std::int32_t>, static_cast<std::int32_t>(v));
         }
         case SQLITE_FLOAT: {
             double v = sqlite3_column_double(statement, column);
             if (std::isfinite(v) && std::fabs(v) > std::numeric_limits<float>::max()) return std::nullopt;
-            return Value(static_cast<float>(v));
+            return std::optional<Value>(std::in_place, std::in_place_type<float>, static_cast<float>(v));
         }
-        case SQLITE_NULL: return Value(std::numeric_limits<float>::quiet_NaN());
+        case SQLITE_NULL:
+            return std::optional<Value>(std::in_place, std::in_place_type<float>, std::numeric_limits<float>::quiet_NaN());
         case SQLITE_TEXT: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
             int bytes = sqlite3_column_bytes(statement, column);
-            return Value(std::in_place_type<std::string>, text ? text : "", static_cast<std::size_t>(bytes));
+            return std::optional<Value>(std::in_place, std::in_place_type<std::string>, text ? text : "",
+                                        static_cast<std::size_t>(bytes));
         }
         default: return std::nullopt;
     }
