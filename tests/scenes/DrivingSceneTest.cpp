@@ -65,15 +65,7 @@ protected:
         RunFrames(3);  // the game manager switches the car on; its parts start the frame after
         return arrived;
     }
-    template <class Predicate>
-    bool WaitFor(Predicate done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
+    bool WaitFor(const std::function<bool()>& done) { return RunFramesUntil(done); }
     static GameManager* Game() { return engine::FindObjectOfType<GameManager>(); }
     static vehicle::CarController* PlayerCar() {
         vehicle::VehicleSceneManager* m = vehicle::VehicleSceneManager::Instance();

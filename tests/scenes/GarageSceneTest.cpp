@@ -39,14 +39,7 @@ protected:
     }
     // Scene content is read on a worker thread while frames run on the virtual clock: wait in
     // real time, frame by frame, for the scene to arrive.
-    bool WaitForScene(const std::string& name) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (engine::SceneManager::GetActiveScene().name() != name && std::chrono::steady_clock::now() < deadline) {
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return engine::SceneManager::GetActiveScene().name() == name;
-    }
+    bool WaitForScene(const std::string& name) { return RunFramesUntilScene(name); }
     MenuManager* Garage() const { return MenuManager::menuManager.get(); }
     ui::Text* Label(const std::string& path) const {
         engine::GameObject* go = engine::GameObject::Find(path);

@@ -43,13 +43,9 @@ protected:
     bool Open(bool autoplay) {
         scenes::GameScenes::Register({.autoplay = autoplay});
         engine::SceneManager::LoadSceneAsync(scenes::GameScenes::kDriving);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (engine::SceneManager::GetActiveScene().name() != "Driving" && std::chrono::steady_clock::now() < deadline) {
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        const bool arrived = RunFramesUntilScene("Driving");
         RunFrames(3);
-        return engine::SceneManager::GetActiveScene().name() == "Driving";
+        return arrived;
     }
     static MissionsManager* Manager() { return engine::FindObjectOfType<MissionsManager>(); }
     static vehicle::CarController* PlayerCar() {

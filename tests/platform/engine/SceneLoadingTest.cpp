@@ -61,12 +61,7 @@ TEST_F(SceneLoadingTest, AsyncLoadPreparesOffTheMainThreadAndHoldsAtNinetyPercen
     op->allowSceneActivation = false;
     // The preparation runs on a real thread while frames run on the virtual clock: wait in real
     // time, frame by frame.
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (op->progress() < 0.9f && std::chrono::steady_clock::now() < deadline) {
-        RunFrames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_GE(op->progress(), 0.9f);
+    ASSERT_TRUE(RunFramesUntil([&] { return op->progress() >= 0.9f; }));
     RunFrames(10);
     EXPECT_FLOAT_EQ(op->progress(), 0.9f);
     EXPECT_FALSE(op->isDone());
