@@ -24,7 +24,7 @@
 class GarageTest : public GameTest {
 protected:
     using Classes = CarObject::CarClasses;
-    struct Spec {
+    struct CarEntry {
         std::string name;
         int price;
         Classes carClass;
@@ -38,10 +38,10 @@ protected:
     std::vector<std::shared_ptr<render::Material>> bodies;
 
     // Cars keep keys of their own ("key0", "key1", ...).
-    void BuildGarage(const std::vector<Spec>& specs) {
+    void BuildGarage(const std::vector<CarEntry>& entries) {
         engine::AwakeBatch batch;  // every field is set before the controller builds its lists
         cars = Make("Cars");
-        for (size_t i = 0; i < specs.size(); ++i) AddCar(specs[i], static_cast<int>(i));
+        for (size_t i = 0; i < entries.size(); ++i) AddCar(entries[i], static_cast<int>(i));
         ui::Canvas* canvas = ui::Widgets::MakeCanvas();
         money = Make("Money", canvas->transform())->AddComponent<legacy::MoneyDisplay>();
         itemShop = Make("ItemShop")->AddComponent<legacy::ItemShop>();
@@ -87,12 +87,12 @@ protected:
     }
 
 private:
-    void AddCar(const Spec& spec, int index) {
-        engine::GameObject* car = Make(spec.name, cars->transform());
+    void AddCar(const CarEntry& row, int index) {
+        engine::GameObject* car = Make(row.name, cars->transform());
         auto* entry = car->AddComponent<CarObject>();
-        entry->CarName = spec.name;
-        entry->CarPrice = spec.price;
-        entry->CarClass = spec.carClass;
+        entry->CarName = row.name;
+        entry->CarPrice = row.price;
+        entry->CarClass = row.carClass;
         entry->PrefsKey = "key" + std::to_string(index);
         auto material = std::make_shared<render::Material>(render::Shader::Find("Standard"));
         bodies.push_back(material);

@@ -126,10 +126,10 @@ std::string NumberFormat::Compose(std::string_view pattern, const std::vector<Ar
             out += pattern.substr(i);
             break;
         }
-        std::string_view spec = pattern.substr(i + 1, close - i - 1);
-        size_t colon = spec.find(':');
-        std::string_view indexText = spec.substr(0, colon);
-        std::string_view custom = colon == std::string_view::npos ? std::string_view() : spec.substr(colon + 1);
+        std::string_view field = pattern.substr(i + 1, close - i - 1);
+        size_t colon = field.find(':');
+        std::string_view indexText = field.substr(0, colon);
+        std::string_view custom = colon == std::string_view::npos ? std::string_view() : field.substr(colon + 1);
         size_t index = 0;
         bool valid = !indexText.empty();
         for (char d : indexText) {
