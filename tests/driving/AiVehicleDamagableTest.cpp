@@ -1,27 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "driving/AiVehicleDamagable.h"
+#include "driving/HealthBarFixture.h"
 #include "driving/HealthBar.h"
 #include "platform/engine/Debug.h"
 #include "platform/ui/Image.h"
 #include "platform/vehicle/AiCarController.h"
 #include "platform/vehicle/CarBuilder.h"
-#include "support/GameTest.h"
 
 namespace {
 
-class AiVehicleDamagableTest : public GameTest {
+class AiVehicleDamagableTest : public HealthBarFixture {
 protected:
-    engine::GameObject* panel = Make("HealthBarUI");
-    ui::Image* image = Make("HealthImage")->AddComponent<ui::Image>();
-    HealthBar* bar = Make("HealthBar")->AddComponent<HealthBar>();
-
-    void SetUp() override {
-        panel->SetActive(false);
-        bar->HealthBarUI = panel;
-        bar->healthBarImage = image;
-    }
-
     static vehicle::AiCarController* AiCar(float topSpeed = 80.0f) {
         engine::GameObject* go = vehicle::CarBuilder::Build({.name = "Target", .ai = true, .aiMaximumSpeed = topSpeed});
         go->transform()->SetPosition({0, 50, 0});

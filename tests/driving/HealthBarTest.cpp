@@ -1,23 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "driving/HealthBar.h"
-#include "platform/ui/Image.h"
-#include "support/GameTest.h"
+#include "driving/HealthBarFixture.h"
 
 namespace {
 
-class HealthBarTest : public GameTest {
-protected:
-    engine::GameObject* panel = Make("HealthBarUI");
-    ui::Image* image = Make("HealthImage")->AddComponent<ui::Image>();
-    HealthBar* bar = Make("HealthBar")->AddComponent<HealthBar>();
-
-    void SetUp() override {
-        panel->SetActive(false);
-        bar->HealthBarUI = panel;
-        bar->healthBarImage = image;
-    }
-};
+using HealthBarTest = HealthBarFixture;
 
 TEST_F(HealthBarTest, DamageFillsTheBarToTheHealthLeftAndNeverBelowEmpty) {
     struct Case {
