@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -38,7 +41,8 @@ TEST(IncludeArrows, EveryIncludeInTheTreeFollowsTheArrowsTheBuildDeclares) {
 // A small tree of its own, so the check is seen to catch each kind of wrong include.
 class IncludeRulesFixture : public ::testing::Test {
 protected:
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "brimvale-include-rules";
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("brimvale-include-rules-" + std::to_string(::getpid()));
 
     IncludeRulesFixture() {
         std::filesystem::remove_all(root);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 namespace {
@@ -26,6 +25,18 @@ bool Field(const std::string& text, const std::string& key, std::vector<std::str
     if (eq == std::string::npos || Trim(text.substr(0, eq)) != key) return false;
     value = Words(text.substr(eq + 1));
     return true;
+}
+
+// The file named by a quoted include on this line, or "" (angle-bracket includes, other lines).
+std::string QuotedInclude(const std::string& line) {
+    size_t i = line.find_first_not_of(" \t");
+    if (i == std::string::npos || line[i] != '#') return "";
+    i = line.find_first_not_of(" \t", i + 1);
+    if (i == std::string::npos || line.compare(i, 7, "include") != 0) return "";
+    i = line.find_first_not_of(" \t", i + 7);
+    if (i == std::string::npos || line[i] != '"') return "";
+    const size_t end = line.find('"', i + 1);
+    return end == std::string::npos ? "" : line.substr(i + 1, end - i - 1);
 }
 
 bool Under(const std::string& path, const std::string& folder) {
@@ -91,16 +102,14 @@ std::string IncludeRules::PartOfInclude(const std::filesystem::path& root, const
 
 void IncludeRules::CheckFile(const std::filesystem::path& root, const std::filesystem::path& file,
                              const std::string& part, std::vector<Violation>& out) const {
-    static const std::regex kInclude(R"re(^\s*#\s*include\s*"([^"]+)")re");
     std::ifstream in(file);
     const std::string relative = std::filesystem::relative(file, root).generic_string();
     const Part& rules = parts_.at(part);
     int number = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;
-        std::smatch m;
-        if (!std::regex_search(line, m, kInclude)) continue;
-        const std::string included = m[1];
+        const std::string included = QuotedInclude(line);
+        if (included.empty()) continue;
         const std::string target = PartOfInclude(root, file, included);
         if (target == part || rules.includes.contains(target)) continue;
         std::string allowed;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -12,7 +14,7 @@ namespace {
 // The game's executable looks for its assets from its own folder: the install layout first, then
 // assets/ beside it (the build tree), else the working directory's.
 TEST(AssetsTest, TheRootIsFoundFromTheExecutablesFolder) {
-    const fs::path root = fs::temp_directory_path() / "brimvale-assets-root";
+    const fs::path root = fs::temp_directory_path() / ("brimvale-assets-root-" + std::to_string(::getpid()));
     fs::remove_all(root);
     struct Case {
         const char* name;
