@@ -6,6 +6,7 @@
 
 #include "GameLog.h"
 #include "GameOptions.h"
+#include "WindowFrontEnd.h"
 #include "platform/app/Config.h"
 #include "platform/app/DataDirectory.h"
 #include "platform/engine/Application.h"
@@ -82,7 +83,13 @@ int main(int argc, char** argv) {
         engine::Engine engine(engine::Engine::Options{clock});
         scenes::GameScenes::Register({.autoplay = options->autoplay});
         engine::SceneManager::LoadScene(0);
-        frames = RunGame(engine, *options);
+        try {
+            frames = options->window ? WindowFrontEnd::Run(engine, *options) : RunGame(engine, *options);
+        } catch (const std::exception& e) {
+            std::cerr << "brimvale-drive: " << e.what() << "\n";
+            engine.Shutdown();
+            return 1;
+        }
         gameSeconds = engine::Time::timeAsDouble();
         engine.Shutdown();
     }

@@ -1,0 +1,47 @@
+#pragma once
+#include <map>
+#include <memory>
+
+#include "platform/gl/GlProgram.h"
+
+namespace engine {
+class Camera;
+}
+namespace render {
+class Mesh;
+}
+
+namespace gl {
+
+// Draws what the cameras see: every enabled mesh renderer's mesh in its material's colour, lit
+// by one directional light from above and behind the viewer plus an ambient term (both sides of
+// a face light alike, since content meshes do not agree on their winding). Cameras draw in
+// order of depth, each clearing depth only.
+class MeshDrawer {
+public:
+    MeshDrawer();
+    ~MeshDrawer();
+    MeshDrawer(const MeshDrawer&) = delete;
+    MeshDrawer& operator=(const MeshDrawer&) = delete;
+
+    // Returns the draw calls made.
+    int DrawCameras(int width, int height);
+
+private:
+    struct Upload {
+        std::weak_ptr<render::Mesh> source;
+        unsigned vao = 0, vbo = 0;
+        int vertexCount = 0;
+        unsigned long long version = ~0ull;
+    };
+    const Upload& Uploaded(const std::shared_ptr<render::Mesh>& mesh);
+    int DrawCamera(const engine::Camera& camera, float aspect);
+    void Prune();
+
+    GlProgram program_;
+    int uModel_, uViewProjection_, uColor_;
+    std::map<const render::Mesh*, Upload> meshes_;
+    unsigned frame_ = 0;
+};
+
+}  // namespace gl
