@@ -37,6 +37,7 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
                 error = "--seconds needs a non-negative number, not '" + *v + "'";
                 return std::nullopt;
             }
+            o.secondsGiven = true;
         } else if (a == "--frames") {
             const std::string* v = value("a number of frames");
             if (!v) return std::nullopt;

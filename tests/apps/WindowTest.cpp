@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "VirtualDisplay.h"
+#include "support/VirtualDisplay.h"
 #include "platform/render/Texture2D.h"
 
 namespace fs = std::filesystem;
