@@ -2,6 +2,11 @@
 
 namespace ui {
 
+namespace {
+// Labels on the white backgrounds of buttons, lists and fields.
+constexpr engine::Color kDarkText{0.196f, 0.196f, 0.196f, 1.0f};
+}  // namespace
+
 engine::GameObject* Widgets::MakeElement(engine::Transform* parent, const std::string& name) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
     go->AddComponent<RectTransform>();
@@ -30,6 +35,7 @@ Text* Widgets::MakeText(engine::Transform* parent, const std::string& name, cons
     Text* label = MakeElement(parent, name)->AddComponent<Text>();
     label->text = text;
     label->alignment = TextAnchor::MiddleCenter;
+    label->color = engine::Color::white();  // loose labels stand on the scenes' dark panels
     return label;
 }
 
@@ -38,6 +44,7 @@ Widgets::LabeledButton Widgets::MakeButton(engine::Transform* parent, const std:
     Button* button = background->gameObject()->AddComponent<Button>();
     Text* text = MakeText(background->transform(), "Text", label);
     text->GetComponent<RectTransform>()->Stretch();
+    text->color = kDarkText;
     return {button, text};
 }
 
@@ -95,6 +102,7 @@ Dropdown* Widgets::MakeDropdown(engine::Transform* parent, const std::string& na
     Dropdown* dropdown = background->gameObject()->AddComponent<Dropdown>();
     Text* caption = MakeText(background->transform(), "Label");
     caption->GetComponent<RectTransform>()->Stretch();
+    caption->color = kDarkText;
     dropdown->captionText = caption;
     dropdown->AddOptions(options);
     return dropdown;
@@ -106,8 +114,10 @@ InputField* Widgets::MakeInputField(engine::Transform* parent, const std::string
     Text* hint = MakeText(background->transform(), "Placeholder", placeholder);
     hint->GetComponent<RectTransform>()->Stretch();
     hint->fontStyle = FontStyle::Italic;
+    hint->color = {0.45f, 0.45f, 0.45f, 1.0f};
     Text* text = MakeText(background->transform(), "Text");
     text->GetComponent<RectTransform>()->Stretch();
+    text->color = kDarkText;
     field->textComponent = text;
     field->placeholder = hint;
     field->ForceLabelUpdate();

@@ -30,7 +30,6 @@ ui::Button* UiLayout::Button(engine::Transform* parent, const std::string& name,
 ui::Text* UiLayout::Label(engine::Transform* parent, const std::string& name, const std::string& text,
                           engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size) {
     ui::Text* label = ui::Widgets::MakeText(parent, name, text);
-    label->color = engine::Color::white();  // the scenes' panels are dark
     Place(label, anchor, offset, size);
     return label;
 }
