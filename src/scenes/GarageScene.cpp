@@ -16,6 +16,7 @@
 #include "scenes/garage/CarStatsBuilder.h"
 #include "scenes/garage/GarageMenuBuilder.h"
 #include "scenes/garage/SceneLoaderBuilder.h"
+#include "scenes/garage/StoreBuilder.h"
 #include "scenes/layout/UiLayout.h"
 
 namespace scenes {
@@ -117,6 +118,7 @@ void GarageScene::Build(engine::Scene&, std::any& content, bool autoplay) {
         player->fuel = top.fuel;
         player->upgrades = shops->GetComponentInChildren<legacy::UpgradeShop>(true);
     }
+    StoreBuilder::Build(canvas->transform(), screens.mainMenu, autoplay);
 }
 
 }  // namespace scenes
