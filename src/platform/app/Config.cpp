@@ -27,6 +27,7 @@ const Settings& BuiltInDefaults() {
         {"store.public_key", "Fu4kAe/KRi51iV+5nR6o7q7YvFFhMw/9V4eu6SSgrjI="},
         {"store.simulated.signing_key_file", "store/development_signing_key.pem"},
         {"store.simulated.latency_seconds", "0.25"},
+        {"graphics.quality_levels", "Very Low,Low,Medium,High,Very High,Ultra"},
     };
     return defaults;
 }
