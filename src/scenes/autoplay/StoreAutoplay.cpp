@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "purchases/IAPPlugin.h"
 #include "purchases/UIAfterPurchase.h"
+#include "scenes/autoplay/AutoplayPress.h"
 #include "scenes/autoplay/GarageAutoplay.h"
 
 namespace scenes {
@@ -102,12 +103,7 @@ void StoreAutoplay::CloseScreens() {
 }
 
 bool StoreAutoplay::Press(const engine::Ref<ui::Button>& button, const std::string& what) {
-    if (!button || !button->isActiveAndEnabled() || !button->IsInteractable()) {
-        Debug::Log("Autoplay: cannot press " + what);
-        return false;
-    }
-    button->Click();
-    return true;
+    return AutoplayPress::Press(button, what);
 }
 
 void StoreAutoplay::Finish() {
