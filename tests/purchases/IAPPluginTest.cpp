@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <functional>
 
 #include "platform/engine/Application.h"
 #include "platform/iap/StoreCheckout.h"
@@ -236,6 +238,53 @@ TEST_F(IAPPluginTest, SubscriptionReceiptNotSignedByTheStoreCannotBeJudged) {
     StartGame();
     EXPECT_TRUE(log.Contains("Subscription is null"));
     EXPECT_EQ(Stored("sub_vipdriver"), "false");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IAPPluginTest, PurchaseMadeWithTheToolWhileTheGameRunsIsTakenUpAtOnce) {
+    StartGame();
+    iap::StoreCheckout::Buy(*Account(), iap::ReceiptSigner::Development(), Definition(InAppResults::kCoinsPackStarter),
+                            std::chrono::system_clock::now());
+    Settle();
+    EXPECT_EQ(Coins(), 10000);
+    EXPECT_TRUE(Account()->Pending().empty());
+}
+
+TEST_F(IAPPluginTest, InitialisationFailureIsLoggedWithItsReasonAndPurchasesStayOff) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"no store", [] { iap::Store::Install(nullptr); },
+         "OnInitializeFailed InitializationFailureReason:PurchasingUnavailable"},
+        {"store refusing", [this] {
+             iap::SimulatedStoreSettings settings;
+             settings.accountFile = AccountFile();
+             settings.initializationFailure = iap::InitializationFailureReason::AppNotKnown;
+             store = std::make_shared<iap::SimulatedStore>(settings, iap::ReceiptSigner::Development(), clock);
+             iap::Store::Install(store);
+         }, "OnInitializeFailed InitializationFailureReason:AppNotKnown"},
+        {"account of another program", [this] { std::ofstream(AccountFile()) << "not a database"; }, "OnInitializeFailed InitializationFailureReason:PurchasingUnavailable"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        c.arrange();
+        StartGame();
+        EXPECT_TRUE(log.Contains(c.line));
+        EXPECT_FALSE(plugin->IsInitialized());
+        plugin->BuyProductID(InAppResults::kCoinsPackStarter);
+        EXPECT_TRUE(log.Contains("BuyProductID FAIL. Not initialized."));
+        engine::Object::DestroyImmediate(game);
+        engine::Object::DestroyImmediate(dialog->gameObject());
+        std::filesystem::remove(AccountFile());
+        StartStore();
+    }
 }
 
 }  // namespace
