@@ -60,6 +60,9 @@ engine::Routine StoreAutoplay::Shop() {
         Finish();
         co_return;
     }
+    // Marked before the first press: a run that ends mid-purchase must not shop again next time
+    // (the store delivers what was bought at the next start).
+    PrefsStore::SetBool(kShoppedKey, true);
     Debug::Log("Autoplay: missions won; going to the store with " + std::to_string(Coins()) + " coins");
     if (Press(controls.openStore, "the store")) {
         co_await Buy(controls.coinPacks[0], "the starter coin pack", [] { return Shown(Screens()->CoinsPurchasedScreen); });
@@ -108,7 +111,6 @@ bool StoreAutoplay::Press(const engine::Ref<ui::Button>& button, const std::stri
 
 void StoreAutoplay::Finish() {
     shopped = true;
-    PrefsStore::SetBool(kShoppedKey, true);
     if (garage) garage->SetEnabled(true);
 }
 
