@@ -98,7 +98,8 @@ bool WritePng(const render::Texture2D& picture, const std::string& file) {
 
 }  // namespace
 
-long WindowFrontEnd::Run(engine::Engine& engine, const GameOptions& options) {
+long WindowFrontEnd::Run(engine::Engine& engine, const GameOptions& options,
+                         const std::function<void(double)>& advanced) {
     Sdl sdl;
     const bool fixedSize = options.width > 0;
     Window w(fixedSize ? options.width : engine::Screen::width(), fixedSize ? options.height : engine::Screen::height());
@@ -150,8 +151,11 @@ long WindowFrontEnd::Run(engine::Engine& engine, const GameOptions& options) {
         const auto now = std::chrono::steady_clock::now();
         const double real = std::chrono::duration<double>(now - last).count();
         last = now;
-        if (engine::VirtualClock* vc = engine.virtualClock())
-            vc->Advance(scripted ? 1.0 / 60.0 : std::clamp(real, 0.0, 0.1));
+        if (engine::VirtualClock* vc = engine.virtualClock()) {
+            const double step = scripted ? 1.0 / 60.0 : std::clamp(real, 0.0, 0.1);
+            vc->Advance(step);
+            if (advanced) advanced(step);
+        }
         engine.Frame();
         ++frames;
         renderer.Render(width, height);

@@ -18,6 +18,7 @@
 #include "scenes/garage/GarageMenuBuilder.h"
 #include "scenes/garage/MenuFrameBuilder.h"
 #include "scenes/garage/SceneLoaderBuilder.h"
+#include "scenes/garage/StoreBuilder.h"
 #include "scenes/layout/UiLayout.h"
 
 namespace scenes {
@@ -121,6 +122,7 @@ void GarageScene::Build(engine::Scene&, std::any& content, bool autoplay) {
         player->fuel = top.fuel;
         player->upgrades = shops->GetComponentInChildren<legacy::UpgradeShop>(true);
     }
+    StoreBuilder::Build(canvas->transform(), screens.mainMenu, autoplay);
 }
 
 }  // namespace scenes
