@@ -10,7 +10,9 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
+#include "SdlAudioOutput.h"
 #include "SdlInputDevice.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -110,6 +112,7 @@ long WindowFrontEnd::Run(engine::Engine& engine, const GameOptions& options,
     engine::Debug::Log(std::string("Window: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
                        reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 
+    SdlAudioOutput sound;
     auto device = std::make_unique<SdlInputDevice>();
     SdlInputDevice* input = device.get();
     input::InputSystem::Get().SetDevice(std::move(device));
@@ -119,6 +122,7 @@ long WindowFrontEnd::Run(engine::Engine& engine, const GameOptions& options,
     long frames = 0;
     bool open = true;
     auto last = std::chrono::steady_clock::now();
+    auto next = last;
     auto budgetLeft = [&] {
         if (!open || engine::Application::quitRequested()) return false;
         if (options.frames) return frames < *options.frames;
@@ -151,12 +155,14 @@ long WindowFrontEnd::Run(engine::Engine& engine, const GameOptions& options,
         const auto now = std::chrono::steady_clock::now();
         const double real = std::chrono::duration<double>(now - last).count();
         last = now;
+        double step = std::clamp(real, 0.0, 0.1);
         if (engine::VirtualClock* vc = engine.virtualClock()) {
-            const double step = scripted ? 1.0 / 60.0 : std::clamp(real, 0.0, 0.1);
+            if (scripted) step = 1.0 / 60.0;
             vc->Advance(step);
             if (advanced) advanced(step);
         }
         engine.Frame();
+        sound.Mix(step);
         ++frames;
         renderer.Render(width, height);
         if (!budgetLeft() && !options.screenshot.empty()) {
@@ -166,6 +172,12 @@ long WindowFrontEnd::Run(engine::Engine& engine, const GameOptions& options,
                          height, renderer.lastFrame().drawCalls());
         }
         SDL_GL_SwapWindow(w.window);
+        // Without vertical sync a played game still keeps to 60 frames a second rather than
+        // spinning the processor.
+        if (!scripted && SDL_GL_GetSwapInterval() == 0) {
+            next = std::max(next + std::chrono::microseconds(16667), std::chrono::steady_clock::now() - std::chrono::milliseconds(50));
+            std::this_thread::sleep_until(next);
+        }
     }
     SDL_StopTextInput();
     input::InputSystem::Get().SetDevice(nullptr);

@@ -2,7 +2,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -143,6 +145,24 @@ TEST_F(WindowTest, BuyingALockedCarThroughTheWindowTakesItsPrice) {
     ReturningPlayer(4999);  // one coin short: nothing is taken
     Shot(Click(kGarageButton, 5) + Click(kClassB, 15) + Click(kFirstListEntry, 25) + Click(kBuy, 35), 50, "short");
     EXPECT_EQ(Coins(), "4999");
+}
+
+TEST_F(WindowTest, TheMenuMusicReachesTheAudioDevice) {
+    ReturningPlayer(1000);
+    const fs::path wave = root / "sound.raw";  // SDL's disk driver: 44.1 kHz stereo floats
+    std::string out;
+    ASSERT_EQ(Run(display.Environment() + "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + wave.string() + "' '" +
+                      BRIMVALE_DRIVE_EXE + "' --window --size 640x360 --seconds 2 --data-dir '" + data.string() + "'",
+                  out),
+              0)
+        << out;
+    const std::string bytes = Slurp(wave);
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    ASSERT_GT(samples.size(), 44100u) << "a second of sound or more";
+    double energy = 0.0;
+    for (float v : samples) energy += static_cast<double>(v) * v;
+    EXPECT_GT(std::sqrt(energy / static_cast<double>(samples.size())), 0.005) << "not silence";
 }
 
 }  // namespace
