@@ -80,15 +80,17 @@ void Dropdown::Show() {
     });
     blocker_ = blocker->gameObject();
 
-    // Below the control, screen pixels from the bottom left of the root canvas.
+    // Below the control (above it when the screen ends first), screen pixels from the bottom
+    // left of the root canvas.
     const render::Rect at = own->screenRect();
     const float height = itemHeight * static_cast<float>(options_.size());
+    const bool above = at.y - height < 0.0f && at.yMax() + height <= root->GetComponent<RectTransform>()->rect().height;
     Image* list = Widgets::MakeImage(root->transform(), "Dropdown List");
     list->color = {0.12f, 0.13f, 0.16f, 0.97f};
     RectTransform* listRect = list->GetComponent<RectTransform>();
     listRect->SetAnchors({0.0f, 0.0f});
-    listRect->pivot = {0.0f, 1.0f};
-    listRect->anchoredPosition = {at.x, at.y};
+    listRect->pivot = {0.0f, above ? 0.0f : 1.0f};
+    listRect->anchoredPosition = {at.x, above ? at.yMax() : at.y};
     listRect->sizeDelta = {at.width, height};
     list_ = list->gameObject();
     for (size_t i = 0; i < options_.size(); ++i) {

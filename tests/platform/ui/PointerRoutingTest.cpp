@@ -166,6 +166,13 @@ TEST_F(PointerRoutingTest, TogglesFlipAndDropdownsOpenAndPick) {
     EXPECT_FALSE(quality->isExpanded());
     EXPECT_EQ(quality->value(), 2);
     EXPECT_EQ(changes, 1);
+
+    At(quality, 100, 20, 200, 40);  // near the bottom: the list opens upwards
+    Click({200, 40});
+    ASSERT_TRUE(quality->isExpanded());
+    Click({200, 60 + 120 - 20});  // the first option, at the top of the list
+    EXPECT_EQ(quality->value(), 0);
+    EXPECT_EQ(changes, 2);
 }
 
 TEST_F(PointerRoutingTest, AFieldTakesFocusAndTypingUntilThePlayerPressesElsewhere) {
