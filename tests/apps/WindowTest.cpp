@@ -130,6 +130,9 @@ TEST_F(WindowTest, ClicksInTheWindowChangeTheClassAndTheCarOnShow) {
     EXPECT_TRUE(Reddish(At(before, 640, 480))) << "the red starter car stands in the garage";
     EXPECT_TRUE(Reddish(At(before, 122, 570))) << "and heads the list";
 
+    const render::Texture2D classA = Shot(Click(kGarageButton, 5) + Click(kClassA, 15), 40, "classA");
+    EXPECT_FALSE(Reddish(At(classA, 122, 570))) << "the first class button shows the A class cars for sale";
+
     const render::Texture2D after = Shot(Click(kGarageButton, 5) + Click(kClassB, 15) + Click(kFirstListEntry, 25) +
                                              Click(kCloseBuy, 32),
                                          45, "after");
