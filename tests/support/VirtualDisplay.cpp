@@ -45,5 +45,7 @@ VirtualDisplay::~VirtualDisplay() {
 }
 
 std::string VirtualDisplay::Environment() const {
-    return "env DISPLAY=" + name_ + " SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 ";
+    // The system's GL driver and D-Bus keep memory to the end in a sanitizer build; leak checks
+    // of the game's own code stay with its headless runs.
+    return "env DISPLAY=" + name_ + " SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 ";
 }
