@@ -41,7 +41,7 @@ protected:
     std::unique_ptr<gl::GlRenderer> renderer;
 
     void SetUp() override {
-        DriverAllocations driver;
+        [[maybe_unused]] DriverAllocations driver;
         ASSERT_FALSE(display.name().empty()) << display.error();
         setenv("DISPLAY", display.name().c_str(), 1);
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
@@ -58,7 +58,7 @@ protected:
         engine::Screen::SetShownSize(kWidth, kHeight);
     }
     void TearDown() override {
-        DriverAllocations driver;
+        [[maybe_unused]] DriverAllocations driver;
         renderer.reset();
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
@@ -67,7 +67,7 @@ protected:
     }
     std::shared_ptr<render::Texture2D> Draw() {
         RunFrames(1);
-        DriverAllocations driver;
+        [[maybe_unused]] DriverAllocations driver;
         renderer->Render(kWidth, kHeight);
         return renderer->Capture(kWidth, kHeight);
     }
