@@ -16,7 +16,8 @@ RenderSystem* cached = nullptr;
 constexpr int kMaxNesting = 8;  // a reflection of a reflection of ... ends here whatever the scene does
 }  // namespace
 
-RenderSystem::RenderSystem() {
+// Every level's list exists from the start: a nested draw must never move the outer one's.
+RenderSystem::RenderSystem() : seen_(kMaxNesting) {
     engine::Camera::SetRenderFunction([this](engine::Camera& camera) { Draw(camera); });
 }
 
@@ -57,7 +58,6 @@ void RenderSystem::Render() {
 
 void RenderSystem::Draw(engine::Camera& camera) {
     if (nesting_ >= kMaxNesting) return;
-    if (seen_.size() <= static_cast<size_t>(nesting_)) seen_.resize(static_cast<size_t>(nesting_) + 1);
     std::vector<Renderer*>& seen = seen_[static_cast<size_t>(nesting_)];
     seen.clear();
     const Frustum view = Frustum::FromCamera(camera);
