@@ -85,7 +85,7 @@ void RenderSystem::AskObject(Renderer& renderer) {
     const auto& components = object->components();
     for (size_t i = 0; i < components.size(); ++i) {
         engine::Component* c = components[i].get();
-        if ((c->callbacks() & engine::kWillRender) && c->isActiveAndEnabled()) c->OnWillRenderObject();
+        if ((c->callbacks() & engine::kOnWillRenderObject) && c->isActiveAndEnabled()) c->OnWillRenderObject();
     }
 }
 
