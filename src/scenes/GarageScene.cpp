@@ -18,6 +18,7 @@
 #include "scenes/garage/GarageMenuBuilder.h"
 #include "scenes/garage/MenuFrameBuilder.h"
 #include "scenes/garage/SceneLoaderBuilder.h"
+#include "scenes/garage/ShowroomCameraBuilder.h"
 #include "scenes/layout/UiLayout.h"
 
 namespace scenes {
@@ -111,6 +112,7 @@ void GarageScene::Build(engine::Scene&, std::any& content, bool autoplay) {
     GameObject* shops = GameObject::Create("Shops");
     CarStatsBuilder::Build(screens.garage->transform(), shops->transform(), screens.purchaseFailed, controls);
     MenuFrameControls frame = MenuFrameBuilder::Build(canvas->transform(), screens.mainMenu);
+    ShowroomCameraBuilder::Build(cars, *canvas);
 
     if (autoplay) {
         GameObject::Create("MenuAutoplay")->AddComponent<MenuFrameAutoplay>()->controls = frame;
