@@ -247,6 +247,7 @@ void MissionsManager::MissionCompleted() {
     } else {
         Show(MissionsFailedPopup, true);
     }
+    OnMissionEnded.Raise(won);
     ConditionalAdRequest::Raise();
 }
 
@@ -279,6 +280,7 @@ void MissionsManager::CollectPointsOfBreakable(float hitPressure) {
     earnings += value;
     counting += 1;
     ShowEarnings();
+    if (value > 0) OnBreakablePaid.Raise();
 }
 
 void MissionsManager::ShowEarnings() {

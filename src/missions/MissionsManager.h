@@ -8,6 +8,7 @@
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Signal.h"
 
 namespace resources {
 class TextAsset;
@@ -35,6 +36,11 @@ public:
 
     MissionsManager();
     ~MissionsManager() override;
+
+    // Raised once a mission is judged: won or lost.
+    static inline engine::Signal<bool> OnMissionEnded;
+    // Raised for every hit on a breakable prop that paid coins.
+    static inline engine::Signal<> OnBreakablePaid;
 
     // Line i (split at line feeds) describes mission i; the "missions" resource when left unset.
     std::shared_ptr<const resources::TextAsset> MissionsText;

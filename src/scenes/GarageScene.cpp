@@ -18,6 +18,7 @@
 #include "scenes/garage/GarageMenuBuilder.h"
 #include "scenes/garage/MenuFrameBuilder.h"
 #include "scenes/garage/SceneLoaderBuilder.h"
+#include "scenes/garage/ShowroomCameraBuilder.h"
 #include "scenes/garage/StoreBuilder.h"
 #include "scenes/layout/UiLayout.h"
 
@@ -112,6 +113,7 @@ void GarageScene::Build(engine::Scene&, std::any& content, bool autoplay) {
     GameObject* shops = GameObject::Create("Shops");
     CarStatsBuilder::Build(screens.garage->transform(), shops->transform(), screens.purchaseFailed, controls);
     MenuFrameControls frame = MenuFrameBuilder::Build(canvas->transform(), screens.mainMenu);
+    ShowroomCameraBuilder::Build(cars, *canvas);
 
     if (autoplay) {
         GameObject::Create("MenuAutoplay")->AddComponent<MenuFrameAutoplay>()->controls = frame;
