@@ -37,9 +37,11 @@ float CarController::Directness(const physics::Collision& collision) {
     return Mathf::Clamp01(std::fabs(Vector3::Dot(normal, impact)));
 }
 
-float CarController::MinimumCollisionImpulse() const {
+float CarController::MinimumCollisionImpulse(const physics::RigidBody* other) const {
     const physics::RigidBody* rb = body_.get();
-    return (rb ? rb->mass() : 0.0f) * minimumImpactSpeed / kMsToKmh;
+    float mass = rb ? rb->mass() : 0.0f;
+    if (other && other != rb && !other->isKinematic() && other->mass() > 0.0f) mass = mass * other->mass() / (mass + other->mass());
+    return mass * minimumImpactSpeed / kMsToKmh;
 }
 
 bool CarController::isAi() const {
@@ -142,7 +144,7 @@ void CarController::FixedUpdate() {
         }
     if (powered > 0) wheelSpeed /= static_cast<float>(powered);
     if (engineRunning) {
-        if (runtime_->settings.automaticGear) gearbox.ShiftAutomatically(wheelSpeed, top, step);
+        if (runtime_->settings.automaticGear) gearbox.ShiftAutomatically(wheelSpeed, top, throttle, step);
         engineRPM_ = gearbox.Rpm(wheelSpeed, top, throttle);
     } else {
         engineRPM_ = 0.0f;
@@ -266,7 +268,7 @@ bool CarController::IsActivePlayerVehicle() const {
 
 void CarController::OnCollisionEnter(const physics::Collision& collision) {
     const float impact = collision.impulse.magnitude();
-    if (impact < MinimumCollisionImpulse()) return;
+    if (impact < MinimumCollisionImpulse(collision.rigidbody.get())) return;
     engine::Ref<CarController> self = this;
     if (IsActivePlayerVehicle()) PlayerCollision.Raise(this, collision);
     if (!self || !useDamage) return;

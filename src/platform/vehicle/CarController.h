@@ -80,8 +80,8 @@ public:
     // Damage.
     bool useDamage = true;
     uint32_t damageLayers = physics::Layers::kAll;
-    // A hit counts (the player-collision signal, a dent) from an impulse that changes the car's
-    // speed by this much, km/h: a knock of about 10 km/h into a wall, whatever the car weighs.
+    // A hit counts (the player-collision signal, a dent) from an impact at about this closing
+    // speed, km/h, whatever the car weighs: into a wall, or into another car.
     float minimumImpactSpeed = 10.0f;
     float dentPerImpulse = 0.00004f;         // metres of dent per newton second
     float maxDentDepth = 0.12f;
@@ -108,9 +108,10 @@ public:
 
     // |cos| between a hit's contact normal and its impact direction (the relative velocity).
     static float Directness(const physics::Collision& collision);
-    // The least impulse, in newton seconds, that counts as a hit: minimumImpactSpeed for the
-    // car's mass.
-    float MinimumCollisionImpulse() const;
+    // The least impulse, in newton seconds, that counts as a hit against `other` (a body that
+    // moves, or nothing for the ground, a wall or a prop that stands): what stops the two at
+    // minimumImpactSpeed, so the car's mass with a fixed object, their reduced mass with a body.
+    float MinimumCollisionImpulse(const physics::RigidBody* other = nullptr) const;
 
     void StartEngine();
     void KillEngine();

@@ -28,14 +28,17 @@ float Gearbox::Rpm(float wheelSpeed, float topSpeed, float throttle) const {
     return idleRPM + (maxRPM - idleRPM) * share;
 }
 
-void Gearbox::ShiftAutomatically(float wheelSpeed, float topSpeed, float step) {
+void Gearbox::ShiftAutomatically(float wheelSpeed, float topSpeed, float throttle, float step) {
     sinceShift_ += step;
     if (neutral()) SelectFirst();
     if (reversing() || sinceShift_ < shiftDelay) return;
+    const float t = std::clamp(throttle, 0.0f, 1.0f);
+    const float up = economyShiftUpRPM + (shiftUpRPM - economyShiftUpRPM) * t;
+    const float down = economyShiftDownRPM + (shiftDownRPM - economyShiftDownRPM) * t;
     const float rpm = Rpm(wheelSpeed, topSpeed);
-    if (rpm > shiftUpRPM && gear_ < gears - 1)
+    if (rpm > up && gear_ < gears - 1)
         ShiftUp();
-    else if (rpm < shiftDownRPM && gear_ > 0)
+    else if (rpm < down && gear_ > 0)
         ShiftDown();
 }
 

@@ -17,8 +17,14 @@ public:
     int gears = 6;
     float idleRPM = 800.0f;
     float maxRPM = 7000.0f;
-    float shiftUpRPM = 6700.0f;  // just short of the limiter: with no torque curve a later shift pulls harder
+    // The automatic box shifts by the throttle, as a road car's does: flat out it holds a gear to
+    // just short of the limiter (no torque curve here, so a later shift pulls harder) and comes
+    // down early; at a light throttle it changes up soon and lets the engine turn slowly, which
+    // saves fuel. In between it blends the two.
+    float shiftUpRPM = 6700.0f;
     float shiftDownRPM = 3000.0f;
+    float economyShiftUpRPM = 3000.0f;
+    float economyShiftDownRPM = 1800.0f;
     float shiftDelay = 0.5f;  // seconds between automatic shifts, so it never hunts
 
     // kReverse, kNeutral, or 0 for first gear, 1 for second, ...
@@ -36,8 +42,8 @@ public:
     // that direction; in neutral the engine revs with the throttle alone.
     float Rpm(float wheelSpeed, float topSpeed, float throttle = 0.0f) const;
 
-    // Shifts up or down by the rpm, after the delay since the last shift.
-    void ShiftAutomatically(float wheelSpeed, float topSpeed, float step);
+    // Shifts up or down by the rpm and the throttle (0 to 1), after the delay since the last shift.
+    void ShiftAutomatically(float wheelSpeed, float topSpeed, float throttle, float step);
     // One place along the lever: up from reverse to neutral to first and on to the top gear, down
     // the same way back. At either end it stays.
     void ShiftUp();

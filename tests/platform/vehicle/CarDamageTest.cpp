@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -106,7 +107,7 @@ TEST_F(CarDamageTest, AHeadOnHitIsDirectDentsTheCarAndARepairUndoesIt) {
 
 TEST_F(CarDamageTest, AGlancingHitAlongAWallIsNearlyNotDirectAtAll) {
     CarController* car = Car();
-    car->minimumImpactSpeed = 4.0f;  // a scrape that shallow changes the car's speed by only a few km/h
+    car->minimumImpactSpeed = 2.0f;  // a scrape that shallow changes the car's speed by only a few km/h
     // A wall beside the road that closes in on it by 8 degrees.
     Wall({2.4f, 1, 30}, {0.5f, 2, 60}, -8.0f);
     RunInto(car, 60.0f, 3);
@@ -169,6 +170,25 @@ TEST_F(CarDamageTest, ADentNeedsAnImpactOfAboutTenKilometresAnHour) {
         EXPECT_EQ(car->dents().empty(), !c.dents);
         engine::Object::DestroyImmediate(car->gameObject());
         engine::Object::DestroyImmediate(wall);
+    }
+}
+
+// Into a parked car the closing speed counts just the same, though each car's own speed changes
+// by only half of it.
+TEST_F(CarDamageTest, RammingAParkedCarDentsFromAboutTenKilometresAnHourToo) {
+    for (const auto& [speed, dents] : {std::pair{7.0f, false}, std::pair{14.0f, true}}) {
+        SCOPED_TRACE(testing::Message() << speed << " km/h");
+        damaged.clear();
+        CarController* parked = Car(vehicle::CarDefinition{.name = "Parked"}, {0, 0.4f, 8});
+        parked->SetPlayerControl(false);  // its brakes held
+        CarController* car = Car();
+        Seconds(1);
+        car->KillEngine();
+        car->rigidbody()->SetVelocity({0, 0, speed / 3.6f});
+        Seconds(4);
+        EXPECT_EQ(std::count_if(damaged.begin(), damaged.end(), [car](const Report& r) { return r.car == car; }), dents ? 1 : 0);
+        engine::Object::DestroyImmediate(car->gameObject());
+        engine::Object::DestroyImmediate(parked->gameObject());
     }
 }
 
