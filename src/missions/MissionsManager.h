@@ -54,6 +54,8 @@ public:
     engine::Ref<engine::GameObject> MissionsDetailsPopup;
     engine::Ref<engine::GameObject> MissionsCompletePopup;
     engine::Ref<engine::GameObject> MissionsFailedPopup;
+    // Shown, in place of an offer, once every mission of the table is won.
+    engine::Ref<engine::GameObject> AllMissionsCompletedUI;
     engine::Ref<engine::GameObject> TimerUI;
     engine::Ref<ui::Text> TimerText;
     engine::Ref<engine::GameObject> EarningsUI;
