@@ -14,6 +14,7 @@
 #include "scenes/autoplay/DrivingAutoplay.h"
 #include "scenes/content/CarCatalogue.h"
 #include "scenes/driving/ControlsBuilder.h"
+#include "scenes/driving/DrivingAdsBuilder.h"
 #include "scenes/driving/DrivingCarsBuilder.h"
 #include "scenes/driving/DrivingHudBuilder.h"
 #include "scenes/driving/DrivingMap.h"
@@ -100,6 +101,7 @@ void DrivingScene::Build(engine::Scene&, std::any& content, bool autoplay) {
     // The autoplay drives the player's controls itself; a player's keys and pads would fight it.
     if (!autoplay) GameObject::Create("PlayerControls")->AddComponent<vehicle::PlayerDriveInput>()->pads = scene.controls.drivePads;
     VehicleAidsBuilder::Build(scene);
+    DrivingAdsBuilder::Build(scene);
 
     // ---- Missions: the missions' content builder goes here, with the context above; it sets
     // scene.gameManager->missionsManager, which the game manager starts in missions mode. ----
