@@ -11,6 +11,23 @@ void AdsAutoplayLog::Start() {
     AdmobManager::OnConditionalShow.Subscribe(this, &AdsAutoplayLog::Picked);
 }
 
+void AdsAutoplayLog::Update() {
+    AdmobManager* manager = GetComponent<AdmobManager>();
+    if (!manager) return;
+    WatchDelay("interstitial", manager->InterstitialRequestTimer, interstitialDelay_);
+    WatchDelay("rewarded", manager->RewardedRequestTimer, rewardedDelay_);
+    WatchDelay("rewarded interstitial", manager->InterstitialRewardedRequestTimer, rewardedInterstitialDelay_);
+}
+
+void AdsAutoplayLog::WatchDelay(const char* kind, float now, float& seen) {
+    if (now == seen) return;
+    // The first look only takes the starting value.
+    if (seen != 0.0f)
+        engine::Debug::Log(std::string("Autoplay: the ") + kind + " re-request delay is now " +
+                           std::to_string(static_cast<int>(now)) + " s");
+    seen = now;
+}
+
 void AdsAutoplayLog::OnDestroy() {
     if (!started_) return;
     AdmobManager::OnAdShown.Unsubscribe(this, &AdsAutoplayLog::Shown);

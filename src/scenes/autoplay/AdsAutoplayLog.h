@@ -16,6 +16,8 @@ public:
     std::map<std::string, int> conditionalPicks;
 
     void Start() override;
+    // Notes each change of the manager's re-request delays.
+    void Update() override;
     void OnDestroy() override;
 
     // "interstitial 12, rewarded 3", by kind.
@@ -24,7 +26,11 @@ public:
 private:
     void Shown(std::string kind, std::string unit);
     void Picked(std::string kind);
+    void WatchDelay(const char* kind, float now, float& seen);
     bool started_ = false;
+    float interstitialDelay_ = 0.0f;
+    float rewardedDelay_ = 0.0f;
+    float rewardedInterstitialDelay_ = 0.0f;
 };
 
 }  // namespace scenes
