@@ -1,7 +1,7 @@
 #include "ads/CustomReward.h"
 
 #include <array>
-#include <cstdio>
+#include <charconv>
 #include <string_view>
 
 std::string CustomReward::Name(Rewards type) {
@@ -14,13 +14,8 @@ std::string CustomReward::Name(Rewards type) {
 }
 
 std::string CustomReward::AmountText(double amount) {
-    // %g with enough digits gives the shortest form that reads back as the same value for the
-    // amounts rewards use; it never prints a trailing ".0".
+    // The shortest text that reads back as the same value: 500 is "500", 2.5 is "2.5".
     char text[32];
-    for (int digits = 1; digits <= 17; ++digits) {
-        std::snprintf(text, sizeof text, "%.*g", digits, amount);
-        double back = 0;
-        if (std::sscanf(text, "%lf", &back) == 1 && back == amount) break;
-    }
-    return text;
+    const auto result = std::to_chars(text, text + sizeof text, amount);
+    return std::string(text, result.ptr);
 }

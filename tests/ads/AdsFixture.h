@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,7 @@ protected:
     std::shared_ptr<rewardvideo::ScriptedNetwork> video = std::make_shared<rewardvideo::ScriptedNetwork>();
     AdmobManager* manager = nullptr;
     std::vector<std::string> logged;
+    std::map<std::string, std::string> unitOf;  // ad id -> the ad-unit id it was filled for
 
     AdsFixture() {
         engine::MainThread::Clear();
@@ -84,6 +86,7 @@ protected:
     std::string Fill(const std::string& unit) {
         while (Pending(unit) > 1) network->Fail("superseded", unit);
         std::string ad = network->Fill(unit);
+        unitOf[ad] = unit;
         RunFrames(1);
         return ad;
     }
