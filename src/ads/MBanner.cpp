@@ -80,6 +80,10 @@ engine::Routine MBanner::CreateAlternates() {
         if (entry.UseMainAdSettings) entry.bannerSetting = Settings;
         unit->Settings = entry.bannerSetting;
     }
+    if (alternateWanted_) {
+        alternateWanted_ = false;
+        RequestAlternate();
+    }
 }
 
 void MBanner::OnAdLoaded() {
@@ -104,7 +108,10 @@ void MBanner::OnAdFailedToLoad(const adsdk::AdError& error) {
 
 void MBanner::RequestAlternate() {
     if (currentAlternate < 0 || currentAlternate >= static_cast<int>(Alternates.size())) return;
-    if (MBanner* unit = Alternates[currentAlternate].instence.get()) unit->RequestBanner(Admob()->TestMode);
+    MBanner* unit = Alternates[currentAlternate].instence.get();
+    // Asked for before the alternates exist: the creation routine asks once they do.
+    if (!unit) alternateWanted_ = AlternatesCreated;
+    else unit->RequestBanner(Admob()->TestMode);
 }
 
 void MBanner::OnAlternateLoaded() {

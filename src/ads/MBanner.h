@@ -69,5 +69,6 @@ public:
     static adsdk::AdSize SizeFor(BannerSettings::BannerAdType type);
 
 private:
+    bool alternateWanted_ = false;
     void DestroyOwnView();
 };

@@ -53,6 +53,10 @@ engine::Routine MInterstitial::CreateAlternates() {
         unit->OnFailedToLoad.AddListener(this, &MInterstitial::OnAlternateFailed);
         unit->OnLoaded.AddListener(this, &MInterstitial::OnAlternateLoaded);
     }
+    if (alternateWanted_) {
+        alternateWanted_ = false;
+        RequestAlternate();
+    }
 }
 
 void MInterstitial::HandleInterstitialLoaded() {
@@ -78,7 +82,10 @@ void MInterstitial::HandleInterstitialClosed() {
 
 void MInterstitial::RequestAlternate() {
     if (currentAlternate < 0 || currentAlternate >= static_cast<int>(Alternates.size())) return;
-    if (MInterstitial* unit = Alternates[currentAlternate].instence.get()) unit->RequestInterstitial();
+    MInterstitial* unit = Alternates[currentAlternate].instence.get();
+    // Asked for before the alternates exist: the creation routine asks once they do.
+    if (!unit) alternateWanted_ = AlternatesCreated;
+    else unit->RequestInterstitial();
 }
 
 void MInterstitial::OnAlternateLoaded() {

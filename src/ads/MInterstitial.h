@@ -59,5 +59,6 @@ public:
     void OnDestroy() override { DestroyInstence(); }
 
 private:
+    bool alternateWanted_ = false;
     std::vector<int> handlers_;
 };

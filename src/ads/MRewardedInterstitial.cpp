@@ -94,11 +94,18 @@ engine::Routine MRewardedInterstitial::CreateAlternates() {
         unit->OnFailedToLoadAlt.AddListener(this, &MRewardedInterstitial::OnAlternateFailed);
         unit->OnLoadedAlt.AddListener(this, &MRewardedInterstitial::OnAlternateLoaded);
     }
+    if (alternateWanted_) {
+        alternateWanted_ = false;
+        RequestAlternate();
+    }
 }
 
 void MRewardedInterstitial::RequestAlternate() {
     if (currentAlternate < 0 || currentAlternate >= static_cast<int>(Alternates.size())) return;
-    if (MRewardedInterstitial* unit = Alternates[currentAlternate].instence.get()) unit->RequestRewardedInterstitial();
+    MRewardedInterstitial* unit = Alternates[currentAlternate].instence.get();
+    // Asked for before the alternates exist: the creation routine asks once they do.
+    if (!unit) alternateWanted_ = AlternatesCreated;
+    else unit->RequestRewardedInterstitial();
 }
 
 void MRewardedInterstitial::OnAlternateLoaded() {

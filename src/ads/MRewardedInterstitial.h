@@ -68,6 +68,7 @@ public:
     void OnDestroy() override { DestroyInstence(); }
 
 private:
+    bool alternateWanted_ = false;
     void LoadCompleted(std::shared_ptr<adsdk::RewardedInterstitialAd> ad, std::optional<adsdk::AdError> error);
     std::vector<int> handlers_;
 };

@@ -90,4 +90,17 @@ TEST_F(InterstitialMediationTest, ACloseOfAnAlternatesAdAsksTheMainUnitsAgain) {
     EXPECT_EQ(Loads("int-main"), 2);
 }
 
+TEST_F(InterstitialMediationTest, AFailureBeforeTheAlternatesExistAsksTheFirstOnceTheyDo) {
+    {
+        engine::AwakeBatch batch;
+        manager = scenes::AdsManagerBuilder::Build(scenes::AdsContent::Parse(kUnits, "test"), false);
+    }
+    RunFrames(1);  // its start asks for the main unit; the alternates come a frame later
+    ASSERT_EQ(manager->InterstitialADS.size(), 1u);
+    network->Fail("No fill.", "int-main");
+    RunFrames(1);
+    ASSERT_EQ(manager->InterstitialADS.size(), 3u);
+    EXPECT_EQ(Pending("int-alt1"), 1);
+}
+
 }  // namespace
