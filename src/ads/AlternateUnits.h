@@ -29,4 +29,23 @@ public:
         list.emplace_back(unit);
         return unit;
     }
+
+    // Whether the main unit's current alternate is one of its alternates.
+    template <class Main>
+    static bool InRange(const Main& main) {
+        return main.currentAlternate >= 0 && main.currentAlternate < static_cast<int>(main.Alternates.size());
+    }
+    // Sets the current alternate's loaded flag; false when there is no current alternate.
+    template <class Main, class Entry>
+    static bool Mark(Main& main, bool Entry::*flag, bool loaded) {
+        if (!InRange(main)) return false;
+        main.Alternates[main.currentAlternate].*flag = loaded;
+        return true;
+    }
+    // Moves on to the next alternate; false when that wrapped round to the first.
+    template <class Main>
+    static bool Step(Main& main) {
+        main.currentAlternate = (main.currentAlternate + 1) % static_cast<int>(main.Alternates.size());
+        return main.currentAlternate != 0;
+    }
 };

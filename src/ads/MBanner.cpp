@@ -107,7 +107,7 @@ void MBanner::OnAdFailedToLoad(const adsdk::AdError& error) {
 }
 
 void MBanner::RequestAlternate() {
-    if (currentAlternate < 0 || currentAlternate >= static_cast<int>(Alternates.size())) return;
+    if (!AlternateUnits::InRange(*this)) return;
     MBanner* unit = Alternates[currentAlternate].instence.get();
     // Asked for before the alternates exist: the creation routine asks once they do.
     if (!unit) alternateWanted_ = AlternatesCreated;
@@ -115,8 +115,7 @@ void MBanner::RequestAlternate() {
 }
 
 void MBanner::OnAlternateLoaded() {
-    if (currentAlternate < 0 || currentAlternate >= static_cast<int>(Alternates.size())) return;
-    Alternates[currentAlternate].BannerLoaded = true;
+    if (!AlternateUnits::Mark(*this, &AlternateClass::BannerLoaded, true)) return;
     // The view that loaded last is the one on screen: the main view and any other alternate's go,
     // so two banners never stack and none vanishes because another one loaded.
     DestroyOwnView();
@@ -129,10 +128,9 @@ void MBanner::OnAlternateLoaded() {
 }
 
 void MBanner::OnAlternateFailed() {
-    if (Alternates.empty() || currentAlternate < 0 || currentAlternate >= static_cast<int>(Alternates.size())) return;
-    Alternates[currentAlternate].BannerLoaded = false;
-    if (isMainLoaded) return;
-    currentAlternate = (currentAlternate + 1) % static_cast<int>(Alternates.size());
+    if (!AlternateUnits::Mark(*this, &AlternateClass::BannerLoaded, false) || isMainLoaded) return;
+    // Unlike the full-screen kinds, banners go straight round again.
+    AlternateUnits::Step(*this);
     RequestAlternate();
 }
 

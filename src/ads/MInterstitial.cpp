@@ -81,24 +81,18 @@ void MInterstitial::HandleInterstitialClosed() {
 }
 
 void MInterstitial::RequestAlternate() {
-    if (currentAlternate < 0 || currentAlternate >= static_cast<int>(Alternates.size())) return;
+    if (!AlternateUnits::InRange(*this)) return;
     MInterstitial* unit = Alternates[currentAlternate].instence.get();
     // Asked for before the alternates exist: the creation routine asks once they do.
     if (!unit) alternateWanted_ = AlternatesCreated;
     else unit->RequestInterstitial();
 }
 
-void MInterstitial::OnAlternateLoaded() {
-    if (currentAlternate >= 0 && currentAlternate < static_cast<int>(Alternates.size()))
-        Alternates[currentAlternate].Loaded = true;
-}
+void MInterstitial::OnAlternateLoaded() { AlternateUnits::Mark(*this, &AlternateClass::Loaded, true); }
 
 void MInterstitial::OnAlternateFailed() {
-    if (Alternates.empty() || currentAlternate < 0 || currentAlternate >= static_cast<int>(Alternates.size())) return;
-    Alternates[currentAlternate].Loaded = false;
-    if (isMainLoaded) return;
-    currentAlternate = (currentAlternate + 1) % static_cast<int>(Alternates.size());
-    if (currentAlternate != 0) {
+    if (!AlternateUnits::Mark(*this, &AlternateClass::Loaded, false) || isMainLoaded) return;
+    if (AlternateUnits::Step(*this)) {
         RequestAlternate();
         return;
     }

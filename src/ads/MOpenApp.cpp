@@ -89,19 +89,13 @@ engine::Routine MOpenApp::CreateAlternates() {
 }
 
 void MOpenApp::RequestAlternate() {
-    if (currentAlternate < 0 || currentAlternate >= static_cast<int>(Alternates.size())) return;
+    if (!AlternateUnits::InRange(*this)) return;
     if (MOpenApp* unit = Alternates[currentAlternate].instence.get()) unit->RequestOpenApp();
 }
 
-void MOpenApp::OnAlternateLoaded() {
-    if (currentAlternate >= 0 && currentAlternate < static_cast<int>(Alternates.size()))
-        Alternates[currentAlternate].Loaded = true;
-}
+void MOpenApp::OnAlternateLoaded() { AlternateUnits::Mark(*this, &AlternateClass::Loaded, true); }
 
-void MOpenApp::OnAlternateFailed() {
-    if (currentAlternate >= 0 && currentAlternate < static_cast<int>(Alternates.size()))
-        Alternates[currentAlternate].Loaded = false;
-}
+void MOpenApp::OnAlternateFailed() { AlternateUnits::Mark(*this, &AlternateClass::Loaded, false); }
 
 void MOpenApp::DestroyAlternates() {
     const auto& units = Admob()->OpenAppADS;
