@@ -142,6 +142,28 @@ TEST_F(AdmobManagerTest, TheConditionalShowTakesTheFirstReadyAdDownToTheHouseAd)
     }
 }
 
+TEST_F(AdmobManagerTest, ShowsByIdTakeEveryLoadedUnitExceptTheRewardedInterstitialsFirstDefault) {
+    Start(R"({
+      "interstitials": [{"id": "default", "ad_unit_id": "int-a"}, {"id": "default", "ad_unit_id": "int-b"}],
+      "rewarded_interstitials": [{"id": "default", "ad_unit_id": "ri-a"}, {"id": "default", "ad_unit_id": "ri-b"}]
+    })");
+    Fill("int-a");
+    Fill("int-b");
+    manager->ShowInterstitial();
+    EXPECT_EQ(network->Shows().size(), 2u) << "every loaded unit of the id";
+
+    int ended = 0;
+    manager->onRewardedShowEnded.AddListener([&] { ++ended; });
+    Fill("ri-b");  // only the second "default" holds an ad
+    manager->ShowRewardedInterstitial({CustomReward::Rewards::Coins, 10});
+    EXPECT_EQ(network->Shows().size(), 2u) << "only the first default unit is asked";
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(manager->Reward.RewardAmount, 10);
+    manager->ShowRewardedInterstitial("default", {CustomReward::Rewards::Coins, 20});
+    EXPECT_EQ(network->Shows().size(), 3u);
+    EXPECT_EQ(unitOf[Shown()], "ri-b");
+}
+
 TEST_F(AdmobManagerTest, RewardedOnlyFallingToTheVideoNetworkReportsAtOnceAndEndsAppOpenAds) {
     Start();
     RunFor(6);
