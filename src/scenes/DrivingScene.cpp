@@ -17,6 +17,7 @@
 #include "scenes/driving/CameraRigBuilder.h"
 #include "scenes/driving/CarDetailsBuilder.h"
 #include "scenes/driving/ControlsBuilder.h"
+#include "scenes/driving/DrivingAdsBuilder.h"
 #include "scenes/driving/DrivingCarsBuilder.h"
 #include "scenes/driving/DrivingFrameBuilder.h"
 #include "scenes/driving/DrivingHudBuilder.h"
@@ -111,6 +112,7 @@ void DrivingScene::Build(engine::Scene&, std::any& content, bool autoplay) {
     CameraRigBuilder::Build(scene);
     StatisticsScreenBuilder::Build(scene);
     DrivingFrameBuilder::Build();
+    DrivingAdsBuilder::Build(scene);
 
     // ---- Missions: the missions' content builder goes here, with the context above; it sets
     // scene.gameManager->missionsManager, which the game manager starts in missions mode. ----

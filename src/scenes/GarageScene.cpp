@@ -15,6 +15,7 @@
 #include "scenes/content/CarCatalogue.h"
 #include "scenes/content/CarFactory.h"
 #include "scenes/garage/CarStatsBuilder.h"
+#include "scenes/garage/GarageAdsBuilder.h"
 #include "scenes/garage/GarageMenuBuilder.h"
 #include "scenes/garage/MenuFrameBuilder.h"
 #include "scenes/garage/SceneLoaderBuilder.h"
@@ -109,6 +110,7 @@ void GarageScene::Build(engine::Scene&, std::any& content, bool autoplay) {
     GarageControls controls;
     GarageMenuBuilder::Screens screens = GarageMenuBuilder::Build(canvas->transform(), *menu, controls);
     WireFuel(*top.fuel, *top.money, *menu, controls);
+    GarageAdsBuilder::Build({menu, top.money, top.fuel}, controls, autoplay);
 
     GameObject* shops = GameObject::Create("Shops");
     CarStatsBuilder::Build(screens.garage->transform(), shops->transform(), screens.purchaseFailed, controls);
