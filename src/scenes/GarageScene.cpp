@@ -14,6 +14,7 @@
 #include "scenes/content/CarCatalogue.h"
 #include "scenes/content/CarFactory.h"
 #include "scenes/garage/CarStatsBuilder.h"
+#include "scenes/garage/GarageExtrasBuilder.h"
 #include "scenes/garage/GarageMenuBuilder.h"
 #include "scenes/garage/SceneLoaderBuilder.h"
 #include "scenes/layout/UiLayout.h"
@@ -117,6 +118,7 @@ void GarageScene::Build(engine::Scene&, std::any& content, bool autoplay) {
         player->fuel = top.fuel;
         player->upgrades = shops->GetComponentInChildren<legacy::UpgradeShop>(true);
     }
+    GarageExtrasBuilder::Build(canvas->transform(), screens.garage, cars, autoplay);
 }
 
 }  // namespace scenes

@@ -5,6 +5,7 @@
 #include "garage/MenuDrivenUI.h"
 #include "garage/MenuManager.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/content/PaintPalette.h"
 #include "scenes/garage/CarButtonTemplate.h"
 #include "scenes/layout/UiLayout.h"
 
@@ -19,19 +20,7 @@ using engine::Transform;
 using engine::Vector2;
 using ui::Widgets;
 
-constexpr Color kSwatchColors[GarageMenuBuilder::kSwatchCount] = {
-    {0.80f, 0.10f, 0.10f}, {0.95f, 0.55f, 0.05f}, {0.95f, 0.85f, 0.10f}, {0.10f, 0.55f, 0.20f},
-    {0.10f, 0.30f, 0.80f}, {0.45f, 0.15f, 0.60f}, {0.90f, 0.90f, 0.92f}, {0.08f, 0.08f, 0.09f},
-};
-
-GameObject* Panel(Transform* parent, const std::string& name, Vector2 anchor, Vector2 offset, Vector2 size,
-                  bool active = true) {
-    ui::Image* panel = Widgets::MakeImage(parent, name);
-    panel->color = {0.05f, 0.06f, 0.08f, 0.85f};
-    UiLayout::Place(panel, anchor, offset, size);
-    panel->gameObject()->SetActive(active);
-    return panel->gameObject();
-}
+static_assert(PaintPalette::kColors.size() == GarageMenuBuilder::kSwatchCount);
 
 ui::Button* Button(Transform* parent, const std::string& name, const std::string& label, Vector2 anchor,
                    Vector2 offset, Vector2 size = {160, 48}) {
@@ -41,19 +30,6 @@ ui::Button* Button(Transform* parent, const std::string& name, const std::string
 ui::Text* Label(Transform* parent, const std::string& name, const std::string& text, Vector2 anchor, Vector2 offset,
                 Vector2 size = {300, 32}) {
     return UiLayout::Label(parent, name, text, anchor, offset, size);
-}
-
-// A popup with a message and one button that closes it.
-GameObject* Notice(Transform* canvas, const std::string& name, const std::string& message, Ref<ui::Button>& ok) {
-    GameObject* panel = Panel(canvas, name, {0.5f, 0.5f}, {0, 0}, {420, 200}, false);
-    Label(panel->transform(), "Message", message, {0.5f, 0.65f}, {0, 0}, {380, 40});
-    ui::Button* close = Button(panel->transform(), "OK", "OK", {0.5f, 0.25f}, {0, 0});
-    Ref<GameObject> self = panel;
-    close->onClick.AddListener([self] {
-        if (self) self->SetActive(false);
-    });
-    ok = close;
-    return panel;
 }
 
 void BuildMainMenu(MenuManager& menu, GarageControls& controls, GameObject* mainMenu, GameObject* garage) {
@@ -81,7 +57,7 @@ void BuildMainMenu(MenuManager& menu, GarageControls& controls, GameObject* main
 }
 
 void BuildClassButtons(Transform* screen, MenuManager& menu, GarageControls& controls) {
-    GameObject* bar = Panel(screen, "Classes", {0.5f, 0.9f}, {0, 0}, {1000, 60});
+    GameObject* bar = UiLayout::Panel(screen, "Classes", {0.5f, 0.9f}, {0, 0}, {1000, 60});
     for (int i = 0; i < CarObject::kClassCount; ++i) {
         const auto carClass = static_cast<CarObject::CarClasses>(i);
         ui::Button* b = Button(bar->transform(), std::string(CarObject::ClassName(carClass)),
@@ -101,7 +77,7 @@ void BuildClassButtons(Transform* screen, MenuManager& menu, GarageControls& con
 }
 
 void BuildLists(Transform* screen, MenuManager& menu, GarageControls& controls) {
-    GameObject* lists = Panel(screen, "CarLists", {0.5f, 0.2f}, {0, 0}, {1240, 150});
+    GameObject* lists = UiLayout::Panel(screen, "CarLists", {0.5f, 0.2f}, {0, 0}, {1240, 150});
     menu.PurchasedParent = Widgets::MakeRect(lists->transform(), "Purchased")->gameObject();
     menu.ShowroomParent = Widgets::MakeRect(lists->transform(), "Showroom")->gameObject();
     UiLayout::Fill(menu.PurchasedParent->GetComponent<ui::RectTransform>());
@@ -117,10 +93,10 @@ void BuildLists(Transform* screen, MenuManager& menu, GarageControls& controls) 
 }
 
 void BuildPaint(Transform* screen, MenuManager& menu, GarageControls& controls) {
-    GameObject* paint = Panel(screen, "Paint", {0.88f, 0.55f}, {0, 0}, {260, 300});
+    GameObject* paint = UiLayout::Panel(screen, "Paint", {0.88f, 0.55f}, {0, 0}, {260, 300});
     for (int i = 0; i < GarageMenuBuilder::kSwatchCount; ++i) {
         ui::Image* swatch = Widgets::MakeImage(paint->transform(), "Swatch" + std::to_string(i));
-        swatch->color = kSwatchColors[i];
+        swatch->color = PaintPalette::kColors[i];
         UiLayout::Place(swatch, {0.0f, 1.0f}, {30.0f + 56.0f * (i % 4), -40.0f - 56.0f * (i / 4)}, {48, 48});
         auto* press = swatch->gameObject()->AddComponent<ui::Button>();
         press->onClick.AddListener(&menu, &MenuManager::ChangeColor);
@@ -148,7 +124,7 @@ void BuildPaint(Transform* screen, MenuManager& menu, GarageControls& controls) 
 }
 
 void BuildPurchasePanels(Transform* canvas, MenuManager& menu, GarageControls& controls) {
-    GameObject* buy = Panel(canvas, "BuyUI", {0.5f, 0.42f}, {0, 0}, {420, 160}, false);
+    GameObject* buy = UiLayout::Panel(canvas, "BuyUI", {0.5f, 0.42f}, {0, 0}, {420, 160}, false);
     Label(buy->transform(), "Message", "THIS CAR IS FOR SALE", {0.5f, 0.75f}, {0, 0});
     ui::Button* buyButton = Button(buy->transform(), "Buy", "BUY", {0.5f, 0.3f}, {-90, 0});
     buyButton->onClick.AddListener(&menu, &MenuManager::BuySelected);
@@ -161,15 +137,15 @@ void BuildPurchasePanels(Transform* canvas, MenuManager& menu, GarageControls& c
     controls.buy = buyButton;
     controls.closeBuy = close;
 
-    GameObject* success = Notice(canvas, "PurchaseSuccessUI", "CAR PURCHASED", controls.purchaseSuccessOk);
+    GameObject* success = UiLayout::Notice(canvas, "PurchaseSuccessUI", "CAR PURCHASED", controls.purchaseSuccessOk);
     // The car is owned now: its buy panel goes with the message.
     controls.purchaseSuccessOk->onClick.AddListener([buyPanel] {
         if (buyPanel) buyPanel->SetActive(false);
     });
     menu.PurchaseSuccessUI = success;
-    menu.PurchaseFailedUI = Notice(canvas, "PurchaseFailedUI", "NOT ENOUGH COINS", controls.purchaseFailedOk);
+    menu.PurchaseFailedUI = UiLayout::Notice(canvas, "PurchaseFailedUI", "NOT ENOUGH COINS", controls.purchaseFailedOk);
 
-    GameObject* fuel = Notice(canvas, "FreeFuelUI", "OUT OF FUEL: BUY A CAN FOR 100 COINS", controls.closeFreeFuel);
+    GameObject* fuel = UiLayout::Notice(canvas, "FreeFuelUI", "OUT OF FUEL: BUY A CAN FOR 100 COINS", controls.closeFreeFuel);
     ui::Button* buyFuel = Button(fuel->transform(), "BuyFuel", "BUY FUEL", {0.5f, 0.45f}, {0, 0});
     controls.buyFuel = buyFuel;  // wired to the fuel stock by the scene
     menu.FreeFuelUI = fuel;
@@ -179,8 +155,8 @@ void BuildPurchasePanels(Transform* canvas, MenuManager& menu, GarageControls& c
 
 GarageMenuBuilder::Screens GarageMenuBuilder::Build(Transform* canvas, MenuManager& menu, GarageControls& controls) {
     Screens screens;
-    screens.mainMenu = Panel(canvas, "MainMenu", {0.5f, 0.5f}, {0, 0}, {1280, 720});
-    screens.garage = Panel(canvas, "Garage", {0.5f, 0.5f}, {0, 0}, {1280, 720}, false);
+    screens.mainMenu = UiLayout::Panel(canvas, "MainMenu", {0.5f, 0.5f}, {0, 0}, {1280, 720});
+    screens.garage = UiLayout::Panel(canvas, "Garage", {0.5f, 0.5f}, {0, 0}, {1280, 720}, false);
     BuildMainMenu(menu, controls, screens.mainMenu, screens.garage);
 
     Transform* garage = screens.garage->transform();

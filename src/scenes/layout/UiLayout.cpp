@@ -1,6 +1,8 @@
 #include "scenes/layout/UiLayout.h"
 
 #include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -32,6 +34,28 @@ ui::Text* UiLayout::Label(engine::Transform* parent, const std::string& name, co
     ui::Text* label = ui::Widgets::MakeText(parent, name, text);
     Place(label, anchor, offset, size);
     return label;
+}
+
+engine::GameObject* UiLayout::Panel(engine::Transform* parent, const std::string& name, engine::Vector2 anchor,
+                                   engine::Vector2 offset, engine::Vector2 size, bool active) {
+    ui::Image* panel = ui::Widgets::MakeImage(parent, name);
+    panel->color = {0.05f, 0.06f, 0.08f, 0.85f};
+    Place(panel, anchor, offset, size);
+    panel->gameObject()->SetActive(active);
+    return panel->gameObject();
+}
+
+engine::GameObject* UiLayout::Notice(engine::Transform* canvas, const std::string& name, const std::string& message,
+                                    engine::Ref<ui::Button>& ok) {
+    engine::GameObject* panel = Panel(canvas, name, {0.5f, 0.5f}, {0, 0}, {420, 200}, false);
+    Label(panel->transform(), "Message", message, {0.5f, 0.65f}, {0, 0}, {380, 40});
+    ui::Button* close = Button(panel->transform(), "OK", "OK", {0.5f, 0.25f}, {0, 0}, {160, 48});
+    engine::Ref<engine::GameObject> self = panel;
+    close->onClick.AddListener([self] {
+        if (self) self->SetActive(false);
+    });
+    ok = close;
+    return panel;
 }
 
 }  // namespace scenes

@@ -1,10 +1,12 @@
 #pragma once
 #include <string>
 
+#include "platform/engine/Ref.h"
 #include "platform/engine/Vector2.h"
 
 namespace engine {
 class Component;
+class GameObject;
 class Transform;
 }  // namespace engine
 
@@ -30,6 +32,12 @@ public:
                               engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size);
     static ui::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text,
                            engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size);
+    // A dark backing panel.
+    static engine::GameObject* Panel(engine::Transform* parent, const std::string& name, engine::Vector2 anchor,
+                                     engine::Vector2 offset, engine::Vector2 size, bool active = true);
+    // A hidden popup with a message and one button ("OK") that closes it; `ok` gets the button.
+    static engine::GameObject* Notice(engine::Transform* canvas, const std::string& name, const std::string& message,
+                                      engine::Ref<ui::Button>& ok);
 };
 
 }  // namespace scenes
