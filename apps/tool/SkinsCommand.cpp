@@ -80,7 +80,7 @@ int Shade(const Design& d, int x, int y) {
             return dx + dy < s / 3 ? 1 : (dx + dy < s / 3 + 4 ? 2 : 0);
         }
         default: {                                                             // split with a pinstripe
-            const int line = x * (3 + v) / 4 + 300 + 30 * v;
+            const int line = x * (3 + v % 3) / 4 + 300 + 30 * v;
             return y > line + 6 ? 1 : (y > line - 6 ? 2 : 0);
         }
     }

@@ -23,7 +23,7 @@ public:
     static void UseSystemClock();
     // A game calendar showing `start` now; it advances with Time::realtimeSinceStartup, which is
     // the virtual clock in headless runs. A new engine (whose clock starts again at 0) continues
-    // the calendar where the last one left it.
+    // the calendar from the last moment it was read.
     static void UseGameCalendar(LocalTime start);
     static void UseGameCalendar() { UseGameCalendar(SystemNow()); }
     static bool IsGameCalendar();

@@ -23,7 +23,7 @@ void DailyVisitAutoplay::Start() { StartRoutine(Watch()); }
 
 bool DailyVisitAutoplay::DailyRewardDue() {
     const auto stamp = CalendarClock::Parse(PrefsStore::GetString(TavriPlugins::PrefKeysManager::TIME_STAMP_DAILY_KEY));
-    return !stamp || *stamp + std::chrono::days(1) <= CalendarClock::Now();
+    return stamp && *stamp + std::chrono::days(1) <= CalendarClock::Now();
 }
 
 engine::Routine DailyVisitAutoplay::Watch() {

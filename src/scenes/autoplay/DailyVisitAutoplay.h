@@ -17,7 +17,8 @@ public:
 
     void Start() override;
 
-    // The daily reward's stamp is a day old (or unreadable, which the garage mends).
+    // The daily reward's stamp is a day old. Without a readable stamp the game day in the scene
+    // decides alone (the garage writes or mends the stamp).
     static bool DailyRewardDue();
 
 private:

@@ -10,6 +10,7 @@
 #include "platform/legacy/MoneyDisplay.h"
 #include "platform/legacy/UpgradeShop.h"
 #include "platform/ui/Button.h"
+#include "scenes/autoplay/AutoplayPress.h"
 
 namespace scenes {
 
@@ -164,12 +165,7 @@ void GarageAutoplay::StartMissions() {
 }
 
 bool GarageAutoplay::Press(const engine::Ref<ui::Button>& button, const std::string& what) {
-    if (!button || !button->isActiveAndEnabled() || !button->IsInteractable()) {
-        Debug::Log("Autoplay: cannot press " + what);
-        return false;
-    }
-    button->Click();
-    return true;
+    return AutoplayPress::Press(button, what);
 }
 
 int GarageAutoplay::Coins() const { return money ? money->cachedBalance() : PrefsStore::GetInt(PrefKeys::MONEY_KEY, 1000); }

@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/legacy/ItemShop.h"
 #include "platform/ui/Button.h"
+#include "scenes/autoplay/AutoplayPress.h"
 #include "platform/ui/Text.h"
 
 namespace scenes {
@@ -112,12 +113,7 @@ engine::Routine GarageExtrasAutoplay::Rims() {
 }
 
 bool GarageExtrasAutoplay::Press(const engine::Ref<ui::Button>& button, const std::string& what) {
-    if (!button || !button->isActiveAndEnabled() || !button->IsInteractable()) {
-        Debug::Log("Autoplay: cannot press " + what);
-        return false;
-    }
-    button->Click();
-    return true;
+    return AutoplayPress::Press(button, what);
 }
 
 int GarageExtrasAutoplay::Coins() { return PrefsStore::GetInt(PrefKeys::MONEY_KEY, 1000); }
