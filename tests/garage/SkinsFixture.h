@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "garage/SkinButton.h"
 #include "garage/SkinsMenu.h"
@@ -23,7 +24,11 @@ protected:
     engine::GameObject* row = nullptr;
     ui::Button* rimButton = nullptr;
 
-    static std::filesystem::path Root() { return std::filesystem::temp_directory_path() / "brimvale-skins-fixture"; }
+    // One folder per test process: the suite's tests may run side by side in processes of their own.
+    static std::filesystem::path Root() {
+        return std::filesystem::temp_directory_path() / ("brimvale-skins-fixture-" + std::to_string(getpid()));
+    }
+    static void TearDownTestSuite() { std::filesystem::remove_all(Root()); }
 
     static void SetUpTestSuite() {
         WriteFolder("cts/c0", {"a", "b"}, 10);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -54,7 +55,7 @@ TEST(SkinTextures, EachCarHasTwoOwnSkinsAndThreeSharedAllDistinctLargeEnoughAndS
 }
 
 TEST(SkinTextures, TheShippedTexturesAreWhatTheToolDraws) {
-    const fs::path out = fs::temp_directory_path() / "brimvale-skins-drawn";
+    const fs::path out = fs::temp_directory_path() / ("brimvale-skins-drawn-" + std::to_string(getpid()));
     fs::remove_all(out);
     const std::string command = std::string("'") + BRIMVALE_TOOL_EXE + "' skins --out '" + out.string() + "' > /dev/null";
     const int raw = std::system(command.c_str());
