@@ -22,6 +22,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
 #include "scenes/content/PaintPalette.h"
 #include "scenes/content/RimRange.h"
@@ -96,6 +97,22 @@ TEST_F(GarageExtrasSceneTest, TheChosenSkinRimAndColourAreOnTheCarInTheDrivingSc
         for (int i = 0; i < scenes::RimRange::kCount; ++i)
             EXPECT_EQ(wheel->transform()->Find("Rim" + std::to_string(i))->gameObject()->activeSelf(), i == 2);
     }
+}
+
+TEST_F(GarageExtrasSceneTest, ClosingTheDailyPanelStillGrantsTheRewardOnce) {
+    const auto now = CalendarClock::SystemNow();
+    PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_KEY, CalendarClock::Format(now - std::chrono::hours(2)));
+    PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_DAILY_KEY,
+                          CalendarClock::Format(now - std::chrono::hours(24)));
+    ASSERT_TRUE(Open(scenes::GameScenes::kGarage));
+    GameObject* panel = GameObject::Find("GarageCanvas/DailyReward");
+    ASSERT_NE(panel, nullptr);
+    const int coins = std::stoi(panel->transform()->Find("Coins")->gameObject()->GetComponent<ui::Text>()->text);
+    panel->transform()->Find("Close")->gameObject()->GetComponent<ui::Button>()->Click();
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::MONEY_KEY), 1000 + coins);
+    panel->transform()->Find("Claim")->gameObject()->GetComponent<ui::Button>()->Click();
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::MONEY_KEY), 1000 + coins);
 }
 
 TEST_F(GarageExtrasSceneTest, OnARewardDayTheAutoplayClaimsItDressesItsCarAndThenShops) {

@@ -51,7 +51,9 @@ void GarageRewardsBuilder::Build(Transform* canvas, GarageExtrasControls& contro
         if (dailyRef) dailyRef->SetActive(false);
     });
     controls.claimDaily = claim;
-    controls.closeDaily = CloseButton(daily, "LATER", {90, 0});
+    // The stamp has already moved, so closing the panel must not throw the day's reward away.
+    controls.closeDaily = CloseButton(daily, "CLOSE", {90, 0});
+    controls.closeDaily->onClick.AddListener(rewards, &TavriPlugins::DailyRewards::DailyRewardClaim);
     rewards->RewardObjectDaily = daily;
 
     GameObject* bonus = RewardPanel(canvas, "BonusCar", "<b>A NEW CAR FOR YOU</b>");
