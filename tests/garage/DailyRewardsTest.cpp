@@ -45,9 +45,9 @@ protected:
     static std::string Ago(std::chrono::seconds ago) { return CalendarClock::Format(kNow - ago); }
 
     // A garage with a free car and two for sale, its fuel stock, and the rewards starting at kNow.
-    void Start(const std::vector<CarEntry>& cars = {{"Free", 0, Classes::A_Class}, {"First", 1000, Classes::B_Class},
+    void Start(const std::vector<CarEntry>& entries = {{"Free", 0, Classes::A_Class}, {"First", 1000, Classes::B_Class},
                                                    {"Second", 2000, Classes::A_Class}}) {
-        BuildGarage(cars);
+        BuildGarage(entries);
         AddRewards();
         CalendarClock::UseGameCalendar(kNow);
         RunFrames(1);
