@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "GameLog.h"
+#include "GameStore.h"
 #include "GameOptions.h"
 #include "platform/app/Config.h"
 #include "platform/app/DataDirectory.h"
@@ -22,7 +23,7 @@
 namespace {
 
 // Runs the frame loop until the options' time or frame budget is spent or the game quits.
-long RunGame(engine::Engine& engine, const GameOptions& options) {
+long RunGame(engine::Engine& engine, const GameOptions& options, GameStore& store) {
     const double frameStep = 1.0 / 60.0;
     long frames = 0;
     auto budgetLeft = [&] {
@@ -34,6 +35,7 @@ long RunGame(engine::Engine& engine, const GameOptions& options) {
     while (budgetLeft()) {
         if (engine::VirtualClock* vc = engine.virtualClock()) {
             vc->Advance(frameStep);
+            store.Advance(frameStep);
         } else {
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(frameStep));
             std::this_thread::sleep_until(next);
@@ -79,7 +81,10 @@ int main(int argc, char** argv) {
     auto started = std::chrono::steady_clock::now();
     long frames = 0;
     double gameSeconds = 0.0;
+    // The desktop build: the store's restore is an iOS and macOS service.
+    engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
     {
+        GameStore store(dataDir, options->realtime);
         engine::Engine engine(engine::Engine::Options{clock});
         // A headless player crosses days in minutes: its calendar moves with game time.
         if (options->date)
@@ -88,7 +93,7 @@ int main(int argc, char** argv) {
             engine::CalendarClock::UseGameCalendar();
         scenes::GameScenes::Register({.autoplay = options->autoplay});
         engine::SceneManager::LoadScene(0);
-        frames = RunGame(engine, *options);
+        frames = RunGame(engine, *options, store);
         gameSeconds = engine::Time::timeAsDouble();
         engine.Shutdown();
     }

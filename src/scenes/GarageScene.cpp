@@ -19,6 +19,7 @@
 #include "scenes/garage/GarageMenuBuilder.h"
 #include "scenes/garage/MenuFrameBuilder.h"
 #include "scenes/garage/SceneLoaderBuilder.h"
+#include "scenes/garage/StoreBuilder.h"
 #include "scenes/layout/UiLayout.h"
 
 namespace scenes {
@@ -123,6 +124,7 @@ void GarageScene::Build(engine::Scene&, std::any& content, bool autoplay) {
         player->upgrades = shops->GetComponentInChildren<legacy::UpgradeShop>(true);
     }
     GarageExtrasBuilder::Build(canvas->transform(), screens.garage, cars, autoplay);
+    StoreBuilder::Build(canvas->transform(), screens.mainMenu, autoplay);
 }
 
 }  // namespace scenes

@@ -1,5 +1,5 @@
 #pragma once
-#include <string>
+#include <string_view>
 
 #include "platform/engine/Ref.h"
 
@@ -9,11 +9,11 @@ class Button;
 
 namespace scenes {
 
-// How the scripted players press a button: only one a player could press (shown, enabled,
-// interactable); anything else is logged as "cannot press ⟨what⟩".
+// How every scripted player presses a button: only one a player could press (shown, enabled,
+// interactable); otherwise the log says which one it could not.
 class AutoplayPress {
 public:
-    static bool Press(const engine::Ref<ui::Button>& button, const std::string& what);
+    static bool Press(const engine::Ref<ui::Button>& button, std::string_view what);
 };
 
 }  // namespace scenes

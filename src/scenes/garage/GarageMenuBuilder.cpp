@@ -22,6 +22,11 @@ using ui::Widgets;
 
 static_assert(PaintPalette::kColors.size() == GarageMenuBuilder::kSwatchCount);
 
+GameObject* Panel(Transform* parent, const std::string& name, Vector2 anchor, Vector2 offset, Vector2 size,
+                  bool active = true) {
+    return UiLayout::Panel(parent, name, anchor, offset, size, active);
+}
+
 ui::Button* Button(Transform* parent, const std::string& name, const std::string& label, Vector2 anchor,
                    Vector2 offset, Vector2 size = {160, 48}) {
     return UiLayout::Button(parent, name, label, anchor, offset, size);
@@ -57,7 +62,7 @@ void BuildMainMenu(MenuManager& menu, GarageControls& controls, GameObject* main
 }
 
 void BuildClassButtons(Transform* screen, MenuManager& menu, GarageControls& controls) {
-    GameObject* bar = UiLayout::Panel(screen, "Classes", {0.5f, 0.9f}, {0, 0}, {1000, 60});
+    GameObject* bar = Panel(screen, "Classes", {0.5f, 0.9f}, {0, 0}, {1000, 60});
     for (int i = 0; i < CarObject::kClassCount; ++i) {
         const auto carClass = static_cast<CarObject::CarClasses>(i);
         ui::Button* b = Button(bar->transform(), std::string(CarObject::ClassName(carClass)),
@@ -77,7 +82,7 @@ void BuildClassButtons(Transform* screen, MenuManager& menu, GarageControls& con
 }
 
 void BuildLists(Transform* screen, MenuManager& menu, GarageControls& controls) {
-    GameObject* lists = UiLayout::Panel(screen, "CarLists", {0.5f, 0.2f}, {0, 0}, {1240, 150});
+    GameObject* lists = Panel(screen, "CarLists", {0.5f, 0.2f}, {0, 0}, {1240, 150});
     menu.PurchasedParent = Widgets::MakeRect(lists->transform(), "Purchased")->gameObject();
     menu.ShowroomParent = Widgets::MakeRect(lists->transform(), "Showroom")->gameObject();
     UiLayout::Fill(menu.PurchasedParent->GetComponent<ui::RectTransform>());
@@ -93,7 +98,7 @@ void BuildLists(Transform* screen, MenuManager& menu, GarageControls& controls) 
 }
 
 void BuildPaint(Transform* screen, MenuManager& menu, GarageControls& controls) {
-    GameObject* paint = UiLayout::Panel(screen, "Paint", {0.88f, 0.55f}, {0, 0}, {260, 300});
+    GameObject* paint = Panel(screen, "Paint", {0.88f, 0.55f}, {0, 0}, {260, 300});
     for (int i = 0; i < GarageMenuBuilder::kSwatchCount; ++i) {
         ui::Image* swatch = Widgets::MakeImage(paint->transform(), "Swatch" + std::to_string(i));
         swatch->color = PaintPalette::kColors[i];
@@ -124,7 +129,7 @@ void BuildPaint(Transform* screen, MenuManager& menu, GarageControls& controls) 
 }
 
 void BuildPurchasePanels(Transform* canvas, MenuManager& menu, GarageControls& controls) {
-    GameObject* buy = UiLayout::Panel(canvas, "BuyUI", {0.5f, 0.42f}, {0, 0}, {420, 160}, false);
+    GameObject* buy = Panel(canvas, "BuyUI", {0.5f, 0.42f}, {0, 0}, {420, 160}, false);
     Label(buy->transform(), "Message", "THIS CAR IS FOR SALE", {0.5f, 0.75f}, {0, 0});
     ui::Button* buyButton = Button(buy->transform(), "Buy", "BUY", {0.5f, 0.3f}, {-90, 0});
     buyButton->onClick.AddListener(&menu, &MenuManager::BuySelected);
@@ -155,8 +160,8 @@ void BuildPurchasePanels(Transform* canvas, MenuManager& menu, GarageControls& c
 
 GarageMenuBuilder::Screens GarageMenuBuilder::Build(Transform* canvas, MenuManager& menu, GarageControls& controls) {
     Screens screens;
-    screens.mainMenu = UiLayout::Panel(canvas, "MainMenu", {0.5f, 0.5f}, {0, 0}, {1280, 720});
-    screens.garage = UiLayout::Panel(canvas, "Garage", {0.5f, 0.5f}, {0, 0}, {1280, 720}, false);
+    screens.mainMenu = Panel(canvas, "MainMenu", {0.5f, 0.5f}, {0, 0}, {1280, 720});
+    screens.garage = Panel(canvas, "Garage", {0.5f, 0.5f}, {0, 0}, {1280, 720}, false);
     BuildMainMenu(menu, controls, screens.mainMenu, screens.garage);
 
     Transform* garage = screens.garage->transform();

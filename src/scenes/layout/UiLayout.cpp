@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -29,15 +30,8 @@ ui::Button* UiLayout::Button(engine::Transform* parent, const std::string& name,
     return b.button;
 }
 
-ui::Text* UiLayout::Label(engine::Transform* parent, const std::string& name, const std::string& text,
-                          engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size) {
-    ui::Text* label = ui::Widgets::MakeText(parent, name, text);
-    Place(label, anchor, offset, size);
-    return label;
-}
-
 engine::GameObject* UiLayout::Panel(engine::Transform* parent, const std::string& name, engine::Vector2 anchor,
-                                   engine::Vector2 offset, engine::Vector2 size, bool active) {
+                                    engine::Vector2 offset, engine::Vector2 size, bool active) {
     ui::Image* panel = ui::Widgets::MakeImage(parent, name);
     panel->color = {0.05f, 0.06f, 0.08f, 0.85f};
     Place(panel, anchor, offset, size);
@@ -45,17 +39,31 @@ engine::GameObject* UiLayout::Panel(engine::Transform* parent, const std::string
     return panel->gameObject();
 }
 
-engine::GameObject* UiLayout::Notice(engine::Transform* canvas, const std::string& name, const std::string& message,
-                                    engine::Ref<ui::Button>& ok) {
-    engine::GameObject* panel = Panel(canvas, name, {0.5f, 0.5f}, {0, 0}, {420, 200}, false);
+engine::GameObject* UiLayout::Notice(engine::Transform* parent, const std::string& name, const std::string& message,
+                                     ui::Button*& ok) {
+    engine::GameObject* panel = Panel(parent, name, {0.5f, 0.5f}, {0, 0}, {420, 200}, false);
     Label(panel->transform(), "Message", message, {0.5f, 0.65f}, {0, 0}, {380, 40});
-    ui::Button* close = Button(panel->transform(), "OK", "OK", {0.5f, 0.25f}, {0, 0}, {160, 48});
+    ok = Button(panel->transform(), "OK", "OK", {0.5f, 0.25f}, {0, 0}, {160, 48});
     engine::Ref<engine::GameObject> self = panel;
-    close->onClick.AddListener([self] {
+    ok->onClick.AddListener([self] {
         if (self) self->SetActive(false);
     });
+    return panel;
+}
+
+engine::GameObject* UiLayout::Notice(engine::Transform* parent, const std::string& name, const std::string& message,
+                                     engine::Ref<ui::Button>& ok) {
+    ui::Button* close = nullptr;
+    engine::GameObject* panel = Notice(parent, name, message, close);
     ok = close;
     return panel;
+}
+
+ui::Text* UiLayout::Label(engine::Transform* parent, const std::string& name, const std::string& text,
+                          engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size) {
+    ui::Text* label = ui::Widgets::MakeText(parent, name, text);
+    Place(label, anchor, offset, size);
+    return label;
 }
 
 }  // namespace scenes
