@@ -14,6 +14,7 @@
 #include "scenes/content/CarCatalogue.h"
 #include "scenes/content/CarFactory.h"
 #include "scenes/garage/CarStatsBuilder.h"
+#include "scenes/garage/GarageHouseAdsBuilder.h"
 #include "scenes/garage/GarageMenuBuilder.h"
 #include "scenes/garage/SceneLoaderBuilder.h"
 #include "scenes/layout/UiLayout.h"
@@ -108,6 +109,7 @@ void GarageScene::Build(engine::Scene&, std::any& content, bool autoplay) {
 
     GameObject* shops = GameObject::Create("Shops");
     CarStatsBuilder::Build(screens.garage->transform(), shops->transform(), screens.purchaseFailed, controls);
+    GarageHouseAdsBuilder::Build(screens.mainMenu->transform(), autoplay);
 
     if (autoplay) {
         auto* player = GameObject::Create("Autoplay")->AddComponent<GarageAutoplay>();

@@ -1,0 +1,76 @@
+#include "houseads/HouseAdFeed.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view kStripped = "splitng";
+
+[[noreturn]] void BadByte(std::string_view field, std::size_t at) {
+    throw HouseAdFeed::Stop("image field is not decimal bytes joined by \"-\" (at character " + std::to_string(at + 1) +
+                            " of " + std::to_string(field.size()) + ")");
+}
+
+}  // namespace
+
+std::string HouseAdFeed::BodyText(std::span<const std::uint8_t> bytes) {
+    std::size_t start = 0;
+    while (start < bytes.size() && kStripped.find(static_cast<char>(bytes[start])) != std::string_view::npos) ++start;
+    std::string text(bytes.size() - start, '\0');
+    std::transform(bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end(), text.begin(),
+                   [](std::uint8_t b) { return b > 127 ? '?' : static_cast<char>(b); });
+    return text;
+}
+
+std::vector<std::string_view> HouseAdFeed::Split(std::string_view body) {
+    std::vector<std::string_view> pieces;
+    for (std::size_t at = 0;;) {
+        const std::size_t next = body.find(kSeparator, at);
+        if (next == std::string_view::npos) {
+            pieces.push_back(body.substr(at));
+            return pieces;
+        }
+        pieces.push_back(body.substr(at, next - at));
+        at = next + kSeparator.size();
+    }
+}
+
+std::string_view HouseAdFeed::Between(std::string_view content, std::string_view start, std::string_view end) {
+    const std::size_t open = content.find(start);
+    const std::size_t anyClose = content.find(end);
+    if (open == std::string_view::npos || anyClose == std::string_view::npos) return {};
+    const std::size_t from = open + start.size();
+    const std::size_t close = anyClose >= from ? anyClose : content.find(end, from);
+    if (close == std::string_view::npos)
+        throw Stop("closing tag " + std::string(end) + " comes before its opening tag " + std::string(start));
+    return content.substr(from, close - from);
+}
+
+HouseAdFeed::Entry HouseAdFeed::ReadEntry(std::string_view piece) {
+    Entry entry;
+    entry.kind = Between(piece, kKindOpen, kKindClose);
+    const std::string_view image = Between(piece, kImageOpen, kImageClose);
+    entry.bundleId = Between(piece, kBundleOpen, kBundleClose);
+    entry.image = ParseBytes(image);
+    return entry;
+}
+
+std::vector<std::uint8_t> HouseAdFeed::ParseBytes(std::string_view field) {
+    std::size_t i = field.find_first_not_of('-');
+    if (i == std::string_view::npos) throw Stop("image field is empty");
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve((field.size() - i) / 3 + 1);
+    const char* p = field.data();
+    const std::size_t n = field.size();
+    for (;;) {
+        unsigned value = 0;
+        const std::size_t first = i;
+        for (; i < n && static_cast<unsigned char>(p[i] - '0') < 10; ++i)
+            if ((value = value * 10 + static_cast<unsigned>(p[i] - '0')) > 255) BadByte(field, first);
+        if (i == first) BadByte(field, first);
+        bytes.push_back(static_cast<std::uint8_t>(value));
+        if (i == n) return bytes;
+        if (p[i] != '-') BadByte(field, i);
+        if (++i == n) BadByte(field, i);
+    }
+}
