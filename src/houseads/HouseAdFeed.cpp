@@ -58,8 +58,10 @@ HouseAdFeed::Entry HouseAdFeed::ReadEntry(std::string_view piece) {
 std::vector<std::uint8_t> HouseAdFeed::ParseBytes(std::string_view field) {
     std::size_t i = field.find_first_not_of('-');
     if (i == std::string_view::npos) throw Stop("image field is empty");
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve((field.size() - i) / 3 + 1);
+    // Each byte takes at least two characters but the last: sized once, trimmed at the end,
+    // so the hot loop writes through a pointer with no capacity checks.
+    std::vector<std::uint8_t> bytes((field.size() - i) / 2 + 1);
+    std::uint8_t* out = bytes.data();
     const char* p = field.data();
     const std::size_t n = field.size();
     for (;;) {
@@ -68,9 +70,11 @@ std::vector<std::uint8_t> HouseAdFeed::ParseBytes(std::string_view field) {
         for (; i < n && static_cast<unsigned char>(p[i] - '0') < 10; ++i)
             if ((value = value * 10 + static_cast<unsigned>(p[i] - '0')) > 255) BadByte(field, first);
         if (i == first) BadByte(field, first);
-        bytes.push_back(static_cast<std::uint8_t>(value));
-        if (i == n) return bytes;
+        *out++ = static_cast<std::uint8_t>(value);
+        if (i == n) break;
         if (p[i] != '-') BadByte(field, i);
         if (++i == n) BadByte(field, i);
     }
+    bytes.resize(static_cast<std::size_t>(out - bytes.data()));
+    return bytes;
 }
