@@ -56,9 +56,19 @@ void NewA::SetUi() {
         return;
     }
     ShowRandomPick();
-    // One rotation per presenter, however often it is registered or fed.
+    StartRotation();
+}
+
+void NewA::OnEnable() {
+    if (RandomAds && UiImage && ads && !ads->empty()) StartRotation();
+}
+
+// One rotation per presenter, however often it is registered or fed; none while it is hidden
+// (registration goes on then), since a routine cannot run on an inactive object.
+void NewA::StartRotation() {
     StopRoutine(rotation_);
-    rotation_ = StartRoutine(Rotation());
+    rotation_ = {};
+    if (isActiveAndEnabled()) rotation_ = StartRoutine(Rotation());
 }
 
 engine::Routine NewA::Rotation() {

@@ -34,6 +34,8 @@ public:
 
     NewA();
     void Start() override;
+    // Hiding the presenter's object stops its rotation; showing it again resumes it.
+    void OnEnable() override;
 
     void RegisterThis();
     void SetAdDetails(AdList records);
@@ -42,6 +44,7 @@ public:
 
 private:
     engine::Routine Rotation();
+    void StartRotation();
     void ShowRandomPick();
     void FillSlots();
     void Show(int index);

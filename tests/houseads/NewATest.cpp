@@ -134,6 +134,26 @@ TEST_F(NewATest, APresenterAsksUntilTheFeedHasRecordsAndThenStopsAsking) {
     EXPECT_EQ((*icon->ads)[1].bundleId, "com.example.ic2");
 }
 
+TEST_F(NewATest, APresenterRegisteredWhileHiddenRotatesOnceShown) {
+    NewAd* registry = Registry();
+    NewA* icon = Presenter(Kind::Icon200x200);
+    icon->refreshRate = 0.5f;
+    RunFrames(1);
+    icon->gameObject()->SetActive(false);  // the main menu gives way to the garage screen
+    registry->DecryptAndProceed(Stripped(Feed({Entry("#IC", "com.example.a"), Entry("#IC", "com.example.b")})));
+    RunFor(1.0);
+    EXPECT_TRUE(icon->isRegistered);
+    EXPECT_FALSE(log.Contains("couldn't be started"));
+
+    icon->gameObject()->SetActive(true);
+    std::set<int> shown;
+    for (int i = 0; i < 40; ++i) {
+        RunFor(0.5);
+        shown.insert(icon->LinkIndex);
+    }
+    EXPECT_EQ(shown.size(), 2u);
+}
+
 TEST_F(NewATest, APresenterWithoutRecordsShowsNothingAndATapDoesNothing) {
     NewA* icon = Presenter(Kind::Icon200x200);
     icon->SetAdDetails(AdList::Of({}));
