@@ -38,7 +38,9 @@ protected:
         engine::SceneManager::LoadScene(scenes::GameScenes::kGarage);
         EXPECT_TRUE(RunFramesUntilScene("Garage"));
         EXPECT_TRUE(RunFramesUntil([] { return NewAd::Singleton() && NewAd::Singleton()->adFetched; }));
-        RunFrames(2);  // the presenters' first registration attempts
+        // The presenters asked when they started, perhaps before the feed was in: they ask again
+        // every refreshRate seconds.
+        RunFor(3.1);
         return NewAd::Singleton();
     }
 
@@ -66,6 +68,7 @@ TEST_F(HouseAdsSceneTest, TheGarageShowsTheSampleFeedsBannerAndIconWithoutANetwo
     ASSERT_EQ(banner->slaves.size(), 3u);
     // Two banners for three slots: the slots go round the records after the shown one.
     const int next = (banner->LinkIndex + 1) % 2;
+    ASSERT_TRUE(banner->slaves[0]->adObject && banner->slaves[2]->adObject);
     EXPECT_EQ(banner->slaves[0]->adObject->bundleId, (*banner->ads)[next].bundleId);
     EXPECT_EQ(banner->slaves[2]->adObject->bundleId, (*banner->ads)[next].bundleId);
 

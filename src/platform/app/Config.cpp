@@ -30,6 +30,7 @@ const Settings& BuiltInDefaults() {
         {"net.timeout_seconds", "30"},
         {"net.max_body_bytes", "16777216"},
         {"render.max_image_side", "4096"},
+        {"graphics.quality_levels", "Very Low,Low,Medium,High,Very High,Ultra"},
     };
     return defaults;
 }
