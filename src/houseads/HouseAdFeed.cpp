@@ -1,10 +1,12 @@
 #include "houseads/HouseAdFeed.h"
 
-#include <algorithm>
+#include <cstring>
 
 namespace {
 
 constexpr std::string_view kStripped = "splitng";
+
+char ToAscii(char c) { return static_cast<unsigned char>(c) > 127 ? '?' : c; }
 
 [[noreturn]] void BadByte(std::string_view field, std::size_t at) {
     throw HouseAdFeed::Stop("image field is not decimal bytes joined by \"-\" (at character " + std::to_string(at + 1) +
@@ -16,9 +18,20 @@ constexpr std::string_view kStripped = "splitng";
 std::string HouseAdFeed::BodyText(std::span<const std::uint8_t> bytes) {
     std::size_t start = 0;
     while (start < bytes.size() && kStripped.find(static_cast<char>(bytes[start])) != std::string_view::npos) ++start;
-    std::string text(bytes.size() - start, '\0');
-    std::transform(bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end(), text.begin(),
-                   [](std::uint8_t b) { return b > 127 ? '?' : static_cast<char>(b); });
+    std::string text(reinterpret_cast<const char*>(bytes.data()) + start, bytes.size() - start);
+    // Feeds are ASCII but for a stray byte or two: look at eight bytes at a time and only
+    // repair the words that hold a byte above 127.
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+    char* p = text.data();
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        if (word & kHighBits)
+            for (std::size_t j = i; j < i + 8; ++j) p[j] = ToAscii(p[j]);
+    }
+    for (; i < n; ++i) p[i] = ToAscii(p[i]);
     return text;
 }
 

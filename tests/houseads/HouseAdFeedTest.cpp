@@ -55,6 +55,9 @@ TEST(HouseAdFeedTest, TheBodyIsReadAsAsciiAndLosesItsLeadingLettersOfSpliting) {
         {{'g', 'n', 'i', 't', 's', 's', 'a', 's'}, "as"},  // letters of the word, in any order
         {{'[', 's', 0xC3, 0xA9, 0x7F, 0x80}, "[s??\x7F?"},
         {{'s', 'p', 'l'}, ""},
+        // Longer than a word, high bytes on and across word boundaries.
+        {{'s', '[', '1', '2', '3', '4', '5', '6', 0x80, '7', 0xC3, 0xA9, '8', '9', '0', 'a', 0xFF, 'b', 0xFE},
+         "[123456?7??890a?b?"},
         {{}, ""},
     };
     for (const auto& [bytes, text] : cases) EXPECT_EQ(HouseAdFeed::BodyText(bytes), text);
