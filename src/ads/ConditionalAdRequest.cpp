@@ -1,14 +1,13 @@
 #include "ads/ConditionalAdRequest.h"
 
-#include "houseads/NewAd.h"
+#include "ads/AdmobManager.h"
 #include "platform/engine/Debug.h"
 
 void ConditionalAdRequest::Raise() {
-    if (!OnRequested.HasHandlers()) {
-        // Without the network ads, the house ad is the only fallback left.
-        engine::Debug::Log("Conditional ad show requested (no ads manager in this build)");
-        if (NewAd::adsManager) NewAd::adsManager->ShowFullScreen();
+    OnRequested.Raise();
+    if (AdmobManager* manager = AdmobManager::Live()) {
+        manager->ShowRewardConditional();
         return;
     }
-    OnRequested.Raise();
+    engine::Debug::Log("Conditional ad show requested (no ads manager in this scene)");
 }
