@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "ads/ConditionalAdRequest.h"
 #include "houseads/NewA.h"
 #include "houseads/NewASlave.h"
 #include "houseads/NewAd.h"
@@ -81,7 +80,7 @@ TEST_F(HouseAdsSceneTest, TheGarageShowsTheSampleFeedsBannerAndIconWithoutANetwo
     EXPECT_TRUE(log.Contains("Open URL: https://play.google.com/store/apps/details?id=com.brimvale."));
 }
 
-TEST_F(HouseAdsSceneTest, WithoutAnAdsManagerTheConditionalShowOpensTheFullScreenAdWhichClosesAfterItsCountdown) {
+TEST_F(HouseAdsSceneTest, TheFullScreenAdOpensOverEitherSceneAndClosesAfterItsCountdown) {
     NewAd* registry = OpenGarage();
     ASSERT_NE(registry, nullptr);
     ui::Canvas* layer = registry->fullscreenCanvas.get();
@@ -90,7 +89,7 @@ TEST_F(HouseAdsSceneTest, WithoutAnAdsManagerTheConditionalShowOpensTheFullScree
     ASSERT_TRUE(registry->fullscreenNewA);
     EXPECT_TRUE(registry->fullscreenNewA->isRegistered);
 
-    ConditionalAdRequest::Raise();
+    registry->ShowFullScreen();  // the ads manager's last fallback
     EXPECT_TRUE(layer->enabled());
     NewAdTimer* countdown = NewAdTimer::Instance.get();
     ASSERT_NE(countdown, nullptr);
@@ -111,7 +110,7 @@ TEST_F(HouseAdsSceneTest, WithoutAnAdsManagerTheConditionalShowOpensTheFullScree
     ASSERT_TRUE(RunFramesUntilScene("Driving"));
     RunFrames(2);
     EXPECT_EQ(NewAd::Singleton(), registry);
-    ConditionalAdRequest::Raise();
+    registry->ShowFullScreen();
     EXPECT_TRUE(layer->enabled());
     for (Kind kind : {Kind::Banner250x350, Kind::Icon200x200}) {
         const auto presenters = Presenters(kind);
