@@ -24,6 +24,7 @@ using Settings = std::map<std::string, std::string, std::less<>>;
 const Settings& BuiltInDefaults() {
     static const Settings defaults = {
         {"protected_strings.pass_phrase", "QWER#TYUIOP@ZXCVB$*NMK4829&PLOK"},
+        {"crypto.rijndael", "auto"},
     };
     return defaults;
 }
