@@ -87,6 +87,10 @@ void FreeBullet(void* p) { std::free(p); }
 const bool bulletCounted = (btAlignedAllocSetCustom(CountedBullet, FreeBullet), true);
 }  // namespace
 
+// GCC sees the replaced operator new return what malloc gave and takes free in operator delete
+// for a mismatch; here both sides are malloc's.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) { return Required(Counted(size)); }
 void* operator new[](std::size_t size) { return Required(Counted(size)); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Counted(size); }
@@ -101,6 +105,7 @@ void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
