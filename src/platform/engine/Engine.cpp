@@ -44,6 +44,8 @@ Engine::~Engine() {
     sceneManager_.Clear();
     routines_.Clear();
     invokes_.Clear();
+    phaseOrder_.clear();
+    foundSystems_.clear();
     systems_.clear();
     MainThread::Clear();
     current = nullptr;
@@ -79,15 +81,32 @@ void Engine::AddSystem(std::unique_ptr<EngineSystem> system) {
     systems_.push_back(std::move(system));
     std::stable_sort(systems_.begin(), systems_.end(),
                      [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
+    foundSystems_.clear();
+    if (walkingSystems_ > 0)
+        phaseOrderStale_ = true;
+    else
+        RebuildPhaseOrder();
 }
 
-std::vector<EngineSystem*> Engine::Systems() const {
-    // A copy: a system may be created on first use from inside another system's phase (a sound
-    // played from a collision callback); it joins from the next phase on.
-    std::vector<EngineSystem*> list;
-    list.reserve(systems_.size());
-    for (const auto& s : systems_) list.push_back(s.get());
-    return list;
+void Engine::RebuildPhaseOrder() {
+    phaseOrder_.clear();
+    for (const auto& s : systems_) phaseOrder_.push_back(s.get());
+    phaseOrderStale_ = false;
+}
+
+// Walks phaseOrder_ without copying it: a system may be created on first use from inside
+// another system's phase (a sound played from a collision callback), and it joins from the next
+// phase on, so nothing changes the list under the walk.
+template <class F>
+void Engine::ForEachSystem(F&& run) {
+    struct Walk {
+        Engine& engine;
+        explicit Walk(Engine& e) : engine(e) { ++engine.walkingSystems_; }
+        ~Walk() {
+            if (--engine.walkingSystems_ == 0 && engine.phaseOrderStale_) engine.RebuildPhaseOrder();
+        }
+    } walk(*this);
+    for (EngineSystem* s : phaseOrder_) run(s);
 }
 
 // ---- frame loop -------------------------------------------------------------------------------
@@ -109,12 +128,12 @@ void Engine::Frame() {
     sceneManager_.PollLoads();
     RunStarts();
     RunFixedSteps();
-    for (EngineSystem* s : Systems()) s->BeginFrame();
+    ForEachSystem([](EngineSystem* s) { s->BeginFrame(); });
     RunList(kUpdateList, kListCallbacks[kUpdateList]);
     routines_.Tick(RoutineScheduler::Phase::Main);
     invokes_.Tick(t.time);
     RunList(kLateList, kListCallbacks[kLateList]);
-    for (EngineSystem* s : Systems()) s->Render();
+    ForEachSystem([](EngineSystem* s) { s->Render(); });
     // Each camera that renders asks every visible object once.
     for (size_t cam = 0, n = Camera::allCameras().size(); cam < n; ++cam)
         RunList(kRenderList, kListCallbacks[kRenderList]);
@@ -178,7 +197,7 @@ void Engine::RunFixedSteps() {
         t.time = t.fixedTime;
         t.inFixedStep = true;
         RunList(kFixedList, kListCallbacks[kFixedList]);
-        for (EngineSystem* s : Systems()) s->FixedStep(t.fixedDeltaTime);
+        ForEachSystem([&t](EngineSystem* s) { s->FixedStep(t.fixedDeltaTime); });
         t.inFixedStep = false;
         t.time = t.savedTime;
     }
