@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "ToolCommand.h"
 #include "platform/app/DataDirectory.h"
@@ -46,16 +47,23 @@ std::optional<T> ParseNumber(const std::string& text) {
     return value;
 }
 
+// Values are made in place inside the optional: moving a temporary variant in trips GCC 12's false
+// "may be used uninitialized" in sanitizer builds.
+template <typename T, typename Arg>
+std::optional<prefs::Value> MakeValue(Arg&& arg) {
+    return std::optional<prefs::Value>(std::in_place, std::in_place_type<T>, std::forward<Arg>(arg));
+}
+
 std::optional<prefs::Value> ParseValue(const std::string& type, const std::string& text, std::ostream& err) {
-    if (type == "string") return prefs::Value(text);
+    if (type == "string") return MakeValue<std::string>(text);
     if (type == "int") {
-        if (auto v = ParseNumber<std::int32_t>(text)) return prefs::Value(*v);
+        if (auto v = ParseNumber<std::int32_t>(text)) return MakeValue<std::int32_t>(*v);
         err << "brimvale-tool: prefs set: '" << text
             << "' is not an int (a whole number from -2147483648 to 2147483647)\n";
         return std::nullopt;
     }
     if (type == "float") {
-        if (auto v = ParseNumber<float>(text)) return prefs::Value(*v);
+        if (auto v = ParseNumber<float>(text)) return MakeValue<float>(*v);
         err << "brimvale-tool: prefs set: '" << text << "' is not a float (for example 2.5, -1e3, inf)\n";
         return std::nullopt;
     }
@@ -64,9 +72,9 @@ std::optional<prefs::Value> ParseValue(const std::string& type, const std::strin
 }
 
 std::optional<prefs::Value> Lookup(prefs::Storage& storage, const std::string& key) {
-    if (auto i = storage.GetInt(key)) return prefs::Value(*i);
-    if (auto f = storage.GetFloat(key)) return prefs::Value(*f);
-    if (auto s = storage.GetString(key)) return prefs::Value(std::move(*s));
+    if (auto i = storage.GetInt(key)) return MakeValue<std::int32_t>(*i);
+    if (auto f = storage.GetFloat(key)) return MakeValue<float>(*f);
+    if (auto s = storage.GetString(key)) return MakeValue<std::string>(std::move(*s));
     return std::nullopt;
 }
 

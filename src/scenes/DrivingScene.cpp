@@ -5,6 +5,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"
+#include "platform/picking/PointerPicker.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vehicle/CarController.h"  // VehicleSceneManager.h needs it whole
@@ -15,6 +16,7 @@
 #include "scenes/content/CarCatalogue.h"
 #include "scenes/driving/ControlsBuilder.h"
 #include "scenes/driving/DrivingCarsBuilder.h"
+#include "scenes/driving/DrivingFrameBuilder.h"
 #include "scenes/driving/DrivingHudBuilder.h"
 #include "scenes/driving/DrivingMap.h"
 #include "scenes/driving/DrivingSceneContext.h"
@@ -95,11 +97,14 @@ void DrivingScene::Build(engine::Scene&, std::any& content, bool autoplay) {
     DrivingHudBuilder::Build(scene, loaded.map.bonusCarClass);
     // The player's car reaches the distance counter through the vehicle package's hooks.
     scene.gameManager->gameObject()->AddComponent<VehicleBridge>()->driveCalculator = scene.driveCalculator;
+    // Presses on the props (a barrel tapped to break it) reach them through the picker.
+    scene.gameManager->gameObject()->AddComponent<picking::PointerPicker>();
     FuelScreensBuilder::Build(scene, map.fuelStations);
     ControlsBuilder::Build(scene);
     // The autoplay drives the player's controls itself; a player's keys and pads would fight it.
     if (!autoplay) GameObject::Create("PlayerControls")->AddComponent<vehicle::PlayerDriveInput>()->pads = scene.controls.drivePads;
     VehicleAidsBuilder::Build(scene);
+    DrivingFrameBuilder::Build();
 
     // ---- Missions: the missions' content builder goes here, with the context above; it sets
     // scene.gameManager->missionsManager, which the game manager starts in missions mode. ----

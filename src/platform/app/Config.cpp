@@ -25,6 +25,7 @@ const Settings& BuiltInDefaults() {
     static const Settings defaults = {
         {"protected_strings.pass_phrase", "QWER#TYUIOP@ZXCVB$*NMK4829&PLOK"},
         {"crypto.rijndael", "auto"},
+        {"graphics.quality_levels", "Very Low,Low,Medium,High,Very High,Ultra"},
     };
     return defaults;
 }

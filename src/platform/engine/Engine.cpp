@@ -10,6 +10,7 @@
 #include "platform/engine/EngineSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MainThread.h"
+#include "platform/engine/QualitySettings.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
@@ -19,9 +20,6 @@ namespace engine {
 
 namespace {
 Engine* current = nullptr;
-void (Component::*const kListCallbacks[])() = {&Component::Update, &Component::FixedUpdate, &Component::LateUpdate,
-                                               &Component::OnWillRenderObject};
-enum ListIndex { kUpdateList = 0, kFixedList = 1, kLateList = 2, kRenderList = 3 };
 }  // namespace
 
 Engine::Engine() : Engine(Options{}) {}
@@ -33,6 +31,7 @@ Engine::Engine(Options options) : clock_(std::move(options.clock)) {
     Time::state_ = detail::TimeState{};
     Application::ResetState();
     Screen::ResetState();
+    QualitySettings::ResetState();
     MainThread::MarkCurrent();
     startNow_ = lastNow_ = clock_->Now();
     activeScene_ = std::make_unique<Scene>("Untitled", -1);
@@ -129,14 +128,14 @@ void Engine::Frame() {
     RunStarts();
     RunFixedSteps();
     ForEachSystem([](EngineSystem* s) { s->BeginFrame(); });
-    RunList(kUpdateList, kListCallbacks[kUpdateList]);
+    RunList(kUpdateList);
     routines_.Tick(RoutineScheduler::Phase::Main);
     invokes_.Tick(t.time);
-    RunList(kLateList, kListCallbacks[kLateList]);
+    RunList(kLateUpdateList);
     ForEachSystem([](EngineSystem* s) { s->Render(); });
     // Each camera that renders asks every visible object once.
     for (size_t cam = 0, n = Camera::allCameras().size(); cam < n; ++cam)
-        RunList(kRenderList, kListCallbacks[kRenderList]);
+        RunList(kOnWillRenderObjectList);
     routines_.Tick(RoutineScheduler::Phase::EndOfFrame);
     RunDeferredDestroys();
     // A copy that removes itself while the new scene is built is gone before anything starts.
@@ -182,7 +181,7 @@ void Engine::RunStarts() {
         c->started_ = true;
         c->Start();
         if (ref && c->live_) {
-            for (int l = 0; l < kLists; ++l)
+            for (int l = 0; l < kFrameListCount; ++l)
                 if (c->callbacks_ & (1u << l)) Register(c, l);
         }
     }
@@ -196,14 +195,15 @@ void Engine::RunFixedSteps() {
         t.savedTime = t.time;
         t.time = t.fixedTime;
         t.inFixedStep = true;
-        RunList(kFixedList, kListCallbacks[kFixedList]);
+        RunList(kFixedUpdateList);
         ForEachSystem([&t](EngineSystem* s) { s->FixedStep(t.fixedDeltaTime); });
         t.inFixedStep = false;
         t.time = t.savedTime;
     }
 }
 
-void Engine::RunList(int list, void (Component::*callback)()) {
+void Engine::RunList(int list) {
+    void (Component::*const callback)() = kFrameCallbacks[list];
     std::vector<Component*>& v = lists_[list];
     // Components registered during the pass run from the next frame on.
     const size_t count = v.size();
@@ -288,7 +288,7 @@ void Engine::Enable(Component* c) {
     c->OnEnable();
     if (!ref || !c->live_) return;
     if (c->started_) {
-        for (int l = 0; l < kLists; ++l)
+        for (int l = 0; l < kFrameListCount; ++l)
             if (c->callbacks_ & (1u << l)) Register(c, l);
     } else if (!c->startQueued_) {
         c->startQueued_ = true;
@@ -299,7 +299,7 @@ void Engine::Enable(Component* c) {
 void Engine::Disable(Component* c) {
     if (!c->live_) return;
     c->live_ = false;
-    for (int l = 0; l < kLists; ++l) Unregister(c, l);
+    for (int l = 0; l < kFrameListCount; ++l) Unregister(c, l);
     c->OnDisable();
 }
 
