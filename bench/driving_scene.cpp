@@ -64,14 +64,11 @@
 
 // ---- every heap allocation of the process is counted ----------------------------------------
 
-#include <execinfo.h>
-#include <unistd.h>
 namespace {
 std::atomic<long long> allocations{0};
-bool tracing = false;
+
 void* Counted(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
-    if (tracing) { tracing = false; void* frames[14]; int n = backtrace(frames, 14); backtrace_symbols_fd(frames, n, 2); write(2, "----\n", 5); tracing = true; }
     return std::malloc(size ? size : 1);
 }
 void* CountedAligned(std::size_t size, std::align_val_t alignment) {
@@ -243,9 +240,7 @@ void BM_AllocationsPerFrame(benchmark::State& state, int mode) {
     for (auto _ : state) {
         for (int i = 0; i < kFramesPerSecond; ++i) {
             const long long before = allocations.load(std::memory_order_relaxed);
-            tracing = getenv("TRACE_ALLOC") != nullptr;
             session.engine().RunFrames(1);
-            tracing = false;
             const long long made = allocations.load(std::memory_order_relaxed) - before;
             counted += made;
             allocating += made > 0 ? 1 : 0;

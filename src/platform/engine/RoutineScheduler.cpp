@@ -16,7 +16,13 @@ uint64_t RoutineScheduler::Start(Routine routine, Component* owner) {
     if (!h) return 0;
     h.promise().owner = owner;
     uint64_t id = nextId_++;
-    entries_.push_back(std::make_unique<Entry>(Entry{id, owner, h}));
+    if (spare_.empty()) {
+        entries_.push_back(std::make_unique<Entry>(Entry{id, owner, h}));
+    } else {
+        entries_.push_back(std::move(spare_.back()));
+        spare_.pop_back();
+        *entries_.back() = Entry{id, owner, h};
+    }
     if (!Resume(entries_.size() - 1)) return 0;
     return id;
 }
@@ -130,7 +136,9 @@ void RoutineScheduler::Compact() {
     if (!needsCompact_) return;
     bool anyRunning = std::any_of(entries_.begin(), entries_.end(), [](const auto& e) { return e->running; });
     if (anyRunning) return;  // entries are referenced by an active resume further up the stack
-    std::erase_if(entries_, [](const auto& e) { return e->dead; });
+    const auto live = std::stable_partition(entries_.begin(), entries_.end(), [](const auto& e) { return !e->dead; });
+    for (auto it = live; it != entries_.end(); ++it) spare_.push_back(std::move(*it));
+    entries_.erase(live, entries_.end());
     needsCompact_ = false;
 }
 

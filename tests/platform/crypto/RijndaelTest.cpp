@@ -240,7 +240,7 @@ TEST_P(RijndaelPath, DecryptsChainedRunsOfBlocksLikeTheTablesBlockByBlock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, RijndaelPath, ::testing::ValuesIn(kPaths),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(Rijndael, TheSettingChoosesThePathOfAnAutomaticCipher) {
     const std::vector<std::uint8_t> key(32, 7);
