@@ -136,9 +136,15 @@ void RoutineScheduler::Compact() {
     if (!needsCompact_) return;
     bool anyRunning = std::any_of(entries_.begin(), entries_.end(), [](const auto& e) { return e->running; });
     if (anyRunning) return;  // entries are referenced by an active resume further up the stack
-    const auto live = std::stable_partition(entries_.begin(), entries_.end(), [](const auto& e) { return !e->dead; });
-    for (auto it = live; it != entries_.end(); ++it) spare_.push_back(std::move(*it));
-    entries_.erase(live, entries_.end());
+    // In place and in order (routines resume in the order they started), with no buffer.
+    std::size_t kept = 0;
+    for (auto& e : entries_) {
+        if (e->dead)
+            spare_.push_back(std::move(e));
+        else
+            entries_[kept++] = std::move(e);
+    }
+    entries_.resize(kept);
     needsCompact_ = false;
 }
 
