@@ -132,10 +132,14 @@ void Engine::Frame() {
     routines_.Tick(RoutineScheduler::Phase::Main);
     invokes_.Tick(t.time);
     RunList(kLateUpdateList);
-    ForEachSystem([](EngineSystem* s) { s->Render(); });
-    // Each camera that renders asks every visible object once.
-    for (size_t cam = 0, n = Camera::allCameras().size(); cam < n; ++cam)
-        RunList(kOnWillRenderObjectList);
+    bool asked = false;
+    ForEachSystem([&asked](EngineSystem* s) {
+        s->Render();
+        asked = asked || s->AsksObjectsToRender();
+    });
+    // Without a render layer to say what each camera sees, each camera asks every object once.
+    if (!asked)
+        for (size_t cam = 0, n = Camera::allCameras().size(); cam < n; ++cam) RunList(kOnWillRenderObjectList);
     routines_.Tick(RoutineScheduler::Phase::EndOfFrame);
     RunDeferredDestroys();
     // A copy that removes itself while the new scene is built is gone before anything starts.

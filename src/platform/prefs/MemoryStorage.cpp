@@ -8,6 +8,15 @@ bool MemoryStorage::HasKey(std::string_view key) { return values_.Find(key) != n
 
 void MemoryStorage::Save() { ++saveCount_; }
 
+bool MemoryStorage::WriteBatch(const Batch& batch) {
+    if (failNextBatch_) {
+        failNextBatch_ = false;
+        return false;
+    }
+    for (const auto& [key, value] : batch) Write(key, value);
+    return true;
+}
+
 std::optional<Value> MemoryStorage::Read(std::string_view key) {
     const Value* value = values_.Find(key);
     if (!value) return std::nullopt;

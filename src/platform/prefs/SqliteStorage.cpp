@@ -287,13 +287,36 @@ std::optional<SqliteStorage::Entry> SqliteStorage::Fetch(std::string_view key) {
 
 void SqliteStorage::Write(std::string_view key, Value value) {
     const bool keptCurrent = watch_ && watch_->Shows(keptStamp_);
+    if (Upsert(key, value) && keptCurrent) KeepOwnWrite(key, std::move(value));
+}
+
+bool SqliteStorage::Upsert(std::string_view key, const Value& value) {
     sqlite3_stmt* s = upsert_.get();
     int rc = BindText(s, 1, key);
     if (rc == SQLITE_OK) rc = BindValue(s, 2, value);
     if (rc == SQLITE_OK) rc = sqlite3_step(s);
     if (rc != SQLITE_DONE) LogFailure("write \"" + std::string(key) + "\" to");
     sqlite3_reset(s);
-    if (rc == SQLITE_DONE && keptCurrent) KeepOwnWrite(key, std::move(value));
+    return rc == SQLITE_DONE;
+}
+
+bool SqliteStorage::Execute(const char* sql) { return sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+bool SqliteStorage::WriteBatch(const Batch& batch) {
+    // IMMEDIATE takes the write lock up front, so the batch waits for the tool's writes (busy
+    // timeout) instead of failing halfway through.
+    if (!Execute("BEGIN IMMEDIATE")) {
+        LogFailure("start a transaction on");
+        return false;
+    }
+    bool written = true;
+    for (const auto& [key, value] : batch)
+        if (!(written = Upsert(key, value))) break;
+    if (written && !(written = Execute("COMMIT"))) LogFailure("commit a transaction to");
+    if (!sqlite3_get_autocommit(db_.get())) Execute("ROLLBACK");
+    // Whatever the outcome, the kept values may no longer be what the file holds.
+    kept_.Clear();
+    return written;
 }
 
 // The kept values stay good across an own write only when that write was the one commit

@@ -25,6 +25,9 @@ struct KeyInfo {
 // default instead of a reinterpretation. Not thread-safe: the game uses it from the main thread.
 class Storage {
 public:
+    // Several writes meant to land together, in order (a later write to a key wins).
+    using Batch = std::vector<std::pair<std::string, Value>>;
+
     virtual ~Storage() = default;
 
     virtual bool HasKey(std::string_view key) = 0;
@@ -48,6 +51,11 @@ public:
     // Makes every write so far durable, also against power loss.
     virtual void Save() = 0;
 
+    // Writes the whole batch as one transaction: every entry or, when anything fails, none of
+    // them (false then, with the failure logged). Like single writes, a committed batch
+    // survives a crash of the game; Save makes it survive power loss too.
+    virtual bool WriteBatch(const Batch& batch) = 0;
+
     // Every stored key, sorted by key (byte order).
     std::vector<KeyInfo> Keys();
 
@@ -56,6 +64,7 @@ public:
     static std::string ToText(const Value& value);
 
 protected:
+    friend class StagedStorage;  // reads through to the storage it stages writes for
     virtual std::optional<Value> Read(std::string_view key) = 0;
     // Typed reads, which a backend may serve without building a Value; by default through Read.
     // They return whether the key holds a value of that type, and then set value.

@@ -41,7 +41,11 @@ private:
     CarUiButton* Buy(CarUiButton* offer);
     void Select(CarUiButton* car);
     void BuyUpgrade();
-    void StartMissions();
+    engine::Routine StartMissions();
+    // Out of cans and coins: watches rewarded ads until one grants a can.
+    engine::Routine WatchAdForCan();
+    static constexpr int kAdAttempts = 4;
+    static constexpr float kAdWait = 45.0f;
     bool Press(const engine::Ref<ui::Button>& button, const std::string& what);
     int Coins() const;
     std::string ShownCarName() const;

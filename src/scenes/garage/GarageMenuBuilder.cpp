@@ -26,11 +26,7 @@ constexpr Color kSwatchColors[GarageMenuBuilder::kSwatchCount] = {
 
 GameObject* Panel(Transform* parent, const std::string& name, Vector2 anchor, Vector2 offset, Vector2 size,
                   bool active = true) {
-    ui::Image* panel = Widgets::MakeImage(parent, name);
-    panel->color = {0.05f, 0.06f, 0.08f, 0.85f};
-    UiLayout::Place(panel, anchor, offset, size);
-    panel->gameObject()->SetActive(active);
-    return panel->gameObject();
+    return UiLayout::Panel(parent, name, anchor, offset, size, active);
 }
 
 ui::Button* Button(Transform* parent, const std::string& name, const std::string& label, Vector2 anchor,
@@ -45,13 +41,8 @@ ui::Text* Label(Transform* parent, const std::string& name, const std::string& t
 
 // A popup with a message and one button that closes it.
 GameObject* Notice(Transform* canvas, const std::string& name, const std::string& message, Ref<ui::Button>& ok) {
-    GameObject* panel = Panel(canvas, name, {0.5f, 0.5f}, {0, 0}, {420, 200}, false);
-    Label(panel->transform(), "Message", message, {0.5f, 0.65f}, {0, 0}, {380, 40});
-    ui::Button* close = Button(panel->transform(), "OK", "OK", {0.5f, 0.25f}, {0, 0});
-    Ref<GameObject> self = panel;
-    close->onClick.AddListener([self] {
-        if (self) self->SetActive(false);
-    });
+    ui::Button* close = nullptr;
+    GameObject* panel = UiLayout::Notice(canvas, name, message, close);
     ok = close;
     return panel;
 }
