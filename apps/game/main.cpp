@@ -15,6 +15,7 @@
 #include "platform/app/Config.h"
 #include "platform/app/DataDirectory.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/CalendarClock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SteadyClock.h"
@@ -109,6 +110,11 @@ int main(int argc, char** argv) {
     {
         GameStore store(dataDir, options->realtime);
         engine::Engine engine(engine::Engine::Options{clock});
+        // A headless player crosses days in minutes: its calendar moves with game time.
+        if (options->date)
+            engine::CalendarClock::UseGameCalendar(*options->date);
+        else if (options->autoplay)
+            engine::CalendarClock::UseGameCalendar();
         scenes::GameScenes::Register({.autoplay = options->autoplay});
         engine::SceneManager::LoadScene(0);
         frames = RunGame(engine, *options, store, adClock.get());

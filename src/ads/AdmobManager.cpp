@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "ads/AdsRestartRequest.h"
+#include "ads/BannerRemovalRequest.h"
 #include "ads/DesAlt.h"
 #include "ads/MInterstitial.h"
 #include "ads/MOpenApp.h"
@@ -48,6 +50,27 @@ void AdmobManager::Start() {
     // A copy that arrived with a scene opened again is on its way out: it starts nothing.
     if (instance.get() != this) return;
     StartAds();
+}
+
+void AdmobManager::OnEnable() {
+    BannerRemovalRequest::OnRequested.Subscribe(this, &AdmobManager::OnBannerRemovalRequested);
+    AdsRestartRequest::OnRequested.Subscribe(this, &AdmobManager::OnAdsRestartRequested);
+}
+
+void AdmobManager::OnDisable() {
+    BannerRemovalRequest::OnRequested.Unsubscribe(this, &AdmobManager::OnBannerRemovalRequested);
+    AdsRestartRequest::OnRequested.Unsubscribe(this, &AdmobManager::OnAdsRestartRequested);
+}
+
+void AdmobManager::OnBannerRemovalRequested() {
+    if (instance.get() != this) return;
+    // The rectangles first: taking them down brings the standing banner back, which then goes.
+    DestroyAllRectBanners();
+    DestroyDefaultBanner();
+}
+
+void AdmobManager::OnAdsRestartRequested() {
+    if (instance.get() == this) StartAds();
 }
 
 void AdmobManager::OnApplicationPause(bool paused) {

@@ -76,6 +76,8 @@ public:
     void printx(const std::string& str);
 
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnApplicationPause(bool paused) override;
 
     void StartAds();
@@ -126,4 +128,8 @@ private:
                         const MBanner::AlternateClass* secondInstence, const std::string& id);
     void ShowVideoNetwork();
     void RestoreDefaultBanner();
+    // A purchase removed the ads: the standing banner and every rectangle go.
+    void OnBannerRemovalRequested();
+    // The VIP pass ended: ads start again as at launch.
+    void OnAdsRestartRequested();
 };

@@ -12,6 +12,7 @@
 #include "platform/vehicle/PlayerDriveInput.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleSceneManager.h"
+#include "scenes/autoplay/DailyVisitAutoplay.h"
 #include "scenes/autoplay/DrivingAutoplay.h"
 #include "scenes/content/CarCatalogue.h"
 #include "scenes/driving/CameraRigBuilder.h"
@@ -119,6 +120,7 @@ void DrivingScene::Build(engine::Scene&, std::any& content, bool autoplay) {
     MissionsBuilder::Build(scene);
 
     if (autoplay) DrivingAutoplay::Add(scene);
+    if (autoplay) DailyVisitAutoplay::Add();
 }
 
 }  // namespace scenes

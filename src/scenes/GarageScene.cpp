@@ -16,6 +16,7 @@
 #include "scenes/content/CarFactory.h"
 #include "scenes/garage/CarStatsBuilder.h"
 #include "scenes/garage/GarageAdsBuilder.h"
+#include "scenes/garage/GarageExtrasBuilder.h"
 #include "scenes/garage/GarageMenuBuilder.h"
 #include "scenes/garage/MenuFrameBuilder.h"
 #include "scenes/garage/SceneLoaderBuilder.h"
@@ -126,6 +127,7 @@ void GarageScene::Build(engine::Scene&, std::any& content, bool autoplay) {
         player->fuel = top.fuel;
         player->upgrades = shops->GetComponentInChildren<legacy::UpgradeShop>(true);
     }
+    GarageExtrasBuilder::Build(canvas->transform(), screens.garage, cars, autoplay);
     StoreBuilder::Build(canvas->transform(), screens.mainMenu, autoplay);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdsFixture.h"
+#include "ads/BannerRemovalRequest.h"
 #include "ads/DemoFunctions.h"
 #include "ads/DesAlt.h"
 #include "ads/RectManager.h"
@@ -189,6 +190,31 @@ TEST_F(BannerTest, TheDemoScreensRemovalWithoutABannerDoesNothing) {
     EXPECT_TRUE(Listed(demo->rectId));
     demo->DestroyRectBanner();
     EXPECT_TRUE(demo->rectId.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// An ad-removal or VIP purchase asks through its seam; the live manager takes every banner down.
+TEST_F(BannerTest, APurchasesBannerRemovalRequestTakesTheDefaultAndTheRectanglesDown) {
+    Start();
+    AfterDelay();
+    Fill("bn-main");
+    BannerSettings rect;
+    rect.AdType = BannerAdType::Tablets_IAB_MRect_300x250;
+    rect.Delay = 0;
+    manager->ShowRectBanner("rect-1", false, rect, "leftbnr");
+    RunFor(0.2);
+    Fill("rect-1");
+    const MBanner* rectangle = nullptr;
+    for (const auto& unit : manager->BannerADS)
+        if (unit && unit->ID == "leftbnr") rectangle = unit.get();
+    ASSERT_TRUE(OnScreen(rectangle));
+    ASSERT_TRUE(OnScreen(Banner(0)));
+    BannerRemovalRequest::Raise();
+    EXPECT_FALSE(OnScreen(rectangle));
+    EXPECT_FALSE(OnScreen(Banner(0)));
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ engine::Routine GarageAutoplay::Play() {
     if (!Press(controls.openGarage, "the garage")) co_return;
     Debug::Log("Autoplay: in the garage with " + ShownCarName());
     co_await engine::WaitForSeconds(pause);
+    for (const auto& step : extraSteps) co_await step();
 
     BrowseClasses();
     co_await engine::WaitForSeconds(pause);
