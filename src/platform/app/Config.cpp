@@ -30,6 +30,7 @@ const Settings& BuiltInDefaults() {
         {"net.timeout_seconds", "30"},
         {"net.max_body_bytes", "16777216"},
         {"render.max_image_side", "4096"},
+        {"crypto.rijndael", "auto"},
         {"store.public_key", "Fu4kAe/KRi51iV+5nR6o7q7YvFFhMw/9V4eu6SSgrjI="},
         {"store.simulated.signing_key_file", "store/development_signing_key.pem"},
         {"store.simulated.latency_seconds", "0.25"},
