@@ -78,6 +78,14 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             o.clicks.push_back(c);
+        } else if (a == "--date") {
+            const std::string* v = value("a local date and time YYYY-MM-DDTHH:MM:SS");
+            if (!v) return std::nullopt;
+            o.date = engine::CalendarClock::Parse(*v);
+            if (!o.date) {
+                error = "--date needs a local date and time YYYY-MM-DDTHH:MM:SS, not '" + *v + "'";
+                return std::nullopt;
+            }
         } else if (a == "--data-dir") {
             const std::string* v = value("a directory");
             if (!v) return std::nullopt;
@@ -92,7 +100,8 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
 
 std::string GameOptions::Usage() {
     return "usage: brimvale-drive [--window | --headless] [--autoplay] [--seconds S | --frames N] [--data-dir DIR]\n"
-           "                      [--realtime] [--screenshot FILE] [--size WxH] [--click X,Y@FRAME]...\n"
+           "                      [--realtime] [--date YYYY-MM-DDTHH:MM:SS] [--screenshot FILE] [--size WxH]\n"
+           "                      [--click X,Y@FRAME]...\n"
            "\n"
            "Runs Brimvale Drive: the garage (scene 0) opens and the game plays on, headless unless\n"
            "--window opens the desktop window (F11 switches full screen, closing the window quits).\n"
@@ -110,5 +119,7 @@ std::string GameOptions::Usage() {
            "                  else $XDG_DATA_HOME/brimvale-drive, else ~/.local/share/brimvale-drive)\n"
            "  --realtime      pace frames on the real clock at 60 per second instead of running\n"
            "                  the virtual clock as fast as the machine allows\n"
+           "  --date D        the game's calendar starts at local time D (YYYY-MM-DDTHH:MM:SS) and\n"
+           "                  moves with game time; the autoplay does the same from the real time\n"
            "  --help          print this help\n";
 }

@@ -8,9 +8,15 @@
 #include "GameStore.h"
 #include "GameOptions.h"
 #include "WindowFrontEnd.h"
+#include "platform/adsdk/AdNetwork.h"
+#include "platform/adsdk/AdNetworkConfig.h"
+#include "platform/adsdk/ManualNetworkClock.h"
+#include "platform/adsdk/SimulatedAdNetwork.h"
+#include "platform/app/Assets.h"
 #include "platform/app/Config.h"
 #include "platform/app/DataDirectory.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/CalendarClock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SteadyClock.h"
@@ -18,12 +24,28 @@
 #include "platform/engine/VirtualClock.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqliteStorage.h"
+#include "platform/rewardvideo/Advertisement.h"
+#include "platform/rewardvideo/SimulatedNetwork.h"
 #include "scenes/GameScenes.h"
+#include "scenes/ads/AdsContent.h"
 
 namespace {
 
+// On a virtual clock the simulated ad networks keep the game's time: an ad's latency and play
+// time are game seconds, as a player would live them, however fast the run goes.
+std::shared_ptr<adsdk::ManualNetworkClock> InstallAdNetworksOnGameTime() {
+    auto clock = std::make_shared<adsdk::ManualNetworkClock>();
+    adsdk::AdNetwork::Install(std::make_shared<adsdk::SimulatedAdNetwork>(
+        adsdk::AdNetworkConfig::FromFile(app::Assets::Path("content/ad_network.json")), clock));
+    const scenes::AdsContent ads = scenes::AdsContent::Load(scenes::AdsContent::DefaultFile());
+    rewardvideo::Advertisement::Install(
+        std::make_shared<rewardvideo::SimulatedNetwork>(ads.video, [clock] { return clock->Now(); }));
+    return clock;
+}
+
 // Runs the frame loop until the options' time or frame budget is spent or the game quits.
-long RunGame(engine::Engine& engine, const GameOptions& options, GameStore& store) {
+long RunGame(engine::Engine& engine, const GameOptions& options, GameStore& store,
+             adsdk::ManualNetworkClock* adClock) {
     const double frameStep = 1.0 / 60.0;
     long frames = 0;
     auto budgetLeft = [&] {
@@ -36,6 +58,7 @@ long RunGame(engine::Engine& engine, const GameOptions& options, GameStore& stor
         if (engine::VirtualClock* vc = engine.virtualClock()) {
             vc->Advance(frameStep);
             store.Advance(frameStep);
+            if (adClock) adClock->Advance(frameStep);
         } else {
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(frameStep));
             std::this_thread::sleep_until(next);
@@ -78,6 +101,8 @@ int main(int argc, char** argv) {
         clock = std::make_shared<engine::SteadyClock>();
     else
         clock = std::make_shared<engine::VirtualClock>();
+    std::shared_ptr<adsdk::ManualNetworkClock> adClock;
+    if (!options->realtime) adClock = InstallAdNetworksOnGameTime();
     auto started = std::chrono::steady_clock::now();
     long frames = 0;
     double gameSeconds = 0.0;
@@ -86,12 +111,20 @@ int main(int argc, char** argv) {
     {
         GameStore store(dataDir, options->realtime);
         engine::Engine engine(engine::Engine::Options{clock});
+        // A headless player crosses days in minutes: its calendar moves with game time.
+        if (options->date)
+            engine::CalendarClock::UseGameCalendar(*options->date);
+        else if (options->autoplay)
+            engine::CalendarClock::UseGameCalendar();
         scenes::GameScenes::Register({.autoplay = options->autoplay});
         engine::SceneManager::LoadScene(0);
         try {
             frames = options->window
-                         ? WindowFrontEnd::Run(engine, *options, [&store](double step) { store.Advance(step); })
-                         : RunGame(engine, *options, store);
+                         ? WindowFrontEnd::Run(engine, *options, [&store, &adClock](double step) {
+                               store.Advance(step);
+                               if (adClock) adClock->Advance(step);
+                           })
+                         : RunGame(engine, *options, store, adClock.get());
         } catch (const std::exception& e) {
             std::cerr << "brimvale-drive: " << e.what() << "\n";
             engine.Shutdown();

@@ -5,6 +5,7 @@
 #include "core/PrefKeysManager.h"
 #include "core/PrefsStore.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/CalendarClock.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Find.h"
@@ -37,8 +38,12 @@ const char* PlatformName(engine::RuntimePlatform platform) {
 }
 
 // The one place that says what time it is for the subscription's expiry: the calendar the game
-// goes by.
-std::chrono::system_clock::time_point CalendarNow() { return std::chrono::system_clock::now(); }
+// goes by. The store keeps its dates in universal time, the calendar in local time, so the
+// calendar's lead over the device's own clock is what moves the store's "now".
+std::chrono::system_clock::time_point CalendarNow() {
+    const auto lead = engine::CalendarClock::Now() - engine::CalendarClock::SystemNow();
+    return std::chrono::system_clock::now() + std::chrono::duration_cast<std::chrono::system_clock::duration>(lead);
+}
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/VirtualDisplay.h"
+#include "platform/engine/CalendarClock.h"
 #include "platform/render/Texture2D.h"
 
 namespace fs = std::filesystem;
@@ -59,11 +60,15 @@ protected:
         std::string out;
         ASSERT_EQ(Run(std::string("'") + BRIMVALE_TOOL_EXE + "' --data-dir '" + data.string() + "' " + args, out), 0) << out;
     }
-    // A player who has accepted the terms and registered, so the main menu is what opens.
+    // A player who has accepted the terms, registered and had today's rewards, so the main
+    // menu is what opens.
     void ReturningPlayer(int coins) {
         Tool("prefs set skldalwpw string true");
         Tool("prefs set maskdalwppqqs string true");
         Tool("prefs set ZVBCCUSER string Tester");
+        const std::string today = engine::CalendarClock::Format(engine::CalendarClock::Now());
+        Tool("prefs set ZVBTS string " + today);
+        Tool("prefs set ZVBTSASDAW string " + today);
         Tool("prefs set Coins int " + std::to_string(coins));
     }
     // Runs the windowed game for `frames` frames and returns the last frame's picture.
@@ -127,7 +132,7 @@ TEST_F(WindowTest, TheDrivingSceneDrawsTheRoadAndTheFuelGauge) {
 TEST_F(WindowTest, ClicksInTheWindowChangeTheClassAndTheCarOnShow) {
     ReturningPlayer(1000);
     const render::Texture2D before = Shot(Click(kGarageButton, 5), 40, "before");
-    EXPECT_TRUE(Reddish(At(before, 640, 480))) << "the red starter car stands in the garage";
+    EXPECT_TRUE(Reddish(At(before, 700, 480))) << "the red starter car stands in the garage";
     EXPECT_TRUE(Reddish(At(before, 122, 570))) << "and heads the list";
 
     const render::Texture2D classA = Shot(Click(kGarageButton, 5) + Click(kClassA, 15), 40, "classA");
@@ -137,7 +142,7 @@ TEST_F(WindowTest, ClicksInTheWindowChangeTheClassAndTheCarOnShow) {
                                              Click(kCloseBuy, 32),
                                          45, "after");
     EXPECT_FALSE(Reddish(At(after, 122, 570))) << "the B class list starts with another car";
-    EXPECT_FALSE(Reddish(At(after, 640, 480))) << "the car pressed in the list is on show";
+    EXPECT_FALSE(Reddish(At(after, 700, 480))) << "the car pressed in the list is on show";
 }
 
 TEST_F(WindowTest, BuyingALockedCarThroughTheWindowTakesItsPrice) {

@@ -21,17 +21,25 @@ public:
     GameObject* gameObject() const { return gameObject_; }
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; ++version_; }
+    void SetLocalPosition(Vector3 p) { localPosition_ = p; Changed(); }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); ++version_; }
+    void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); Changed(); }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; ++version_; }
+    void SetLocalScale(Vector3 s) { localScale_ = s; Changed(); }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
-    Vector3 position() const;
+    // World pose reads are served from a cache that every change of this transform or of an
+    // ancestor marks stale, so a read costs one flag test unless something moved.
+    Vector3 position() const {
+        if (worldStale_) UpdateWorldPose();
+        return worldPosition_;
+    }
     void SetPosition(Vector3 worldPosition);
-    Quaternion rotation() const;
+    Quaternion rotation() const {
+        if (worldStale_) UpdateWorldPose();
+        return worldRotation_;
+    }
     void SetRotation(Quaternion worldRotation);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
@@ -49,6 +57,12 @@ public:
     void Translate(Vector3 worldDelta) { SetPosition(position() + worldDelta); }
     // Rotates by Euler angles about the object's own axes.
     void Rotate(Vector3 eulerDegrees) { SetLocalRotation(localRotation_ * Quaternion::Euler(eulerDegrees)); }
+    // Turns the object about a world axis through a world point: it moves round the point and
+    // turns with it.
+    void RotateAround(Vector3 point, Vector3 axis, float degrees) {
+        const Quaternion turn = Quaternion::AngleAxis(degrees, axis);
+        SetPositionAndRotation(point + turn * (position() - point), turn * rotation());
+    }
 
     // Change counters, so a system can tell cheaply that nothing moved: version() counts this
     // transform's own changes (pose, scale, parent), hierarchyVersion() those of it and every
@@ -83,12 +97,24 @@ public:
 
 private:
     friend class GameObject;
+    void Changed() {
+        ++version_;
+        if (!worldStale_) MarkWorldStale();
+    }
+    // A stale transform's descendants are all stale too (a fresh one's ancestors are all
+    // fresh), so marking stops at the first child that already is.
+    void MarkWorldStale() const;
+    void UpdateWorldPose() const;
+
     GameObject* gameObject_;
     Transform* parent_ = nullptr;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     uint64_t version_ = 0;
+    mutable bool worldStale_ = true;
+    mutable Vector3 worldPosition_;
+    mutable Quaternion worldRotation_;
 };
 
 }  // namespace engine

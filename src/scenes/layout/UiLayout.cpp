@@ -51,6 +51,14 @@ engine::GameObject* UiLayout::Notice(engine::Transform* parent, const std::strin
     return panel;
 }
 
+engine::GameObject* UiLayout::Notice(engine::Transform* parent, const std::string& name, const std::string& message,
+                                     engine::Ref<ui::Button>& ok) {
+    ui::Button* close = nullptr;
+    engine::GameObject* panel = Notice(parent, name, message, close);
+    ok = close;
+    return panel;
+}
+
 ui::Text* UiLayout::Label(engine::Transform* parent, const std::string& name, const std::string& text,
                           engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size) {
     ui::Text* label = ui::Widgets::MakeText(parent, name, text);

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/engine/Ref.h"
 #include "platform/engine/Vector2.h"
 
 namespace engine {
@@ -35,6 +36,8 @@ public:
     // A hidden popup with a message and an OK button that closes it.
     static engine::GameObject* Notice(engine::Transform* parent, const std::string& name, const std::string& message,
                                       ui::Button*& ok);
+    static engine::GameObject* Notice(engine::Transform* parent, const std::string& name, const std::string& message,
+                                      engine::Ref<ui::Button>& ok);
     static ui::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text,
                            engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size);
 };
