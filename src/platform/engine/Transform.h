@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/engine/Matrix4x4.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Signal.h"
 #include "platform/engine/Vector3.h"
@@ -51,6 +52,8 @@ public:
     Vector3 up() const { return rotation() * Vector3::up(); }
 
     Vector3 TransformPoint(Vector3 local) const;
+    // Local space to world space in one matrix (one walk up the parents for many points).
+    Matrix4x4 localToWorldMatrix() const;
     Vector3 InverseTransformPoint(Vector3 world) const;
     Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
     Vector3 InverseTransformDirection(Vector3 world) const { return Quaternion::Inverse(rotation()) * world; }
