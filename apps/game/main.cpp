@@ -7,6 +7,7 @@
 #include "GameLog.h"
 #include "GameStore.h"
 #include "GameOptions.h"
+#include "WindowFrontEnd.h"
 #include "platform/adsdk/AdNetwork.h"
 #include "platform/adsdk/AdNetworkConfig.h"
 #include "platform/adsdk/ManualNetworkClock.h"
@@ -117,7 +118,18 @@ int main(int argc, char** argv) {
             engine::CalendarClock::UseGameCalendar();
         scenes::GameScenes::Register({.autoplay = options->autoplay});
         engine::SceneManager::LoadScene(0);
-        frames = RunGame(engine, *options, store, adClock.get());
+        try {
+            frames = options->window
+                         ? WindowFrontEnd::Run(engine, *options, [&store, &adClock](double step) {
+                               store.Advance(step);
+                               if (adClock) adClock->Advance(step);
+                           })
+                         : RunGame(engine, *options, store, adClock.get());
+        } catch (const std::exception& e) {
+            std::cerr << "brimvale-drive: " << e.what() << "\n";
+            engine.Shutdown();
+            return 1;
+        }
         gameSeconds = engine::Time::timeAsDouble();
         engine.Shutdown();
     }
