@@ -112,8 +112,8 @@ TEST_F(MirrorTest, AFloorMirrorDrawsTheSceneFromBelowIntoItsTextureWithoutPixelL
         for (int c = 0; c < 4; ++c) EXPECT_NEAR(reflection->worldToCameraMatrix()(r, c), expected(r, c), 1e-4f);
     const auto& draws = renderer->draws();
     ASSERT_EQ(draws.size(), 2u);
-    EXPECT_EQ(draws[0].camera, eye);
-    EXPECT_EQ(draws[1].camera, reflection);
+    EXPECT_EQ(draws[0].camera.get(), eye);
+    EXPECT_EQ(draws[1].camera.get(), reflection);
     EXPECT_EQ(draws[1].nesting, 1);
 }
 

@@ -99,3 +99,26 @@ TEST_F(MenuFrameSceneTest, TheDrivingSceneShowsTheOfflineNoticeWhileTheNetworkIs
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MenuFrameSceneTest, ThePauseMenuSwitchesTheFrameTimeAndOpensTheStatistics) {
+    Open(scenes::GameScenes::kDriving);
+    RunFrames(2);
+    engine::Ref<GameObject> readOut = GameObject::Find("FPS");
+    EXPECT_FALSE(readOut) << "hidden until the player asks";
+    ui::Button* fps = ButtonAt("DrivingCanvas/PauseMenu/FrameTime");
+    ASSERT_NE(fps, nullptr);
+    fps->Click();
+    RunFrames(1);
+    EXPECT_NE(GameObject::Find("FPS"), nullptr);
+    EXPECT_EQ(PrefsStore::GetInt("ShowFPS"), 1);
+    PrefsStore::SetInt("TotalPassed", 4);
+    ButtonAt("DrivingCanvas/PauseMenu/Statistics")->Click();
+    RunFrames(1);
+    GameObject* panel = GameObject::Find("DrivingCanvas/StatisticsPanel(Clone)");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->transform()->Find("MISSIONS WON")->gameObject()->GetComponent<ui::Text>()->text, "4");
+}
+
+}  // namespace

@@ -13,6 +13,9 @@ struct CameraView {
     Mat4 view;
     Mat4 projection;
     static CameraView Of(const engine::Camera& camera, float aspect);
+    // The camera's own matrices as they stand (a reflection camera's mirrored view and oblique
+    // projection, set by its mirror).
+    static CameraView OwnMatrices(const engine::Camera& camera);
 };
 
 }  // namespace gl

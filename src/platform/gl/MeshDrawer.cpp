@@ -13,6 +13,8 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture2D.h"
 
@@ -41,15 +43,22 @@ in vec2 v_uv;
 uniform vec4 u_color;
 uniform sampler2D u_texture;
 uniform bool u_textured;
+uniform bool u_screenSpace;
+uniform vec2 u_viewport;
 out vec4 o_color;
 void main() {
     vec3 light = normalize(vec3(0.35, 0.85, -0.4));
     float lit = abs(dot(normalize(v_normal), light));
-    vec4 albedo = u_textured ? texture(u_texture, v_uv) * u_color : u_color;
+    vec2 uv = u_screenSpace ? gl_FragCoord.xy / u_viewport : v_uv;
+    vec4 albedo = u_textured ? texture(u_texture, uv) * u_color : u_color;
     o_color = vec4(albedo.rgb * (0.38 + 0.62 * lit), u_color.a);
 })";
 
 constexpr int kFloatsPerVertex = 8;
+// The sky where nothing is drawn, in every view.
+constexpr engine::Color kSky{0.55f, 0.72f, 0.9f, 1.0f};
+// The property a mirror's surface shows its reflection under.
+constexpr const char* kReflectionTexture = "_ReflectionTex";
 
 // Meshes carry no texture coordinates: a texture is projected onto the mesh along its thinnest
 // side (a car's skin onto its flanks), spanning its box along the other two.
@@ -99,7 +108,9 @@ MeshDrawer::MeshDrawer()
       uViewProjection_(program_.Uniform("u_viewProjection")),
       uColor_(program_.Uniform("u_color")),
       uTextured_(program_.Uniform("u_textured")),
-      uUvTransform_(program_.Uniform("u_uvTransform")) {
+      uUvTransform_(program_.Uniform("u_uvTransform")),
+      uScreenSpace_(program_.Uniform("u_screenSpace")),
+      uViewport_(program_.Uniform("u_viewport")) {
     program_.Use();
     glUniform1i(program_.Uniform("u_texture"), 0);
 }
@@ -145,6 +156,8 @@ int MeshDrawer::DrawCameras(int width, int height) {
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     program_.Use();
+    DrawReflections(width, height);
+    glUniform2f(uViewport_, static_cast<float>(width), static_cast<float>(height));
     int calls = 0;
     const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
     for (const engine::Camera* camera : cameras) {
@@ -156,22 +169,63 @@ int MeshDrawer::DrawCameras(int width, int height) {
     return calls;
 }
 
+struct MeshDrawer::View {
+    CameraView matrices;
+    uint32_t cullingMask = 0xFFFFFFFFu;
+    bool reflection = false;  // no mirror surface is drawn inside a reflection
+};
+
+void MeshDrawer::DrawReflections(int width, int height) {
+    const render::RenderSystem* step = render::RenderSystem::Find();
+    if (!step) return;
+    bool drew = false;
+    for (const auto& draw : step->draws()) {
+        if (draw.nesting == 0 || !draw.camera) continue;
+        auto target = std::dynamic_pointer_cast<render::RenderTexture>(draw.camera->targetTexture);
+        if (!target || !target->IsCreated()) continue;
+        reflections_.Bind(target);
+        const engine::Color sky = draw.camera->clearFlags == engine::CameraClearFlags::SolidColor
+                                      ? draw.camera->backgroundColor
+                                      : kSky;
+        glClearColor(sky.r, sky.g, sky.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glUniform2f(uViewport_, static_cast<float>(target->width()), static_cast<float>(target->height()));
+        DrawView({CameraView::OwnMatrices(*draw.camera), draw.camera->cullingMask, true});
+        drew = true;
+    }
+    if (!drew) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+}
+
 int MeshDrawer::DrawCamera(const engine::Camera& camera, float aspect) {
-    const CameraView view = CameraView::Of(camera, aspect);
-    const Mat4 viewProjection = view.projection * view.view;
+    return DrawView({CameraView::Of(camera, aspect), camera.cullingMask, false});
+}
+
+int MeshDrawer::DrawView(const View& view) {
+    const Mat4 viewProjection = view.matrices.projection * view.matrices.view;
     glUniformMatrix4fv(uViewProjection_, 1, GL_FALSE, viewProjection.data());
     int calls = 0;
     for (render::Renderer* r : render::Renderer::allEnabled()) {
         if (!dynamic_cast<render::MeshRenderer*>(r)) continue;
+        const int layer = r->gameObject()->layer();
+        if (layer < 0 || layer > 31 || !(view.cullingMask & (1u << layer))) continue;
+        const render::Material* material = r->sharedMaterial().get();
+        const bool mirror = material && material->HasProperty(kReflectionTexture);
+        if (mirror && view.reflection) continue;
         const render::MeshFilter* filter = r->GetComponent<render::MeshFilter>();
         if (!filter || !filter->sharedMesh || filter->sharedMesh->triangles().empty()) continue;
         const Upload& u = Uploaded(filter->sharedMesh);
         const engine::Transform* t = r->transform();
         const Mat4 model = Mat4::TRS(t->position(), t->rotation(), t->lossyScale());
         glUniformMatrix4fv(uModel_, 1, GL_FALSE, model.data());
-        const engine::Color c = ShownColor(*r);
-        glUniform4f(uColor_, c.r, c.g, c.b, c.a);
-        BindTexture(r->sharedMaterial().get());
+        if (mirror && BindReflection(material)) {
+            glUniform4f(uColor_, 1.0f, 1.0f, 1.0f, 1.0f);
+        } else {
+            const engine::Color c = ShownColor(*r);
+            glUniform4f(uColor_, c.r, c.g, c.b, c.a);
+            BindTexture(material);
+        }
         glBindVertexArray(u.vao);
         glDrawArrays(GL_TRIANGLES, 0, u.vertexCount);
         ++calls;
@@ -179,7 +233,19 @@ int MeshDrawer::DrawCamera(const engine::Camera& camera, float aspect) {
     return calls;
 }
 
+bool MeshDrawer::BindReflection(const render::Material* material) {
+    auto texture = std::dynamic_pointer_cast<render::RenderTexture>(material->GetTexture(kReflectionTexture));
+    const unsigned color = texture ? reflections_.ColorOf(texture.get()) : 0;
+    if (!color) return false;
+    glUniform1i(uTextured_, 1);
+    glUniform1i(uScreenSpace_, 1);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, color);
+    return true;
+}
+
 void MeshDrawer::BindTexture(const render::Material* material) {
+    glUniform1i(uScreenSpace_, 0);
     auto texture = material ? std::dynamic_pointer_cast<render::Texture2D>(material->mainTexture()) : nullptr;
     glUniform1i(uTextured_, texture ? 1 : 0);
     if (!texture) return;
@@ -191,6 +257,7 @@ void MeshDrawer::BindTexture(const render::Material* material) {
 
 void MeshDrawer::Prune() {
     textures_.Prune();
+    reflections_.Prune();
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (it->second.source.expired()) {
             glDeleteBuffers(1, &it->second.vbo);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/gl/GlProgram.h"
+#include "platform/gl/ReflectionTargets.h"
 #include "platform/gl/TextureCache.h"
 
 namespace engine {
@@ -19,7 +20,8 @@ namespace gl {
 // main texture, projected, since meshes carry no texture coordinates), lit
 // by one directional light from above and behind the viewer plus an ambient term (both sides of
 // a face light alike, since content meshes do not agree on their winding). Cameras draw in
-// order of depth, each clearing depth only.
+// order of depth, each clearing depth only. A mirror's reflection camera (drawn by the render
+// step) first draws into its render texture, which the mirror's surface shows in screen space.
 class MeshDrawer {
 public:
     MeshDrawer();
@@ -38,13 +40,20 @@ private:
         unsigned long long version = ~0ull;
     };
     const Upload& Uploaded(const std::shared_ptr<render::Mesh>& mesh);
+    struct View;
+    // Reflection cameras the render step drew this frame, each into its render texture first.
+    void DrawReflections(int width, int height);
     int DrawCamera(const engine::Camera& camera, float aspect);
+    int DrawView(const View& view);
     void BindTexture(const render::Material* material);
+    // A mirror's surface: its reflection texture, mapped in screen space.
+    bool BindReflection(const render::Material* material);
     void Prune();
 
     GlProgram program_;
-    int uModel_, uViewProjection_, uColor_, uTextured_, uUvTransform_;
+    int uModel_, uViewProjection_, uColor_, uTextured_, uUvTransform_, uScreenSpace_, uViewport_;
     TextureCache textures_;
+    ReflectionTargets reflections_;
     std::map<const render::Mesh*, Upload> meshes_;
     unsigned frame_ = 0;
 };

@@ -2,11 +2,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/EngineSystem.h"
-
-namespace engine {
-class Camera;
-}
+#include "platform/engine/Ref.h"
 
 namespace render {
 
@@ -22,7 +20,8 @@ class Renderer;
 class RenderSystem : public engine::EngineSystem {
 public:
     struct CameraDraw {
-        const engine::Camera* camera;
+        // A handle: a front end reads the list after the frame, when a camera may be gone.
+        engine::Ref<engine::Camera> camera;
         int renderers;  // drawn by it
         int nesting;    // 0 for a camera of the frame, 1 for one drawn from inside it, ...
     };

@@ -41,12 +41,13 @@ engine::Prefab SkidMarkPrefab() {
     });
 }
 
-// The glass faces back and a little up, towards the chase camera, so the player sees behind.
+// The glass stands nearly upright facing back, towards the chase camera above and behind, so it
+// shows the road behind the car.
 void AddMirror(GameObject* car) {
     GameObject* mirror = GameObject::Create("RearMirror", car->transform());
     mirror->transform()->SetLocalPosition({0.0f, 1.45f, 0.45f});
-    mirror->transform()->SetLocalEulerAngles({-75.0f, 0.0f, 0.0f});
-    mirror->AddComponent<render::MeshFilter>()->sharedMesh = render::Mesh::CreateBox({0.5f, 0.02f, 0.16f});
+    mirror->transform()->SetLocalEulerAngles({-85.0f, 0.0f, 0.0f});
+    mirror->AddComponent<render::MeshFilter>()->sharedMesh = render::Mesh::CreateBox({0.9f, 0.02f, 0.3f});
     auto material = std::make_shared<render::Material>(render::Shader::Find("FX/MirrorReflection"));
     material->name = "RearMirror";
     mirror->AddComponent<render::MeshRenderer>()->SetSharedMaterial(material);

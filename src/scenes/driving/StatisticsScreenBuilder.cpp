@@ -3,6 +3,7 @@
 #include "driving/FPS.h"
 #include "driving/Statistics.h"
 #include "driving/StatisticsBridge.h"
+#include "core/PrefsStore.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
 #include "platform/ui/Widgets.h"
@@ -15,6 +16,8 @@ namespace {
 
 using engine::GameObject;
 using engine::Transform;
+
+constexpr const char* kShowFpsKey = "ShowFPS";
 
 ui::Text* Row(Transform* panel, const char* caption, int row) {
     const float y = 0.82f - 0.12f * static_cast<float>(row);
@@ -53,13 +56,29 @@ engine::Prefab StatisticsPanel(engine::Ref<ui::Canvas> canvas) {
     });
 }
 
+// The read-out covers the top of the screen, so it shows only while the player wants it: the
+// pause menu's FPS button switches it and the choice is kept under "ShowFPS".
+void BuildFrameTimeSwitch(Transform* menu) {
+    GameObject* readOut = GameObject::Create("FPS");
+    readOut->AddComponent<FPS>();
+    readOut->SetActive(PrefsStore::GetInt(kShowFpsKey, 0) == 1);
+    if (!menu) return;
+    ui::Button* toggle = UiLayout::Button(menu, "FrameTime", "FPS", {0.5f, 1.0f}, {0, -284}, {150, 36});
+    engine::Ref<GameObject> shown = readOut;
+    toggle->onClick.AddListener([shown] {
+        if (!shown) return;
+        const bool on = !shown->activeSelf();
+        shown->SetActive(on);
+        PrefsStore::SetInt(kShowFpsKey, on ? 1 : 0);
+    });
+}
+
 }  // namespace
 
 void StatisticsScreenBuilder::Build(DrivingSceneContext& scene) {
-    GameObject::Create("FPS")->AddComponent<FPS>();
     GameObject::Create("StatisticsBridge")->AddComponent<StatisticsBridge>();
-    if (!scene.canvas) return;
-    Transform* menu = scene.canvas->transform()->Find("PauseMenu");
+    Transform* menu = scene.canvas ? scene.canvas->transform()->Find("PauseMenu") : nullptr;
+    BuildFrameTimeSwitch(menu);
     if (!menu) return;
     const engine::Prefab panel = StatisticsPanel(scene.canvas);
     ui::Button* open = UiLayout::Button(menu, "Statistics", "STATS", {0.5f, 1.0f}, {0, -240}, {150, 36});

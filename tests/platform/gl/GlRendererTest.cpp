@@ -14,7 +14,10 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Shader.h"
 #include "platform/render/Texture2D.h"
+#include "driving/MirrorReflection.h"
 #include "platform/ui/Widgets.h"
 #include "support/EngineTest.h"
 #include "support/VirtualDisplay.h"
@@ -141,6 +144,43 @@ TEST_F(GlRendererTest, TheInterfaceDrawsFillsAndLabelsOverTheWorldInFewCalls) {
     EXPECT_LT(lit, 120 * 40 / 2);
     EXPECT_EQ(At(*picture, kWidth / 2 + 58, kHeight / 2 + 18).g, 0) << "the panel hides the green box";
     EXPECT_EQ(renderer->lastFrame().uiDrawCalls, 1) << "panels and labels share the atlas";
+}
+
+// A shiny floor under a red box: the window draws the mirror's reflection camera into its render
+// texture and the floor shows it, so red appears below the box where a plain floor is grey.
+TEST_F(GlRendererTest, AMirrorFloorShowsWhatItReflects) {
+    render::RenderSystem::Get();
+    engine::GameObject* eye = Make("Eye");
+    eye->SetTag("MainCamera");
+    eye->transform()->SetPosition({0, 1.5f, -5});
+    eye->transform()->SetRotation(engine::Quaternion::LookRotation(engine::Vector3{0, -1.2f, 5}));
+    eye->AddComponent<engine::Camera>();
+    engine::GameObject* box = Make("Red box");
+    box->transform()->SetPosition({0, 0.8f, 0.5f});
+    box->AddComponent<render::MeshFilter>()->sharedMesh = render::Mesh::CreateBox({1.0f, 1.0f, 1.0f});
+    auto red = std::make_shared<render::Material>(nullptr);
+    red->SetColor({1.0f, 0.0f, 0.0f, 1.0f});
+    box->AddComponent<render::MeshRenderer>()->SetSharedMaterial(red);
+    engine::GameObject* floor = Make("Floor");
+    floor->AddComponent<render::MeshFilter>()->sharedMesh = render::Mesh::CreateBox({8.0f, 0.02f, 8.0f});
+    auto glass = std::make_shared<render::Material>(render::Shader::Find("FX/MirrorReflection"));
+    auto* floorRenderer = floor->AddComponent<render::MeshRenderer>();
+    floorRenderer->SetSharedMaterial(glass);
+    auto* mirror = floor->AddComponent<MirrorReflection>();
+    auto redBelowTheBox = [&](const render::Texture2D& picture) {
+        int count = 0;
+        for (int y = 0; y < kHeight / 3; ++y)
+            for (int x = kWidth / 2 - 40; x < kWidth / 2 + 40; ++x) {
+                const render::Color32 c = At(picture, x, y);
+                count += c.r > 120 && c.g < 80 && c.b < 80 ? 1 : 0;
+            }
+        return count;
+    };
+    Draw();  // the reflection camera is made in the first frame and drawn from the next
+    EXPECT_GT(redBelowTheBox(*Draw()), 200) << "the box's reflection in the floor";
+    mirror->SetEnabled(false);
+    floorRenderer->SetSharedMaterial(std::make_shared<render::Material>(nullptr));
+    EXPECT_LT(redBelowTheBox(*Draw()), 20) << "a plain floor shows no box";
 }
 
 }  // namespace
