@@ -44,20 +44,20 @@ protected:
 TEST_F(MenuFrameSceneTest, ANewPlayerMeetsConsentThenRegistrationAndTheMenuMusicPlays) {
     engine::Application::OverrideInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     Open(scenes::GameScenes::kGarage);
-    GameObject* dialog = GameObject::Find("GarageCanvas/ConsentDialog");
+    GameObject* dialog = GameObject::Find("MenuOverlayCanvas/ConsentDialog");
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->activeSelf());
-    ButtonAt("GarageCanvas/ConsentDialog/AcceptPrivacy")->Click();
+    ButtonAt("MenuOverlayCanvas/ConsentDialog/AcceptPrivacy")->Click();
     EXPECT_TRUE(dialog->activeSelf());
-    ButtonAt("GarageCanvas/ConsentDialog/AcceptTerms")->Click();
+    ButtonAt("MenuOverlayCanvas/ConsentDialog/AcceptTerms")->Click();
     EXPECT_FALSE(dialog->activeSelf());
 
     RunFor(3.0);  // the registration screen fades in for a new player
-    GameObject* name = GameObject::Find("GarageCanvas/RegistrationScreen/Screen/Name");
+    GameObject* name = GameObject::Find("MenuOverlayCanvas/RegistrationScreen/Screen/Name");
     ASSERT_NE(name, nullptr);
     EXPECT_TRUE(name->activeInHierarchy());
     name->GetComponent<ui::InputField>()->SetText("Robin");
-    ButtonAt("GarageCanvas/RegistrationScreen/Screen/Confirm")->Click();
+    ButtonAt("MenuOverlayCanvas/RegistrationScreen/Screen/Confirm")->Click();
     EXPECT_EQ(RegistrationManager::CurrentUserName(), "Robin");
     EXPECT_EQ(GameObject::Find("GarageCanvas/MainMenu/ProfileName")->GetComponent<ui::Text>()->text, "Robin");
 
@@ -70,12 +70,12 @@ TEST_F(MenuFrameSceneTest, ANewPlayerMeetsConsentThenRegistrationAndTheMenuMusic
 TEST_F(MenuFrameSceneTest, TheSettingsScreenStoresAndAppliesAChoiceAndASavedMusicOffKeepsTheMusicOff) {
     PrefsStore::SetBool("btnmusictoggle", false);
     Open(scenes::GameScenes::kGarage);
-    ButtonAt("GarageCanvas/SettingsButton")->Click();
+    ButtonAt("MenuOverlayCanvas/SettingsButton")->Click();
     RunFor(3.0);
-    GameObject* quality = GameObject::Find("GarageCanvas/OptionsScreen/Screen/Pages/GRAPHICS/QUALITY");
+    GameObject* quality = GameObject::Find("MenuOverlayCanvas/OptionsScreen/Screen/Pages/GRAPHICS/QUALITY");
     ASSERT_NE(quality, nullptr);
     EXPECT_TRUE(quality->activeInHierarchy());
-    engine::Transform* sound = GameObject::Find("GarageCanvas/OptionsScreen/Screen/Pages")->transform()->Find("SOUND");
+    engine::Transform* sound = GameObject::Find("MenuOverlayCanvas/OptionsScreen/Screen/Pages")->transform()->Find("SOUND");
     ASSERT_NE(sound, nullptr);
     EXPECT_FALSE(sound->gameObject()->activeSelf());
     quality->GetComponent<ui::Dropdown>()->SetValue(2);

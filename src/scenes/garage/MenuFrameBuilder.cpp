@@ -288,7 +288,7 @@ void AvatarRow(Transform* root, RgistrationUI* registration, MenuFrameControls& 
     registration->AvatarGroup = group;
 }
 
-void BuildRegistration(Transform* canvas, GameObject* mainMenu, MenuFrameControls& controls) {
+GameObject* BuildRegistration(Transform* canvas, GameObject* mainMenu, MenuFrameControls& controls) {
     GameObject* screen = nullptr;
     UIScreenFader* fader = FadingScreen(canvas, "RegistrationScreen", {640, 440}, screen);
     Transform* root = screen->transform();
@@ -322,10 +322,12 @@ void BuildRegistration(Transform* canvas, GameObject* mainMenu, MenuFrameControl
                                            {200, -130}, {140, 36});
     profile->onClick.AddListener(registration, &RgistrationUI::ShowRegistrationUI);
     controls.openProfile = profile;
-    host->SetActive(true);
+    return host;
 }
 
-void BuildConsent(Transform* canvas, MenuFrameControls& controls) {
+// A new player answers the consent dialog first; the registration screen (which fades in by
+// itself for a new player) waits until both are accepted.
+void BuildConsent(Transform* canvas, GameObject* registration, MenuFrameControls& controls) {
     GameObject* dialog = Panel(canvas, "ConsentDialog", {700, 360});
     Transform* root = dialog->transform();
     dialog->SetActive(false);
@@ -341,6 +343,13 @@ void BuildConsent(Transform* canvas, MenuFrameControls& controls) {
     consent->privacyBtn->onClick.AddListener(consent, &PrivacyPolicy::AcceptPrivacy);
     consent->termBtn->onClick.AddListener(consent, &PrivacyPolicy::AcceptTerms);
     controls.consent = consent;
+    Ref<GameObject> waiting = registration;
+    auto startRegistration = [waiting] {
+        if (waiting && PrivacyPolicy::PrivacyAccepted() && PrivacyPolicy::TermsAccepted()) waiting->SetActive(true);
+    };
+    consent->privacyBtn->onClick.AddListener(startRegistration);
+    consent->termBtn->onClick.AddListener(startRegistration);
+    startRegistration();
     dialog->SetActive(true);
 }
 
@@ -352,14 +361,18 @@ void BuildRateUs(GameObject* mainMenu, MenuFrameControls& controls) {
 
 }  // namespace
 
-MenuFrameControls MenuFrameBuilder::Build(Transform* canvas, GameObject* mainMenu) {
+MenuFrameControls MenuFrameBuilder::Build(Transform*, GameObject* mainMenu) {
     MenuFrameControls controls;
     BuildSound();
-    BuildOptions(canvas, controls);
+    // The frame's screens lie over everything the garage's canvas shows (its panels included).
+    ui::Canvas* overlay = Widgets::MakeCanvas("MenuOverlayCanvas");
+    overlay->sortingOrder = kOverlaySortingOrder;
+    Transform* frame = overlay->transform();
+    BuildOptions(frame, controls);
     BuildRateUs(mainMenu, controls);
-    BuildRegistration(canvas, mainMenu, controls);
-    // Last, so that it lies over every other screen until the player has answered it.
-    BuildConsent(canvas, controls);
+    GameObject* registration = BuildRegistration(frame, mainMenu, controls);
+    // Last, so that it lies over the other screens until the player has answered it.
+    BuildConsent(frame, registration, controls);
     ConnectivityOverlayBuilder::Build();
     return controls;
 }

@@ -8,15 +8,18 @@ class Transform;
 
 namespace scenes {
 
-// Builds the frame round the garage's menus on its canvas: the music and the button clicks, the
-// settings screen with its graphics and sound tabs, the registration and profile screen, the
-// consent dialog, the rate-us button and the offline notice. `mainMenu` gets the buttons that
-// open them and the player's name and avatar.
+// Builds the frame round the garage's menus on a canvas of its own over the garage's: the music
+// and the button clicks, the settings screen with its graphics and sound tabs, the registration
+// and profile screen (after the consent dialog for a new player), the consent dialog, the
+// rate-us button and the offline notice. `mainMenu` gets the buttons that open them and the
+// player's name and avatar.
 class MenuFrameBuilder {
 public:
     static MenuFrameControls Build(engine::Transform* canvas, engine::GameObject* mainMenu);
 
     static constexpr int kAvatarCount = 4;
+    // Its own canvas's place: over the garage's canvas, under the offline notice.
+    static constexpr int kOverlaySortingOrder = 40;
 };
 
 }  // namespace scenes
