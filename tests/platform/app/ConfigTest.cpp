@@ -86,6 +86,17 @@ TEST_F(ConfigTest, AMalformedFileIsReportedByNameWithoutItsContentAndIgnored) {
     EXPECT_EQ(log.Lines()[0].find("secret"), std::string::npos);
 }
 
+TEST_F(ConfigTest, ANumberOutOfRangeOrDeepNestingIsReportedWithItsPlaceAndIgnored) {
+    Write(assets_ / "config" / "settings.json", "{\"a\": 1e400}");
+    Write(data_ / "settings.json", "{\"b\":" + std::string(20000, '['));
+    engine::LogCapture log;
+    Load();
+    EXPECT_EQ(log.Lines().size(), 2u);
+    EXPECT_TRUE(log.Contains((assets_ / "config" / "settings.json").string() + ":1:11: number out of range"));
+    EXPECT_TRUE(log.Contains((data_ / "settings.json").string() + ":1:69: nested deeper than"));
+    EXPECT_EQ(Config::Get("protected_strings.pass_phrase"), "QWER#TYUIOP@ZXCVB$*NMK4829&PLOK");
+}
+
 TEST_F(ConfigTest, FilesThatAreNotObjectsAndValuesThatAreNotTextAreReported) {
     Write(assets_ / "config" / "settings.json", R"(["a", "b"])");
     Write(data_ / "settings.json", R"({"test": {"list": [1, 2], "kept": "yes", "nothing": null}})");
