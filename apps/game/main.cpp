@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "GameLog.h"
+#include "core/SaveFailureNotice.h"
 #include "GameOptions.h"
 #include "platform/app/Config.h"
 #include "platform/app/DataDirectory.h"
@@ -17,6 +18,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqliteStorage.h"
 #include "scenes/GameScenes.h"
+#include "scenes/content/ContentCheck.h"
 
 namespace {
 
@@ -57,6 +59,12 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Before anything touches saved data: the game does not start on broken content.
+    if (const auto fault = scenes::ContentCheck::FirstFault(scenes::ContentCheck::DefaultDir())) {
+        std::cerr << "brimvale-drive: broken content: " << *fault << "\n";
+        return 1;
+    }
+
     std::filesystem::path dataDir;
     std::shared_ptr<prefs::SqliteStorage> storage;
     try {
@@ -80,6 +88,7 @@ int main(int argc, char** argv) {
     double gameSeconds = 0.0;
     {
         engine::Engine engine(engine::Engine::Options{clock});
+        SaveFailureNotice::Create();
         scenes::GameScenes::Register({.autoplay = options->autoplay});
         engine::SceneManager::LoadScene(0);
         frames = RunGame(engine, *options);
@@ -92,5 +101,11 @@ int main(int argc, char** argv) {
     double game = gameSeconds;
     std::fprintf(stderr, "brimvale-drive: %ld frames, %.1f s of game time in %.2f s of real time (%.0fx)\n", frames,
                  game, real, real > 0 ? game / real : 0.0);
+    // Saving retried every write that had failed; what is still unsaved is lost.
+    if (const std::size_t lost = storage->UnsavedCount(); lost > 0) {
+        std::fprintf(stderr, "brimvale-drive: %zu saved values could not be written to %s (%s); this session's progress in them is lost\n",
+                     lost, storage->File().c_str(), storage->UnsavedReason().c_str());
+        return 1;
+    }
     return 0;
 }

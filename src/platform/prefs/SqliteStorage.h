@@ -40,7 +40,9 @@ namespace prefs {
 // Failures: a file that cannot be opened, is not a database, is damaged, belongs to another
 // program or to a newer game version is refused with StorageOpenError and never written to.
 // Failures after a successful open (disk full, I/O errors, a lock held past the busy timeout)
-// are logged with engine::Debug::LogError; a failed read gives the caller's default.
+// are logged with engine::Debug::LogError; a failed read gives the caller's default. A value
+// whose write failed is kept: reads return it, and it is written again before every later
+// write and at Save until it lands. UnsavedCount() says how many are still only in memory.
 class SqliteStorage : public Storage {
 public:
     static constexpr std::chrono::milliseconds kDefaultBusyTimeout{5000};
@@ -57,6 +59,8 @@ public:
 
     bool HasKey(std::string_view key) override;
     void Save() override;
+    std::size_t UnsavedCount() const override;
+    std::string UnsavedReason() const override;
 
 protected:
     std::optional<Value> Read(std::string_view key) override;
@@ -81,6 +85,8 @@ private:
     Entry Find(std::string_view key);
     std::optional<Entry> Fetch(std::string_view key);  // empty when the query failed
     void KeepOwnWrite(std::string_view key, Value value);
+    bool Upsert(std::string_view key, const Value& value);
+    void RetryUnsaved();
 
     void Open(std::chrono::milliseconds busyTimeout);
     bool VerifyExisting();  // returns true when the file holds no schema yet
@@ -101,6 +107,10 @@ private:
     std::unique_ptr<WalChangeWatch> watch_;  // null when the file is not in WAL mode
     WalChangeWatch::Stamp keptStamp_{};      // the state of the file that kept_ shows
     std::map<std::string, Entry, std::less<>> kept_;
+    // Values whose write failed, newest per key; reads see them and they are retried until
+    // they land, so a full disk loses nothing that frees up before the game ends.
+    std::map<std::string, Value, std::less<>> unsaved_;
+    std::string unsavedReason_;
 };
 
 }  // namespace prefs

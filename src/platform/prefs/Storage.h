@@ -39,6 +39,11 @@ public:
     // Makes every write so far durable, also against power loss.
     virtual void Save() = 0;
 
+    // Keys whose latest value could not be written yet (a full disk); the backend keeps them and
+    // tries again. 0 for a backend that cannot fail. UnsavedReason says why, empty when none.
+    virtual std::size_t UnsavedCount() const { return 0; }
+    virtual std::string UnsavedReason() const { return {}; }
+
     // Every stored key, sorted by key (byte order).
     std::vector<KeyInfo> Keys();
 
