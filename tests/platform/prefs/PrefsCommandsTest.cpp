@@ -108,6 +108,45 @@ TEST_F(PrefsCommandsTest, AMalformedValueIsRejectedAndNothingIsWritten) {
     EXPECT_EQ(Tool({"prefs", "set", "k", "int"}).status, 2);
 }
 
+TEST_F(PrefsCommandsTest, NumbersThatDoNotFitAreRefusedAsOutOfRange) {
+    for (auto [type, value] : {std::pair{"float", "1e-50"}, {"float", "-1e39"}, {"int", "2147483648"}, {"int", "-2147483649"}}) {
+        ToolResult r = Tool({"prefs", "set", "k", type, value});
+        EXPECT_EQ(r.status, 2) << value;
+        EXPECT_NE(r.err.find(std::string("'") + value + "' is out of range for a" + (std::string(type) == "int" ? "n int" : " float")),
+                  std::string::npos) << r.err;
+    }
+    EXPECT_EQ(Tool({"prefs", "set", "k", "float", "1e-45"}).status, 0) << "the smallest float above zero fits";
+    EXPECT_EQ(Tool({"prefs", "get", "k"}).out, "1.40129846e-45\n");
+}
+
+TEST_F(PrefsCommandsTest, AnEmptyKeyOrDataDirectoryIsAUsageError) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"prefs", "set", "", "int", "1"},
+                                                 {"prefs", "get", ""}}) {
+        ToolResult r = Tool(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find("the key must not be empty"), std::string::npos) << r.err;
+    }
+    ToolResult r = Tool({"prefs", "list"}, "");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("--data-dir needs a directory"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(data.File()));
+}
+
+TEST_F(PrefsCommandsTest, ADataDirectoryThatIsAFileIsAnErrorForReadsAsForWrites) {
+    const std::filesystem::path file = scratch.path() / "not-a-dir";
+    prefs_test::WriteBytes(file, "x");
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"prefs", "list"},
+                                                 {"prefs", "get", "Coins"},
+                                                 {"prefs", "set", "Coins", "int", "1"}}) {
+        ToolResult r = Tool(args, file);
+        EXPECT_EQ(r.status, 1) << args[1];
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(file.string()), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("directory"), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(ReadBytes(file), "x");
+}
+
 TEST_F(PrefsCommandsTest, AFileThatIsNoDatabaseIsReportedAndLeftAlone) {
     prefs_test::WriteBytes(data.File(), std::string(8192, 'z'));
     for (const std::vector<std::string>& args : {std::vector<std::string>{"prefs", "list"},
