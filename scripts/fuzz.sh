@@ -4,6 +4,7 @@
 # New inputs go to build-fuzz/work/<name>/ (the seeds in fuzz/corpus/<name>/ are only read);
 # a crashing input is written there as crash-*: copy it into fuzz/corpus/<name>/ with the fix.
 # Usage: scripts/fuzz.sh [SECONDS] [TARGET...]
+#        scripts/fuzz.sh replay   (each target once over its corpus; fails on the first fault)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BRIMVALE_FUZZ_BUILD_DIR:-$root/build-fuzz}"
@@ -13,7 +14,16 @@ jobs="${JOBS:-3}"
 "$root/scripts/fuzz-deps.sh"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIMVALE_FUZZ=ON \
   -DBRIMVALE_TESTS=OFF -DBRIMVALE_BENCH=OFF >/dev/null
-cmake --build "$build" -j4 >/dev/null
+cmake --build "$build" -j"${BRIMVALE_JOBS:-4}" >/dev/null
+if [ "$seconds" = replay ]; then
+  for source in "$root"/fuzz/*_fuzz.cpp; do
+    name="$(basename "$source" _fuzz.cpp)"
+    "$build/fuzz/fuzz_$name" -runs=0 "$root/fuzz/corpus/$name" >"$build/replay-$name.log" 2>&1 ||
+      { cat "$build/replay-$name.log"; echo "fuzz corpus replay failed: $name" >&2; exit 1; }
+    echo "fuzz corpus replayed: $name"
+  done
+  exit 0
+fi
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for source in "$root"/fuzz/*_fuzz.cpp; do
