@@ -15,6 +15,7 @@
 #include "scenes/content/CarCatalogue.h"
 #include "scenes/driving/ControlsBuilder.h"
 #include "scenes/driving/DrivingCarsBuilder.h"
+#include "scenes/driving/DrivingFrameBuilder.h"
 #include "scenes/driving/DrivingHudBuilder.h"
 #include "scenes/driving/DrivingMap.h"
 #include "scenes/driving/DrivingSceneContext.h"
@@ -100,6 +101,7 @@ void DrivingScene::Build(engine::Scene&, std::any& content, bool autoplay) {
     // The autoplay drives the player's controls itself; a player's keys and pads would fight it.
     if (!autoplay) GameObject::Create("PlayerControls")->AddComponent<vehicle::PlayerDriveInput>()->pads = scene.controls.drivePads;
     VehicleAidsBuilder::Build(scene);
+    DrivingFrameBuilder::Build();
 
     // ---- Missions: the missions' content builder goes here, with the context above; it sets
     // scene.gameManager->missionsManager, which the game manager starts in missions mode. ----

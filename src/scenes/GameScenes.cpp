@@ -1,12 +1,32 @@
 #include "scenes/GameScenes.h"
 
+#include <sstream>
+
+#include "platform/app/Config.h"
+#include "platform/engine/QualitySettings.h"
 #include "platform/engine/SceneManager.h"
 #include "scenes/DrivingScene.h"
 #include "scenes/GarageScene.h"
 
 namespace scenes {
 
+namespace {
+
+// "Very Low, Low, ..." as the configuration lists them, lowest first.
+std::vector<std::string> QualityLevelNames() {
+    std::vector<std::string> names;
+    std::stringstream list(app::Config::Get("graphics.quality_levels"));
+    for (std::string name; std::getline(list, name, ',');) {
+        const auto first = name.find_first_not_of(' ');
+        if (first != std::string::npos) names.push_back(name.substr(first, name.find_last_not_of(' ') - first + 1));
+    }
+    return names;
+}
+
+}  // namespace
+
 void GameScenes::Register(Options options) {
+    engine::QualitySettings::SetNames(QualityLevelNames());
     engine::SceneManager::Register(kGarage, {"Garage", GarageScene::Prepare,
                                              [options](engine::Scene& scene, std::any& content) {
                                                  GarageScene::Build(scene, content, options.autoplay);

@@ -11,10 +11,12 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/autoplay/GarageAutoplay.h"
+#include "scenes/autoplay/MenuFrameAutoplay.h"
 #include "scenes/content/CarCatalogue.h"
 #include "scenes/content/CarFactory.h"
 #include "scenes/garage/CarStatsBuilder.h"
 #include "scenes/garage/GarageMenuBuilder.h"
+#include "scenes/garage/MenuFrameBuilder.h"
 #include "scenes/garage/SceneLoaderBuilder.h"
 #include "scenes/layout/UiLayout.h"
 
@@ -108,8 +110,10 @@ void GarageScene::Build(engine::Scene&, std::any& content, bool autoplay) {
 
     GameObject* shops = GameObject::Create("Shops");
     CarStatsBuilder::Build(screens.garage->transform(), shops->transform(), screens.purchaseFailed, controls);
+    MenuFrameControls frame = MenuFrameBuilder::Build(canvas->transform(), screens.mainMenu);
 
     if (autoplay) {
+        GameObject::Create("MenuAutoplay")->AddComponent<MenuFrameAutoplay>()->controls = frame;
         auto* player = GameObject::Create("Autoplay")->AddComponent<GarageAutoplay>();
         player->controls = controls;
         player->garage = menu;

@@ -22,6 +22,7 @@ using Settings = std::map<std::string, std::string, std::less<>>;
 const Settings& BuiltInDefaults() {
     static const Settings defaults = {
         {"protected_strings.pass_phrase", "QWER#TYUIOP@ZXCVB$*NMK4829&PLOK"},
+        {"graphics.quality_levels", "Very Low,Low,Medium,High,Very High,Ultra"},
     };
     return defaults;
 }

@@ -1,11 +1,9 @@
 #include "platform/engine/Application.h"
 
-#include <ifaddrs.h>
-#include <net/if.h>
-
 #include <optional>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/ReachabilityMonitor.h"
 
 namespace engine {
 
@@ -23,20 +21,6 @@ AppState& State() {
     return s;
 }
 
-bool AnyInterfaceUp() {
-    ifaddrs* list = nullptr;
-    if (getifaddrs(&list) != 0) return false;
-    bool up = false;
-    for (ifaddrs* a = list; a; a = a->ifa_next) {
-        if (!a->ifa_addr || !(a->ifa_flags & IFF_UP) || (a->ifa_flags & IFF_LOOPBACK)) continue;
-        if (a->ifa_flags & IFF_RUNNING) {
-            up = true;
-            break;
-        }
-    }
-    freeifaddrs(list);
-    return up;
-}
 }  // namespace
 
 void Application::Quit() { State().quit = true; }
@@ -58,7 +42,7 @@ bool Application::isMobilePlatform() {
 
 NetworkReachability Application::internetReachability() {
     if (State().reachabilityOverride) return *State().reachabilityOverride;
-    return AnyInterfaceUp() ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+    return ReachabilityMonitor::Shared().reachable() ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
 }
 
 void Application::OverrideInternetReachability(NetworkReachability value) { State().reachabilityOverride = value; }

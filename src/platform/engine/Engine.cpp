@@ -10,6 +10,7 @@
 #include "platform/engine/EngineSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MainThread.h"
+#include "platform/engine/QualitySettings.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
@@ -33,6 +34,7 @@ Engine::Engine(Options options) : clock_(std::move(options.clock)) {
     Time::state_ = detail::TimeState{};
     Application::ResetState();
     Screen::ResetState();
+    QualitySettings::ResetState();
     MainThread::MarkCurrent();
     startNow_ = lastNow_ = clock_->Now();
     activeScene_ = std::make_unique<Scene>("Untitled", -1);

@@ -1,0 +1,78 @@
+#include "platform/engine/QualitySettings.h"
+
+#include <algorithm>
+
+#include "platform/engine/Debug.h"
+
+namespace engine {
+
+namespace {
+
+struct QualityState {
+    int level = 0;
+    int antiAliasing = 0;
+    int vSyncCount = 1;
+    int textureLimit = 0;
+};
+
+QualityState& State() {
+    static QualityState s;
+    return s;
+}
+
+std::vector<std::string>& Names() {
+    static std::vector<std::string> names = {"Very Low", "Low", "Medium", "High", "Very High", "Ultra"};
+    return names;
+}
+
+}  // namespace
+
+void QualitySettings::SetNames(std::vector<std::string> names) {
+    if (names.empty()) return;
+    Names() = std::move(names);
+    State().level = std::min(State().level, static_cast<int>(Names().size()) - 1);
+}
+
+const std::vector<std::string>& QualitySettings::names() { return Names(); }
+
+int QualitySettings::GetQualityLevel() { return State().level; }
+
+void QualitySettings::SetQualityLevel(int index, bool applyExpensiveChanges) {
+    const int level = std::clamp(index, 0, static_cast<int>(Names().size()) - 1);
+    State().level = level;
+    Debug::Log("Quality level " + std::to_string(level) + " (" + Names()[level] + ")" +
+               (applyExpensiveChanges ? "" : ", without expensive changes"));
+}
+
+int QualitySettings::antiAliasing() { return State().antiAliasing; }
+
+void QualitySettings::SetAntiAliasing(int samples) {
+    if (samples != 0 && samples != 2 && samples != 4 && samples != 8) {
+        Debug::LogError("Anti-aliasing of " + std::to_string(samples) + " samples is not supported; unchanged");
+        return;
+    }
+    State().antiAliasing = samples;
+    Debug::Log("Anti-aliasing: " + std::to_string(samples) + " samples");
+}
+
+int QualitySettings::vSyncCount() { return State().vSyncCount; }
+
+void QualitySettings::SetVSyncCount(int count) {
+    if (count < 0 || count > 4) {
+        Debug::LogError("Vertical-sync count " + std::to_string(count) + " is not supported; unchanged");
+        return;
+    }
+    State().vSyncCount = count;
+    Debug::Log("Vertical sync: " + std::to_string(count));
+}
+
+int QualitySettings::globalTextureMipmapLimit() { return State().textureLimit; }
+
+void QualitySettings::SetGlobalTextureMipmapLimit(int limit) {
+    State().textureLimit = std::max(0, limit);
+    Debug::Log("Texture mip limit: " + std::to_string(State().textureLimit));
+}
+
+void QualitySettings::ResetState() { State() = QualityState{}; }
+
+}  // namespace engine

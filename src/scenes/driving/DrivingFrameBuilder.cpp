@@ -1,0 +1,24 @@
+#include "scenes/driving/DrivingFrameBuilder.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/GameObject.h"
+#include "scenes/content/MenuSounds.h"
+#include "scenes/shared/ConnectivityOverlayBuilder.h"
+#include "settings/SettingsLoader.h"
+
+namespace scenes {
+
+void DrivingFrameBuilder::Build() {
+    engine::GameObject* ambience = engine::GameObject::Create("Ambience");
+    ambience->SetActive(false);
+    auto* source = ambience->AddComponent<audio::AudioSource>();
+    source->clip = MenuSounds::RoadAmbience();
+    source->loop = true;
+    source->playOnAwake = false;
+    source->volume = 0.35f;
+    ambience->AddComponent<SettingsLoader>()->AmbiantSound = source;
+    ambience->SetActive(true);
+    ConnectivityOverlayBuilder::Build();
+}
+
+}  // namespace scenes

@@ -1,0 +1,367 @@
+#include "scenes/garage/MenuFrameBuilder.h"
+
+#include <string>
+
+#include "core/PrefsStore.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/QualitySettings.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture2D.h"
+#include "platform/ui/Widgets.h"
+#include "scenes/content/MenuSounds.h"
+#include "scenes/layout/UiLayout.h"
+#include "scenes/shared/ConnectivityOverlayBuilder.h"
+#include "settings/AvatarBorder.h"
+#include "settings/ButtonTapSound.h"
+#include "settings/MusicPlayer.h"
+#include "settings/PrivacyPolicy.h"
+#include "settings/RateUsButton.h"
+#include "settings/RgistrationUI.h"
+#include "settings/Settings.h"
+#include "settings/SettingsLoader.h"
+#include "settings/ToggleButtonControl.h"
+#include "settings/ToggleButtonsGroup.h"
+#include "ui/OnStartEvent.h"
+#include "ui/TabsController.h"
+#include "ui/TypewriterText.h"
+#include "ui/UIDropdownArrow.h"
+#include "ui/UIScreenFader.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Ref;
+using engine::Transform;
+using engine::Vector2;
+using ui::Widgets;
+
+constexpr Color kPanel{0.05f, 0.06f, 0.08f, 0.92f};
+constexpr Color kOn{0.20f, 0.70f, 0.30f, 1.0f};
+constexpr Color kOff{0.45f, 0.45f, 0.48f, 1.0f};
+constexpr Color kAvatarColors[MenuFrameBuilder::kAvatarCount] = {
+    {0.85f, 0.25f, 0.20f}, {0.20f, 0.45f, 0.85f}, {0.95f, 0.75f, 0.15f}, {0.30f, 0.70f, 0.35f}};
+const std::vector<std::pair<int, int>> kResolutions = {{640, 360}, {960, 540}, {1280, 720}, {1600, 900}, {1920, 1080}};
+
+GameObject* Panel(Transform* parent, const std::string& name, Vector2 size) {
+    ui::Image* panel = Widgets::MakeImage(parent, name);
+    panel->color = kPanel;
+    UiLayout::Place(panel, {0.5f, 0.5f}, {0, 0}, size);
+    return panel->gameObject();
+}
+
+ui::Text* Label(Transform* parent, const std::string& name, const std::string& text, Vector2 anchor, Vector2 offset,
+                Vector2 size = {300, 32}) {
+    ui::Text* label = UiLayout::Label(parent, name, text, anchor, offset, size);
+    label->color = Color::white();
+    return label;
+}
+
+// A screen that fades: the fader on a holder that covers the canvas, the screen its first child.
+UIScreenFader* FadingScreen(Transform* canvas, const std::string& name, Vector2 size, GameObject*& screen) {
+    engine::GameObject* holder = Widgets::MakeRect(canvas, name)->gameObject();
+    UiLayout::Fill(holder->GetComponent<ui::RectTransform>());
+    screen = Panel(holder->transform(), "Screen", size);
+    auto* fader = holder->AddComponent<UIScreenFader>();
+    fader->disableAndEnableAfterFade = true;
+    screen->SetActive(false);
+    return fader;
+}
+
+// One avatar picture in the player's colour, made in code: a disc on a clear square.
+std::shared_ptr<render::Sprite> AvatarSprite(int index) {
+    constexpr int kSide = 64;
+    auto texture = std::make_shared<render::Texture2D>(kSide, kSide);
+    const Color fill = kAvatarColors[index];
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const float dx = x - kSide / 2.0f + 0.5f, dy = y - kSide / 2.0f + 0.5f;
+            const float r = std::sqrt(dx * dx + dy * dy) / (kSide / 2.0f);
+            if (r <= 1.0f) texture->SetPixel(x, y, r > 0.85f ? Color::white() : fill);
+        }
+    }
+    texture->Apply();
+    auto sprite = render::Sprite::Create(texture, {0, 0, kSide, kSide});
+    sprite->name = "Avatar " + std::to_string(index + 1);
+    return sprite;
+}
+
+void BuildSound() {
+    if (engine::Camera* camera = engine::Camera::main())
+        if (!camera->GetComponent<audio::AudioListener>()) camera->gameObject()->AddComponent<audio::AudioListener>();
+
+    GameObject* music = GameObject::Create("MusicPlayer");
+    music->SetActive(false);
+    auto* source = music->AddComponent<audio::AudioSource>();
+    source->clip = MenuSounds::MenuTheme();
+    source->loop = true;
+    source->playOnAwake = false;
+    source->volume = 0.6f;
+    music->AddComponent<MusicPlayer>();
+    music->SetActive(true);
+
+    GameObject* taps = GameObject::Create("ButtonTapSound");
+    taps->SetActive(false);
+    taps->AddComponent<ButtonTapSound>()->audioClip = MenuSounds::ButtonClick();
+    taps->SetActive(true);
+}
+
+// A drop-down with a caption and the arrow that flips when the list is used.
+ui::Dropdown* Choice(Transform* parent, const std::string& caption, const std::vector<std::string>& options, float y) {
+    Label(parent, caption + "Label", caption, {0.3f, y}, {0, 0}, {240, 32});
+    ui::Dropdown* list = Widgets::MakeDropdown(parent, caption, options);
+    UiLayout::Place(list, {0.68f, y}, {0, 0}, {260, 36});
+    auto* arrow = list->gameObject()->AddComponent<UIDropdownArrow>();
+    for (const char* shape : {"v", "^"}) {
+        ui::Text* glyph = Label(list->transform(), std::string("Arrow ") + shape, shape, {0.93f, 0.5f}, {0, 0}, {24, 24});
+        arrow->Arrows.emplace_back(glyph->gameObject());
+    }
+    arrow->Arrows[1]->SetActive(false);
+    list->onValueChanged.AddListener([arrow](int) { arrow->OnChange(); });
+    return list;
+}
+
+// Options whose values the game leaves to its own screens: anti-aliasing and vertical sync.
+void ExtraGraphics(Transform* tab, Settings* settings) {
+    ui::Dropdown* aa = Choice(tab, "ANTI-ALIASING", {"OFF", "2X", "4X", "8X"}, 0.30f);
+    aa->SetValueWithoutNotify(std::max(0, std::min(3, PrefsStore::GetInt("AntiAliasing"))));
+    aa->onValueChanged.AddListener([settings](int value) {
+        PrefsStore::SetInt("AntiAliasing", value);
+        settings->UpdateSettings("AntiAliasing");
+    });
+    ui::Dropdown* vsync = Choice(tab, "VERTICAL SYNC", {"OFF", "ON"}, 0.18f);
+    vsync->SetValueWithoutNotify(PrefsStore::GetInt("vSync") == 3 ? 1 : 0);
+    vsync->onValueChanged.AddListener([settings](int value) {
+        PrefsStore::SetInt("vSync", value == 1 ? 3 : 0);
+        settings->UpdateSettings("vSync");
+    });
+}
+
+void GraphicsTab(Transform* tab, Settings* settings, MenuFrameControls& controls) {
+    std::vector<std::string> resolutions;
+    for (auto [w, h] : kResolutions) {
+        settings->resolutionListWidth.push_back(w);
+        settings->resolutionListHeight.push_back(h);
+        resolutions.push_back(std::to_string(w) + " x " + std::to_string(h));
+    }
+    settings->qualityDrop = controls.quality = Choice(tab, "QUALITY", engine::QualitySettings::names(), 0.78f);
+    settings->resolutionDrop = controls.resolution = Choice(tab, "RESOLUTION", resolutions, 0.66f);
+    settings->textureSampler = controls.textureDetail = Choice(tab, "TEXTURES", {"FULL", "HALF", "QUARTER", "EIGHTH"}, 0.54f);
+    settings->qualityDrop->onValueChanged.AddListener([settings](int) { settings->SetQualityLevel(); });
+    settings->resolutionDrop->onValueChanged.AddListener([settings](int) { settings->SetResolution(); });
+    settings->textureSampler->onValueChanged.AddListener([settings](int) { settings->SetTextureSampler(); });
+    ExtraGraphics(tab, settings);
+    ui::Text* notice = Label(tab, "QualityNotification", "Some changes show fully after a restart", {0.5f, 0.06f},
+                             {0, 0}, {500, 28});
+    notice->gameObject()->SetActive(false);
+    settings->QualityNotification = notice->gameObject();
+}
+
+ToggleButtonControl* Switch(Transform* parent, const std::string& name, const std::string& key, float y,
+                            Ref<ui::Button>& button) {
+    Label(parent, name + "Label", name, {0.3f, y}, {0, 0}, {240, 32});
+    Widgets::LabeledButton made = Widgets::MakeButton(parent, name, "ON / OFF");
+    UiLayout::Place(made.button, {0.68f, y}, {0, 0}, {160, 40});
+    made.button->gameObject()->SetActive(false);
+    auto* toggle = made.button->gameObject()->AddComponent<ToggleButtonControl>();
+    toggle->ActiveColor = kOn;
+    toggle->DeactiveColor = kOff;
+    toggle->prefsKey = key;
+    toggle->SaveStatus = true;
+    made.button->gameObject()->SetActive(true);
+    button = made.button;
+    return toggle;
+}
+
+void SoundTab(Transform* tab, Settings* settings, MenuFrameControls& controls) {
+    Label(tab, "VolumeLabel", "VOLUME", {0.3f, 0.78f}, {0, 0}, {240, 32});
+    ui::Slider* volume = Widgets::MakeSlider(tab, "Volume", 0.0f, 1.0f, audio::AudioListener::volume());
+    UiLayout::Place(volume, {0.68f, 0.78f}, {0, 0}, {260, 24});
+    volume->onValueChanged.AddListener([settings](float v) { settings->UpdateVolume(v); });
+    controls.volume = volume;
+
+    ToggleButtonControl* music = Switch(tab, "MUSIC", "btnmusictoggle", 0.62f, controls.musicToggle);
+    music->OnActive.AddListener([] { MusicPlayer::Instance()->SetMusic(true); });
+    music->OnDeactive.AddListener([] { MusicPlayer::Instance()->SetMusic(false); });
+    ToggleButtonControl* sound = Switch(tab, "SOUND", "btnsoundtoggle", 0.48f, controls.soundToggle);
+    sound->OnActive.AddListener([] { MusicPlayer::Instance()->SetSFX(true); });
+    sound->OnDeactive.AddListener([] { MusicPlayer::Instance()->SetSFX(false); });
+    Ref<ui::Button> unused;
+    ToggleButtonControl* ambience = Switch(tab, "AMBIENCE", "btnambiencetoggle", 0.34f, unused);
+    // The driving scene's setting is the truth here, not the switch's own key.
+    ambience->SaveStatus = false;
+    ambience->CurrentStatus = PrefsStore::GetInt("AmbientSound") == SettingsLoader::kAmbientOn;
+    ambience->OnActive.AddListener([] { PrefsStore::SetInt("AmbientSound", SettingsLoader::kAmbientOn); });
+    ambience->OnDeactive.AddListener([] { PrefsStore::SetInt("AmbientSound", 0); });
+}
+
+TabsController::TabsManager Tab(Transform* screen, Transform* pages, const std::string& name, float x) {
+    ui::Button* button = UiLayout::Button(screen, name + "Tab", name, {x, 0.9f}, {0, 0}, {180, 44});
+    GameObject* page = Widgets::MakeRect(pages, name)->gameObject();
+    UiLayout::Fill(page->GetComponent<ui::RectTransform>());
+    return {button, page, {}, 0};
+}
+
+// The saved music switch decides whether the menu music plays at all, from the first frame on.
+void FollowStoredMusicSwitch(GameObject* host) {
+    host->AddComponent<OnStartEvent>()->OnStart.AddListener([] {
+        bool on = true;
+        try {
+            on = PrefsStore::GetBool("btnmusictoggle", true);
+        } catch (const PrefsStore::FormatError&) {
+            engine::Debug::LogError("The saved music switch is not a boolean; the music plays");
+        }
+        if (!on) MusicPlayer::Instance()->SetMusic(false);
+    });
+}
+
+void BuildOptions(Transform* canvas, MenuFrameControls& controls) {
+    GameObject* screen = nullptr;
+    UIScreenFader* fader = FadingScreen(canvas, "OptionsScreen", {760, 560}, screen);
+    controls.optionsScreen = fader;
+    Transform* root = screen->transform();
+    Label(root, "Title", "<b>SETTINGS</b>", {0.5f, 0.97f}, {0, -14}, {400, 36});
+    GameObject* pages = Widgets::MakeRect(root, "Pages")->gameObject();
+    UiLayout::Place(pages->GetComponent<ui::RectTransform>(), {0.5f, 0.45f}, {0, 0}, {740, 420});
+
+    // The component lives on the canvas, which is always there: the music starts and the saved
+    // choices apply when the garage opens, not only when the player looks at this screen.
+    auto* settings = canvas->gameObject()->AddComponent<Settings>();
+    if (GameObject* theme = GameObject::Find("MusicPlayer")) settings->Music = theme->GetComponent<audio::AudioSource>();
+    controls.settings = settings;
+    FollowStoredMusicSwitch(canvas->gameObject());
+
+    auto* tabs = screen->AddComponent<TabsController>();
+    tabs->ActiveColor = kOn;
+    tabs->NormalColor = kOff;
+    tabs->Tabs.push_back(Tab(root, pages->transform(), "GRAPHICS", 0.35f));
+    tabs->Tabs.push_back(Tab(root, pages->transform(), "SOUND", 0.65f));
+    controls.graphicsTab = tabs->Tabs[0].tabButton;
+    controls.soundTab = tabs->Tabs[1].tabButton;
+    GraphicsTab(tabs->Tabs[0].tabPanel->transform(), settings, controls);
+    SoundTab(tabs->Tabs[1].tabPanel->transform(), settings, controls);
+    // Hidden until the bar shows the first one: a tab whose page already shows is left as it is.
+    for (const auto& tab : tabs->Tabs) tab.tabPanel->SetActive(false);
+
+    ui::Button* close = UiLayout::Button(root, "Close", "CLOSE", {0.5f, 0.0f}, {0, 34}, {160, 44});
+    close->onClick.AddListener(fader, &UIScreenFader::FadeOut);
+    controls.closeOptions = close;
+    // In the top bar, over every screen of the garage.
+    ui::Button* open = UiLayout::Button(canvas, "SettingsButton", "SETTINGS", {0.0f, 1.0f}, {80, -24}, {140, 40});
+    open->onClick.AddListener(fader, &UIScreenFader::FadeIn);
+    controls.openOptions = open;
+}
+
+void AvatarRow(Transform* root, RgistrationUI* registration, MenuFrameControls& controls) {
+    GameObject* row = Widgets::MakeRect(root, "Avatars")->gameObject();
+    UiLayout::Place(row->GetComponent<ui::RectTransform>(), {0.5f, 0.45f}, {0, 0}, {480, 96});
+    auto* group = row->AddComponent<ToggleButtonsGroup>();
+    auto* borders = Widgets::MakeRect(root, "Borders")->gameObject()->AddComponent<AvatarBorder>();
+    borders->toggleButtonsGroup = group;
+    for (int i = 0; i < MenuFrameBuilder::kAvatarCount; ++i) {
+        registration->Avatars.push_back(AvatarSprite(i));
+        const Vector2 offset{-180.0f + 120.0f * i, 0.0f};
+        ui::Image* frame = Widgets::MakeImage(borders->transform(), "Border" + std::to_string(i));
+        frame->color = borders->bordersColor;
+        UiLayout::Place(frame, {0.5f, 0.45f}, offset, {92, 92});
+        frame->gameObject()->SetActive(false);
+        borders->objects.emplace_back(frame->gameObject());
+
+        ui::Image* picture = Widgets::MakeImage(row->transform(), "Avatar" + std::to_string(i), registration->Avatars[i]);
+        UiLayout::Place(picture, {0.5f, 0.5f}, offset, {80, 80});
+        picture->gameObject()->SetActive(false);
+        auto* button = picture->gameObject()->AddComponent<ui::Button>();
+        auto* toggle = picture->gameObject()->AddComponent<ToggleButtonControl>();
+        toggle->isGrouped = true;
+        toggle->CurrentStatus = false;
+        toggle->prefsKey = "btn_avatar" + std::to_string(i);
+        picture->gameObject()->SetActive(true);
+        controls.avatars.emplace_back(button);
+    }
+    registration->bordersObject = borders;
+    registration->AvatarGroup = group;
+}
+
+void BuildRegistration(Transform* canvas, GameObject* mainMenu, MenuFrameControls& controls) {
+    GameObject* screen = nullptr;
+    UIScreenFader* fader = FadingScreen(canvas, "RegistrationScreen", {640, 440}, screen);
+    Transform* root = screen->transform();
+    GameObject* host = Widgets::MakeRect(canvas, "Registration")->gameObject();
+    host->SetActive(false);  // fields first; the screen starts with the scene
+    auto* registration = host->AddComponent<RgistrationUI>();
+    registration->RegistrationUI = fader;
+    controls.registration = registration;
+
+    ui::Text* title = Label(root, "Title", "WHAT SHALL WE CALL YOU, DRIVER?", {0.5f, 0.9f}, {0, 0}, {560, 36});
+    title->gameObject()->AddComponent<TypewriterText>()->audioClip = MenuSounds::KeyTap();
+    ui::InputField* name = Widgets::MakeInputField(root, "Name", "Your name");
+    name->SetCharacterLimit(16);
+    UiLayout::Place(name, {0.5f, 0.72f}, {0, 0}, {360, 44});
+    registration->nameInput = controls.name = name;
+    ui::Text* error = Label(root, "Error", "", {0.5f, 0.62f}, {0, 0}, {400, 28});
+    error->color = {1.0f, 0.35f, 0.3f, 1.0f};
+    registration->errorText = error;
+    AvatarRow(root, registration, controls);
+    ui::Button* confirm = UiLayout::Button(root, "Confirm", "CONFIRM", {0.5f, 0.12f}, {0, 0}, {180, 48});
+    confirm->onClick.AddListener(registration, &RgistrationUI::RegisterUser);
+    controls.confirmName = confirm;
+
+    // The profile on the main menu: the name, the picture and the button that opens the screen.
+    ui::Image* avatar = Widgets::MakeImage(mainMenu->transform(), "ProfileAvatar");
+    UiLayout::Place(avatar, {0.0f, 1.0f}, {60, -90}, {64, 64});
+    ui::Text* player = Label(mainMenu->transform(), "ProfileName", "", {0.0f, 1.0f}, {200, -90}, {200, 32});
+    registration->usernameText.emplace_back(player);
+    registration->AvatarsImages.emplace_back(avatar);
+    ui::Button* profile = UiLayout::Button(mainMenu->transform(), "ProfileButton", "PROFILE", {0.0f, 1.0f},
+                                           {200, -130}, {140, 36});
+    profile->onClick.AddListener(registration, &RgistrationUI::ShowRegistrationUI);
+    controls.openProfile = profile;
+    host->SetActive(true);
+}
+
+void BuildConsent(Transform* canvas, MenuFrameControls& controls) {
+    GameObject* dialog = Panel(canvas, "ConsentDialog", {700, 360});
+    Transform* root = dialog->transform();
+    dialog->SetActive(false);
+    Label(root, "Title", "<b>BEFORE YOU DRIVE</b>", {0.5f, 0.88f}, {0, 0}, {500, 36});
+    Label(root, "Text", "Please read and accept our privacy policy and our terms and conditions.", {0.5f, 0.7f},
+          {0, 0}, {640, 60});
+    auto* consent = dialog->AddComponent<PrivacyPolicy>();
+    consent->privacyPolicyDialog = dialog;
+    consent->privacyBtn = controls.acceptPrivacy =
+        UiLayout::Button(root, "AcceptPrivacy", "ACCEPT PRIVACY POLICY", {0.27f, 0.3f}, {0, 0}, {300, 48});
+    consent->termBtn = controls.acceptTerms =
+        UiLayout::Button(root, "AcceptTerms", "ACCEPT TERMS", {0.73f, 0.3f}, {0, 0}, {300, 48});
+    consent->privacyBtn->onClick.AddListener(consent, &PrivacyPolicy::AcceptPrivacy);
+    consent->termBtn->onClick.AddListener(consent, &PrivacyPolicy::AcceptTerms);
+    controls.consent = consent;
+    dialog->SetActive(true);
+}
+
+void BuildRateUs(GameObject* mainMenu, MenuFrameControls& controls) {
+    ui::Button* rate = UiLayout::Button(mainMenu->transform(), "RateUs", "RATE US", {0.5f, 0.2f}, {0, 0}, {160, 44});
+    rate->gameObject()->AddComponent<RateUsButton>();
+    controls.rateUs = rate;
+}
+
+}  // namespace
+
+MenuFrameControls MenuFrameBuilder::Build(Transform* canvas, GameObject* mainMenu) {
+    MenuFrameControls controls;
+    BuildSound();
+    BuildOptions(canvas, controls);
+    BuildRateUs(mainMenu, controls);
+    BuildRegistration(canvas, mainMenu, controls);
+    // Last, so that it lies over every other screen until the player has answered it.
+    BuildConsent(canvas, controls);
+    ConnectivityOverlayBuilder::Build();
+    return controls;
+}
+
+}  // namespace scenes

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "core/PrefsStore.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "settings/ButtonTapSound.h"
+#include "settings/MusicPlayer.h"
+#include "settings/ToggleButtonControl.h"
+#include "settings/ToggleButtonsGroup.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using engine::Color;
+
+class ToggleButtonsTest : public GameTest {
+protected:
+    std::vector<std::string> events;
+
+    ToggleButtonControl* MakeToggle(const std::string& name, engine::Transform* parent = nullptr) {
+        engine::GameObject* object = Make(name, parent);
+        object->AddComponent<ui::Image>();
+        object->AddComponent<ui::Button>();
+        auto* toggle = object->AddComponent<ToggleButtonControl>();
+        toggle->ActiveColor = Color::green();
+        toggle->DeactiveColor = Color::red();
+        toggle->prefsKey = "btn_" + name;
+        toggle->OnActive.AddListener([this, name] { events.push_back(name + " on"); });
+        toggle->OnDeactive.AddListener([this, name] { events.push_back(name + " off"); });
+        return toggle;
+    }
+    static void Click(ToggleButtonControl* toggle) { toggle->GetComponent<ui::Button>()->Click(); }
+    static Color Tint(ToggleButtonControl* toggle) { return toggle->GetComponent<ui::Image>()->color; }
+};
+
+TEST_F(ToggleButtonsTest, ASwitchThatIsOnTurnsOffOnAClickAfterItsEventAndStoresIt) {
+    ToggleButtonControl* music = MakeToggle("music");
+    RunFrames(1);
+    EXPECT_TRUE(events.empty());  // nothing is raised at start
+    EXPECT_EQ(Tint(music), Color::green());
+    music->OnDeactive.AddListener([&] { EXPECT_TRUE(music->CurrentStatus) << "event before the change"; });
+    Click(music);
+    EXPECT_EQ(events, std::vector<std::string>{"music off"});
+    EXPECT_FALSE(music->CurrentStatus);
+    EXPECT_EQ(Tint(music), Color::red());
+    EXPECT_EQ(PrefsStore::GetString("btn_music"), "false");
+}
+
+TEST_F(ToggleButtonsTest, TheSavedStatusIsTakenOnlyWhenAskedButWrittenOnEveryChange) {
+    PrefsStore::SetBool("btn_saved", false);
+    PrefsStore::SetBool("btn_unsaved", false);
+    ToggleButtonControl* saved = MakeToggle("saved");
+    saved->SaveStatus = true;
+    ToggleButtonControl* unsaved = MakeToggle("unsaved");
+    RunFrames(1);
+    EXPECT_FALSE(saved->CurrentStatus);
+    EXPECT_TRUE(unsaved->CurrentStatus);
+    EXPECT_EQ(PrefsStore::GetString("btn_unsaved"), "true");
+}
+
+TEST_F(ToggleButtonsTest, AGroupSwitchesTheOthersOffSilentlyAndAClickOnTheOneThatIsOnRaisesAgain) {
+    engine::GameObject* row = Make("Avatars");
+    auto* group = row->AddComponent<ToggleButtonsGroup>();
+    std::vector<ToggleButtonControl*> buttons;
+    for (int i = 0; i < 3; ++i) {
+        buttons.push_back(MakeToggle("a" + std::to_string(i), row->transform()));
+        buttons.back()->isGrouped = true;
+    }
+    std::vector<int> changes;
+    group->OnChange.Subscribe([&](int index) { changes.push_back(index); });
+    RunFrames(1);
+    EXPECT_EQ(buttons[1]->myindex, 1);
+
+    Click(buttons[1]);
+    EXPECT_EQ(events, std::vector<std::string>{"a1 on"});  // no "off" events from the others
+    EXPECT_EQ(group->CurrentIndex, 1);
+    EXPECT_FALSE(buttons[0]->CurrentStatus);
+    EXPECT_TRUE(buttons[1]->CurrentStatus);
+    EXPECT_FALSE(buttons[2]->CurrentStatus);
+
+    Click(buttons[1]);
+    EXPECT_EQ(events, (std::vector<std::string>{"a1 on", "a1 on"}));
+    EXPECT_EQ(changes, (std::vector<int>{1, 1}));
+}
+
+TEST_F(ToggleButtonsTest, TheTapSoundPlaysOnlyForAPressWhileAButtonIsSelected) {
+    Make("Listener")->AddComponent<audio::AudioListener>();
+    ui::EventSystem* events = Make("EventSystem")->AddComponent<ui::EventSystem>();
+    auto* tap = Make("Tap")->AddComponent<ButtonTapSound>();
+    tap->audioClip = audio::AudioClip::Create("click", 100, 1, 8000);
+    engine::GameObject* button = Make("Play");
+    button->AddComponent<ui::Button>();
+    auto& input = input::InputSystem::Get().simulated();
+    auto press = [&] {
+        input.PressMouseButton(0);
+        RunFrames(1);
+        input.ReleaseMouseButton(0);
+        RunFrames(1);
+    };
+    press();  // empty space: nothing selected
+    EXPECT_EQ(audio::AudioSystem::Get().log().CountOf("click"), 0u);
+    events->SetSelectedGameObject(button);
+    press();
+    EXPECT_EQ(audio::AudioSystem::Get().log().CountOf("click"), 1u);
+}
+
+TEST_F(ToggleButtonsTest, TheMusicPlayerSetsTheOverallVolumeByKindAndPausesItsMusic) {
+    auto* player = Make("Music")->AddComponent<MusicPlayer>();
+    ASSERT_NE(player->BackgroundMusicPlayer(), nullptr);  // made when it was enabled
+    const std::pair<MusicPlayer::VolumeTypes, float> kinds[] = {
+        {MusicPlayer::VolumeTypes::Medium, 0.5f}, {MusicPlayer::VolumeTypes::Low, 0.3f}, {MusicPlayer::VolumeTypes::Full, 1.0f}};
+    for (auto [kind, volume] : kinds) {
+        player->SetVolume(kind);
+        EXPECT_FLOAT_EQ(audio::AudioListener::volume(), volume);
+    }
+    audio::AudioSource* source = player->BackgroundMusicPlayer();
+    source->clip = audio::AudioClip::Create("theme", 8000 * 10, 1, 8000);
+    source->Play();
+    RunFor(1.0);
+    player->SetMusic(false);
+    EXPECT_FALSE(source->isPlaying());
+    player->SetMusic(true);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_GT(source->time(), 0.9f);  // carries on rather than starting over
+    EXPECT_TRUE(MusicPlayer::IsSfx());
+    player->SetSFX(false);
+    EXPECT_FALSE(MusicPlayer::IsSfx());
+}
+
+}  // namespace
