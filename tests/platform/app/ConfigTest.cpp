@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,7 +21,9 @@ class ConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Config::Reset();
-        root_ = fs::temp_directory_path() / ("config-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // The process id keeps runs of the suite from other checkouts out of each other's way.
+        root_ = fs::temp_directory_path() / ("config-test-" + std::to_string(::getpid()) + "-" +
+                                             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root_);
         assets_ = root_ / "assets";
         data_ = root_ / "data";
