@@ -55,7 +55,9 @@ template <typename T>
 std::optional<prefs::Value> ParseTyped(const std::string& text, const char* notA, const char* range, std::ostream& err) {
     T value{};
     switch (ParseNumber(text, value)) {
-        case NumberText::Read: return prefs::Value(value);
+        // Built in place: moving a temporary variant into the optional trips a false "maybe
+        // uninitialized" warning in GCC 12's sanitizer builds.
+        case NumberText::Read: return std::optional<prefs::Value>(std::in_place, std::in_place_type<T>, value);
         case NumberText::OutOfRange: err << "brimvale-tool: prefs set: '" << text << "' is out of range " << range << "\n"; break;
         case NumberText::NotANumber: err << "brimvale-tool: prefs set: '" << text << "' is not " << notA << "\n"; break;
     }
@@ -75,9 +77,10 @@ std::optional<prefs::Value> ParseValue(const std::string& type, const std::strin
 }
 
 std::optional<prefs::Value> Lookup(prefs::Storage& storage, const std::string& key) {
-    if (auto i = storage.GetInt(key)) return prefs::Value(*i);
-    if (auto f = storage.GetFloat(key)) return prefs::Value(*f);
-    if (auto s = storage.GetString(key)) return prefs::Value(std::move(*s));
+    using Value = std::optional<prefs::Value>;
+    if (auto i = storage.GetInt(key)) return Value(std::in_place, std::in_place_type<std::int32_t>, *i);
+    if (auto f = storage.GetFloat(key)) return Value(std::in_place, std::in_place_type<float>, *f);
+    if (auto s = storage.GetString(key)) return Value(std::in_place, std::in_place_type<std::string>, std::move(*s));
     return std::nullopt;
 }
 
