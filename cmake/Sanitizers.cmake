@@ -1,12 +1,19 @@
 # Builds beside the address and undefined-behaviour one (BRIMVALE_SANITIZE): each wants its own
 # build directory, since the runtimes cannot be mixed.
 option(BRIMVALE_SANITIZE_THREAD "Build with ThreadSanitizer" OFF)
+# The first name of the same build, kept so existing build directories and notes still work.
+option(BRIMVALE_TSAN "Same as BRIMVALE_SANITIZE_THREAD" OFF)
+if(BRIMVALE_TSAN)
+  set(BRIMVALE_SANITIZE_THREAD ON)
+endif()
 option(BRIMVALE_FUZZ "Build the fuzz targets as libFuzzer binaries, with AddressSanitizer and UBSan (clang only)" OFF)
 
 if(BRIMVALE_SANITIZE_THREAD)
   if(BRIMVALE_SANITIZE OR BRIMVALE_FUZZ)
     message(FATAL_ERROR "BRIMVALE_SANITIZE_THREAD cannot be combined with BRIMVALE_SANITIZE or BRIMVALE_FUZZ; use another build directory")
   endif()
+  # The ad networks and the scene loader report from threads of their own; their hand-over to the
+  # main loop is what this build checks.
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
 endif()

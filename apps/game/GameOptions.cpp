@@ -48,6 +48,14 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             o.frames = n;
+        } else if (a == "--date") {
+            const std::string* v = value("a local date and time YYYY-MM-DDTHH:MM:SS");
+            if (!v) return std::nullopt;
+            o.date = engine::CalendarClock::Parse(*v);
+            if (!o.date) {
+                error = "--date needs a local date and time YYYY-MM-DDTHH:MM:SS, not '" + *v + "'";
+                return std::nullopt;
+            }
         } else if (a == "--data-dir") {
             const std::string* v = value("a directory");
             if (!v) return std::nullopt;
@@ -67,6 +75,7 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
 
 std::string GameOptions::Usage() {
     return "usage: brimvale-drive [--autoplay] [--seconds S | --frames N] [--data-dir DIR] [--realtime]\n"
+           "                      [--date YYYY-MM-DDTHH:MM:SS]\n"
            "\n"
            "Runs Brimvale Drive headless: the garage (scene 0) opens and the game plays on.\n"
            "\n"
@@ -77,5 +86,7 @@ std::string GameOptions::Usage() {
            "                  else $XDG_DATA_HOME/brimvale-drive, else ~/.local/share/brimvale-drive)\n"
            "  --realtime      pace frames on the real clock at 60 per second instead of running\n"
            "                  the virtual clock as fast as the machine allows\n"
+           "  --date D        the game's calendar starts at local time D (YYYY-MM-DDTHH:MM:SS) and\n"
+           "                  moves with game time; the autoplay does the same from the real time\n"
            "  --help          print this help\n";
 }

@@ -5,11 +5,18 @@
 #include <thread>
 
 #include "GameLog.h"
-#include "core/SaveFailureNotice.h"
 #include "GameOptions.h"
+#include "GameStore.h"
+#include "core/SaveFailureNotice.h"
+#include "platform/adsdk/AdNetwork.h"
+#include "platform/adsdk/AdNetworkConfig.h"
+#include "platform/adsdk/ManualNetworkClock.h"
+#include "platform/adsdk/SimulatedAdNetwork.h"
+#include "platform/app/Assets.h"
 #include "platform/app/Config.h"
 #include "platform/app/DataDirectory.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/CalendarClock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SteadyClock.h"
@@ -17,13 +24,29 @@
 #include "platform/engine/VirtualClock.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqliteStorage.h"
+#include "platform/rewardvideo/Advertisement.h"
+#include "platform/rewardvideo/SimulatedNetwork.h"
 #include "scenes/GameScenes.h"
+#include "scenes/ads/AdsContent.h"
 #include "scenes/content/ContentCheck.h"
 
 namespace {
 
+// On a virtual clock the simulated ad networks keep the game's time: an ad's latency and play
+// time are game seconds, as a player would live them, however fast the run goes.
+std::shared_ptr<adsdk::ManualNetworkClock> InstallAdNetworksOnGameTime() {
+    auto clock = std::make_shared<adsdk::ManualNetworkClock>();
+    adsdk::AdNetwork::Install(std::make_shared<adsdk::SimulatedAdNetwork>(
+        adsdk::AdNetworkConfig::FromFile(app::Assets::Path("content/ad_network.json")), clock));
+    const scenes::AdsContent ads = scenes::AdsContent::Load(scenes::AdsContent::DefaultFile());
+    rewardvideo::Advertisement::Install(
+        std::make_shared<rewardvideo::SimulatedNetwork>(ads.video, [clock] { return clock->Now(); }));
+    return clock;
+}
+
 // Runs the frame loop until the options' time or frame budget is spent or the game quits.
-long RunGame(engine::Engine& engine, const GameOptions& options) {
+long RunGame(engine::Engine& engine, const GameOptions& options, GameStore& store,
+             adsdk::ManualNetworkClock* adClock) {
     const double frameStep = 1.0 / 60.0;
     long frames = 0;
     auto budgetLeft = [&] {
@@ -35,6 +58,8 @@ long RunGame(engine::Engine& engine, const GameOptions& options) {
     while (budgetLeft()) {
         if (engine::VirtualClock* vc = engine.virtualClock()) {
             vc->Advance(frameStep);
+            store.Advance(frameStep);
+            if (adClock) adClock->Advance(frameStep);
         } else {
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(frameStep));
             std::this_thread::sleep_until(next);
@@ -83,15 +108,25 @@ int main(int argc, char** argv) {
         clock = std::make_shared<engine::SteadyClock>();
     else
         clock = std::make_shared<engine::VirtualClock>();
+    std::shared_ptr<adsdk::ManualNetworkClock> adClock;
+    if (!options->realtime) adClock = InstallAdNetworksOnGameTime();
     auto started = std::chrono::steady_clock::now();
     long frames = 0;
     double gameSeconds = 0.0;
+    // The desktop build: the store's restore is an iOS and macOS service.
+    engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
     {
+        GameStore store(dataDir, options->realtime);
         engine::Engine engine(engine::Engine::Options{clock});
+        // A headless player crosses days in minutes: its calendar moves with game time.
+        if (options->date)
+            engine::CalendarClock::UseGameCalendar(*options->date);
+        else if (options->autoplay)
+            engine::CalendarClock::UseGameCalendar();
         SaveFailureNotice::Create();
         scenes::GameScenes::Register({.autoplay = options->autoplay});
         engine::SceneManager::LoadScene(0);
-        frames = RunGame(engine, *options);
+        frames = RunGame(engine, *options, store, adClock.get());
         gameSeconds = engine::Time::timeAsDouble();
         engine.Shutdown();
     }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "ToolCommand.h"
 #include "platform/app/DataDirectory.h"
@@ -38,6 +39,13 @@ std::string Escaped(std::string_view text) {
     return out;
 }
 
+// Values are made in place inside the optional: moving a temporary variant in trips GCC 12's false
+// "may be used uninitialized" in sanitizer builds.
+template <typename T, typename Arg>
+std::optional<prefs::Value> MakeValue(Arg&& arg) {
+    return std::optional<prefs::Value>(std::in_place, std::in_place_type<T>, std::forward<Arg>(arg));
+}
+
 enum class NumberText { Read, NotANumber, OutOfRange };
 
 template <typename T>
@@ -55,9 +63,7 @@ template <typename T>
 std::optional<prefs::Value> ParseTyped(const std::string& text, const char* notA, const char* range, std::ostream& err) {
     T value{};
     switch (ParseNumber(text, value)) {
-        // Built in place: moving a temporary variant into the optional trips a false "maybe
-        // uninitialized" warning in GCC 12's sanitizer builds.
-        case NumberText::Read: return std::optional<prefs::Value>(std::in_place, std::in_place_type<T>, value);
+        case NumberText::Read: return MakeValue<T>(value);
         case NumberText::OutOfRange: err << "brimvale-tool: prefs set: '" << text << "' is out of range " << range << "\n"; break;
         case NumberText::NotANumber: err << "brimvale-tool: prefs set: '" << text << "' is not " << notA << "\n"; break;
     }
@@ -65,7 +71,7 @@ std::optional<prefs::Value> ParseTyped(const std::string& text, const char* notA
 }
 
 std::optional<prefs::Value> ParseValue(const std::string& type, const std::string& text, std::ostream& err) {
-    if (type == "string") return prefs::Value(text);
+    if (type == "string") return MakeValue<std::string>(text);
     if (type == "int")
         return ParseTyped<std::int32_t>(text, "an int (a whole number from -2147483648 to 2147483647)",
                                         "for an int (-2147483648 to 2147483647)", err);
@@ -77,10 +83,9 @@ std::optional<prefs::Value> ParseValue(const std::string& type, const std::strin
 }
 
 std::optional<prefs::Value> Lookup(prefs::Storage& storage, const std::string& key) {
-    using Value = std::optional<prefs::Value>;
-    if (auto i = storage.GetInt(key)) return Value(std::in_place, std::in_place_type<std::int32_t>, *i);
-    if (auto f = storage.GetFloat(key)) return Value(std::in_place, std::in_place_type<float>, *f);
-    if (auto s = storage.GetString(key)) return Value(std::in_place, std::in_place_type<std::string>, std::move(*s));
+    if (auto i = storage.GetInt(key)) return MakeValue<std::int32_t>(*i);
+    if (auto f = storage.GetFloat(key)) return MakeValue<float>(*f);
+    if (auto s = storage.GetString(key)) return MakeValue<std::string>(std::move(*s));
     return std::nullopt;
 }
 
@@ -139,9 +144,10 @@ int Set(ToolInvocation& inv, const std::string& key, const std::string& type, co
     auto storage = Open(inv.options, true);
     Store(*storage, key, *value);
     storage->Save();
-    // A failed write is only logged by the storage; reading it back tells the user the truth.
+    // A failed write is kept in memory by the storage, so reading it back alone would not tell;
+    // together with what is still unsaved it tells the user the truth.
     std::optional<prefs::Value> stored = Lookup(*storage, key);
-    if (!stored || !SameValue(*stored, *value)) {
+    if (storage->UnsavedCount() > 0 || !stored || !SameValue(*stored, *value)) {
         inv.err << "brimvale-tool: prefs set: could not write '" << key << "' to " << storage->File().string() << "\n";
         return 1;
     }

@@ -1,11 +1,13 @@
 #include "ads/ConditionalAdRequest.h"
 
+#include "ads/AdmobManager.h"
 #include "platform/engine/Debug.h"
 
 void ConditionalAdRequest::Raise() {
-    if (!OnRequested.HasHandlers()) {
-        engine::Debug::Log("Conditional ad show requested (no ads manager in this build)");
+    OnRequested.Raise();
+    if (AdmobManager* manager = AdmobManager::Live()) {
+        manager->ShowRewardConditional();
         return;
     }
-    OnRequested.Raise();
+    engine::Debug::Log("Conditional ad show requested (no ads manager in this scene)");
 }

@@ -1,12 +1,12 @@
 #pragma once
 #include "platform/engine/Signal.h"
 
-// Where the garage and the end of a mission ask for the ads manager's conditional full-screen
-// show. The ads manager subscribes to OnRequested when it exists; until it is in the game the
-// request is only logged, so the places that ask stay wired and testable.
+// Where the garage's ad and play-missions actions and the end of every mission ask for the ads
+// manager's conditional show. OnRequested lets tests and tallies see each request.
 class ConditionalAdRequest {
 public:
     static inline engine::Signal<> OnRequested;
 
+    // The live manager's ShowRewardConditional(); without a manager the request is logged.
     static void Raise();
 };

@@ -86,8 +86,10 @@ void DriveCalculator::UnLockCar() {
 CarObject* DriveCalculator::FirstLockedCar(CarObject::CarClasses carClass) const {
     GameManager* game = engine::FindObjectOfType<GameManager>(true);
     if (!game || !game->CarsContainer) return nullptr;
+    // A car of price 0 is every player's from the start, whatever its key says: handing it out
+    // would use up the step for nothing.
     for (CarObject* candidate : game->CarsContainer->GetComponentsInChildren<CarObject>(true))
-        if (candidate->CarClass == carClass && candidate->StoredLock()) return candidate;
+        if (candidate->CarClass == carClass && candidate->StoredLock() && candidate->CarPrice != 0) return candidate;
     return nullptr;
 }
 

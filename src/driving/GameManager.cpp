@@ -1,5 +1,7 @@
 #include "driving/GameManager.h"
 
+#include <string>
+
 #include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
 #include "core/TAVRIPLUGINS/LevelLoader.h"
@@ -38,7 +40,12 @@ void GameManager::ApplyPlayMode(int mode) {
 void GameManager::PlaceChosenCar(int index) {
     if (!CarsContainer) return;
     engine::Transform* cars = CarsContainer->transform();
-    if (index < 0 || index >= cars->childCount()) return;
+    if (index < 0 || index >= cars->childCount()) {
+        // Nothing to drive and no mission could ever be reached: the garage can put it right.
+        engine::Debug::LogError("The selected car " + std::to_string(index) + " is not in the driving scene; back to the garage");
+        MainMenu();
+        return;
+    }
     engine::GameObject* car = cars->GetChild(index)->gameObject();
     car->SetActive(true);
     if (spawnPoints.empty() || !spawnPoints.front()) return;

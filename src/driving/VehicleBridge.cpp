@@ -18,6 +18,8 @@ void VehicleBridge::OnDisable() {
 void VehicleBridge::OnCarCreated(vehicle::CarController* car) {
     // Mission cars are driven by their AI; only the player's drive counts.
     if (!car || car->isAi()) return;
+    // What follows the player (the orbit camera, the checkpoint lights) finds the car by its tag.
+    car->gameObject()->SetTag(kPlayerTag);
     DriveCalculator* calculator = driveCalculator ? driveCalculator.get() : engine::FindObjectOfType<DriveCalculator>();
     if (calculator) calculator->InitCar(car);
 }

@@ -1,5 +1,7 @@
 #include "garage/MenuDrivenUI.h"
 
+#include <algorithm>
+
 #include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
 #include "garage/MenuManager.h"
@@ -8,7 +10,10 @@
 
 float MenuDrivenUI::totalDriven() const { return PrefsStore::GetFloat(PrefKeys::TOTAL_DRIVEN_KEY, 0.0f); }
 
-int MenuDrivenUI::CurrentMission() const { return PrefsStore::GetInt(PrefKeys::CURRENT_MISSION_KEY, 0) + 1; }
+// Past the last mission there is no next one: the label stops at the last.
+int MenuDrivenUI::CurrentMission() const {
+    return std::min(PrefsStore::GetInt(PrefKeys::CURRENT_MISSION_KEY, 0) + 1, MenuManager::kMissionCount);
+}
 
 int MenuDrivenUI::UnlockedCars() const { return MenuManager::GetUnlockedCarsCount(); }
 

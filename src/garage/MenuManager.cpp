@@ -151,21 +151,30 @@ void MenuManager::BuySelected() {
     CheckForEmptyClass();
 }
 
+bool MenuManager::AllMissionsWon() { return PrefsStore::GetInt(PrefKeys::CURRENT_MISSION_KEY, 0) >= kMissionCount; }
+
 void MenuManager::PlayMissions() {
     PrefsStore::SetInt(PrefKeys::CURRENT_MODE_KEY, 1);
     FuelManager* fuel = FuelTank();
-    if (!fuel) {
+    if (AllMissionsWon()) {
+        // The driving scene tells the player so; a fuel can would buy nothing.
+        OpenMissions();
+    } else if (!fuel) {
         engine::Debug::LogError("The garage has no fuel stock to start the missions with");
     } else if (fuel->Gallons() <= 0) {
         if (FreeFuelUI) FreeFuelUI->SetActive(true);
     } else {
         fuel->DecreaceFuel(1);
-        if (TAVRIPLUGINS::LevelLoader::Manager)
-            TAVRIPLUGINS::LevelLoader::Manager->LoadLevel(kMissionsScene);
-        else
-            engine::Debug::LogError("No scene loader to open the missions with");
+        OpenMissions();
     }
     Ad();
+}
+
+void MenuManager::OpenMissions() {
+    if (TAVRIPLUGINS::LevelLoader::Manager)
+        TAVRIPLUGINS::LevelLoader::Manager->LoadLevel(kMissionsScene);
+    else
+        engine::Debug::LogError("No scene loader to open the missions with");
 }
 
 void MenuManager::Ad() { ConditionalAdRequest::Raise(); }
@@ -198,7 +207,9 @@ void MenuManager::CollectCars() {
 int MenuManager::StoredCarIndex() const {
     const int idx = PrefsStore::GetInt(PrefKeys::CURRENT_CAR_KEY, 0);
     if (idx >= 0 && idx < static_cast<int>(Cars.size())) return idx;
+    // Stored as well as shown, so that PLAY drives the car on display and not a car that is gone.
     engine::Debug::LogError("The selected car " + std::to_string(idx) + " is not in the garage; showing car 0");
+    if (!Cars.empty()) PrefsStore::SetInt(PrefKeys::CURRENT_CAR_KEY, 0);
     return 0;
 }
 

@@ -51,6 +51,9 @@ public:
 
     static int GetSelectedCar();
     static int GetUnlockedCarsCount();
+    // The missions of the driving scene; once all are won there is nothing left to pay fuel for.
+    static constexpr int kMissionCount = 30;
+    static bool AllMissionsWon();
     // The paintable body of the car on display.
     CarBody* CurrentCarBody() const;
     CarObject::CarClasses CurrentClass() const { return currentClass; }
@@ -78,6 +81,7 @@ private:
     void CollectCars();
     // The stored selection, or 0 (always owned) when it names no car of the list.
     int StoredCarIndex() const;
+    void OpenMissions();
     void ShowCar(int index);
     CarUiButton* MakeButton(CarObject& car, int index, bool locked);
     void RemoveButtons();

@@ -81,6 +81,7 @@ void MissionsManager::ShowNewMission() {
         // The table has been played through: there is nothing left to offer.
         if (!loggedAllDone_) engine::Debug::Log("Every mission is completed");
         loggedAllDone_ = true;
+        Show(AllMissionsCompletedUI, true);
         return;
     }
     Show(newMissionNotification, true);
@@ -179,6 +180,8 @@ void MissionsManager::OnArrivedAtStartPoint() { StartMission(); }
 void MissionsManager::StartMission() {
     Mission* m = CurrentMissionRecord();
     if (!m) return;
+    // Rivals who finished an earlier attempt are not ahead of the player in this one.
+    m->AiCount = 0;
     if (m->isTimeBased) StartTimer();
     if (m->MissionType == Types::BreakObjects) {
         earnings = 0;
@@ -247,6 +250,7 @@ void MissionsManager::MissionCompleted() {
     } else {
         Show(MissionsFailedPopup, true);
     }
+    OnMissionEnded.Raise(won);
     ConditionalAdRequest::Raise();
 }
 
@@ -279,6 +283,7 @@ void MissionsManager::CollectPointsOfBreakable(float hitPressure) {
     earnings += value;
     counting += 1;
     ShowEarnings();
+    if (value > 0) OnBreakablePaid.Raise();
 }
 
 void MissionsManager::ShowEarnings() {

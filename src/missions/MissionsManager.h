@@ -8,6 +8,7 @@
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Signal.h"
 
 namespace resources {
 class TextAsset;
@@ -36,6 +37,11 @@ public:
     MissionsManager();
     ~MissionsManager() override;
 
+    // Raised once a mission is judged: won or lost.
+    static inline engine::Signal<bool> OnMissionEnded;
+    // Raised for every hit on a breakable prop that paid coins.
+    static inline engine::Signal<> OnBreakablePaid;
+
     // Line i (split at line feeds) describes mission i; the "missions" resource when left unset.
     std::shared_ptr<const resources::TextAsset> MissionsText;
     // Index = mission number.
@@ -48,6 +54,8 @@ public:
     engine::Ref<engine::GameObject> MissionsDetailsPopup;
     engine::Ref<engine::GameObject> MissionsCompletePopup;
     engine::Ref<engine::GameObject> MissionsFailedPopup;
+    // Shown, in place of an offer, once every mission of the table is won.
+    engine::Ref<engine::GameObject> AllMissionsCompletedUI;
     engine::Ref<engine::GameObject> TimerUI;
     engine::Ref<ui::Text> TimerText;
     engine::Ref<engine::GameObject> EarningsUI;

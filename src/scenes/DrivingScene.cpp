@@ -5,15 +5,20 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"
+#include "platform/picking/PointerPicker.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vehicle/CarController.h"  // VehicleSceneManager.h needs it whole
 #include "platform/vehicle/PlayerDriveInput.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleSceneManager.h"
+#include "scenes/autoplay/DailyVisitAutoplay.h"
 #include "scenes/autoplay/DrivingAutoplay.h"
 #include "scenes/content/CarCatalogue.h"
+#include "scenes/driving/CameraRigBuilder.h"
+#include "scenes/driving/CarDetailsBuilder.h"
 #include "scenes/driving/ControlsBuilder.h"
+#include "scenes/driving/DrivingAdsBuilder.h"
 #include "scenes/driving/DrivingCarsBuilder.h"
 #include "scenes/driving/DrivingFrameBuilder.h"
 #include "scenes/driving/DrivingHudBuilder.h"
@@ -21,6 +26,7 @@
 #include "scenes/driving/DrivingSceneContext.h"
 #include "scenes/driving/FuelScreensBuilder.h"
 #include "scenes/driving/MapBuilder.h"
+#include "scenes/driving/StatisticsScreenBuilder.h"
 #include "scenes/driving/VehicleAidsBuilder.h"
 #include "scenes/garage/SceneLoaderBuilder.h"
 #include "scenes/missions/MissionsBuilder.h"
@@ -96,18 +102,25 @@ void DrivingScene::Build(engine::Scene&, std::any& content, bool autoplay) {
     DrivingHudBuilder::Build(scene, loaded.map.bonusCarClass);
     // The player's car reaches the distance counter through the vehicle package's hooks.
     scene.gameManager->gameObject()->AddComponent<VehicleBridge>()->driveCalculator = scene.driveCalculator;
+    // Presses on the props (a barrel tapped to break it) reach them through the picker.
+    scene.gameManager->gameObject()->AddComponent<picking::PointerPicker>();
     FuelScreensBuilder::Build(scene, map.fuelStations);
     ControlsBuilder::Build(scene);
     // The autoplay drives the player's controls itself; a player's keys and pads would fight it.
     if (!autoplay) GameObject::Create("PlayerControls")->AddComponent<vehicle::PlayerDriveInput>()->pads = scene.controls.drivePads;
     VehicleAidsBuilder::Build(scene);
+    CarDetailsBuilder::Build(scene.carsContainer.get());
+    CameraRigBuilder::Build(scene);
+    StatisticsScreenBuilder::Build(scene);
     DrivingFrameBuilder::Build();
+    DrivingAdsBuilder::Build(scene);
 
     // ---- Missions: the missions' content builder goes here, with the context above; it sets
     // scene.gameManager->missionsManager, which the game manager starts in missions mode. ----
     MissionsBuilder::Build(scene);
 
     if (autoplay) DrivingAutoplay::Add(scene);
+    if (autoplay) DailyVisitAutoplay::Add();
 }
 
 }  // namespace scenes

@@ -15,9 +15,13 @@
 #include "scenes/content/CarCatalogue.h"
 #include "scenes/content/CarFactory.h"
 #include "scenes/garage/CarStatsBuilder.h"
+#include "scenes/garage/GarageAdsBuilder.h"
+#include "scenes/garage/GarageExtrasBuilder.h"
 #include "scenes/garage/GarageMenuBuilder.h"
 #include "scenes/garage/MenuFrameBuilder.h"
 #include "scenes/garage/SceneLoaderBuilder.h"
+#include "scenes/garage/ShowroomCameraBuilder.h"
+#include "scenes/garage/StoreBuilder.h"
 #include "scenes/layout/UiLayout.h"
 
 namespace scenes {
@@ -107,10 +111,12 @@ void GarageScene::Build(engine::Scene&, std::any& content, bool autoplay) {
     GarageControls controls;
     GarageMenuBuilder::Screens screens = GarageMenuBuilder::Build(canvas->transform(), *menu, controls);
     WireFuel(*top.fuel, *top.money, *menu, controls);
+    GarageAdsBuilder::Build({menu, top.money, top.fuel}, controls, autoplay);
 
     GameObject* shops = GameObject::Create("Shops");
     CarStatsBuilder::Build(screens.garage->transform(), shops->transform(), screens.purchaseFailed, controls);
     MenuFrameControls frame = MenuFrameBuilder::Build(canvas->transform(), screens.mainMenu);
+    ShowroomCameraBuilder::Build(cars, *canvas);
 
     if (autoplay) {
         GameObject::Create("MenuAutoplay")->AddComponent<MenuFrameAutoplay>()->controls = frame;
@@ -121,6 +127,8 @@ void GarageScene::Build(engine::Scene&, std::any& content, bool autoplay) {
         player->fuel = top.fuel;
         player->upgrades = shops->GetComponentInChildren<legacy::UpgradeShop>(true);
     }
+    GarageExtrasBuilder::Build(canvas->transform(), screens.garage, cars, autoplay);
+    StoreBuilder::Build(canvas->transform(), screens.mainMenu, autoplay);
 }
 
 }  // namespace scenes

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/app/Assets.h"
 #include "platform/prefs/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -46,12 +47,14 @@ TEST(ContentCheckCommand, TheFirstFaultIsNamedWithItsFileAndPlace) {
         {"driving_map.json", nullptr, "driving_map.json cannot be read"},
         {"ad_network.json", R"({"units": {"banner": {"latency_seconds": -1}}})", "units[\"banner\"].latency_seconds"},
         {"ad_network.json", "[", "ad_network.json:1:2: syntax error"},
+        {"ads.json", R"({"banners": [)", "ads.json:1:14: syntax error"},
+        {"products.json", R"({"products": {}})", "products must be a list"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + (c.text ? c.text : "missing"));
         prefs_test::TempDir dir;
         const fs::path content = dir.path() / "content";
-        fs::copy(fs::path(BRIMVALE_ASSETS_DIR) / "content", content, fs::copy_options::recursive);
+        fs::copy(app::Assets::Path("content"), content, fs::copy_options::recursive);
         if (c.text)
             std::ofstream(content / c.file, std::ios::trunc) << c.text;
         else

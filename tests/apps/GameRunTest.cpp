@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/Assets.h"
 #include "platform/prefs/SqliteStorage.h"
 #include "platform/prefs/TempDir.h"
 
@@ -54,7 +55,7 @@ TEST(GameRun, BadArgumentsAreUsageErrors) {
 // A copy of the shipped assets with one content file replaced.
 fs::path AssetsWith(const fs::path& root, const std::string& file, const std::string& text) {
     const fs::path assets = root / "assets";
-    fs::copy(BRIMVALE_ASSETS_DIR, assets, fs::copy_options::recursive);
+    fs::copy(app::Assets::Root(), assets, fs::copy_options::recursive);
     std::ofstream(assets / "content" / file, std::ios::trunc) << text;
     return assets;
 }

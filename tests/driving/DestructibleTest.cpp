@@ -8,6 +8,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/picking/PointerPicker.h"
 #include "support/GameTest.h"
 
 using engine::Quaternion;
@@ -24,6 +25,7 @@ protected:
         engine::GameObject* eye = Make("Camera");
         eye->SetTag("MainCamera");
         eye->AddComponent<engine::Camera>();
+        eye->AddComponent<picking::PointerPicker>();
     }
     engine::GameObject* Prop(Vector3 at, Quaternion rotation, bool withBrokenVersion = true) {
         engine::GameObject* prop = Make("Barrel");

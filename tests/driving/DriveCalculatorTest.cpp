@@ -199,14 +199,20 @@ TEST_F(DriveCalculatorTest, BonusCarsComeOneASampleForEachStepPassedAndNotAtTheS
     }
 }
 
-TEST_F(DriveCalculatorTest, ANeverSavedCarCountsAsLockedWhateverItsPriceAndOwnedOnesAreSkipped) {
+// A car of price 0 is owned from the start though its key was never written (the first car of
+// the garage): the bonus skips it like an owned car and goes to the next never-saved one.
+TEST_F(DriveCalculatorTest, ANeverSavedCarCountsAsLockedButOwnedAndFreeCarsAreSkipped) {
     CarObject* owned = Entry("Owned", Classes::A_Class);
     CarObject* free = Entry("Free", Classes::A_Class, 0);
+    CarObject* bonus = Entry("Bonus", Classes::A_Class, 5000);
     PrefsStore::SetBool(owned->GetPrefsKey(), false);
     PrefsStore::SetFloat(PrefKeys::TOTAL_DRIVEN_KEY, 51000.0f);
+    engine::LogCapture log;
     Counter()->UnLockCar();
-    EXPECT_TRUE(Unlocked(free));
-    EXPECT_EQ(PrefsStore::GetString(free->GetPrefsKey()), "false");
+    EXPECT_TRUE(Unlocked(bonus));
+    EXPECT_EQ(PrefsStore::GetString(bonus->GetPrefsKey()), "false");
+    EXPECT_FALSE(PrefsStore::HasKey(free->GetPrefsKey()));
+    EXPECT_TRUE(log.Contains("Bonus Car Bonus in Class A_Class is Unlocked"));
 }
 
 TEST_F(DriveCalculatorTest, WhenEveryCarOfTheClassIsOwnedTheStepsAreUsedUpSilently) {

@@ -12,6 +12,7 @@
 #include "missions/Mission.h"
 #include "missions/MissionsManager.h"
 #include "platform/engine/AwakeBatch.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
@@ -119,6 +120,16 @@ TEST_F(GameManagerTest, TheStoredCarIsTheOneSwitchedOnAndAnIndexPastTheListNone)
     PrefsStore::SetInt(PrefKeys::CURRENT_CAR_KEY, 3);
     game->Start();
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(CarAt(i)->activeSelf()) << i;
+}
+
+TEST_F(GameManagerTest, WithNoCarToPlaceItSaysSoAndGoesBackToTheGarage) {
+    engine::SceneManager::Register(0, {"Garage", nullptr, [](engine::Scene&, std::any&) {}});
+    PrefsStore::SetInt(PrefKeys::CURRENT_MODE_KEY, 1);
+    PrefsStore::SetInt(PrefKeys::CURRENT_CAR_KEY, 99);
+    engine::LogCapture log;
+    RunFrames(1);
+    EXPECT_TRUE(log.Contains("The selected car 99 is not in the driving scene; back to the garage"));
+    EXPECT_TRUE(engine.RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "Garage"; }, 5.0));
 }
 
 TEST_F(GameManagerTest, InMissionsModeTheMissionsStartBeforeTheCarIsSwitchedOn) {

@@ -43,6 +43,12 @@ TEST_F(MenuDrivenUITest, MissionsCountFromOneAndCarsCountTheOwnedOnes) {
     MenuDrivenUI* ui = Labels();
     EXPECT_EQ(ui->MissionsText->text, "MISSIONS 5/30");
     EXPECT_EQ(ui->CarsText->text, "CARS 2/30");
+
+    // Playing the last mission, and every mission won.
+    for (const auto& [stored, shown] : {std::pair{29, "MISSIONS 30/30"}, std::pair{30, "MISSIONS 30/30"}}) {
+        PrefsStore::SetInt(PrefKeys::CURRENT_MISSION_KEY, stored);
+        EXPECT_EQ(Labels()->MissionsText->text, shown) << stored;
+    }
 }
 
 }  // namespace

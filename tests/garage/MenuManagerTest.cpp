@@ -210,6 +210,7 @@ TEST_F(MenuManagerTest, AStoredSelectionOrOwnershipThatMakesNoSenseIsReportedAnd
     EXPECT_EQ(ShownCars(), std::vector<int>{0});
     EXPECT_TRUE(Car(1)->Lock);
     EXPECT_TRUE(log.Contains("The selected car 12 is not in the garage"));
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::CURRENT_CAR_KEY, -1), 0) << "the car shown is the one stored for PLAY";
     EXPECT_TRUE(log.Contains("\"key1\""));
     menu->SelectCar(-1);
     menu->SelectCar(2);
@@ -263,6 +264,17 @@ TEST_F(PlayMissionsTest, WithAnEmptyStockTheFreeFuelPanelShowsNothingIsTakenAndT
     EXPECT_NE(engine::SceneManager::GetActiveScene().name(), "Driving");
     menu->Ad();
     EXPECT_EQ(adRequests, 2);
+}
+
+TEST_F(PlayMissionsTest, WithEveryMissionWonTheDrivingSceneOpensWithoutTakingACan) {
+    PrefsStore::SetInt(PrefKeys::FUEL_KEY, 1);
+    PrefsStore::SetInt(PrefKeys::CURRENT_MISSION_KEY, MenuManager::kMissionCount);
+    menu->PlayMissions();
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::CURRENT_MODE_KEY), 1);
+    EXPECT_EQ(fuel->Gallons(), 1);
+    EXPECT_FALSE(menu->FreeFuelUI->activeSelf());
+    RunFor(1.0);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Driving");
 }
 
 TEST_F(MenuManagerTest, TheGarageTakesThePlayersControlsAwayFromEveryCar) {

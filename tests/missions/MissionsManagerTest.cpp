@@ -259,6 +259,25 @@ TEST_F(MissionsManagerTest, AiCarsFinishingOutsideTheMissionAreNotCounted) {
     EXPECT_TRUE(complete->activeSelf());
 }
 
+TEST_F(MissionsManagerTest, ALostRaceRetriedInTheSameRunIsWonByFinishingFirst) {
+    Mission& race = AddMission(Types::Race);
+    race.PositionMustBe = 1;
+    AcceptAndStart();
+    manager->CountAiRaceEnd();  // the rival gets there first
+    manager->MissionCompleted();
+    ASSERT_TRUE(failed->activeSelf());
+    ASSERT_EQ(StoredMission(), 0);
+
+    failed->SetActive(false);
+    AcceptAndStart();  // the same mission again, this time the player is first over the line
+    EXPECT_EQ(manager->missions[0].GetPlayerPosition(), 1);
+    manager->MissionCompleted();
+    manager->CountAiRaceEnd();  // the rival, after the end
+    EXPECT_TRUE(complete->activeSelf());
+    EXPECT_EQ(StoredMission(), 1);
+    EXPECT_EQ(Coins(), 50);
+}
+
 TEST_F(MissionsManagerTest, AChaseIsWonWhenTheTargetLostAtLeastTheRequiredDamage) {
     struct Case {
         float healthLeft;
@@ -417,11 +436,13 @@ TEST_F(MissionsManagerTest, AiCarsAppearOnTheirSpawnPointsAndChaseTargetsTakeDam
 TEST_F(MissionsManagerTest, OnceEveryMissionIsWonNothingMoreIsOffered) {
     AddMission(Types::Police);
     SetStoredMission(1);
+    manager->AllMissionsCompletedUI = Hidden("AllMissionsCompleted");
     engine::LogCapture log;
     manager->StartMissionsManager();
     RunFor(16);
     EXPECT_FALSE(notice->activeSelf());
     EXPECT_TRUE(log.Contains("Every mission is completed"));
+    EXPECT_TRUE(manager->AllMissionsCompletedUI->activeSelf()) << "the player is told on screen";
     // The buttons of a stale screen change nothing.
     manager->StartFollow();
     manager->LetsGo();

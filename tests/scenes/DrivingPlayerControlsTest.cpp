@@ -12,6 +12,9 @@
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/vehicle/Gearbox.h"
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/DriveInput.h"
 #include "platform/vehicle/PlayerDriveInput.h"
@@ -92,6 +95,49 @@ TEST_F(DrivingPlayerControlsTest, HoldingTheGasPadDrivesTheCarForwardAndSwappedP
     RunFrames(2);
     EXPECT_EQ(Player().throttle, 0.0f);
     EXPECT_EQ(Player().steering, 0.0f);
+}
+
+// The manual-gears toggle brings up the gear pads; with them a car nosed into a wall backs out
+// in reverse without RESET CAR.
+TEST_F(DrivingPlayerControlsTest, WithManualGearsTheGearPadsAppearAndPutTheCarInReverseAndBack) {
+    ASSERT_TRUE(Open(false));
+    GameObject::Find("DrivingCanvas/EngineButtons/StartEngine")->GetComponent<ui::Button>()->Click();
+    vehicle::CarController* car = PlayerCar();
+    ASSERT_NE(car, nullptr);
+    engine::Transform* gears = GameObject::Find("DrivingCanvas/TouchControls/Gears")->transform();
+    ASSERT_NE(gears->Find("ShiftUp"), nullptr);
+    EXPECT_FALSE(gears->Find("ShiftUp")->gameObject()->activeSelf()) << "automatic gears: no gear pads";
+
+    engine::Transform* panel = GameObject::Find("DrivingCanvas/ControlsSettings")->transform()->Find("Panel");
+    panel->gameObject()->SetActive(true);
+    panel->Find("ManualGears")->gameObject()->GetComponent<ui::Toggle>()->Click();
+    RunFrames(2);
+    ASSERT_TRUE(gears->Find("ShiftUp")->gameObject()->activeSelf());
+    ASSERT_TRUE(gears->Find("ShiftDown")->gameObject()->activeSelf());
+    auto tap = [&](const char* pad) {
+        device.BeginTouch(0, CentreOf(std::string("Gears/") + pad));
+        RunFrames(2);
+        device.EndTouch(0);
+        RunFrames(2);
+    };
+    tap("ShiftDown");
+    tap("ShiftDown");
+    EXPECT_EQ(car->currentGear(), vehicle::Gearbox::kReverse);
+    EXPECT_EQ(gears->Find("Gear")->gameObject()->GetComponent<ui::Text>()->text, "R");
+    const Vector3 from = car->transform()->position();
+    device.BeginTouch(1, CentreOf("Pedals/Gas"));
+    RunFor(3);
+    EXPECT_LT(car->forwardSpeed(), -5.0f);
+    EXPECT_LT(Vector3::Dot(car->transform()->position() - from, car->transform()->forward()), -3.0f) << "it backed away";
+    device.EndTouch(1);
+    device.BeginTouch(1, CentreOf("Pedals/Brake"));
+    RunFor(3);
+    device.EndTouch(1);
+    RunFrames(2);
+    tap("ShiftUp");
+    tap("ShiftUp");
+    EXPECT_EQ(car->currentGear(), 0);
+    EXPECT_EQ(gears->Find("Gear")->gameObject()->GetComponent<ui::Text>()->text, "1");
 }
 
 TEST_F(DrivingPlayerControlsTest, TheAutoplaySceneLeavesThePlayersControlsToTheScriptedPlayer) {

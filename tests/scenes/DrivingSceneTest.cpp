@@ -230,7 +230,7 @@ TEST_F(DrivingSceneTest, TheAutoplayDrivesALapRefuellingOnTheWayAndReturnsToTheG
         EXPECT_LT(engine::FindObjectOfType<FuelManager>()->Gallons(), cans);
         // Counted: a little over 40 % of the 2.9 km loop.
         EXPECT_GT(PrefsStore::GetFloat(PrefKeys::TOTAL_DRIVEN_KEY), 49900.0f + 1000.0f);
-        EXPECT_EQ(log.Count("Bonus Car Pebble in Class A_Class is Unlocked"), 1);
+        EXPECT_EQ(log.Count("Bonus Car Tern in Class A_Class is Unlocked"), 1);
         EXPECT_EQ(log.Count("Autoplay: a bonus car was unlocked for the distance driven"), 1);
         ASSERT_TRUE(WaitForScene("Garage"));
         storage = std::make_shared<prefs::MemoryStorage>();

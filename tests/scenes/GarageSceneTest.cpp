@@ -16,7 +16,11 @@
 #include "garage/CarUiButton.h"
 #include "garage/FillAmountLerp.h"
 #include "garage/MenuManager.h"
+#include "platform/adsdk/AdNetwork.h"
+#include "platform/adsdk/ScriptedAdNetwork.h"
 #include "platform/engine/Camera.h"
+#include "platform/rewardvideo/Advertisement.h"
+#include "platform/rewardvideo/ScriptedNetwork.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Scene.h"
@@ -141,9 +145,15 @@ TEST_F(GarageSceneTest, TheAutoplayBuysTheCheapestCarItCanAffordUpgradesItAndSta
 TEST_F(GarageSceneTest, WithNoCoinsAndNoFuelTheAutoplaySaysSoAndStaysInTheGarage) {
     PrefsStore::SetInt(PrefKeys::MONEY_KEY, 40);
     PrefsStore::SetInt(PrefKeys::FUEL_KEY, 0);
+    // No rewarded ad ever comes, so the autoplay's ads for a can give nothing either.
+    adsdk::AdNetwork::Install(std::make_shared<adsdk::ScriptedAdNetwork>());
+    rewardvideo::Advertisement::Install(std::make_shared<rewardvideo::ScriptedNetwork>());
     engine::LogCapture log;
     Open(true);
-    RunFor(20.0);
+    RunFor(200.0);
+    adsdk::AdNetwork::Install(nullptr);
+    rewardvideo::Advertisement::Install(nullptr);
+    EXPECT_TRUE(log.Contains("Autoplay: no fuel and no coins for it; watching a rewarded ad for a fuel can"));
     EXPECT_TRUE(log.Contains("Autoplay: coins 40, fuel 0, owned cars 1/30"));
     EXPECT_TRUE(log.Contains("Autoplay: no car for sale within 40 coins"));
     EXPECT_TRUE(log.Contains("Autoplay: no upgrade within 40 coins"));

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <set>
 #include <string>
 
 #include "platform/resources/Resources.h"
+#include "scenes/driving/DrivingMap.h"
+#include "scenes/driving/RoadPath.h"
 #include "scenes/missions/MissionContent.h"
 
 using scenes::MissionContent;
@@ -19,7 +24,86 @@ std::vector<std::string> Lines(const std::string& text) {
     return out;
 }
 
+// The whole numbers a description mentions.
+std::set<int> Numbers(const std::string& line) {
+    std::set<int> out;
+    for (size_t i = 0; i < line.size();) {
+        if (!std::isdigit(static_cast<unsigned char>(line[i]))) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < line.size() && std::isdigit(static_cast<unsigned char>(line[end]))) ++end;
+        out.insert(std::stoi(line.substr(i, end - i)));
+        i = end;
+    }
+    return out;
+}
+
+int Props(const MissionContent::Entry& m) {
+    int count = 0;
+    for (const MissionContent::Row& row : m.breakables) count += static_cast<int>(std::floor((row.to - row.from) / row.every)) + 1;
+    return count;
+}
+
 }  // namespace
+
+// However the meeting point falls, the drive on to the mission's start is short: the missions
+// gather round one part of the map instead of costing a tank to reach.
+TEST(MissionsContent, EveryStartIsAShortDriveFromEveryMeetingPoint) {
+    const MissionContent content = MissionContent::Load(MissionContent::DefaultFile());
+    const scenes::DrivingMap map = scenes::DrivingMap::Load(scenes::DrivingMap::DefaultFile());
+    ASSERT_TRUE(content.ok()) << content.error();
+    ASSERT_TRUE(map.ok()) << map.error();
+    const float loop = scenes::RoadPath(map.roadPoints).length();
+    ASSERT_GT(loop, 2000.0f);
+    EXPECT_GE(content.meetingPoints.size(), 3u) << "the meeting point is still a choice";
+    for (const MissionContent::Place& meeting : content.meetingPoints)
+        for (const MissionContent::Entry& m : content.missions) {
+            const float ahead = std::fmod(std::fmod(m.start.along - meeting.along, loop) + loop, loop);
+            EXPECT_LE(std::min(ahead, loop - ahead), 800.0f) << m.id << " from the point at " << meeting.along << " m";
+        }
+}
+
+// What a description says of the mission is what the mission is.
+TEST(MissionsContent, DescriptionsQuoteTheMissionsOwnFigures) {
+    const MissionContent content = MissionContent::Load(MissionContent::DefaultFile());
+    ASSERT_TRUE(content.ok()) << content.error();
+    auto text = resources::Resources::LoadText("missions");
+    ASSERT_NE(text, nullptr);
+    const std::vector<std::string> lines = Lines(text->text());
+    ASSERT_EQ(lines.size(), content.missions.size());
+    const char* counts[] = {"no", "one", "two", "three", "four"};
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const MissionContent::Entry& m = content.missions[i];
+        const std::string& line = lines[i];
+        SCOPED_TRACE(m.id + ": " + line);
+        const std::set<int> numbers = Numbers(line);
+        std::string lower = line;
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (line.find(" seconds") != std::string::npos) {
+            EXPECT_TRUE(numbers.count(static_cast<int>(m.time)));
+        }
+        if (line.find('%') != std::string::npos) {
+            EXPECT_TRUE(numbers.count(static_cast<int>(m.damage)));
+        }
+        for (const char* props : {" of them", " crates", " boxes", " barrels"}) {
+            const size_t at = lower.find(props);
+            if (at == std::string::npos || at == 0 || !std::isdigit(static_cast<unsigned char>(lower[at - 1]))) continue;
+            size_t from = at;
+            while (from > 0 && std::isdigit(static_cast<unsigned char>(lower[from - 1]))) --from;
+            EXPECT_EQ(std::stoi(lower.substr(from, at - from)), Props(m)) << "props";
+        }
+        if (m.type == Types::Race) {
+            const size_t rivals = m.cars.size();
+            ASSERT_LT(rivals, std::size(counts));
+            EXPECT_NE(lower.find(std::string(counts[rivals]) + (rivals == 1 ? " rival" : " rivals")), std::string::npos)
+                << rivals << " rivals";
+        }
+        EXPECT_EQ(lower.find(" lap"), std::string::npos) << "no mission is a lap of the loop";
+        EXPECT_EQ(lower.find("spawn"), std::string::npos) << "not a player's word";
+    }
+}
 
 TEST(MissionsContent, TheShippedTableHasThirtyMissionsOfEveryKindEachWithItsDescriptionLine) {
     const MissionContent content = MissionContent::Load(MissionContent::DefaultFile());

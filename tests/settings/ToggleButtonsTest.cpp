@@ -91,7 +91,7 @@ TEST_F(ToggleButtonsTest, AGroupSwitchesTheOthersOffSilentlyAndAClickOnTheOneTha
 
 TEST_F(ToggleButtonsTest, TheTapSoundPlaysOnlyForAPressWhileAButtonIsSelected) {
     Make("Listener")->AddComponent<audio::AudioListener>();
-    ui::EventSystem* events = Make("EventSystem")->AddComponent<ui::EventSystem>();
+    ui::EventSystem* eventSystem = Make("EventSystem")->AddComponent<ui::EventSystem>();
     auto* tap = Make("Tap")->AddComponent<ButtonTapSound>();
     tap->audioClip = audio::AudioClip::Create("click", 100, 1, 8000);
     engine::GameObject* button = Make("Play");
@@ -105,7 +105,7 @@ TEST_F(ToggleButtonsTest, TheTapSoundPlaysOnlyForAPressWhileAButtonIsSelected) {
     };
     press();  // empty space: nothing selected
     EXPECT_EQ(audio::AudioSystem::Get().log().CountOf("click"), 0u);
-    events->SetSelectedGameObject(button);
+    eventSystem->SetSelectedGameObject(button);
     press();
     EXPECT_EQ(audio::AudioSystem::Get().log().CountOf("click"), 1u);
 }

@@ -22,6 +22,9 @@ using Settings = std::map<std::string, std::string, std::less<>>;
 const Settings& BuiltInDefaults() {
     static const Settings defaults = {
         {"protected_strings.pass_phrase", "QWER#TYUIOP@ZXCVB$*NMK4829&PLOK"},
+        {"store.public_key", "Fu4kAe/KRi51iV+5nR6o7q7YvFFhMw/9V4eu6SSgrjI="},
+        {"store.simulated.signing_key_file", "store/development_signing_key.pem"},
+        {"store.simulated.latency_seconds", "0.25"},
         {"graphics.quality_levels", "Very Low,Low,Medium,High,Very High,Ultra"},
     };
     return defaults;

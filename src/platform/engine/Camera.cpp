@@ -5,7 +5,6 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
-
 #include "platform/engine/Screen.h"
 
 namespace engine {
@@ -19,6 +18,8 @@ std::vector<Camera*>& Enabled() {
 
 float Camera::aspect() const {
     if (aspect_ > 0.0f) return aspect_;
+    if (targetTexture && targetTexture->height() > 0)
+        return static_cast<float>(targetTexture->width()) / static_cast<float>(targetTexture->height());
     return Screen::height() > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()) : 1.0f;
 }
 
@@ -40,6 +41,40 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     float ndcY = local.y / (local.z * tanHalf);
     return {(ndcX + 1.0f) * 0.5f * static_cast<float>(Screen::width()),
             (ndcY + 1.0f) * 0.5f * static_cast<float>(Screen::height()), local.z};
+}
+
+Matrix4x4 Camera::worldToCameraMatrix() const {
+    if (worldToCamera_) return *worldToCamera_;
+    const Transform* t = transform();
+    // The transform looks along +z; camera space looks along −z.
+    return Matrix4x4::Scale({1.0f, 1.0f, -1.0f}) * Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one()).inverse();
+}
+
+Matrix4x4 Camera::projectionMatrix() const {
+    if (projection_) return *projection_;
+    if (orthographic) {
+        const float h = orthographicSize, w = orthographicSize * aspect();
+        return Matrix4x4::Ortho(-w, w, -h, h, nearClipPlane, farClipPlane);
+    }
+    return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+}
+
+Matrix4x4 Camera::CalculateObliqueMatrix(Vector4 clipPlane) const {
+    // The near plane becomes the clip plane while the far plane stays as close as it can, so
+    // depth keeps its precision (Lengyel's oblique near-plane clipping).
+    Matrix4x4 p = projectionMatrix();
+    const auto sign = [](float v) { return v > 0.0f ? 1.0f : v < 0.0f ? -1.0f : 0.0f; };
+    const Vector4 corner = p.inverse() * Vector4(sign(clipPlane.x), sign(clipPlane.y), 1.0f, 1.0f);
+    const float dot = Vector4::Dot(clipPlane, corner);
+    if (std::fabs(dot) < 1e-12f) return p;
+    const Vector4 scaled = clipPlane * (2.0f / dot);
+    p.SetRow(2, scaled - p.GetRow(3));
+    return p;
+}
+
+void Camera::Render() {
+    ++renderCount_;
+    if (renderFunction_) renderFunction_(*this);
 }
 
 void Camera::OnEnable() { Enabled().push_back(this); }

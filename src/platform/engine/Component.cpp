@@ -1,5 +1,8 @@
 #include "platform/engine/Component.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -7,7 +10,7 @@
 
 namespace engine {
 
-Component::Component() = default;
+Component::Component() { std::fill(std::begin(listSlot_), std::end(listSlot_), -1); }
 Component::~Component() = default;
 
 Transform* Component::transform() const { return gameObject_->transform(); }

@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/engine/FrameCallbacks.h"
 #include "platform/engine/MemberKey.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
@@ -12,15 +13,6 @@ namespace engine {
 
 class GameObject;
 class Transform;
-
-// Which lifecycle callbacks a component type overrides; worked out once per type when it is
-// added, so the frame loop only visits components that have something to do.
-enum Callback : uint32_t {
-    kUpdate = 1u << 0,
-    kFixedUpdate = 1u << 1,
-    kLateUpdate = 1u << 2,
-    kWillRender = 1u << 3,
-};
 
 // Base of all game and platform components. Lifecycle callbacks are public virtuals; override
 // only what the component needs (overrides must be public so the engine can see them).
@@ -97,16 +89,25 @@ private:
     bool live_ = false;  // OnEnable has run and OnDisable has not
     bool started_ = false;
     bool startQueued_ = false;
-    int listSlot_[4] = {-1, -1, -1, -1};  // position in the engine's per-callback lists
+    int listSlot_[kFrameListCount];  // position in the engine's per-callback lists, -1 when out
 };
 
+// The call each per-frame list makes, by list.
+inline constexpr void (Component::*kFrameCallbacks[kFrameListCount])() = {
+#define BRIMVALE_FRAME_METHOD(name) &Component::name,
+    BRIMVALE_FRAME_CALLBACKS(BRIMVALE_FRAME_METHOD)
+#undef BRIMVALE_FRAME_METHOD
+};
+
+// Worked out once per type when it is added, so the frame loop only visits components that have
+// something to do: an override has the derived class's member type.
 template <class T>
 constexpr uint32_t Component::CallbacksOf() {
     uint32_t m = 0;
-    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) m |= kUpdate;
-    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) m |= kFixedUpdate;
-    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) m |= kLateUpdate;
-    if constexpr (!std::is_same_v<decltype(&T::OnWillRenderObject), void (Component::*)()>) m |= kWillRender;
+#define BRIMVALE_FRAME_OVERRIDE(name) \
+    if constexpr (!std::is_same_v<decltype(&T::name), void (Component::*)()>) m |= k##name;
+    BRIMVALE_FRAME_CALLBACKS(BRIMVALE_FRAME_OVERRIDE)
+#undef BRIMVALE_FRAME_OVERRIDE
     return m;
 }
 

@@ -20,9 +20,6 @@ namespace engine {
 
 namespace {
 Engine* current = nullptr;
-void (Component::*const kListCallbacks[])() = {&Component::Update, &Component::FixedUpdate, &Component::LateUpdate,
-                                               &Component::OnWillRenderObject};
-enum ListIndex { kUpdateList = 0, kFixedList = 1, kLateList = 2, kRenderList = 3 };
 }  // namespace
 
 Engine::Engine() : Engine(Options{}) {}
@@ -112,14 +109,18 @@ void Engine::Frame() {
     RunStarts();
     RunFixedSteps();
     for (EngineSystem* s : Systems()) s->BeginFrame();
-    RunList(kUpdateList, kListCallbacks[kUpdateList]);
+    RunList(kUpdateList);
     routines_.Tick(RoutineScheduler::Phase::Main);
     invokes_.Tick(t.time);
-    RunList(kLateList, kListCallbacks[kLateList]);
-    for (EngineSystem* s : Systems()) s->Render();
-    // Each camera that renders asks every visible object once.
-    for (size_t cam = 0, n = Camera::allCameras().size(); cam < n; ++cam)
-        RunList(kRenderList, kListCallbacks[kRenderList]);
+    RunList(kLateUpdateList);
+    bool asked = false;
+    for (EngineSystem* s : Systems()) {
+        s->Render();
+        asked = asked || s->AsksObjectsToRender();
+    }
+    // Without a render layer to say what each camera sees, each camera asks every object once.
+    if (!asked)
+        for (size_t cam = 0, n = Camera::allCameras().size(); cam < n; ++cam) RunList(kOnWillRenderObjectList);
     routines_.Tick(RoutineScheduler::Phase::EndOfFrame);
     RunDeferredDestroys();
     // A copy that removes itself while the new scene is built is gone before anything starts.
@@ -165,7 +166,7 @@ void Engine::RunStarts() {
         c->started_ = true;
         c->Start();
         if (ref && c->live_) {
-            for (int l = 0; l < kLists; ++l)
+            for (int l = 0; l < kFrameListCount; ++l)
                 if (c->callbacks_ & (1u << l)) Register(c, l);
         }
     }
@@ -179,14 +180,15 @@ void Engine::RunFixedSteps() {
         t.savedTime = t.time;
         t.time = t.fixedTime;
         t.inFixedStep = true;
-        RunList(kFixedList, kListCallbacks[kFixedList]);
+        RunList(kFixedUpdateList);
         for (EngineSystem* s : Systems()) s->FixedStep(t.fixedDeltaTime);
         t.inFixedStep = false;
         t.time = t.savedTime;
     }
 }
 
-void Engine::RunList(int list, void (Component::*callback)()) {
+void Engine::RunList(int list) {
+    void (Component::*const callback)() = kFrameCallbacks[list];
     std::vector<Component*>& v = lists_[list];
     // Components registered during the pass run from the next frame on.
     const size_t count = v.size();
@@ -271,7 +273,7 @@ void Engine::Enable(Component* c) {
     c->OnEnable();
     if (!ref || !c->live_) return;
     if (c->started_) {
-        for (int l = 0; l < kLists; ++l)
+        for (int l = 0; l < kFrameListCount; ++l)
             if (c->callbacks_ & (1u << l)) Register(c, l);
     } else if (!c->startQueued_) {
         c->startQueued_ = true;
@@ -282,7 +284,7 @@ void Engine::Enable(Component* c) {
 void Engine::Disable(Component* c) {
     if (!c->live_) return;
     c->live_ = false;
-    for (int l = 0; l < kLists; ++l) Unregister(c, l);
+    for (int l = 0; l < kFrameListCount; ++l) Unregister(c, l);
     c->OnDisable();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Clock.h"
+#include "platform/engine/FrameCallbacks.h"
 #include "platform/engine/InvokeScheduler.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/RoutineScheduler.h"
@@ -71,8 +72,15 @@ public:
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
 
-    // Lifecycle plumbing, used by GameObject and Component.
     bool InAwakeBatch() const { return awakeBatchDepth_ > 0; }
+
+private:
+    friend class SceneManager;
+    // The lifecycle plumbing is the engine's own: a caller outside it could skip Awake or enable
+    // a component twice.
+    friend class AwakeBatch;
+    friend class Component;
+    friend class GameObject;
     void BeginAwakeBatch() { ++awakeBatchDepth_; }
     void EndAwakeBatch();
     void QueueAwake(Component* component);
@@ -81,13 +89,11 @@ public:
     void Disable(Component* component);
     void Forget(Component* component);  // its routines and timed calls die with it
 
-private:
-    friend class SceneManager;
     void ReplaceActiveScene(std::unique_ptr<Scene> scene);
     void DestroyScene(Scene& scene);
     void Register(Component* c, int list);
     void Unregister(Component* c, int list);
-    void RunList(int list, void (Component::*callback)());
+    void RunList(int list);
     void CompactList(int list);
     void RunStarts();
     void RunFixedSteps();
@@ -105,9 +111,8 @@ private:
     InvokeScheduler invokes_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
 
-    static constexpr int kLists = 4;
-    std::vector<Component*> lists_[kLists];
-    bool listHoles_[kLists] = {};
+    std::vector<Component*> lists_[kFrameListCount];
+    bool listHoles_[kFrameListCount] = {};
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<Component>> awakeQueue_;
     int awakeBatchDepth_ = 0;

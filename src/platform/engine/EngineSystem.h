@@ -14,6 +14,9 @@ public:
     virtual void BeginFrame() {}
     // The rendering phase, after LateUpdate.
     virtual void Render() {}
+    // A system that asks the objects each camera sees whether they will render (the render
+    // layer); without one the engine asks every object once per enabled camera.
+    virtual bool AsksObjectsToRender() const { return false; }
     // Lower runs first within a phase.
     virtual int Order() const { return 0; }
 };

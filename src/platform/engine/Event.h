@@ -1,11 +1,11 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "platform/engine/MemberKey.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/BoundHandler.h"
 
 namespace engine {
 
@@ -17,14 +17,13 @@ public:
     using ListenerId = uint64_t;
 
     ListenerId AddListener(std::function<void(Args...)> fn) {
-        listeners_.push_back(Listener{nextId_, {}, {}, false, std::move(fn)});
+        listeners_.push_back(Listener::Free(nextId_, std::move(fn)));
         return nextId_++;
     }
 
     template <class T>
     void AddListener(T* object, void (T::*method)(Args...)) {
-        listeners_.push_back(Listener{nextId_++, static_cast<const Object*>(object)->anchor(), MemberKey::Of(method), true,
-                                      [object, method](Args... args) { (object->*method)(args...); }});
+        listeners_.push_back(Listener::Member(nextId_++, object, method));
     }
 
     void RemoveListener(ListenerId id) {
@@ -34,14 +33,9 @@ public:
     // Removes one listener made with the same object and member function.
     template <class T>
     void RemoveListener(T* object, void (T::*method)(Args...)) {
-        MemberKey key = MemberKey::Of(method);
-        const Object* o = static_cast<const Object*>(object);
-        for (auto it = listeners_.begin(); it != listeners_.end(); ++it) {
-            if (it->bound && it->key == key && it->anchor.lock() && it->anchor.lock()->object == o) {
-                listeners_.erase(it);
-                return;
-            }
-        }
+        auto it = std::find_if(listeners_.begin(), listeners_.end(),
+                               [&](const Listener& l) { return l.IsMember(object, method); });
+        if (it != listeners_.end()) listeners_.erase(it);
     }
 
     void RemoveAllListeners() { listeners_.clear(); }
@@ -50,23 +44,12 @@ public:
     void Invoke(Args... args) {
         // Listeners may add or remove listeners; this call runs the ones present when it began.
         std::vector<Listener> snapshot = listeners_;
-        for (auto& l : snapshot) {
-            if (l.bound) {
-                auto anchor = l.anchor.lock();
-                if (!anchor || !anchor->object) continue;
-            }
-            l.fn(args...);
-        }
+        for (auto& l : snapshot)
+            if (l.IsLive()) l.fn(args...);
     }
 
 private:
-    struct Listener {
-        ListenerId id;
-        std::weak_ptr<ObjectAnchor> anchor;
-        MemberKey key;
-        bool bound;
-        std::function<void(Args...)> fn;
-    };
+    using Listener = BoundHandler<Args...>;
     std::vector<Listener> listeners_;
     ListenerId nextId_ = 1;
 };

@@ -13,6 +13,7 @@ struct QualityState {
     int antiAliasing = 0;
     int vSyncCount = 1;
     int textureLimit = 0;
+    int pixelLights = 4;
 };
 
 QualityState& State() {
@@ -72,6 +73,11 @@ void QualitySettings::SetGlobalTextureMipmapLimit(int limit) {
     State().textureLimit = std::max(0, limit);
     Debug::Log("Texture mip limit: " + std::to_string(State().textureLimit));
 }
+
+int QualitySettings::pixelLightCount() { return State().pixelLights; }
+
+// Set and restored around every mirror's draw, so it is not logged.
+void QualitySettings::SetPixelLightCount(int count) { State().pixelLights = std::max(0, count); }
 
 void QualitySettings::ResetState() { State() = QualityState{}; }
 

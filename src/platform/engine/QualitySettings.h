@@ -31,6 +31,10 @@ public:
     static int globalTextureMipmapLimit();
     static void SetGlobalTextureMipmapLimit(int limit);
 
+    // How many lights may light a pixel each (the rest light vertices); at least 0.
+    static int pixelLightCount();
+    static void SetPixelLightCount(int count);
+
     // Back to the start-up values (the names stay).
     static void ResetState();
 };

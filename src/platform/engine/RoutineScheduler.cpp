@@ -22,14 +22,23 @@ uint64_t RoutineScheduler::Start(Routine routine, Component* owner) {
 }
 
 void RoutineScheduler::Kill(Entry& entry) {
-    if (entry.dead) return;
-    entry.dead = true;
-    needsCompact_ = true;
-    // A routine that stops itself (or destroys its owner) is still on the stack: its frame is
-    // freed once it has suspended again, in Resume.
-    if (!entry.running && entry.handle) {
-        entry.handle.destroy();
-        entry.handle = {};
+    // A routine waiting on `co_await Child()` takes the child with it, and the child its own: a
+    // nested routine never outlives the one that is waiting for it.
+    for (Entry* e = &entry; e && !e->dead;) {
+        uint64_t awaited = 0;
+        if (!e->running && e->handle) {
+            const RoutineWait& w = e->handle.promise().wait;
+            if (w.kind == RoutineWait::Kind::Child) awaited = w.child;
+        }
+        e->dead = true;
+        needsCompact_ = true;
+        // A routine that stops itself (or destroys its owner) is still on the stack: its frame is
+        // freed once it has suspended again, in Resume.
+        if (!e->running && e->handle) {
+            e->handle.destroy();
+            e->handle = {};
+        }
+        e = awaited ? FindEntry(awaited) : nullptr;
     }
 }
 
@@ -43,7 +52,7 @@ void RoutineScheduler::StopAll(Component* owner) {
         if (e->owner == owner) Kill(*e);
 }
 
-const RoutineScheduler::Entry* RoutineScheduler::FindEntry(uint64_t id) const {
+RoutineScheduler::Entry* RoutineScheduler::FindEntry(uint64_t id) const {
     for (const auto& e : entries_)
         if (e->id == id) return e.get();
     return nullptr;

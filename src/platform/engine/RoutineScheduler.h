@@ -41,7 +41,7 @@ private:
     bool Resume(size_t index);
     void Kill(Entry& entry);
     void Compact();
-    const Entry* FindEntry(uint64_t id) const;
+    Entry* FindEntry(uint64_t id) const;
 
     std::vector<std::unique_ptr<Entry>> entries_;
     uint64_t nextId_ = 1;

@@ -49,6 +49,12 @@ public:
     void Translate(Vector3 worldDelta) { SetPosition(position() + worldDelta); }
     // Rotates by Euler angles about the object's own axes.
     void Rotate(Vector3 eulerDegrees) { SetLocalRotation(localRotation_ * Quaternion::Euler(eulerDegrees)); }
+    // Turns the object about a world axis through a world point: it moves round the point and
+    // turns with it.
+    void RotateAround(Vector3 point, Vector3 axis, float degrees) {
+        const Quaternion turn = Quaternion::AngleAxis(degrees, axis);
+        SetPositionAndRotation(point + turn * (position() - point), turn * rotation());
+    }
 
     // Change counters, so a system can tell cheaply that nothing moved: version() counts this
     // transform's own changes (pose, scale, parent), hierarchyVersion() those of it and every

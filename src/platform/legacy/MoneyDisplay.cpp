@@ -16,12 +16,20 @@ void MoneyDisplay::Start() {
     Refresh();
 }
 
+void MoneyDisplay::Update() {
+    // Reads are served from the storage's cache, so watching the key each frame costs little.
+    if (PlayerPrefs::GetInt(balanceKey, startingBalance) != balance_) Refresh();
+}
+
 void MoneyDisplay::Refresh() {
     balance_ = PlayerPrefs::GetInt(balanceKey, startingBalance);
     Redraw();
 }
 
-void MoneyDisplay::AddCoins(int amount) { Store(static_cast<std::int64_t>(balance_) + amount); }
+void MoneyDisplay::AddCoins(int amount) {
+    Refresh();
+    Store(static_cast<std::int64_t>(balance_) + amount);
+}
 
 bool MoneyDisplay::Spend(int amount) {
     Refresh();

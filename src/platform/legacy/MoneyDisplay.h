@@ -14,7 +14,9 @@ namespace legacy {
 
 // The coin counter of the car template: keeps a cached copy of the balance stored under its
 // balance key and draws it into its labels. The first start on a fresh install writes the
-// starting balance.
+// starting balance. Coins are also granted behind its back (rewarded ads, purchases, daily
+// rewards write the key directly), so every change starts from the stored balance, never from
+// the cached copy, and the labels follow a stored change by the next frame.
 class MoneyDisplay : public engine::Component {
 public:
     // Must name the game's coin balance ("Coins").
@@ -23,11 +25,12 @@ public:
     std::vector<engine::Ref<ui::Text>> moneyTexts;
 
     void Start() override;
+    void Update() override;
 
     // Rereads the stored balance and redraws.
     void Refresh();
-    // Adds to the cached balance, stores the sum and redraws. The sum stops at the int limits
-    // instead of wrapping to the other sign.
+    // Adds to the stored balance (reread first), stores the sum and redraws. The sum stops at
+    // the int limits instead of wrapping to the other sign.
     void AddCoins(int amount);
     // Takes `amount` from the stored balance if it is there; false (and nothing changed) when
     // the balance is short or the amount is negative.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/DriveInput.h"
 
@@ -21,10 +22,35 @@ vehicle::CarController* VehicleController::car() const { return GetComponent<veh
 
 void VehicleController::FixedUpdate() {
     vehicle::CarController* target = car();
-    if (!target) return;
+    if (!target || !setsDrivingValues) return;
     target->engineTorque = enginePower;
     target->maxSpeed = maxSpeed;
     target->brakeTorque = brakePower;
+}
+
+void VehicleController::OnEnable() { vehicle::CarController::Damaged.Subscribe(this, &VehicleController::OnDamaged); }
+
+void VehicleController::OnDisable() {
+    vehicle::CarController::Damaged.Unsubscribe(this, &VehicleController::OnDamaged);
+}
+
+void VehicleController::OnDamaged(vehicle::CarController* damaged, const physics::Collision&, float) {
+    if (!damaged || damaged != car() || !damaged->canControl || damaged->isAi()) return;
+    prefs::PlayerPrefs::SetInt(kTotalCollisions, prefs::PlayerPrefs::GetInt(kTotalCollisions, 0) + 1);
+}
+
+void VehicleController::RecordMissionEnd(bool won, int missionsWon) {
+    if (!won) {
+        prefs::PlayerPrefs::SetInt(kTotalFailed, prefs::PlayerPrefs::GetInt(kTotalFailed, 0) + 1);
+        return;
+    }
+    prefs::PlayerPrefs::SetInt(kTotalPassed, prefs::PlayerPrefs::GetInt(kTotalPassed, 0) + 1);
+    prefs::PlayerPrefs::SetInt(kPassedLevels, missionsWon);
+    prefs::PlayerPrefs::SetInt(kLevelXP, prefs::PlayerPrefs::GetInt(kLevelXP, 0) + kMissionXP);
+}
+
+void VehicleController::RecordBreakableHit() {
+    prefs::PlayerPrefs::SetInt(kLevelXP, prefs::PlayerPrefs::GetInt(kLevelXP, 0) + kBreakableXP);
 }
 
 }  // namespace legacy

@@ -19,6 +19,14 @@ inline engine::Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), 
 inline btTransform ToBt(const Pose& p) { return btTransform(ToBt(p.rotation), ToBt(p.position)); }
 inline Pose FromBt(const btTransform& t) { return Pose{FromBt(t.getOrigin()), FromBt(t.getRotation())}; }
 
+// Where a collider's shape sits in the world, its centre offset included.
+inline btTransform ShapeTransform(const Pose& pose, engine::Vector3 center) {
+    return btTransform(ToBt(pose.rotation),
+                       ToBt(pose.position + pose.rotation * engine::Vector3::Scale(pose.scale, center)));
+}
+
+inline bool SamePlace(const Pose& a, const Pose& b) { return a.position == b.position && a.rotation == b.rotation; }
+
 // What a Bullet object's user pointer is (its user index).
 enum ObjectKind : int { kNone = 0, kColliderObject = 1, kBodyObject = 2 };
 

@@ -73,11 +73,6 @@ public:
     // moved objects where they were at the last step).
     void SyncTransforms();
 
-    // A press of the pointer or a touch at a screen position: the collider under it, seen through
-    // the main camera, gets OnMouseDown on the components of its object. The world hears every
-    // press the input layer announces (input::Input::OnPointerDown).
-    void DeliverPointerDown(engine::Vector3 screenPosition);
-
     const StepStats& stats() const { return stats_; }
     void ResetStats() { stats_ = {}; }
     // How many pairs of colliders touched at the end of the last step.
@@ -89,6 +84,13 @@ private:
     friend class WheelCollider;
     class PairFilter;
     struct Bullet;
+    // The world's jobs, each in its own file, working on the state below: taking colliders, bodies
+    // and wheels in and building their Bullet objects; moving poses between transforms and Bullet;
+    // delivering the contact calls; answering queries.
+    class Placement;
+    class PoseSync;
+    class ContactDispatch;
+    class Queries;
 
     // Registration, from the components.
     void Add(Collider* collider);
@@ -111,25 +113,9 @@ private:
     bool CastWheel(engine::Vector3 origin, engine::Vector3 direction, float length, uint32_t layerMask, GroundHit& hit);
     btDiscreteDynamicsWorld& bulletWorld();
 
-    // Structure.
-    void ApplyPendingChanges();
-    void Place(Collider* collider);
     void Reseat(engine::Transform* moved);
-    void Unplace(Collider* collider);
-    void Rebuild(RigidBody* body);
-    void TakeOut(RigidBody* body);
     void RefilterAll();
-    RigidBody* BodyFor(const Collider* collider) const;
-    RigidBody* BodyFor(const WheelCollider* wheel) const;
-    void AddStandalone(Collider* collider);
-    void RemoveStandalone(Collider* collider);
-
-    // The step.
-    void PushBodies(float step);
-    void PushStandalone();
-    void PullBodies();
     void SimulateWheels(float step);
-    void Dispatch();
 
     std::unique_ptr<Bullet> bullet_;
     LayerCollisionMatrix layers_;
@@ -143,7 +129,6 @@ private:
     bool wheelsDirty_ = false;
     bool refilter_ = false;
     double lastStepTime_ = 0.0;
-    uint64_t pointerSubscription_ = 0;
     uint64_t parentSubscription_ = 0;
     StepStats stats_;
 };

@@ -138,8 +138,10 @@ void WheelCollider::Sense(PhysicsWorld& world, float step) {
     if (c.forward.sqrMagnitude() < 0.5f) c.forward = heading;
     c.side = Vector3::Cross(c.normal, c.forward).normalized();
 
-    // The spring pushes on the compression, the damper on how fast it changes.
-    const float closing = -Vector3::Dot(ContactVelocity(), up);
+    // The spring pushes on the compression, the damper on how fast it changes. The closing speed
+    // is taken along the ground's normal: along the car's own up axis a car that pitches even a
+    // little would read its forward speed as compression and bounce off the road at speed.
+    const float closing = -Vector3::Dot(ContactVelocity(), c.normal);
     c.load = std::fmax(0.0f, suspensionSpring.spring * travel_ + suspensionSpring.damper * closing);
     if (hit_.collider.get() != ground.collider) hit_.collider = ground.collider;
 }

@@ -6,6 +6,15 @@ bool MemoryStorage::HasKey(std::string_view key) { return values_.find(key) != v
 
 void MemoryStorage::Save() { ++saveCount_; }
 
+bool MemoryStorage::WriteBatch(const Batch& batch) {
+    if (failNextBatch_) {
+        failNextBatch_ = false;
+        return false;
+    }
+    for (const auto& [key, value] : batch) Write(key, value);
+    return true;
+}
+
 std::optional<Value> MemoryStorage::Read(std::string_view key) {
     auto it = values_.find(key);
     if (it == values_.end()) return std::nullopt;

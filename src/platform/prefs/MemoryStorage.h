@@ -10,6 +10,11 @@ class MemoryStorage : public Storage {
 public:
     bool HasKey(std::string_view key) override;
     void Save() override;
+    bool WriteBatch(const Batch& batch) override;
+
+    // The next batch fails as a disk would, writing nothing, so tests can follow what a
+    // failed commit leaves behind.
+    void FailNextBatch() { failNextBatch_ = true; }
 
     // How often Save was called, so tests can check that a path asks for durability.
     int SaveCount() const { return saveCount_; }
@@ -22,6 +27,7 @@ protected:
 private:
     std::map<std::string, Value, std::less<>> values_;
     int saveCount_ = 0;
+    bool failNextBatch_ = false;
 };
 
 }  // namespace prefs

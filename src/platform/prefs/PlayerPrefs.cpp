@@ -18,6 +18,7 @@ void PlayerPrefs::Install(std::shared_ptr<Storage> storage) {
 }
 
 Storage& PlayerPrefs::Current() { return *Installed(); }
+std::shared_ptr<Storage> PlayerPrefs::Shared() { return Installed(); }
 
 bool PlayerPrefs::HasKey(std::string_view key) { return Current().HasKey(key); }
 

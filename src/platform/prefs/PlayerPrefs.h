@@ -18,6 +18,7 @@ public:
     // nullptr goes back to a fresh in-memory storage.
     static void Install(std::shared_ptr<Storage> storage);
     static Storage& Current();
+    static std::shared_ptr<Storage> Shared();
 
     static bool HasKey(std::string_view key);
     static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);

@@ -290,6 +290,30 @@ bool SqliteStorage::Upsert(std::string_view key, const Value& value) {
     return rc == SQLITE_DONE;
 }
 
+bool SqliteStorage::Execute(const char* sql) { return sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+bool SqliteStorage::WriteBatch(const Batch& batch) {
+    // IMMEDIATE takes the write lock up front, so the batch waits for the tool's writes (busy
+    // timeout) instead of failing halfway through.
+    if (!Execute("BEGIN IMMEDIATE")) {
+        LogFailure("start a transaction on");
+        return false;
+    }
+    bool written = true;
+    for (const auto& [key, value] : batch)
+        if (!(written = Upsert(key, value))) break;
+    if (!written) LogFailure("write a transaction to");
+    if (written && !(written = Execute("COMMIT"))) LogFailure("commit a transaction to");
+    // A value the batch wrote is newer than one of the same key still waiting to be retried.
+    if (written)
+        for (const auto& entry : batch)
+            if (auto it = unsaved_.find(entry.first); it != unsaved_.end()) unsaved_.erase(it);
+    if (!sqlite3_get_autocommit(db_.get())) Execute("ROLLBACK");
+    // Whatever the outcome, the kept values may no longer be what the file holds.
+    kept_.clear();
+    return written;
+}
+
 // Failed writes are tried again, quietly (each was logged when it first failed), before every
 // later write and at Save, so they land as soon as the disk has room again.
 void SqliteStorage::RetryUnsaved() {

@@ -34,7 +34,8 @@ namespace prefs {
 // the tool's writes included. Without a wal-index (no WAL mode) every read is a query.
 //
 // Durability: WAL journal, synchronous=NORMAL, and every write is its own autocommit
-// transaction, so a crash or kill of the process never loses a completed write. Save() runs a
+// transaction, so a crash or kill of the process never loses a completed write. WriteBatch
+// puts several writes in one immediate transaction: all of them are committed, or none. Save() runs a
 // full checkpoint, which syncs the log and the database, so the data also survives power loss.
 //
 // Failures: a file that cannot be opened, is not a database, is damaged, belongs to another
@@ -59,6 +60,7 @@ public:
 
     bool HasKey(std::string_view key) override;
     void Save() override;
+    bool WriteBatch(const Batch& batch) override;
     std::size_t UnsavedCount() const override;
     std::string UnsavedReason() const override;
 
@@ -97,6 +99,7 @@ private:
     [[noreturn]] void Refuse(const std::string& problem, const std::string& advice) const;
     [[noreturn]] void RefuseForSqliteError(int code, const std::string& doing) const;
     void LogFailure(const std::string& what) const;
+    bool Execute(const char* sql);
 
     std::filesystem::path file_;
     std::unique_ptr<sqlite3, CloseDatabase> db_;  // declared before the statements: closed last

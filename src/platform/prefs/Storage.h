@@ -25,6 +25,9 @@ struct KeyInfo {
 // default instead of a reinterpretation. Not thread-safe: the game uses it from the main thread.
 class Storage {
 public:
+    // Several writes meant to land together, in order (a later write to a key wins).
+    using Batch = std::vector<std::pair<std::string, Value>>;
+
     virtual ~Storage() = default;
 
     virtual bool HasKey(std::string_view key) = 0;
@@ -39,6 +42,11 @@ public:
     // Makes every write so far durable, also against power loss.
     virtual void Save() = 0;
 
+    // Writes the whole batch as one transaction: every entry or, when anything fails, none of
+    // them (false then, with the failure logged). Like single writes, a committed batch
+    // survives a crash of the game; Save makes it survive power loss too.
+    virtual bool WriteBatch(const Batch& batch) = 0;
+
     // Keys whose latest value could not be written yet (a full disk); the backend keeps them and
     // tries again. 0 for a backend that cannot fail. UnsavedReason says why, empty when none.
     virtual std::size_t UnsavedCount() const { return 0; }
@@ -52,6 +60,7 @@ public:
     static std::string ToText(const Value& value);
 
 protected:
+    friend class StagedStorage;  // reads through to the storage it stages writes for
     virtual std::optional<Value> Read(std::string_view key) = 0;
     virtual void Write(std::string_view key, Value value) = 0;
     // Every entry, sorted by key.

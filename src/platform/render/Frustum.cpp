@@ -3,33 +3,29 @@
 #include <cmath>
 
 #include "platform/engine/Camera.h"
-#include "platform/engine/Mathf.h"
-#include "platform/engine/Transform.h"
 
 namespace render {
 
 using engine::Vector3;
 
-Frustum::Plane Frustum::Through(Vector3 point, Vector3 inwardNormal) {
-    Vector3 n = inwardNormal.normalized();
-    return Plane{n, -Vector3::Dot(n, point)};
+Frustum Frustum::FromCamera(const engine::Camera& camera) {
+    return FromMatrix(camera.projectionMatrix() * camera.worldToCameraMatrix());
 }
 
-Frustum Frustum::FromCamera(const engine::Camera& camera) {
-    const engine::Transform* t = camera.transform();
-    const Vector3 p = t->position(), f = t->forward(), r = t->right(), u = t->up();
-    const float tanY = std::tan(camera.fieldOfView * engine::Mathf::Deg2Rad * 0.5f);
-    const float tanX = tanY * camera.aspect();
+Frustum Frustum::FromMatrix(const engine::Matrix4x4& m) {
+    // Each clip plane is the bottom row plus or minus one of the others (Gribb and Hartmann).
+    const engine::Vector4 w = m.GetRow(3);
+    const engine::Vector4 rows[3] = {m.GetRow(0), m.GetRow(1), m.GetRow(2)};
     Frustum fr;
-    fr.planes_ = {
-        Through(p + f * camera.nearClipPlane, f),
-        Through(p + f * camera.farClipPlane, -f),
-        // Each side plane holds the eye and one edge of the view; its normal leans inwards.
-        Through(p, r + f * tanX),
-        Through(p, -r + f * tanX),
-        Through(p, u + f * tanY),
-        Through(p, -u + f * tanY),
-    };
+    for (int axis = 0; axis < 3; ++axis) {
+        for (int side = 0; side < 2; ++side) {
+            const engine::Vector4& r = rows[axis];
+            const engine::Vector4 p = side == 0 ? engine::Vector4(w.x + r.x, w.y + r.y, w.z + r.z, w.w + r.w)
+                                                : engine::Vector4(w.x - r.x, w.y - r.y, w.z - r.z, w.w - r.w);
+            const float length = p.xyz().magnitude();
+            fr.planes_[axis * 2 + side] = length > 0.0f ? Plane{p.xyz() / length, p.w / length} : Plane{};
+        }
+    }
     return fr;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "platform/engine/Matrix4x4.h"
 #include "platform/engine/Vector3.h"
 #include "platform/render/Bounds.h"
 
@@ -10,10 +11,13 @@ class Camera;
 
 namespace render {
 
-// The volume a perspective camera sees, as six inward-facing planes in world space.
+// The volume a camera sees, as six inward-facing planes in world space.
 class Frustum {
 public:
+    // From the camera's own matrices, so hand-set and oblique projections count too.
     static Frustum FromCamera(const engine::Camera& camera);
+    // From a world-to-clip matrix (projection × world-to-camera), OpenGL clip space.
+    static Frustum FromMatrix(const engine::Matrix4x4& worldToClip);
 
     bool Contains(engine::Vector3 point) const;
     // Conservative: a box near a corner of the volume may count as inside, never the reverse.
@@ -25,7 +29,6 @@ private:
         float d = 0.0f;
         float Distance(engine::Vector3 p) const { return engine::Vector3::Dot(normal, p) + d; }
     };
-    static Plane Through(engine::Vector3 point, engine::Vector3 inwardNormal);
     std::array<Plane, 6> planes_{};
 };
 

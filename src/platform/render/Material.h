@@ -33,20 +33,20 @@ public:
     void SetShader(std::shared_ptr<Shader> shader);
 
     // Declared by the shader or set on this material.
-    bool HasProperty(std::string_view name) const;
+    bool HasProperty(std::string_view property) const;
 
     // A missing property reads as transparent black, 0, or no texture with offset (0, 0) and
     // scale (1, 1). Setting a missing property adds it.
-    engine::Color GetColor(std::string_view name) const;
-    void SetColor(std::string_view name, engine::Color c);
-    float GetFloat(std::string_view name) const;
-    void SetFloat(std::string_view name, float value);
-    std::shared_ptr<Texture> GetTexture(std::string_view name) const;
-    void SetTexture(std::string_view name, std::shared_ptr<Texture> texture);
-    engine::Vector2 GetTextureOffset(std::string_view name) const;
-    void SetTextureOffset(std::string_view name, engine::Vector2 offset);
-    engine::Vector2 GetTextureScale(std::string_view name) const;
-    void SetTextureScale(std::string_view name, engine::Vector2 scale);
+    engine::Color GetColor(std::string_view property) const;
+    void SetColor(std::string_view property, engine::Color c);
+    float GetFloat(std::string_view property) const;
+    void SetFloat(std::string_view property, float value);
+    std::shared_ptr<Texture> GetTexture(std::string_view property) const;
+    void SetTexture(std::string_view property, std::shared_ptr<Texture> texture);
+    engine::Vector2 GetTextureOffset(std::string_view property) const;
+    void SetTextureOffset(std::string_view property, engine::Vector2 offset);
+    engine::Vector2 GetTextureScale(std::string_view property) const;
+    void SetTextureScale(std::string_view property, engine::Vector2 scale);
 
     // The main colour "_Color" and the main texture "_MainTex".
     engine::Color color() const { return GetColor(kColor); }
@@ -68,8 +68,8 @@ private:
     using Table = std::map<std::string, T, std::less<>>;
 
     void AddShaderDefaults();
-    TextureSlot& Slot(std::string_view name);
-    const TextureSlot* FindSlot(std::string_view name) const;
+    TextureSlot& Slot(std::string_view property);
+    const TextureSlot* FindSlot(std::string_view property) const;
 
     std::shared_ptr<Shader> shader_;
     Table<engine::Color> colors_;

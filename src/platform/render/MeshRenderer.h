@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/render/Renderer.h"
 
 namespace render {
@@ -9,6 +11,17 @@ public:
     // The mesh's box carried through the object's position, rotation and scale; a point at the
     // object's position when there is no filter or mesh.
     Bounds bounds() const override;
+
+private:
+    // Every camera of every frame asks; a renderer that did not move and whose mesh kept its box
+    // answers from here instead of carrying the box through the hierarchy again.
+    struct Cache {
+        uint64_t hierarchyVersion = ~0ull;
+        const void* mesh = nullptr;
+        Bounds local;
+        Bounds world;
+    };
+    mutable Cache cache_;
 };
 
 }  // namespace render

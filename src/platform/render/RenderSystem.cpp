@@ -1,27 +1,92 @@
 #include "platform/render/RenderSystem.h"
 
-#include <vector>
+#include <algorithm>
 
 #include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/render/Frustum.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
 
 namespace render {
 
-void RenderSystem::Render() {
-    std::vector<Frustum> views;
-    for (const engine::Camera* camera : engine::Camera::allCameras()) views.push_back(Frustum::FromCamera(*camera));
+namespace {
+RenderSystem* cached = nullptr;
+constexpr int kMaxNesting = 8;  // a reflection of a reflection of ... ends here whatever the scene does
+}  // namespace
 
-    visibleRenderers_ = 0;
+// Every level's list exists from the start: a nested draw must never move the outer one's.
+RenderSystem::RenderSystem() : seen_(kMaxNesting) {
+    engine::Camera::SetRenderFunction([this](engine::Camera& camera) { Draw(camera); });
+}
+
+RenderSystem::~RenderSystem() {
+    engine::Camera::SetRenderFunction(nullptr);
+    if (cached == this) cached = nullptr;
+}
+
+RenderSystem& RenderSystem::Get() {
+    if (cached) return *cached;
+    engine::Engine& e = engine::Engine::Current();
+    if (RenderSystem* existing = e.GetSystem<RenderSystem>()) return *(cached = existing);
+    auto owned = std::make_unique<RenderSystem>();
+    cached = owned.get();
+    e.AddSystem(std::move(owned));
+    return *cached;
+}
+
+RenderSystem* RenderSystem::Find() {
+    if (cached) return cached;
+    engine::Engine* e = engine::Engine::TryCurrent();
+    return e ? (cached = e->GetSystem<RenderSystem>()) : nullptr;
+}
+
+void RenderSystem::Render() {
+    draws_.clear();
+    for (Renderer* r : Renderer::allEnabled()) r->visible_ = false;
+    // A snapshot: a camera made while drawing (a mirror's first reflection camera) waits a frame.
+    cameras_.assign(engine::Camera::allCameras().begin(), engine::Camera::allCameras().end());
+    std::stable_sort(cameras_.begin(), cameras_.end(),
+                     [](const engine::Camera* a, const engine::Camera* b) { return a->depth < b->depth; });
+    for (engine::Camera* camera : cameras_)
+        if (camera->isActiveAndEnabled()) camera->Render();
+    visibleRenderers_ = static_cast<int>(std::count_if(Renderer::allEnabled().begin(), Renderer::allEnabled().end(),
+                                                       [](const Renderer* r) { return r->visible_; }));
+    if (!cameras_.empty()) ++framesRendered_;
+}
+
+void RenderSystem::Draw(engine::Camera& camera) {
+    if (nesting_ >= kMaxNesting) return;
+    std::vector<Renderer*>& seen = seen_[static_cast<size_t>(nesting_)];
+    seen.clear();
+    const Frustum view = Frustum::FromCamera(camera);
     for (Renderer* r : Renderer::allEnabled()) {
-        const Bounds box = r->bounds();
-        bool seen = false;
-        for (const Frustum& view : views)
-            if ((seen = view.Intersects(box))) break;
-        r->visible_ = seen;
-        visibleRenderers_ += seen ? 1 : 0;
+        const int layer = r->gameObject()->layer();
+        if (layer < 0 || layer > 31 || !(camera.cullingMask & (1u << layer))) continue;
+        if (!view.Intersects(r->bounds())) continue;
+        r->visible_ = true;
+        seen.push_back(r);
     }
-    if (!views.empty()) ++framesRendered_;
+    draws_.push_back({&camera, static_cast<int>(seen.size()), nesting_});
+    if (auto* texture = dynamic_cast<RenderTexture*>(camera.targetTexture.get())) texture->MarkDrawn();
+
+    engine::Camera* outer = engine::Camera::current();
+    engine::Camera::SetCurrent(&camera);
+    ++nesting_;
+    // By index: a nested draw may use the next level's list, never this one.
+    for (size_t i = 0; i < seen.size(); ++i) AskObject(*seen[i]);
+    --nesting_;
+    engine::Camera::SetCurrent(outer);
+}
+
+void RenderSystem::AskObject(Renderer& renderer) {
+    engine::GameObject* object = renderer.gameObject();
+    const auto& components = object->components();
+    for (size_t i = 0; i < components.size(); ++i) {
+        engine::Component* c = components[i].get();
+        if ((c->callbacks() & engine::kOnWillRenderObject) && c->isActiveAndEnabled()) c->OnWillRenderObject();
+    }
 }
 
 }  // namespace render

@@ -1,25 +1,63 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "platform/engine/EngineSystem.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace render {
 
-// The rendering phase without a GPU: works out which renderers an enabled camera sees (what a
-// front end would draw, and what isVisible reports) and counts the frames rendered. Add one
-// to the engine to get visibility; without it every renderer reads as not visible.
+class Renderer;
+
+// The rendering phase without a GPU. Every enabled camera draws, lowest depth first; a disabled
+// camera draws when asked (Camera::Render). A camera draws the enabled renderers on the layers of
+// its culling mask that lie in its view (its own matrices, so oblique projections count) and asks
+// the components of each of their objects OnWillRenderObject, with Camera::current() set to it.
+// A camera drawn from inside such a call (a reflection) works the same way, nested. What a front
+// end would draw, and isVisible, come from here; without this system every renderer reads as not
+// visible and the engine asks every object once per enabled camera.
 class RenderSystem : public engine::EngineSystem {
 public:
+    struct CameraDraw {
+        const engine::Camera* camera;
+        int renderers;  // drawn by it
+        int nesting;    // 0 for a camera of the frame, 1 for one drawn from inside it, ...
+    };
+
+    RenderSystem();
+    ~RenderSystem() override;
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    // The engine's render system, made on first use.
+    static RenderSystem& Get();
+    static RenderSystem* Find();
+
     void Render() override;
+    bool AsksObjectsToRender() const override { return true; }
 
     // Frames in which at least one enabled camera rendered.
     uint64_t framesRendered() const { return framesRendered_; }
     // Renderers seen in the last rendering phase.
     int visibleRenderers() const { return visibleRenderers_; }
+    // Every camera drawn in the last rendering phase, in the order drawn.
+    const std::vector<CameraDraw>& draws() const { return draws_; }
 
 private:
+    void Draw(engine::Camera& camera);
+    static void AskObject(Renderer& renderer);
+
     uint64_t framesRendered_ = 0;
     int visibleRenderers_ = 0;
+    int nesting_ = 0;
+    std::vector<engine::Camera*> cameras_;
+    // One list of seen renderers per nesting level, kept between frames so a steady frame
+    // allocates nothing.
+    std::vector<std::vector<Renderer*>> seen_;
+    std::vector<CameraDraw> draws_;
 };
 
 }  // namespace render

@@ -24,6 +24,10 @@ struct Registry {
                                      std::vector<Shader::Property>{Shader::ColorProperty("_Color", Color::white())}));
         Add(std::make_shared<Shader>("Unlit/Texture",
                                      std::vector<Shader::Property>{Shader::TextureProperty("_MainTex")}));
+        // A mirror's surface: its picture with the reflection, mapped in screen space, over it.
+        Add(std::make_shared<Shader>("FX/MirrorReflection",
+                                     std::vector<Shader::Property>{Shader::TextureProperty("_MainTex"),
+                                                                   Shader::TextureProperty("_ReflectionTex")}));
         Add(std::make_shared<Shader>("UI/Default",
                                      std::vector<Shader::Property>{Shader::ColorProperty("_Color", Color::white()),
                                                                    Shader::TextureProperty("_MainTex")}));

@@ -27,7 +27,7 @@ public:
     const std::string& name() const { return name_; }
     const std::vector<Property>& properties() const { return properties_; }
 
-    // A built-in shader ("Standard", "Unlit/Color", "Unlit/Texture", "UI/Default") or one that
+    // A built-in shader ("Standard", "Unlit/Color", "Unlit/Texture", "FX/MirrorReflection", "UI/Default") or one that
     // content registered; nullptr for a name nobody knows.
     static std::shared_ptr<Shader> Find(const std::string& name);
     // Makes a content shader findable by its name; replaces one of the same name.

@@ -25,6 +25,9 @@ constexpr float kMsToKmh = 3.6f;
 constexpr float kEngineBraking = 0.02f;
 // The wheels' rolling resistance, as a share of the car's weight (the wheel colliders' default).
 constexpr float kRollingShare = 0.015f;
+// The lever goes into reverse, or from neutral into first, only this close to a standstill
+// (km/h the wrong way), as a real gearbox refuses to.
+constexpr float kSelectDirectionSpeed = 5.0f;
 }  // namespace
 
 float CarController::Directness(const physics::Collision& collision) {
@@ -32,6 +35,13 @@ float CarController::Directness(const physics::Collision& collision) {
     const Vector3 impact = collision.relativeVelocity.normalized();
     if (normal.sqrMagnitude() == 0.0f || impact.sqrMagnitude() == 0.0f) return 0.0f;
     return Mathf::Clamp01(std::fabs(Vector3::Dot(normal, impact)));
+}
+
+float CarController::MinimumCollisionImpulse(const physics::RigidBody* other) const {
+    const physics::RigidBody* rb = body_.get();
+    float mass = rb ? rb->mass() : 0.0f;
+    if (other && other != rb && !other->isKinematic() && other->mass() > 0.0f) mass = mass * other->mass() / (mass + other->mass());
+    return mass * minimumImpactSpeed / kMsToKmh;
 }
 
 bool CarController::isAi() const {
@@ -80,11 +90,13 @@ void CarController::KillEngine() {
 }
 
 void CarController::ShiftUp() {
+    if (gearbox.neutral() && forwardSpeed_ < -kSelectDirectionSpeed) return;
     autoReversed_ = false;
     gearbox.ShiftUp();
 }
 
 void CarController::ShiftDown() {
+    if (gearbox.neutral() && forwardSpeed_ > kSelectDirectionSpeed) return;
     autoReversed_ = false;
     gearbox.ShiftDown();
 }
@@ -132,8 +144,8 @@ void CarController::FixedUpdate() {
         }
     if (powered > 0) wheelSpeed /= static_cast<float>(powered);
     if (engineRunning) {
-        if (runtime_->settings.automaticGear) gearbox.ShiftAutomatically(wheelSpeed, top, step);
-        engineRPM_ = gearbox.Rpm(wheelSpeed, top);
+        if (runtime_->settings.automaticGear) gearbox.ShiftAutomatically(wheelSpeed, top, throttle, step);
+        engineRPM_ = gearbox.Rpm(wheelSpeed, top, throttle);
     } else {
         engineRPM_ = 0.0f;
     }
@@ -170,7 +182,8 @@ void CarController::UpdateNitro(const DriveInput& in, float throttle, float step
 
 void CarController::DriveWheelsWith(const DriveInput& in, float throttle, float brake) {
     const bool reverse = gearbox.reversing();
-    const float limit = reverse ? maxReverseSpeed : maxSpeed;
+    // The limiter: a gear pulls the car no faster than the engine's top rpm in it.
+    const float limit = gearbox.LimiterSpeed(reverse ? maxReverseSpeed : maxSpeed);
     const float along = reverse ? -forwardSpeed_ : forwardSpeed_;
     int powered = 0;
     float radius = 0.0f;
@@ -180,7 +193,7 @@ void CarController::DriveWheelsWith(const DriveInput& in, float throttle, float 
             radius += w.collider->radius;
         }
     float torque = 0.0f;
-    if (engineRunning && throttle > 0.0f && along < limit && powered > 0) {
+    if (engineRunning && throttle > 0.0f && along < limit && powered > 0 && !gearbox.neutral()) {
         torque = engineTorque * gearbox.TorqueFactor() * throttle * (boosting_ ? nitroBoost : 1.0f);
         // No more than takes the car to its top speed in this step: it gets there and stays.
         const physics::RigidBody* rb = body_.get();
@@ -190,7 +203,8 @@ void CarController::DriveWheelsWith(const DriveInput& in, float throttle, float 
                             (radius / static_cast<float>(powered));
         torque = std::fmin(torque, reach) * (reverse ? -1.0f : 1.0f);
     }
-    const float engineBrake = engineRunning && throttle <= 0.01f ? kEngineBraking * engineTorque : 0.0f;
+    const bool inGear = engineRunning && !gearbox.neutral();
+    const float engineBrake = inGear && throttle <= 0.01f ? kEngineBraking * engineTorque : 0.0f;
     const float handBrake = Mathf::Clamp01(in.handBrake);
 
     if (sideGrip_.size() != wheels.size()) {
@@ -254,7 +268,7 @@ bool CarController::IsActivePlayerVehicle() const {
 
 void CarController::OnCollisionEnter(const physics::Collision& collision) {
     const float impact = collision.impulse.magnitude();
-    if (impact < minimumCollisionForce) return;
+    if (impact < MinimumCollisionImpulse(collision.rigidbody.get())) return;
     engine::Ref<CarController> self = this;
     if (IsActivePlayerVehicle()) PlayerCollision.Raise(this, collision);
     if (!self || !useDamage) return;

@@ -37,10 +37,10 @@ public:
     // Raised when a car's controller is created (its object first becomes active). isAi() tells
     // the player's car from the others.
     static inline engine::Signal<CarController*> Created;
-    // The active player vehicle hit something at or above minimumCollisionForce.
+    // The active player vehicle hit something at or above MinimumCollisionImpulse().
     static inline engine::Signal<CarController*, const physics::Collision&> PlayerCollision;
     // A hit dented a car (damage on, the other object on a damaging layer, impact at or above
-    // minimumCollisionForce), with the hit's directness: |cos| between the contact normal and
+    // MinimumCollisionImpulse()), with the hit's directness: |cos| between the contact normal and
     // the impact direction, 0 (a graze) to 1 (head on). Raised just before the dent is made.
     static inline engine::Signal<CarController*, const physics::Collision&, float> Damaged;
 
@@ -80,7 +80,9 @@ public:
     // Damage.
     bool useDamage = true;
     uint32_t damageLayers = physics::Layers::kAll;
-    float minimumCollisionForce = 1500.0f;  // the hit's impulse, newton seconds
+    // A hit counts (the player-collision signal, a dent) from an impact at about this closing
+    // speed, km/h, whatever the car weighs: into a wall, or into another car.
+    float minimumImpactSpeed = 10.0f;
     float dentPerImpulse = 0.00004f;         // metres of dent per newton second
     float maxDentDepth = 0.12f;
     float dentRadius = 0.6f;
@@ -97,7 +99,7 @@ public:
     float speed() const { return speed_; }
     float forwardSpeed() const { return forwardSpeed_; }
     float engineRPM() const { return engineRPM_; }
-    // -1 reverse, 0 first gear, 1 second, ...
+    // Gearbox::kReverse (-1), Gearbox::kNeutral (-2), or 0 first gear, 1 second, ...
     int currentGear() const { return gearbox.gear(); }
     bool boosting() const { return boosting_; }
     bool isAi() const;
@@ -106,11 +108,16 @@ public:
 
     // |cos| between a hit's contact normal and its impact direction (the relative velocity).
     static float Directness(const physics::Collision& collision);
+    // The least impulse, in newton seconds, that counts as a hit against `other` (a body that
+    // moves, or nothing for the ground, a wall or a prop that stands): what stops the two at
+    // minimumImpactSpeed, so the car's mass with a fixed object, their reduced mass with a body.
+    float MinimumCollisionImpulse(const physics::RigidBody* other = nullptr) const;
 
     void StartEngine();
     void KillEngine();
     void SetPlayerControl(bool control) { canControl = control; }
-    // Manual gears (automatic gear off): up, and down through first into reverse.
+    // Manual gears (automatic gear off): one place along the lever, reverse - neutral - first -
+    // ... - top. Into reverse, or from neutral into first, only near a standstill.
     void ShiftUp();
     void ShiftDown();
     void Repair();

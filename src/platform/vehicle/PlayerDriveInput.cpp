@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/vehicle/CarController.h"
+#include "platform/vehicle/Gearbox.h"
+#include "platform/vehicle/VehicleSceneManager.h"
 
 namespace vehicle {
 
@@ -43,16 +48,26 @@ DriveInput ReadKeyboard() {
     return in;
 }
 
-void Show(const engine::Ref<ui::RectTransform>& pad, bool shown) {
-    if (ui::RectTransform* rect = pad.get()) rect->gameObject()->SetActive(shown);
+template <typename T>
+void Show(const engine::Ref<T>& pad, bool shown) {
+    if (T* element = pad.get()) element->gameObject()->SetActive(shown);
+}
+
+std::string GearName(int gear) {
+    if (gear == Gearbox::kReverse) return "R";
+    if (gear == Gearbox::kNeutral) return "N";
+    return std::to_string(gear + 1);
 }
 
 }  // namespace
 
 void PlayerDriveInput::Update() {
-    const MobileController kind = VehicleSettings::Get().mobileController;
+    const VehicleSettings& settings = VehicleSettings::Get();
+    const MobileController kind = settings.mobileController;
     ShowSteeringPadsFor(kind);
+    ShowGearPads(!settings.automaticGear);
     const DriveInput now = Read(kind);
+    Shift(!settings.automaticGear);
     if (Idle(now) && Idle(written_)) return;
     DriveInput::Player() = now;
     written_ = now;
@@ -74,6 +89,22 @@ DriveInput PlayerDriveInput::Read(MobileController kind) {
     in.handBrake = std::max(in.handBrake, Amount(Held(pads.handBrake)));
     in.nitro = in.nitro || Held(pads.nitro);
     return in;
+}
+
+void PlayerDriveInput::Shift(bool manual) {
+    const bool up = Held(pads.shiftUp), down = Held(pads.shiftDown);
+    const bool upPressed = up && !shiftUpHeld_, downPressed = down && !shiftDownHeld_;
+    shiftUpHeld_ = up;
+    shiftDownHeld_ = down;
+    VehicleSceneManager* scene = VehicleSceneManager::Instance();
+    CarController* car = scene ? scene->activePlayerVehicle() : nullptr;
+    if (!manual || !car) return;
+    if (upPressed || Input::GetKeyDown(KeyCode::E)) car->ShiftUp();
+    if (downPressed || Input::GetKeyDown(KeyCode::Q)) car->ShiftDown();
+    if (ui::Text* label = pads.gear.get()) {
+        std::string name = GearName(car->currentGear());
+        if (label->text != name) label->text = std::move(name);
+    }
 }
 
 void PlayerDriveInput::GatherPressedPoints() {
@@ -132,6 +163,14 @@ void PlayerDriveInput::ShowSteeringPadsFor(MobileController kind) {
     Show(pads.steeringWheel, wheel);
     padsShown_ = true;
     shownFor_ = kind;
+}
+
+void PlayerDriveInput::ShowGearPads(bool manual) {
+    if (gearPadsShown_ == static_cast<int>(manual)) return;
+    Show(pads.shiftUp, manual);
+    Show(pads.shiftDown, manual);
+    Show(pads.gear, manual);
+    gearPadsShown_ = static_cast<int>(manual);
 }
 
 }  // namespace vehicle

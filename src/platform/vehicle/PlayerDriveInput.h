@@ -9,6 +9,7 @@
 
 namespace ui {
 class RectTransform;
+class Text;
 }
 
 namespace vehicle {
@@ -27,6 +28,10 @@ namespace vehicle {
 // Pads are read where they are this frame, so controls whose places were swapped keep their
 // functions. A player who holds nothing leaves the controls to whoever else drives (a script, a
 // test); letting go writes them back to zero once.
+//
+// With manual gears (the settings' automatic gear off) the player shifts the active player
+// vehicle: E or the shift-up pad one gear up, Q or the shift-down pad one down, a shift for each
+// press. The gear pads and the gear label are shown only in manual mode.
 class PlayerDriveInput final : public engine::Component {
 public:
     // The on-screen controls it reads; any may be missing. Hidden pads are not read.
@@ -38,6 +43,9 @@ public:
         engine::Ref<ui::RectTransform> steeringWheel;
         engine::Ref<ui::RectTransform> handBrake;
         engine::Ref<ui::RectTransform> nitro;
+        engine::Ref<ui::RectTransform> shiftUp;
+        engine::Ref<ui::RectTransform> shiftDown;
+        engine::Ref<ui::Text> gear;  // "R", "N", "1", "2", ...
     };
 
     Pads pads;
@@ -59,11 +67,16 @@ private:
     float TiltSteering(float sideways) const;
     // Only the steering pads of the chosen kind are shown (tilt shows none).
     void ShowSteeringPadsFor(MobileController kind);
+    void ShowGearPads(bool manual);
+    // Shifts on a new press of a key or a gear pad, and shows the gear.
+    void Shift(bool manual);
 
     std::vector<engine::Vector2> pressed_;  // this frame's fingers and pressed pointer
     DriveInput written_;                    // what it last wrote
     bool padsShown_ = false;
     MobileController shownFor_ = MobileController::TouchScreen;
+    int gearPadsShown_ = -1;  // -1 not yet, else whether they show (manual gears)
+    bool shiftUpHeld_ = false, shiftDownHeld_ = false;
 };
 
 }  // namespace vehicle

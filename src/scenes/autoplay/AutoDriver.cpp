@@ -224,6 +224,7 @@ bool AutoDriver::Refuel() {
     if (!IsShown(controls.outOfFuel)) return false;
     if (engine::Time::time() - lastPress_ < pressPause) return true;
     if (IsShown(controls.noCoins)) {
+        if (WatchAdForCan()) return true;
         if (state_ != State::Stranded) {
             Debug::Log("Autoplay: out of fuel, with no fuel cans and no coins for one");
             state_ = State::Stranded;
@@ -238,6 +239,17 @@ bool AutoDriver::Refuel() {
         Debug::Log("Autoplay: the tank ran dry; refilling it from a fuel can");
         Press(controls.refill, "refill");
     }
+    return true;
+}
+
+bool AutoDriver::WatchAdForCan() {
+    if (!controls.freeCanAd || !controls.freeCanAd->isActiveAndEnabled()) return false;
+    // The grant clears the screen's notices; until then the ad is playing, or none was ready.
+    const float now = engine::Time::time();
+    if (now - lastAdPress_ < kAdWait) return true;
+    Debug::Log("Autoplay: out of fuel, with no fuel cans and no coins for one; watching a rewarded ad for a fuel can");
+    lastAdPress_ = now;
+    Press(controls.freeCanAd, "free can ad");
     return true;
 }
 

@@ -75,6 +75,9 @@ private:
     void BackUp(const vehicle::CarController& car, vehicle::DriveInput& in);
     void ResetCar(const std::string& why);
     bool Refuel();
+    // Out of cans and coins: asks for a fuel can by watching a rewarded ad, again after a while
+    // when none came. False when the screen has no such button.
+    bool WatchAdForCan();
     void StartEngineIfOff(const vehicle::CarController& car);
     // Fastens the belt when the reminder shows, and repairs the car when the repair is offered.
     void TendAids();
@@ -105,6 +108,9 @@ private:
     float lastRemedy_ = -1000.0f;
     int remediesInARow_ = 0;
     float lastPress_ = -1000.0f;
+    float lastAdPress_ = -1000.0f;
+    // Game seconds to wait for an ad's can before asking again: longer than any ad plays.
+    static constexpr float kAdWait = 45.0f;
 };
 
 }  // namespace scenes

@@ -7,9 +7,11 @@
 #include "garage/MenuManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/legacy/MoneyDisplay.h"
 #include "platform/legacy/UpgradeShop.h"
 #include "platform/ui/Button.h"
+#include "scenes/autoplay/AutoplayPress.h"
 
 namespace scenes {
 
@@ -38,6 +40,7 @@ engine::Routine GarageAutoplay::Play() {
     if (!Press(controls.openGarage, "the garage")) co_return;
     Debug::Log("Autoplay: in the garage with " + ShownCarName());
     co_await engine::WaitForSeconds(pause);
+    for (const auto& step : extraSteps) co_await step();
 
     BrowseClasses();
     co_await engine::WaitForSeconds(pause);
@@ -57,7 +60,7 @@ engine::Routine GarageAutoplay::Play() {
     BuyUpgrade();
     // Long enough for the bars to fill one after another.
     co_await engine::WaitForSeconds(pause + 1.0f);
-    StartMissions();
+    co_await StartMissions();
 }
 
 void GarageAutoplay::Report() {
@@ -145,7 +148,7 @@ void GarageAutoplay::BuyUpgrade() {
                CoinsText(price) + ", " + CoinsText(Coins()) + " left");
 }
 
-void GarageAutoplay::StartMissions() {
+engine::Routine GarageAutoplay::StartMissions() {
     Debug::Log("Autoplay: starting the missions with " + ShownCarName() + ", fuel " +
                std::to_string(fuel ? fuel->Gallons() : 0));
     Press(controls.play, "play");
@@ -155,20 +158,31 @@ void GarageAutoplay::StartMissions() {
         Press(controls.closeFreeFuel, "close");
         Press(controls.play, "play");
         if (IsShown(garage->FreeFuelUI)) {
-            Debug::Log("Autoplay: no fuel and no coins for it; staying in the garage");
-            return;
+            co_await WatchAdForCan();
+            if (IsShown(garage->FreeFuelUI) || (fuel && fuel->Gallons() <= 0)) {
+                Debug::Log("Autoplay: no fuel and no coins for it; staying in the garage");
+                co_return;
+            }
+            Press(controls.play, "play");
         }
     }
     Debug::Log("Autoplay: fuel " + std::to_string(fuel ? fuel->Gallons() : 0) + " left, loading the driving scene");
 }
 
-bool GarageAutoplay::Press(const engine::Ref<ui::Button>& button, const std::string& what) {
-    if (!button || !button->isActiveAndEnabled() || !button->IsInteractable()) {
-        Debug::Log("Autoplay: cannot press " + what);
-        return false;
+engine::Routine GarageAutoplay::WatchAdForCan() {
+    // The grant closes the panel; an ad that never came is asked for again a few times.
+    for (int attempt = 0; attempt < kAdAttempts && IsShown(garage->FreeFuelUI); ++attempt) {
+        Debug::Log("Autoplay: no fuel and no coins for it; watching a rewarded ad for a fuel can");
+        if (!Press(controls.freeCanAd, "free can ad")) co_return;
+        const float asked = engine::Time::time();
+        co_await engine::WaitUntil([this, asked] {
+            return !IsShown(garage->FreeFuelUI) || engine::Time::time() - asked > kAdWait;
+        });
     }
-    button->Click();
-    return true;
+}
+
+bool GarageAutoplay::Press(const engine::Ref<ui::Button>& button, const std::string& what) {
+    return AutoplayPress::Press(button, what);
 }
 
 int GarageAutoplay::Coins() const { return money ? money->cachedBalance() : PrefsStore::GetInt(PrefKeys::MONEY_KEY, 1000); }

@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -28,6 +30,8 @@ public:
     engine::Ref<FuelManager> fuel;
     // Game seconds between two presses, so that panels and bars show as they would to a player.
     float pause = 1.0f;
+    // Steps other garage builders add (rewards, looks, ...), run in turn once the garage is open.
+    std::vector<std::function<engine::Routine()>> extraSteps;
 
     void Start() override;
 
@@ -41,7 +45,11 @@ private:
     CarUiButton* Buy(CarUiButton* offer);
     void Select(CarUiButton* car);
     void BuyUpgrade();
-    void StartMissions();
+    engine::Routine StartMissions();
+    // Out of cans and coins: watches rewarded ads until one grants a can.
+    engine::Routine WatchAdForCan();
+    static constexpr int kAdAttempts = 4;
+    static constexpr float kAdWait = 45.0f;
     bool Press(const engine::Ref<ui::Button>& button, const std::string& what);
     int Coins() const;
     std::string ShownCarName() const;

@@ -7,6 +7,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
+#include "scenes/autoplay/AutoplayPress.h"
 #include "settings/PrivacyPolicy.h"
 #include "settings/RegistrationManager.h"
 #include "settings/RgistrationUI.h"
@@ -86,12 +87,7 @@ engine::Routine MenuFrameAutoplay::ChangeSettings() {
 }
 
 bool MenuFrameAutoplay::Press(const engine::Ref<ui::Button>& button, const char* what) {
-    if (!button || !button->isActiveAndEnabled() || !button->IsInteractable()) {
-        Debug::Log(std::string("Autoplay: cannot press ") + what);
-        return false;
-    }
-    button->Click();
-    return true;
+    return AutoplayPress::Press(button, what);
 }
 
 }  // namespace scenes

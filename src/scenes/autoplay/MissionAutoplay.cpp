@@ -18,6 +18,7 @@
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/DriveInput.h"
 #include "scenes/autoplay/AutoDriver.h"
+#include "scenes/autoplay/AutoplayPress.h"
 #include "scenes/driving/DrivingSceneContext.h"
 #include "scenes/missions/MissionContent.h"
 
@@ -320,12 +321,7 @@ void MissionAutoplay::Report(int number, Types type, bool success, int coinsBefo
 }
 
 bool MissionAutoplay::Press(const engine::Ref<ui::Button>& button, const std::string& what) {
-    if (!button || !button->isActiveAndEnabled() || !button->IsInteractable()) {
-        Debug::Log("Autoplay: cannot press " + what);
-        return false;
-    }
-    button->Click();
-    return true;
+    return AutoplayPress::Press(button, what);
 }
 
 Vector3 MissionAutoplay::CarPosition() const {

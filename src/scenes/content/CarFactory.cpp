@@ -3,13 +3,18 @@
 #include "garage/CarBody.h"
 #include "garage/CarObject.h"
 #include "garage/CarUpgrade.h"
+#include "garage/RingObject.h"
+#include "garage/RingParent.h"
 #include "garage/WheelsIdentifier.h"
 #include "platform/engine/AwakeBatch.h"
 #include "platform/engine/GameObject.h"
+#include "platform/legacy/ColorLoader.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/vehicle/CarBuilder.h"
 #include "scenes/content/CarSharedAssets.h"
+#include "scenes/content/PaintPalette.h"
+#include "scenes/content/RimRange.h"
 
 namespace scenes {
 
@@ -26,7 +31,19 @@ render::MeshRenderer* Shape(GameObject* object, std::shared_ptr<render::Mesh> me
     return renderer;
 }
 
-// Tags the package's wheels and gives their models a mesh.
+// Every rim of the range on the wheel's model, the picked one shown.
+void FitRims(GameObject* model, CarSharedAssets& assets) {
+    GameObject* rims = GameObject::Create("Rims", model->transform());
+    for (int i = 0; i < RimRange::kCount; ++i) {
+        GameObject* rim = GameObject::Create("Rim" + std::to_string(i), rims->transform());
+        rim->AddComponent<RingObject>();
+        Shape(rim, assets.RimMesh(), assets.RimMaterial(i));
+        rim->SetActive(i == 0);
+    }
+    rims->AddComponent<RingParent>();
+}
+
+// Tags the package's wheels and gives their models a mesh and rims.
 void DressWheels(GameObject* car, CarSharedAssets& assets) {
     const std::pair<const char*, Wheel> wheels[] = {
         {"Wheel FL", Wheel::FrontLeft}, {"Wheel FR", Wheel::FrontRight},
@@ -36,7 +53,10 @@ void DressWheels(GameObject* car, CarSharedAssets& assets) {
         engine::Transform* wheel = car->transform()->Find(name);
         if (!wheel) continue;
         wheel->gameObject()->AddComponent<WheelsIdentifier>()->Wheel = position;
-        if (engine::Transform* model = wheel->Find("Model")) Shape(model->gameObject(), assets.WheelMesh(), assets.WheelMaterial());
+        if (engine::Transform* model = wheel->Find("Model")) {
+            Shape(model->gameObject(), assets.WheelMesh(), assets.WheelMaterial());
+            FitRims(model->gameObject(), assets);
+        }
     }
 }
 
@@ -85,6 +105,11 @@ GameObject* CarFactory::Build(const CarCatalogue::Entry& car, int index, engine:
     shell->transform()->SetLocalPosition(definition.bodyCenter);
     entry->body = Shape(shell, assets.BodyMesh(), entry->Skins.empty() ? nullptr : entry->Skins.front());
     shell->AddComponent<CarBody>();
+    // Its saved colour, in the garage and on the road alike.
+    auto* paint = root->AddComponent<legacy::ColorLoader>();
+    paint->paintMaterial = entry->Skins.empty() ? nullptr : entry->Skins.front();
+    paint->colors.assign(PaintPalette::kColors.begin(), PaintPalette::kColors.end());
+    paint->carIndex = index;
     DressWheels(root, assets);
     return root;
 }

@@ -5,6 +5,7 @@
 #include "platform/render/Shader.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
+#include "scenes/content/RimRange.h"
 
 namespace scenes {
 
@@ -65,6 +66,24 @@ std::shared_ptr<render::Material> CarSharedAssets::WheelMaterial() {
         wheelMaterial_->SetColor({0.08f, 0.08f, 0.08f, 1.0f});
     }
     return wheelMaterial_;
+}
+
+std::shared_ptr<render::Mesh> CarSharedAssets::RimMesh() {
+    // A disc's stand-in, a little wider than the tyre so it shows on the outside.
+    if (!rimMesh_) rimMesh_ = render::Mesh::CreateBox({0.32f, 0.45f, 0.45f});
+    return rimMesh_;
+}
+
+std::shared_ptr<render::Material> CarSharedAssets::RimMaterial(int rim) {
+    auto& material = rimMaterials_[rim];
+    if (!material) {
+        material = std::make_shared<render::Material>(render::Shader::Find("Standard"));
+        material->name = "Rim " + std::to_string(rim);
+        const bool known = rim >= 0 && rim < RimRange::kCount;
+        material->SetColor(known ? RimRange::kColors[static_cast<size_t>(rim)] : engine::Color::white());
+        material->SetFloat("_Metallic", 0.8f);
+    }
+    return material;
 }
 
 }  // namespace scenes

@@ -26,6 +26,9 @@ public:
     std::shared_ptr<render::Mesh> BodyMesh();
     std::shared_ptr<render::Mesh> WheelMesh();
     std::shared_ptr<render::Material> WheelMaterial();
+    // A rim of the range (RimRange), one shared material per rim.
+    std::shared_ptr<render::Mesh> RimMesh();
+    std::shared_ptr<render::Material> RimMaterial(int rim);
 
 private:
     std::map<int, std::vector<std::shared_ptr<render::Material>>> bodies_;
@@ -33,6 +36,8 @@ private:
     std::shared_ptr<render::Mesh> bodyMesh_;
     std::shared_ptr<render::Mesh> wheelMesh_;
     std::shared_ptr<render::Material> wheelMaterial_;
+    std::shared_ptr<render::Mesh> rimMesh_;
+    std::map<int, std::shared_ptr<render::Material>> rimMaterials_;
 };
 
 }  // namespace scenes

@@ -5,7 +5,9 @@
 
 #include "platform/adsdk/AdNetworkConfig.h"
 #include "platform/app/Assets.h"
+#include "platform/iap/ProductCatalog.h"
 #include "platform/engine/Debug.h"
+#include "scenes/ads/AdsContent.h"
 #include "scenes/content/CarCatalogue.h"
 #include "scenes/driving/DrivingMap.h"
 #include "scenes/missions/MissionContent.h"
@@ -28,6 +30,8 @@ const std::vector<std::pair<const char*, Checker>>& ContentFiles() {
         {"cars.json", [](const auto& f) { return ErrorOf(CarCatalogue::Load(f)); }},
         {"missions.json", [](const auto& f) { return ErrorOf(MissionContent::Load(f)); }},
         {"driving_map.json", [](const auto& f) { return ErrorOf(DrivingMap::Load(f)); }},
+        {"ads.json", [](const auto& f) { return ErrorOf(AdsContent::Load(f)); }},
+        {"products.json", [](const auto& f) { return ErrorOf(iap::ProductCatalog::Load(f)); }},
         {"ad_network.json",
          [](const auto& f) -> std::optional<std::string> {
              const auto config = adsdk::AdNetworkConfig::FromFile(f);

@@ -1,5 +1,7 @@
 #include "scenes/driving/ControlsBuilder.h"
 
+#include <initializer_list>
+
 #include "driving/MobileControllerType.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/driving/DrivingSceneContext.h"
@@ -26,6 +28,21 @@ ui::RectTransform* Pad(engine::Transform* parent, const char* name, Vector2 anch
     return pad->GetComponent<ui::RectTransform>();
 }
 
+// Shift up above, the gear between, shift down below; the player's controls show them only
+// with manual gears.
+void BuildGearPads(engine::Transform* root, vehicle::PlayerDriveInput::Pads& pads) {
+    ui::RectTransform* gears = Group(root, "Gears", {1.0f, 0.0f}, {-370, 130}, {90, 220});
+    pads.shiftUp = Pad(gears->transform(), "ShiftUp", {0.5f, 0.82f}, {80, 70});
+    pads.shiftDown = Pad(gears->transform(), "ShiftDown", {0.5f, 0.18f}, {80, 70});
+    UiLayout::Place(ui::Widgets::MakeText(pads.shiftUp->transform(), "Label", "+"), {0.5f, 0.5f}, {0, 0}, {80, 70});
+    UiLayout::Place(ui::Widgets::MakeText(pads.shiftDown->transform(), "Label", "-"), {0.5f, 0.5f}, {0, 0}, {80, 70});
+    pads.gear = ui::Widgets::MakeText(gears->transform(), "Gear", "1");
+    UiLayout::Place(pads.gear.get(), {0.5f, 0.5f}, {0, 0}, {80, 60});
+    // The scene starts in automatic.
+    for (engine::Component* part : std::initializer_list<engine::Component*>{pads.shiftUp.get(), pads.shiftDown.get(), pads.gear.get()})
+        part->gameObject()->SetActive(false);
+}
+
 struct Sides {
     ui::RectTransform* steering;
     ui::RectTransform* pedals;
@@ -50,6 +67,7 @@ Sides BuildTouchControls(engine::Transform* canvas, vehicle::PlayerDriveInput::P
     pads.handBrake = Pad(s.handBrake->transform(), "Pad", {0.5f, 0.5f}, {90, 90});
     s.nitro = Group(root->transform(), "Nitro", {1.0f, 0.0f}, {-90, 260}, {90, 90});
     pads.nitro = Pad(s.nitro->transform(), "Pad", {0.5f, 0.5f}, {90, 90});
+    BuildGearPads(root->transform(), pads);
     return s;
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/driving/DrivingCarsBuilder.h"
 
 #include "driving/EngineStartStop.h"
+#include "garage/CarSkinLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/vehicle/CarController.h"
 #include "scenes/content/CarFactory.h"
@@ -15,6 +16,7 @@ engine::GameObject* DrivingCarsBuilder::Build(const CarCatalogue& catalogue) {
         engine::GameObject* car = cars->GetChild(i)->gameObject();
         if (auto* controller = car->GetComponent<vehicle::CarController>()) controller->engineRunning = false;
         car->AddComponent<EngineStartStop>()->EngineStartSound = DrivingSounds::EngineStart();
+        car->AddComponent<CarSkinLoader>()->carIndex = i;
     }
     return container;
 }

@@ -35,6 +35,9 @@ struct DrivingControls {
     engine::Ref<engine::GameObject> fuelStation;
     engine::Ref<ui::Button> stationRefill;
     engine::Ref<ui::Button> stationBuyFuel;
+    // Rewarded ads: a fuel can on the out-of-fuel screen, coins on the pause menu.
+    engine::Ref<ui::Button> freeCanAd;
+    engine::Ref<ui::Button> coinsAd;
 
     // The bonus-car notice.
     engine::Ref<engine::GameObject> bonusCar;

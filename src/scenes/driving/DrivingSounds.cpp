@@ -44,4 +44,17 @@ std::shared_ptr<audio::AudioClip> DrivingSounds::BeltBeep() {
     return clip;
 }
 
+std::shared_ptr<audio::AudioClip> DrivingSounds::TyreSkid() {
+    static const std::shared_ptr<audio::AudioClip> clip = Tone(
+        "TyreSkid", 0.5f, [](float t) { return 900.0f + 140.0f * std::sin(t * 90.0f); }, [](float) { return 0.35f; });
+    return clip;
+}
+
+std::shared_ptr<audio::AudioClip> DrivingSounds::Horn() {
+    static const std::shared_ptr<audio::AudioClip> clip =
+        Tone("Horn", 0.5f, [](float t) { return std::fmod(t * 8.0f, 1.0f) < 0.5f ? 420.0f : 520.0f; },
+             [](float) { return 0.5f; });
+    return clip;
+}
+
 }  // namespace scenes

@@ -14,6 +14,10 @@ public:
     static std::shared_ptr<audio::AudioClip> EngineStart();
     // The seat-belt reminder's short high beep.
     static std::shared_ptr<audio::AudioClip> BeltBeep();
+    // Tyres squealing on tarmac, a loop.
+    static std::shared_ptr<audio::AudioClip> TyreSkid();
+    // A two-tone car horn, a loop.
+    static std::shared_ptr<audio::AudioClip> Horn();
 };
 
 }  // namespace scenes

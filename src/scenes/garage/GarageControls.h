@@ -28,6 +28,8 @@ struct GarageControls {
     engine::Ref<ui::Button> menuPlay;     // on the main menu
     engine::Ref<ui::Button> buyFuel;      // on the empty-tank panel
     engine::Ref<ui::Button> closeFreeFuel;
+    engine::Ref<ui::Button> freeCanAd;    // rewarded ad for a fuel can, on the empty-tank panel
+    engine::Ref<ui::Button> coinsAd;      // rewarded ad for coins, on the not-enough-coins panel
     std::array<engine::Ref<ui::Button>, 5> upgrades;  // engine, speed, brake, nitro, fuel tank
     std::vector<engine::Ref<ui::Button>> swatches;
     engine::Ref<ui::Slider> metallic;

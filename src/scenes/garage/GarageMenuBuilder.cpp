@@ -5,6 +5,7 @@
 #include "garage/MenuDrivenUI.h"
 #include "garage/MenuManager.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/content/PaintPalette.h"
 #include "scenes/garage/CarButtonTemplate.h"
 #include "scenes/layout/UiLayout.h"
 
@@ -19,18 +20,11 @@ using engine::Transform;
 using engine::Vector2;
 using ui::Widgets;
 
-constexpr Color kSwatchColors[GarageMenuBuilder::kSwatchCount] = {
-    {0.80f, 0.10f, 0.10f}, {0.95f, 0.55f, 0.05f}, {0.95f, 0.85f, 0.10f}, {0.10f, 0.55f, 0.20f},
-    {0.10f, 0.30f, 0.80f}, {0.45f, 0.15f, 0.60f}, {0.90f, 0.90f, 0.92f}, {0.08f, 0.08f, 0.09f},
-};
+static_assert(PaintPalette::kColors.size() == GarageMenuBuilder::kSwatchCount);
 
 GameObject* Panel(Transform* parent, const std::string& name, Vector2 anchor, Vector2 offset, Vector2 size,
                   bool active = true) {
-    ui::Image* panel = Widgets::MakeImage(parent, name);
-    panel->color = {0.05f, 0.06f, 0.08f, 0.85f};
-    UiLayout::Place(panel, anchor, offset, size);
-    panel->gameObject()->SetActive(active);
-    return panel->gameObject();
+    return UiLayout::Panel(parent, name, anchor, offset, size, active);
 }
 
 ui::Button* Button(Transform* parent, const std::string& name, const std::string& label, Vector2 anchor,
@@ -41,19 +35,6 @@ ui::Button* Button(Transform* parent, const std::string& name, const std::string
 ui::Text* Label(Transform* parent, const std::string& name, const std::string& text, Vector2 anchor, Vector2 offset,
                 Vector2 size = {300, 32}) {
     return UiLayout::Label(parent, name, text, anchor, offset, size);
-}
-
-// A popup with a message and one button that closes it.
-GameObject* Notice(Transform* canvas, const std::string& name, const std::string& message, Ref<ui::Button>& ok) {
-    GameObject* panel = Panel(canvas, name, {0.5f, 0.5f}, {0, 0}, {420, 200}, false);
-    Label(panel->transform(), "Message", message, {0.5f, 0.65f}, {0, 0}, {380, 40});
-    ui::Button* close = Button(panel->transform(), "OK", "OK", {0.5f, 0.25f}, {0, 0});
-    Ref<GameObject> self = panel;
-    close->onClick.AddListener([self] {
-        if (self) self->SetActive(false);
-    });
-    ok = close;
-    return panel;
 }
 
 void BuildMainMenu(MenuManager& menu, GarageControls& controls, GameObject* mainMenu, GameObject* garage) {
@@ -120,7 +101,7 @@ void BuildPaint(Transform* screen, MenuManager& menu, GarageControls& controls) 
     GameObject* paint = Panel(screen, "Paint", {0.88f, 0.55f}, {0, 0}, {260, 300});
     for (int i = 0; i < GarageMenuBuilder::kSwatchCount; ++i) {
         ui::Image* swatch = Widgets::MakeImage(paint->transform(), "Swatch" + std::to_string(i));
-        swatch->color = kSwatchColors[i];
+        swatch->color = PaintPalette::kColors[i];
         UiLayout::Place(swatch, {0.0f, 1.0f}, {30.0f + 56.0f * (i % 4), -40.0f - 56.0f * (i / 4)}, {48, 48});
         auto* press = swatch->gameObject()->AddComponent<ui::Button>();
         press->onClick.AddListener(&menu, &MenuManager::ChangeColor);
@@ -161,15 +142,15 @@ void BuildPurchasePanels(Transform* canvas, MenuManager& menu, GarageControls& c
     controls.buy = buyButton;
     controls.closeBuy = close;
 
-    GameObject* success = Notice(canvas, "PurchaseSuccessUI", "CAR PURCHASED", controls.purchaseSuccessOk);
+    GameObject* success = UiLayout::Notice(canvas, "PurchaseSuccessUI", "CAR PURCHASED", controls.purchaseSuccessOk);
     // The car is owned now: its buy panel goes with the message.
     controls.purchaseSuccessOk->onClick.AddListener([buyPanel] {
         if (buyPanel) buyPanel->SetActive(false);
     });
     menu.PurchaseSuccessUI = success;
-    menu.PurchaseFailedUI = Notice(canvas, "PurchaseFailedUI", "NOT ENOUGH COINS", controls.purchaseFailedOk);
+    menu.PurchaseFailedUI = UiLayout::Notice(canvas, "PurchaseFailedUI", "NOT ENOUGH COINS", controls.purchaseFailedOk);
 
-    GameObject* fuel = Notice(canvas, "FreeFuelUI", "OUT OF FUEL: BUY A CAN FOR 100 COINS", controls.closeFreeFuel);
+    GameObject* fuel = UiLayout::Notice(canvas, "FreeFuelUI", "OUT OF FUEL: BUY A CAN FOR 100 COINS", controls.closeFreeFuel);
     ui::Button* buyFuel = Button(fuel->transform(), "BuyFuel", "BUY FUEL", {0.5f, 0.45f}, {0, 0});
     controls.buyFuel = buyFuel;  // wired to the fuel stock by the scene
     menu.FreeFuelUI = fuel;

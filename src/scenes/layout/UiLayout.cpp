@@ -1,6 +1,9 @@
 #include "scenes/layout/UiLayout.h"
 
 #include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -25,6 +28,35 @@ ui::Button* UiLayout::Button(engine::Transform* parent, const std::string& name,
     ui::Widgets::LabeledButton b = ui::Widgets::MakeButton(parent, name, label);
     Place(b.button, anchor, offset, size);
     return b.button;
+}
+
+engine::GameObject* UiLayout::Panel(engine::Transform* parent, const std::string& name, engine::Vector2 anchor,
+                                    engine::Vector2 offset, engine::Vector2 size, bool active) {
+    ui::Image* panel = ui::Widgets::MakeImage(parent, name);
+    panel->color = {0.05f, 0.06f, 0.08f, 0.85f};
+    Place(panel, anchor, offset, size);
+    panel->gameObject()->SetActive(active);
+    return panel->gameObject();
+}
+
+engine::GameObject* UiLayout::Notice(engine::Transform* parent, const std::string& name, const std::string& message,
+                                     ui::Button*& ok) {
+    engine::GameObject* panel = Panel(parent, name, {0.5f, 0.5f}, {0, 0}, {420, 200}, false);
+    Label(panel->transform(), "Message", message, {0.5f, 0.65f}, {0, 0}, {380, 40});
+    ok = Button(panel->transform(), "OK", "OK", {0.5f, 0.25f}, {0, 0}, {160, 48});
+    engine::Ref<engine::GameObject> self = panel;
+    ok->onClick.AddListener([self] {
+        if (self) self->SetActive(false);
+    });
+    return panel;
+}
+
+engine::GameObject* UiLayout::Notice(engine::Transform* parent, const std::string& name, const std::string& message,
+                                     engine::Ref<ui::Button>& ok) {
+    ui::Button* close = nullptr;
+    engine::GameObject* panel = Notice(parent, name, message, close);
+    ok = close;
+    return panel;
 }
 
 ui::Text* UiLayout::Label(engine::Transform* parent, const std::string& name, const std::string& text,

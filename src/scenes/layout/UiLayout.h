@@ -1,10 +1,12 @@
 #pragma once
 #include <string>
 
+#include "platform/engine/Ref.h"
 #include "platform/engine/Vector2.h"
 
 namespace engine {
 class Component;
+class GameObject;
 class Transform;
 }  // namespace engine
 
@@ -28,6 +30,14 @@ public:
     // A labelled button or a text label, made and placed in one go.
     static ui::Button* Button(engine::Transform* parent, const std::string& name, const std::string& label,
                               engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size);
+    // A dark backdrop for a group of elements, shown or hidden.
+    static engine::GameObject* Panel(engine::Transform* parent, const std::string& name, engine::Vector2 anchor,
+                                     engine::Vector2 offset, engine::Vector2 size, bool active = true);
+    // A hidden popup with a message and an OK button that closes it.
+    static engine::GameObject* Notice(engine::Transform* parent, const std::string& name, const std::string& message,
+                                      ui::Button*& ok);
+    static engine::GameObject* Notice(engine::Transform* parent, const std::string& name, const std::string& message,
+                                      engine::Ref<ui::Button>& ok);
     static ui::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text,
                            engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size);
 };

@@ -24,6 +24,9 @@ struct MissionControls {
     engine::Ref<ui::Button> completeContinue;
     engine::Ref<engine::GameObject> failed;
     engine::Ref<ui::Button> failedContinue;
+    // Every mission is won: the notice that says so, and its button that puts it away.
+    engine::Ref<engine::GameObject> allCompleted;
+    engine::Ref<ui::Button> allCompletedOk;
 };
 
 }  // namespace scenes

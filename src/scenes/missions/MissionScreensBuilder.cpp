@@ -76,6 +76,19 @@ GameObject* BuildResult(engine::Transform* canvas, MissionsManager& manager, con
     return result->gameObject();
 }
 
+void BuildAllCompleted(engine::Transform* canvas, MissionsManager& manager, MissionControls& out) {
+    ui::Image* notice = Panel(canvas, "AllMissionsCompleted", {0.5f, 0.78f}, {460, 130}, {0.05f, 0.35f, 0.1f, 0.9f});
+    Label(notice->transform(), "Message", "ALL MISSIONS COMPLETED", {0.5f, 0.68f}, {420, 40}, 22);
+    out.allCompletedOk = UiLayout::Button(notice->transform(), "Ok", "OK", {0.5f, 0.25f}, {0, 0}, {150, 44});
+    const engine::Ref<GameObject> shown = notice->gameObject();
+    out.allCompletedOk->onClick.AddListener([shown] {
+        if (shown) shown->SetActive(false);
+    });
+    notice->gameObject()->SetActive(false);
+    out.allCompleted = notice->gameObject();
+    manager.AllMissionsCompletedUI = out.allCompleted;
+}
+
 void BuildCountdown(engine::Transform* canvas, MissionsManager& manager) {
     ui::Image* panel = Panel(canvas, "MissionTimer", {0.12f, 0.93f}, {200, 64}, {0.0f, 0.0f, 0.0f, 0.6f});
     Label(panel->transform(), "Caption", "TIME LEFT", {0.5f, 0.8f}, {180, 18}, 12);
@@ -119,6 +132,7 @@ MissionControls MissionScreensBuilder::Build(engine::Transform* canvas, Missions
     BuildArrow(canvas);
     BuildNotice(canvas, manager, controls);
     BuildDetails(canvas, manager, controls);
+    BuildAllCompleted(canvas, manager, controls);
     controls.complete = BuildResult(canvas, manager, "MissionComplete", "MISSION COMPLETE",
                                     "+" + std::to_string(MissionsManager::kMissionReward) + " COINS",
                                     {0.05f, 0.35f, 0.1f, 0.9f}, controls.completeContinue);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/AwakeBatch.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Scene.h"
@@ -75,12 +76,40 @@ TEST_F(LifecycleTest, AwakeAndEnableRunAtOnceStartBeforeTheFirstUpdate) {
 }
 
 TEST_F(LifecycleTest, ComponentsOnlyGetTheCallbacksTheyOverride) {
+    struct Seen : engine::Component {
+        int times = 0;
+        void OnWillRenderObject() override { ++times; }
+    };
     GameObject* go = Make();
     go->AddComponent<Quiet>();
     auto* r = go->AddComponent<Recorder>();
+    auto* seen = go->AddComponent<Seen>();
     EXPECT_EQ(go->GetComponent<Quiet>()->callbacks(), 0u);
     EXPECT_EQ(r->callbacks(), engine::kUpdate | engine::kFixedUpdate | engine::kLateUpdate);
+    EXPECT_EQ(seen->callbacks(), engine::kOnWillRenderObject);
+    // Its list is visited once per camera that renders.
+    Make("Camera")->AddComponent<engine::Camera>();
+    RunFrames(2);
+    EXPECT_EQ(seen->times, 2);
 }
+
+// Only the engine's own classes reach the lifecycle plumbing; anyone else could skip Awake or
+// enable a component twice. (A public member is reached, so the checks themselves are sound.)
+template <class E>
+concept ReachesInAwakeBatch = requires(E& e) { e.InAwakeBatch(); };
+template <class E>
+concept ReachesBeginAwakeBatch = requires(E& e) { e.BeginAwakeBatch(); };
+template <class E>
+concept ReachesAwakeCalls = requires(E& e, engine::Component* c) { e.QueueAwake(c); } ||
+                            requires(E& e, engine::Component* c) { e.AwakeAndEnable(c); };
+template <class E>
+concept ReachesEnableCalls = requires(E& e, engine::Component* c) { e.Enable(c); } ||
+                             requires(E& e, engine::Component* c) { e.Disable(c); } ||
+                             requires(E& e, engine::Component* c) { e.Forget(c); };
+static_assert(ReachesInAwakeBatch<engine::Engine>);
+static_assert(!ReachesBeginAwakeBatch<engine::Engine>);
+static_assert(!ReachesAwakeCalls<engine::Engine>);
+static_assert(!ReachesEnableCalls<engine::Engine>);
 
 TEST_F(LifecycleTest, FixedStepsFollowGameTimeInWholeSteps) {
     auto* r = Make()->AddComponent<Recorder>();

@@ -46,6 +46,15 @@ public:
         co_await Child();
         marks.push_back(-Time::time());
     }
+    // Awaits itself `depth` levels deep; the innermost counts frames.
+    Routine Nested(int depth) {
+        if (depth == 0) {
+            co_await Frames();
+        } else {
+            co_await Nested(depth - 1);
+        }
+        marks.push_back(static_cast<float>(depth));
+    }
     Routine Throws() {
         co_await engine::NextFrame();
         throw std::runtime_error("boom");
@@ -128,6 +137,26 @@ TEST_F(RoutineTest, AwaitingAChildRoutineResumesWhenTheChildEnds) {
     ASSERT_EQ(waiter->marks.size(), 2u);
     EXPECT_GT(waiter->marks[0], 0.0f);
     EXPECT_LT(waiter->marks[1], 0.0f);
+}
+
+TEST_F(RoutineTest, StoppingARoutineStopsTheRoutinesItAwaitsAtEveryDepth) {
+    auto handle = waiter->StartRoutine(waiter->Nested(2));
+    RunFrames(3);
+    EXPECT_EQ(waiter->steps, 4);
+    EXPECT_EQ(engine.Routines().Count(), 4u);  // three levels of Nested and the Frames loop
+    waiter->StopRoutine(handle);
+    EXPECT_EQ(engine.Routines().Count(), 0u);
+    RunFrames(3);
+    EXPECT_EQ(waiter->steps, 4);
+    EXPECT_TRUE(waiter->marks.empty());
+
+    // Routines of the same component that nothing awaits carry on.
+    auto* other = Make()->AddComponent<Waiter>();
+    auto outer = other->StartRoutine(other->Nested(1));
+    other->StartRoutine(other->Frames());
+    other->StopRoutine(outer);
+    RunFrames(2);
+    EXPECT_EQ(other->steps, 4);  // two loops started, then only the free one, for two frames
 }
 
 TEST_F(RoutineTest, AnErrorInARoutineIsLoggedAndEndsOnlyThatRoutine) {

@@ -45,18 +45,23 @@ TEST_F(MoneyDisplayTest, BalancesUpToFiftyArePlainAndLargerOnesAreGroupedByThous
     for (const auto& [balance, shown] : cases) EXPECT_EQ(MoneyDisplay::Format(balance), shown) << balance;
 }
 
-TEST_F(MoneyDisplayTest, RefreshRereadsTheStoreWhileAddingGoesFromTheCachedBalance) {
+TEST_F(MoneyDisplayTest, CoinsGrantedElsewhereAreShownByTheNextFrameAndNeverLostByALaterChange) {
     MoneyDisplay* money = Display();
     RunFrames(1);
-    PlayerPrefs::SetInt("Coins", 300);  // written behind the display's back
-    EXPECT_EQ(money->cachedBalance(), 1000);
-    money->Refresh();
-    EXPECT_EQ(label->text, "300");
+    PlayerPrefs::SetInt("Coins", 1300);  // a rewarded ad writes the key itself
+    RunFrames(1);
+    EXPECT_EQ(money->cachedBalance(), 1300);
+    EXPECT_EQ(label->text, "1,300");
 
+    // A purchase lands in the same frame as a daily reward's claim: both count.
     PlayerPrefs::SetInt("Coins", 5000);
     money->AddCoins(400);
-    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 700);
-    EXPECT_EQ(label->text, "700");
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 5400);
+    EXPECT_EQ(label->text, "5,400");
+
+    PlayerPrefs::SetInt("Coins", 300);
+    money->Refresh();
+    EXPECT_EQ(label->text, "300");
 }
 
 TEST_F(MoneyDisplayTest, AddingPastTheLimitStopsThereInsteadOfTurningNegative) {

@@ -4,10 +4,7 @@
 #include <vector>
 
 #include "PhysicsTestSupport.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
-#include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 
 using engine::GameObject;
@@ -99,25 +96,6 @@ TEST_F(RaycastTest, QueriesSeeMovedCollidersAfterTheNextStepOrASync) {
     Physics::SyncTransforms();
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_NEAR(hit.distance, 8.5f, 1e-3f);
-}
-
-class PressCounter : public engine::Component {
-public:
-    int presses = 0;
-    void OnMouseDown() override { ++presses; }
-};
-
-TEST_F(RaycastTest, APressOnTheScreenReachesTheColliderUnderItThroughTheMainCamera) {
-    GameObject* eye = Make("Camera");
-    eye->SetTag("MainCamera");
-    eye->AddComponent<engine::Camera>();
-    auto* target = StaticBox("Target", {0, 0, 10}, {2, 2, 2})->AddComponent<PressCounter>();
-    auto* aside = StaticBox("Aside", {8, 0, 10}, {2, 2, 2})->AddComponent<PressCounter>();
-    const Vector3 centre{engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f, 0};
-    input::Input::OnPointerDown.Raise(centre);
-    input::Input::OnPointerDown.Raise({0, 0, 0});  // a corner, where there is nothing
-    EXPECT_EQ(target->presses, 1);
-    EXPECT_EQ(aside->presses, 0);
 }
 
 }  // namespace

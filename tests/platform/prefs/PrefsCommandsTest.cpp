@@ -1,44 +1,20 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <cstdio>
 
 #include "TempDir.h"
 #include "platform/prefs/SqliteStorage.h"
+#include "support/ToolRun.h"
 
 using prefs_test::ReadBytes;
 using prefs_test::TempDir;
 
 namespace {
 
-struct ToolResult {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string Quoted(const std::string& word) {
-    std::string q = "'";
-    for (char c : word) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
+using ToolResult = ToolRun;
 
 class PrefsCommandsTest : public ::testing::Test {
 protected:
     ToolResult Tool(const std::vector<std::string>& args, const std::filesystem::path& dataDir) {
-        const std::filesystem::path errFile = scratch.path() / "stderr.txt";
-        std::string command = Quoted(BRIMVALE_TOOL_EXE) + " --data-dir " + Quoted(dataDir.string());
-        for (const std::string& a : args) command += " " + Quoted(a);
-        command += " 2>" + Quoted(errFile.string());
-        ToolResult result{-1, {}, {}};
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return result;
-        char buffer[4096];
-        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.out.append(buffer, n);
-        int status = pclose(pipe);
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.err = ReadBytes(errFile);
-        return result;
+        return ToolRun::Of(args, dataDir);
     }
     ToolResult Tool(const std::vector<std::string>& args) { return Tool(args, data.path()); }
 

@@ -207,7 +207,7 @@ TEST_P(SqliteStorageRefuses, TheFileAndLeavesItByteForByteAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SqliteStorageRefuses, ::testing::ValuesIn(kRefusedFiles),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SqliteStorage, APlaceThatCannotHoldAFileIsRefusedWithAdvice) {
     TempDir dir;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -106,6 +107,7 @@ TEST_F(CarDamageTest, AHeadOnHitIsDirectDentsTheCarAndARepairUndoesIt) {
 
 TEST_F(CarDamageTest, AGlancingHitAlongAWallIsNearlyNotDirectAtAll) {
     CarController* car = Car();
+    car->minimumImpactSpeed = 2.0f;  // a scrape that shallow changes the car's speed by only a few km/h
     // A wall beside the road that closes in on it by 8 degrees.
     Wall({2.4f, 1, 30}, {0.5f, 2, 60}, -8.0f);
     RunInto(car, 60.0f, 3);
@@ -118,13 +120,13 @@ TEST_F(CarDamageTest, OnlyDamagingHitsStrongEnoughDentAndThePlayersCarHearsEvery
     struct Case {
         bool useDamage;
         bool wallDamages;
-        float minimumForce;
+        float minimumSpeed;
         size_t playerHits, damaged;
     };
     const Case cases[] = {
-        {true, true, 1500.0f, 1, 1},
-        {false, true, 1500.0f, 1, 0},
-        {true, false, 1500.0f, 1, 0},
+        {true, true, 10.0f, 1, 1},
+        {false, true, 10.0f, 1, 0},
+        {true, false, 10.0f, 1, 0},
         {true, true, 1e9f, 0, 0},
     };
     for (const Case& c : cases) {
@@ -132,14 +134,61 @@ TEST_F(CarDamageTest, OnlyDamagingHitsStrongEnoughDentAndThePlayersCarHearsEvery
         playerHits.clear();
         CarController* car = Car();
         car->useDamage = c.useDamage;
-        car->minimumCollisionForce = c.minimumForce;
+        car->minimumImpactSpeed = c.minimumSpeed;
         if (!c.wallDamages) car->damageLayers &= ~physics::Layers::Mask(kWallLayer);
         engine::GameObject* wall = Wall({0, 1, 12}, {10, 2, 1}, 0.0f);
         RunInto(car, 30.0f, 2);
-        EXPECT_EQ(playerHits.size(), c.playerHits) << c.useDamage << c.wallDamages << c.minimumForce;
-        EXPECT_EQ(damaged.size(), c.damaged) << c.useDamage << c.wallDamages << c.minimumForce;
+        EXPECT_EQ(playerHits.size(), c.playerHits) << c.useDamage << c.wallDamages << c.minimumSpeed;
+        EXPECT_EQ(damaged.size(), c.damaged) << c.useDamage << c.wallDamages << c.minimumSpeed;
         engine::Object::DestroyImmediate(car->gameObject());
         engine::Object::DestroyImmediate(wall);
+    }
+}
+
+// A knock at parking speed leaves the car as it was; from about 10 km/h into a wall it dents, for a
+// light car and a heavy one alike.
+TEST_F(CarDamageTest, ADentNeedsAnImpactOfAboutTenKilometresAnHour) {
+    struct Case {
+        float mass, speed;
+        bool dents;
+    };
+    const Case cases[] = {{1500.0f, 4.0f, false}, {1500.0f, 8.0f, false}, {1500.0f, 13.0f, true},
+                          {900.0f, 8.0f, false},  {900.0f, 13.0f, true},  {2400.0f, 8.0f, false},
+                          {2400.0f, 13.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mass << " kg at " << c.speed << " km/h");
+        damaged.clear();
+        playerHits.clear();
+        CarController* car = Car(vehicle::CarDefinition{.mass = c.mass});
+        engine::GameObject* wall = Wall({0, 1, 8}, {10, 2, 1}, 0.0f);
+        Seconds(1);
+        car->KillEngine();  // it coasts in at the speed it was given
+        car->rigidbody()->SetVelocity({0, 0, c.speed / 3.6f});
+        Seconds(4);
+        EXPECT_EQ(damaged.size(), c.dents ? 1u : 0u);
+        EXPECT_EQ(playerHits.size(), c.dents ? 1u : 0u);
+        EXPECT_EQ(car->dents().empty(), !c.dents);
+        engine::Object::DestroyImmediate(car->gameObject());
+        engine::Object::DestroyImmediate(wall);
+    }
+}
+
+// Into a parked car the closing speed counts just the same, though each car's own speed changes
+// by only half of it.
+TEST_F(CarDamageTest, RammingAParkedCarDentsFromAboutTenKilometresAnHourToo) {
+    for (const auto& [speed, dents] : {std::pair{7.0f, false}, std::pair{14.0f, true}}) {
+        SCOPED_TRACE(testing::Message() << speed << " km/h");
+        damaged.clear();
+        CarController* parked = Car(vehicle::CarDefinition{.name = "Parked"}, {0, 0.4f, 8});
+        parked->SetPlayerControl(false);  // its brakes held
+        CarController* car = Car();
+        Seconds(1);
+        car->KillEngine();
+        car->rigidbody()->SetVelocity({0, 0, speed / 3.6f});
+        Seconds(4);
+        EXPECT_EQ(std::count_if(damaged.begin(), damaged.end(), [car](const Report& r) { return r.car == car; }), dents ? 1 : 0);
+        engine::Object::DestroyImmediate(car->gameObject());
+        engine::Object::DestroyImmediate(parked->gameObject());
     }
 }
 

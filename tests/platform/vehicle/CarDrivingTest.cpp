@@ -61,6 +61,43 @@ TEST_F(CarDrivingTest, FullThrottleOnFlatGroundReachesTheTopSpeedAndNoMore) {
     }
 }
 
+// From a stock car to a fully upgraded one: the car stays on the road at every speed and its top
+// speed is where it ends up, not somewhere short of it.
+TEST_F(CarDrivingTest, EveryTopSpeedIsReachedOnAllFourWheelsAndNotPassed) {
+    struct Case {
+        float maxSpeed, engineTorque;
+    };
+    // A runway long enough for 90 s at full speed.
+    engine::GameObject* runway = Make("Runway");
+    runway->transform()->SetPosition({0, -0.5f, 5000});
+    runway->AddComponent<physics::BoxCollider>()->SetSize({400, 1, 12000});
+    for (Case c : {Case{140.0f, 1000.0f}, Case{260.0f, 1900.0f}, Case{340.0f, 2500.0f}, Case{413.0f, 2980.0f}}) {
+        SCOPED_TRACE(testing::Message() << c.maxSpeed << " km/h");
+        CarController* car = Car(CarDefinition{.maxSpeed = c.maxSpeed, .engineTorque = c.engineTorque});
+        Seconds(2);
+        const float rideHeight = car->transform()->position().y;
+        Player().throttle = 1.0f;
+        int airborne = 0;
+        float highest = 0.0f;
+        double reachedAt = -1.0;
+        for (int i = 0; i < 90 * 50; ++i) {
+            RunFrames(1);
+            highest = std::max(highest, car->speed());
+            if (reachedAt < 0.0 && car->speed() >= c.maxSpeed - 1.0f) reachedAt = i / 50.0;
+            airborne += std::none_of(car->wheels.begin(), car->wheels.end(),
+                                     [](const vehicle::CarWheel& w) { return w.collider->isGrounded(); });
+        }
+        EXPECT_EQ(airborne, 0);
+        EXPECT_GE(reachedAt, 0.0) << "highest " << highest;
+        EXPECT_LE(highest, c.maxSpeed + 0.1f);
+        EXPECT_GE(car->speed(), c.maxSpeed - 1.0f);
+        // Speed alone does not lift the body off its springs.
+        EXPECT_NEAR(car->transform()->position().y, rideHeight, 0.01f);
+        Player().Release();
+        engine::Object::DestroyImmediate(car->gameObject());
+    }
+}
+
 TEST_F(CarDrivingTest, TheAutomaticGearboxShiftsUpAsTheCarGathersSpeedAndManualGearsWaitForTheDriver) {
     CarController* car = Car();
     Seconds(1);
@@ -86,8 +123,99 @@ TEST_F(CarDrivingTest, TheAutomaticGearboxShiftsUpAsTheCarGathersSpeedAndManualG
     car->ShiftUp();  // already at the top
     EXPECT_EQ(car->currentGear(), gear);
     car->gearbox.SelectFirst();
-    car->ShiftDown();  // below first is reverse
-    EXPECT_EQ(car->currentGear(), -1);
+    car->ShiftDown();  // below first is neutral
+    EXPECT_EQ(car->currentGear(), vehicle::Gearbox::kNeutral);
+    car->ShiftDown();  // and no reverse while rolling forwards
+    EXPECT_EQ(car->currentGear(), vehicle::Gearbox::kNeutral);
+}
+
+// Seconds from a standstill to 100 km/h at full throttle; with `shiftAtLimiter` the driver shifts
+// up each time the engine meets its limiter, as manual gears need.
+class CarGearsTest : public CarDrivingTest {
+protected:
+    double ZeroToHundred(bool shiftAtLimiter) {
+        CarController* car = Car();
+        Seconds(1);
+        Player().throttle = 1.0f;
+        double seconds = -1.0;
+        for (int i = 0; i < 30 * 50 && seconds < 0.0; ++i) {
+            RunFrames(1);
+            if (car->forwardSpeed() >= 100.0f) seconds = (i + 1) / 50.0;
+            if (shiftAtLimiter && car->engineRPM() >= car->gearbox.maxRPM - 50.0f) car->ShiftUp();
+        }
+        Player().Release();
+        engine::Object::DestroyImmediate(car->gameObject());
+        return seconds;
+    }
+};
+
+TEST_F(CarGearsTest, ManualGearsShiftedAtTheLimiterKeepPaceWithTheAutomatic) {
+    const double automatic = ZeroToHundred(false);
+    VehicleSettings::Get().automaticGear = false;
+    VehicleSettings::Get().automaticReverse = false;
+    const double manual = ZeroToHundred(true);
+    ASSERT_GT(automatic, 0.0);
+    ASSERT_GT(manual, 0.0);
+    EXPECT_NEAR(manual, automatic, automatic * 0.05) << "manual " << manual << " s, automatic " << automatic << " s";
+}
+
+TEST_F(CarGearsTest, InManualTheLimiterHoldsTheGearNeutralCoastsAndTheDriverPutsInReverse) {
+    VehicleSettings::Get().automaticGear = false;
+    VehicleSettings::Get().automaticReverse = false;
+    CarController* car = Car();
+    Seconds(1);
+    Player().throttle = 1.0f;
+    float highest = 0.0f;
+    for (int i = 0; i < 8 * 50; ++i) {
+        RunFrames(1);
+        highest = std::max(highest, car->forwardSpeed());
+    }
+    // First gear, on the limiter: no faster than the engine's top rpm allows in it.
+    const float limiter = car->gearbox.LimiterSpeed(car->maxSpeed);
+    EXPECT_EQ(car->currentGear(), 0);
+    EXPECT_LE(highest, limiter + 0.5f);
+    EXPECT_GT(car->forwardSpeed(), limiter - 2.0f);
+    EXPECT_NEAR(car->engineRPM(), car->gearbox.maxRPM, 100.0f);
+    car->ShiftUp();
+    Seconds(3);
+    EXPECT_GT(car->forwardSpeed(), limiter + 5.0f) << "second gear pulls on";
+
+    // Neutral: the engine revs with the throttle and the car only rolls.
+    car->ShiftDown();
+    car->ShiftDown();
+    ASSERT_EQ(car->currentGear(), vehicle::Gearbox::kNeutral);
+    const float rolling = car->forwardSpeed();
+    Seconds(2);
+    EXPECT_LT(car->forwardSpeed(), rolling);
+    EXPECT_NEAR(car->engineRPM(), car->gearbox.maxRPM, 1.0f);
+
+    // The brake stops it (it never reverses by itself here), then the driver selects reverse.
+    Player().Release();
+    Player().brake = 1.0f;
+    Seconds(4);
+    EXPECT_LT(car->speed(), 0.5f);
+    EXPECT_EQ(car->currentGear(), vehicle::Gearbox::kNeutral);
+    Player().Release();
+    car->ShiftDown();
+    ASSERT_EQ(car->currentGear(), vehicle::Gearbox::kReverse);
+    Player().throttle = 1.0f;
+    Seconds(5);
+    EXPECT_LT(car->forwardSpeed(), -20.0f);
+    EXPECT_GE(car->forwardSpeed(), -car->maxReverseSpeed - 0.5f);
+
+    // Rolling backwards, first gear waits in neutral until the car has stopped.
+    car->ShiftUp();
+    car->ShiftUp();
+    EXPECT_EQ(car->currentGear(), vehicle::Gearbox::kNeutral);
+    Player().Release();
+    Player().brake = 1.0f;
+    Seconds(3);
+    car->ShiftUp();
+    EXPECT_EQ(car->currentGear(), 0);
+    Player().Release();
+    Player().throttle = 1.0f;
+    Seconds(3);
+    EXPECT_GT(car->forwardSpeed(), 20.0f);
 }
 
 TEST_F(CarDrivingTest, TheBrakeStopsTheCarAndHeldAtAStandstillReversesIt) {

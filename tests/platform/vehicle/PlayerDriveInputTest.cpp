@@ -7,7 +7,11 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/KeyCode.h"
 #include "platform/ui/Widgets.h"
+#include "platform/ui/Text.h"
+#include "platform/vehicle/CarBuilder.h"
+#include "platform/vehicle/CarController.h"
 #include "platform/vehicle/DriveInput.h"
+#include "platform/vehicle/Gearbox.h"
 #include "platform/vehicle/PlayerDriveInput.h"
 #include "platform/vehicle/VehicleSettings.h"
 #include "support/EngineTest.h"
@@ -41,6 +45,9 @@ protected:
         pads.gas = Pad(pedals, "Gas", {0.75f, 0.5f}, {100, 160});
         pads.handBrake = Pad(root, "HandBrake", {0.05f, 0.5f}, {90, 90});
         pads.nitro = Pad(root, "Nitro", {0.95f, 0.5f}, {90, 90});
+        pads.shiftUp = Pad(root, "ShiftUp", {0.8f, 0.6f}, {80, 70});
+        pads.shiftDown = Pad(root, "ShiftDown", {0.8f, 0.4f}, {80, 70});
+        pads.gear = ui::Widgets::MakeText(root->transform(), "Gear", "");
         controls = Make("PlayerControls")->AddComponent<vehicle::PlayerDriveInput>();
         controls->pads = pads;
         Kind(MobileController::TouchScreen);
@@ -311,6 +318,52 @@ TEST_F(PlayerDriveInputTest, ItNeverFightsAnotherDriver) {
     controls->SetEnabled(false);
     EXPECT_EQ(Player().throttle, 0.4f);
     EXPECT_EQ(Player().steering, -1.0f);
+}
+
+TEST_F(PlayerDriveInputTest, WithManualGearsKeysAndTheGearPadsShiftOncePerPressAndShowTheGear) {
+    vehicle::CarController* car = vehicle::CarBuilder::Build({})->GetComponent<vehicle::CarController>();
+    vehicle::VehicleSettings::Get().automaticGear = false;
+    RunFrames(1);
+    ASSERT_TRUE(pads.shiftUp->gameObject()->activeSelf());
+    EXPECT_EQ(pads.gear->text, "1");
+
+    struct Case {
+        const char* press;
+        int gear;
+        std::string shown;
+    };
+    const Case cases[] = {{"E", 1, "2"}, {"up pad", 2, "3"}, {"Q", 1, "2"}, {"down pad", 0, "1"},
+                          {"down pad", vehicle::Gearbox::kNeutral, "N"}, {"Q", vehicle::Gearbox::kReverse, "R"},
+                          {"Q", vehicle::Gearbox::kReverse, "R"}, {"up pad", vehicle::Gearbox::kNeutral, "N"}};
+    for (const Case& c : cases) {
+        const std::string press = c.press;
+        if (press == "E" || press == "Q") {
+            const KeyCode key = press == "E" ? KeyCode::E : KeyCode::Q;
+            device.PressKey(key);
+            RunFrames(3);  // held on: still one shift
+            device.ReleaseKey(key);
+        } else {
+            device.BeginTouch(0, Centre(press == "up pad" ? pads.shiftUp : pads.shiftDown));
+            RunFrames(3);
+            device.EndTouch(0);
+        }
+        RunFrames(2);
+        EXPECT_EQ(car->currentGear(), c.gear) << press;
+        EXPECT_EQ(pads.gear->text, c.shown) << press;
+    }
+    EXPECT_TRUE(Idle()) << "shifting drives nothing by itself";
+
+    // Back to automatic: the gear pads go and the keys no longer shift.
+    vehicle::VehicleSettings::Get().automaticGear = true;
+    car->gearbox.SelectFirst();
+    RunFrames(1);
+    EXPECT_FALSE(pads.shiftUp->gameObject()->activeSelf());
+    EXPECT_FALSE(pads.shiftDown->gameObject()->activeSelf());
+    EXPECT_FALSE(pads.gear->gameObject()->activeSelf());
+    device.PressKey(KeyCode::E);
+    RunFrames(2);
+    device.ReleaseKey(KeyCode::E);
+    EXPECT_EQ(car->currentGear(), 0);
 }
 
 }  // namespace

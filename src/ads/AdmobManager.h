@@ -1,0 +1,135 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "ads/BannerSettings.h"
+#include "ads/MBanner.h"
+#include "ads/CustomReward.h"
+#include "ads/SMID.h"
+#include "core/TavriSingleton.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Signal.h"
+
+class MInterstitial;
+class MOpenApp;
+class MRewarded;
+class MRewardedInterstitial;
+class RequestsManager;
+namespace ui {
+class Text;
+}
+
+// The one way the game asks for ads: holds the units of every kind, starts them, picks what to
+// show, keeps the ad-removal state, reports rewards and looks after the rectangle banners that
+// come and go with screens. Lives for the whole run; a copy in a scene opened again removes itself.
+class AdmobManager : public TavriSingleton<AdmobManager> {
+public:
+    using BannerAdType = BannerSettings::BannerAdType;
+    using UserRewarded = void(CustomReward::Rewards rewartType, double rewardAmount);
+    using UserRewardFailed = void(std::string rewartType, double rewardAmount);
+
+    bool TestMode = false;
+    engine::Ref<ui::Text> rewardDetailsText;
+    engine::Ref<ui::Text> ConsoleText;
+    std::vector<engine::Ref<MBanner>> BannerADS;
+    std::vector<engine::Ref<MInterstitial>> InterstitialADS;
+    engine::Ref<MRewarded> RewardedADS;
+    std::vector<engine::Ref<MRewardedInterstitial>> RewardedInterstitialADS;
+    std::vector<engine::Ref<MOpenApp>> OpenAppADS;
+    bool ShowOpenAppOnStart = true;
+    CustomReward Reward;
+    engine::Event<> onUserRewarded;
+    engine::Event<> onRewardFailed;
+    static inline engine::Signal<CustomReward::Rewards, double> OnUserRewarded;
+    static inline engine::Signal<std::string, double> OnUserRewardFailed;
+    engine::Ref<RequestsManager> requestsManager;
+    float InterstitialRequestTimer = 30.0f;
+    float InterstitialRewardedRequestTimer = 30.0f;
+    float RewardedRequestTimer = 30.0f;
+    bool CanShowOpenApp = true;
+    bool DefaultBannerShowing = true;
+
+    // The rewarded-video network: the game's id on it (7 digits) and the placement the reward
+    // buttons show on. Content sets both.
+    std::string rewardVideoGameId = "4418310";
+    std::string rewardVideoPlacement = "rewardedVideo";
+
+    // A rewarded show asked for through the manager is over, with or without a reward: the ad
+    // closed or failed, or nothing was shown (suppressed, nothing loaded). The scene ad buttons
+    // drop their one-press reward listener on it.
+    engine::Event<> onRewardedShowEnded;
+    // For logs and tallies: an ad of a kind ("interstitial", "rewarded", "rewarded interstitial",
+    // "app open", "banner", "rewarded video network", "house ad") is going on screen, and the id
+    // of the unit (or placement) showing it.
+    static inline engine::Signal<std::string, std::string> OnAdShown;
+    // What each conditional show picked: one of the kinds above, "nothing (ads removed)" or
+    // "nothing (no house ad)".
+    static inline engine::Signal<std::string> OnConditionalShow;
+
+    // The live manager, or nullptr; unlike Instance() it never makes one.
+    static AdmobManager* Live();
+
+    bool IsAdsRemoved() const;
+    void RemoveAds();
+    SMID TestIDS() const { return SMID(); }
+    void printx(const std::string& str);
+
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnApplicationPause(bool paused) override;
+
+    void StartAds();
+    void RequestBanner(const std::string& bannerID);
+    void RequestInterstitial(const std::string& id);
+    void RequestRewardedInterstitial(const std::string& id);
+    void RequestOpenApp(const std::string& id);
+    void RequestRewarded();
+
+    void ShowRewardConditional();
+    void ShowInterstitial();
+    void ShowInterstitial(const std::string& id);
+    void ShowRewardBasedVideo(CustomReward customReward);
+    void ShowRewardedInterstitial(CustomReward customReward);
+    void ShowRewardedInterstitial(const std::string& id, CustomReward customReward);
+    void ShowRewardedAdsOnly(CustomReward reward);
+    void ShowOpenApp();
+    void ShowOpenApp(const std::string& id);
+    void UserEarnedRewardCallback();
+
+    // The conditional show's last resort, the game's own full-screen ad.
+    void ShowHouseAd();
+
+    void ShowBanner(const std::string& bannerID);
+    void HideBanner(const std::string& bannerID);
+    void DestroyBanner(const std::string& bannerID);
+    void ShowDefaultBanner();
+    void HideDefaultBanner();
+    // The standing banner and its alternates go for good (after an ad-removal purchase).
+    void DestroyDefaultBanner() { DestroyBanner("default"); }
+
+    void ShowRectBanner(const std::string& AdunitID, bool hideDefaultBanner, BannerSettings bannerSettings,
+                        const std::string& id);
+    void ShowRectBanner(const std::string& AdunitID, bool hideDefaultBanner, BannerSettings bannerSettings,
+                        const MBanner::AlternateClass& secondInstence, const std::string& id);
+    void DestroyRectBanner(const std::string& id);
+    void DestroyAllRectBanners();
+
+    // Whether a banner unit's id answers to bannerID: equal, or starting with it in lower case.
+    static bool BannerMatches(const std::string& unitId, const std::string& bannerID);
+
+private:
+    MInterstitial* InterstitialAt(std::size_t position) const;
+    MRewardedInterstitial* RewardedInterstitialAt(std::size_t position) const;
+    bool RewardedLoaded() const;
+    bool SuppressedReward(const CustomReward& reward) const;
+    void MakeRectBanner(const std::string& AdunitID, bool hideDefaultBanner, BannerSettings bannerSettings,
+                        const MBanner::AlternateClass* secondInstence, const std::string& id);
+    void ShowVideoNetwork();
+    void RestoreDefaultBanner();
+    // A purchase removed the ads: the standing banner and every rectangle go.
+    void OnBannerRemovalRequested();
+    // The VIP pass ended: ads start again as at launch.
+    void OnAdsRestartRequested();
+};

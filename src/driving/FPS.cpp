@@ -1,0 +1,43 @@
+#include "driving/FPS.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Widgets.h"
+
+void FPS::Start() {
+    if (label) return;
+    ui::Canvas* canvas = ui::Widgets::MakeCanvas("FPS Canvas", transform());
+    canvas->sortingOrder = 90;
+    label = ui::Widgets::MakeText(canvas->transform(), "FPS");
+}
+
+void FPS::Update() { deltaTime += (engine::Time::unscaledDeltaTime() - deltaTime) * 0.1f; }
+
+// Sized with the screen every frame, as the read-out's interface pass would lay it out.
+void FPS::LateUpdate() {
+    if (!label) return;
+    const int h = engine::Screen::height();
+    const int size = h * 2 / 30;
+    label->text = Format(deltaTime);
+    label->color = color;
+    label->fontSize = size;
+    if (auto* rect = label->GetComponent<ui::RectTransform>()) {
+        rect->anchorMin = {0.0f, 1.0f};
+        rect->anchorMax = {0.0f, 1.0f};
+        rect->pivot = {0.0f, 1.0f};
+        rect->anchoredPosition = {0.0f, 0.0f};
+        rect->sizeDelta = {static_cast<float>(engine::Screen::width()), static_cast<float>(size)};
+    }
+}
+
+std::string FPS::Format(float frameSeconds) {
+    char text[64];
+    const float fps = frameSeconds > 0.0f ? 1.0f / frameSeconds : 0.0f;
+    std::snprintf(text, sizeof text, "%.1f ms (%.0f fps)", frameSeconds * 1000.0f, fps);
+    return text;
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "platform/engine/Color.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+
+namespace ui {
+class Text;
+}
+
+// A frame-time read-out in the top-left corner: milliseconds per frame and frames per second,
+// smoothed over the last frames.
+class FPS : public engine::Component {
+public:
+    float deltaTime = 0.0f;  // smoothed frame time, seconds
+    engine::Color color = engine::Color::white();
+    // The label it writes; made on its own canvas when left unset.
+    engine::Ref<ui::Text> label;
+
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+
+    // "16.7 ms (60 fps)".
+    static std::string Format(float frameSeconds);
+};

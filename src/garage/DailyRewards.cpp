@@ -1,0 +1,129 @@
+#include "garage/DailyRewards.h"
+
+#include <charconv>
+#include <random>
+
+#include "core/PrefKeysManager.h"
+#include "core/PrefsStore.h"
+#include "driving/FuelManager.h"
+#include "garage/CarObject.h"
+#include "garage/MenuManager.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Find.h"
+#include "platform/engine/GameObject.h"
+#include "platform/legacy/MoneyDisplay.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace TavriPlugins {
+
+namespace {
+
+using engine::CalendarClock;
+using engine::LocalTime;
+using Days = std::chrono::duration<double, std::ratio<86400>>;
+
+template <size_t N>
+int PickFrom(const int (&table)[N]) {
+    static std::mt19937 random{std::random_device{}()};
+    return table[std::uniform_int_distribution<size_t>(0, N - 1)(random)];
+}
+
+std::string DaysText(Days days) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, days.count());
+    return std::string(text, result.ptr);
+}
+
+}  // namespace
+
+void DailyRewards::Start() {
+    const LocalTime now = CalendarClock::Now();
+    const std::string& weeklyKey = PrefKeysManager::TIME_STAMP_KEY;
+    const std::string& dailyKey = PrefKeysManager::TIME_STAMP_DAILY_KEY;
+    if (!PrefsStore::HasKey(weeklyKey)) {
+        GameStartsFirstTime();
+        PrefsStore::SetString(weeklyKey, CalendarClock::Format(now));
+    }
+    if (!PrefsStore::HasKey(dailyKey)) PrefsStore::SetString(dailyKey, CalendarClock::Format(now));
+
+    const LocalTime weekly = ReadStamp(weeklyKey, now);
+    const LocalTime daily = ReadStamp(dailyKey, now);
+    if (daily + std::chrono::days(1) - now <= LocalTime::duration::zero()) {
+        PrefsStore::SetString(dailyKey, CalendarClock::Format(now));
+        RewardDaily();
+    }
+    if (weekly + std::chrono::days(kBonusCarDays) - now <= LocalTime::duration::zero()) {
+        PrefsStore::SetString(weeklyKey, CalendarClock::Format(now));
+        Reward();
+    }
+    engine::Debug::Log("Next Weekly Reward after " +
+                       DaysText(std::chrono::duration_cast<Days>(weekly + std::chrono::days(kBonusCarDays) - now)) +
+                       " Days");
+}
+
+LocalTime DailyRewards::ReadStamp(const std::string& key, LocalTime now) {
+    const std::string text = PrefsStore::GetString(key);
+    if (auto stamp = CalendarClock::Parse(text)) return *stamp;
+    // A stamp of another form (or another type) would otherwise block its reward for good.
+    engine::Debug::LogError("Time stamp '" + text + "' under " + key + " cannot be read; it starts again from now");
+    PrefsStore::SetString(key, CalendarClock::Format(now));
+    return now;
+}
+
+void DailyRewards::GameStartsFirstTime() {
+    if (StartingReward) StartingReward->SetActive(true);
+}
+
+void DailyRewards::RewardDaily() {
+    if (!RewardObjectDaily) return;
+    RewardObjectDaily->SetActive(true);
+    r_coins = PickFrom(kCoinRewards);
+    if (coins) coins->text = std::to_string(r_coins) + " COINS";
+    r_fuel = PickFrom(kFuelRewards);
+    if (fuel) fuel->text = std::to_string(r_fuel) + " " + (r_fuel > 1 ? "GALLONS" : "GALLON");
+    pending_ = true;
+}
+
+void DailyRewards::DailyRewardClaim() {
+    if (!pending_) return;
+    pending_ = false;
+    if (auto* tank = engine::FindObjectOfType<FuelManager>(true))
+        tank->AddFuel(r_fuel);
+    else
+        engine::Debug::LogError("The daily reward finds no fuel stock; its fuel is lost");
+    if (auto* money = engine::FindObjectOfType<legacy::MoneyDisplay>(true))
+        money->AddCoins(r_coins);
+    else
+        engine::Debug::LogError("The daily reward finds no money display; its coins are lost");
+}
+
+void DailyRewards::Reward() {
+    if (!RewardObject) return;
+    CarObject* car = GetCar();
+    if (!car) {
+        engine::Debug::Log("Every car is owned: there is no bonus car to give");
+        return;
+    }
+    RewardObject->SetActive(true);
+    if (carImage) carImage->sprite = car->UIIcon;
+    bonusCar_ = car->CarName;
+    UnlockCar();
+}
+
+CarObject* DailyRewards::GetCar() const {
+    MenuManager* garage = MenuManager::menuManager.get();
+    if (!garage || !garage->CarsParent) return nullptr;
+    for (CarObject* car : garage->CarsParent->GetComponentsInChildren<CarObject>(true))
+        if (car->Lock) return car;
+    return nullptr;
+}
+
+void DailyRewards::UnlockCar() {
+    CarObject* car = GetCar();
+    if (!car) return;
+    PrefsStore::SetBool(car->GetPrefsKey(), false);
+    if (MenuManager* garage = MenuManager::menuManager.get()) garage->Refresh();
+}
+
+}  // namespace TavriPlugins

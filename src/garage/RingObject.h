@@ -1,0 +1,5 @@
+#pragma once
+#include "platform/engine/Component.h"
+
+// Marks one rim variant below a RingParent.
+class RingObject : public engine::Component {};

@@ -1,0 +1,40 @@
+#include "platform/picking/PointerPicker.h"
+
+#include <vector>
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RaycastHit.h"
+
+namespace picking {
+
+void PointerPicker::OnEnable() {
+    engine::Ref<PointerPicker> self(this);
+    subscription_ = input::Input::OnPointerDown.Subscribe([self](engine::Vector3 at) {
+        if (PointerPicker* picker = self.get()) picker->Pick(at);
+    });
+}
+
+void PointerPicker::OnDisable() {
+    input::Input::OnPointerDown.Unsubscribe(subscription_);
+    subscription_ = 0;
+}
+
+void PointerPicker::Pick(engine::Vector3 screenPosition) {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    const engine::Ray ray = camera->ScreenPointToRay(screenPosition);
+    physics::RaycastHit hit;
+    if (!physics::Physics::Raycast(ray.origin, ray.direction, hit, camera->farClipPlane)) return;
+    // Handles first: a press may destroy what it hits (a prop swapped for its broken version).
+    std::vector<engine::Ref<engine::Component>> targets;
+    for (const auto& c : hit.collider->gameObject()->components()) targets.emplace_back(c.get());
+    for (auto& ref : targets)
+        if (engine::Component* c = ref.get(); c && c->isActiveAndEnabled()) c->OnMouseDown();
+}
+
+}  // namespace picking

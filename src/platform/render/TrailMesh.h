@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Vector3.h"
+
+namespace render {
+
+class Mesh;
+
+// A flat ribbon along the path its object moves: every `minVertexDistance` a new pair of
+// vertices `width` apart is laid across the path, `lift` above it, so a skid leaves a mark on
+// the road. The ribbon stays where it was laid however the object moves afterwards. It holds at
+// most `maxPoints` points; a full ribbon stops growing. Uses the MeshFilter and MeshRenderer on
+// its object (adds them when missing).
+class TrailMesh : public engine::Component {
+public:
+    float width = 0.25f;
+    float minVertexDistance = 0.15f;
+    float lift = 0.02f;
+    int maxPoints = 128;
+
+    void Awake() override;
+    void LateUpdate() override;
+
+    // Forgets the path (a reused mark starts again where its object now is).
+    void Clear();
+    int pointCount() const { return static_cast<int>(points_.size()); }
+    const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
+
+private:
+    void Add(engine::Vector3 point);
+    void Rebuild();
+
+    std::vector<engine::Vector3> points_;  // world space
+    std::shared_ptr<Mesh> mesh_;
+};
+
+}  // namespace render

@@ -1,0 +1,63 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
+
+class CarObject;
+class MenuManager;
+namespace ui {
+class Text;
+}
+
+// The listener side of the purchases: the confirmation screens, the VIP pass's further grants
+// (coins, ad removal, every class-E car) and their withdrawal, the VIP players' bonus, and
+// parts of the interface that follow stored purchase flags.
+class UIAfterPurchase : public engine::Component {
+public:
+    // Hides and shows objects once a boolean key reads true; nothing is ever switched back.
+    struct ObjectControl {
+        std::string PrefsKey;
+        std::vector<engine::Ref<engine::GameObject>> ObjectsToDisable;
+        std::vector<engine::Ref<engine::GameObject>> ObjectsToEnable;
+        engine::Event<> OnDefaultStateChaged;
+
+        void RefreshState();
+    };
+
+    engine::Ref<engine::GameObject> CoinsPurchasedScreen;
+    engine::Ref<engine::GameObject> AdsRemoveScreen;
+    engine::Ref<engine::GameObject> VIPPurchasedScreen;
+    engine::Ref<engine::GameObject> VIPDailyReward;
+    engine::Ref<ui::Text> CoinsText;
+    std::vector<ObjectControl> objectControls;
+
+    static constexpr int kVipCoins = 5000;
+    static constexpr int kVipDailyCoins = 2000;
+
+    // The garage controller of the open scene, or nullptr (the driving scene has none).
+    MenuManager* mm() const;
+    // The open scene's car list in hierarchy order, inactive cars included: the garage's car
+    // container, else the driving scene's (the same catalogue in the same order).
+    std::vector<CarObject*> cars() const;
+
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void Refresh();
+    void CoinsPurchased(int amount);
+    void AdsPurchased();
+    void VIPPurchased();
+    void OnVIPExpired();
+    void OnVIPAdsRemovedShow();
+
+private:
+    // Owned as the garage last worked it out; in a scene without the garage, as stored.
+    bool IsOwned(CarObject& car) const;
+    static void RedrawMoney();
+    void RefreshGarage() const;
+    static bool ReadFlag(const std::string& key);
+};

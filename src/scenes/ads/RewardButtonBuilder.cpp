@@ -1,0 +1,41 @@
+#include "scenes/ads/RewardButtonBuilder.h"
+
+#include "ads/GetRewards.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "scenes/layout/UiLayout.h"
+
+namespace scenes {
+
+GetRewards* RewardButtonBuilder::Build(engine::Transform* screen, const Spec& spec) {
+    ui::Button* button = UiLayout::Button(screen, spec.name, spec.label, spec.anchor, spec.offset, spec.size);
+    ui::Text* notice = UiLayout::Label(screen, spec.name + "NoAd", "NO AD READY: TRY AGAIN SOON", {0.5f, 0.08f}, {0, 0},
+                                       {380, 28});
+    notice->gameObject()->SetActive(false);
+
+    auto* trigger = button->gameObject()->AddComponent<GetRewards>();
+    trigger->Reward = spec.reward;
+    trigger->AddToPrefs = true;
+    trigger->PrefsKey = spec.key;
+    trigger->Notification = notice->gameObject();
+
+    engine::Ref<engine::GameObject> noAd = notice->gameObject();
+    button->onClick.AddListener([noAd] {
+        if (noAd) noAd->SetActive(false);
+    });
+    button->onClick.AddListener(trigger, &GetRewards::ShowRewardedAd);
+    if (!spec.logAs.empty()) {
+        const std::string line = GrantLine(spec.logAs, spec.reward);
+        trigger->OnRewarded.AddListener([line] { engine::Debug::Log(line); });
+    }
+    return trigger;
+}
+
+std::string RewardButtonBuilder::GrantLine(const std::string& button, const CustomReward& reward) {
+    return "Autoplay: reward granted by " + button + ": " + CustomReward::AmountText(reward.RewardAmount) + " " +
+           CustomReward::Name(reward.rewardType);
+}
+
+}  // namespace scenes

@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+#include "ads/CustomReward.h"
+#include "platform/engine/Vector2.h"
+
+class GetRewards;
+namespace engine {
+class Transform;
+}
+
+namespace scenes {
+
+// A "watch an ad for a reward" button on a screen: the button, its reward trigger adding the
+// reward to the counter under `key`, and a notice shown when no rewarded ad is ready (hidden
+// again at the next press). With `logAs`, every grant is logged naming the button.
+class RewardButtonBuilder {
+public:
+    struct Spec {
+        std::string name;
+        std::string label;
+        engine::Vector2 anchor{0.5f, 0.5f};
+        engine::Vector2 offset{0, 0};
+        engine::Vector2 size{200, 44};
+        CustomReward reward;
+        std::string key;
+        std::string logAs;  // empty: grants are not logged
+    };
+
+    static GetRewards* Build(engine::Transform* screen, const Spec& spec);
+    // The log line of a grant: "Autoplay: reward granted by <button>: 1 Cans".
+    static std::string GrantLine(const std::string& button, const CustomReward& reward);
+};
+
+}  // namespace scenes

@@ -1,0 +1,88 @@
+#include "scenes/driving/CarDetailsBuilder.h"
+
+#include "driving/MirrorReflection.h"
+#include "driving/SkidMarks.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Prefab.h"
+#include "platform/legacy/VehicleController.h"
+#include "platform/physics/WheelCollider.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Shader.h"
+#include "platform/render/TrailMesh.h"
+#include "scenes/driving/DrivingSounds.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::GameObject;
+
+const std::shared_ptr<render::Material>& SkidMaterial() {
+    static const auto material = [] {
+        auto m = std::make_shared<render::Material>(render::Shader::Find("Unlit/Color"));
+        m->name = "Skid";
+        m->SetColor("_Color", {0.05f, 0.05f, 0.05f, 0.8f});
+        return m;
+    }();
+    return material;
+}
+
+engine::Prefab SkidMarkPrefab() {
+    return engine::Prefab("SkidMark", [](engine::Transform* parent) {
+        GameObject* mark = GameObject::Create("SkidMark", parent);
+        mark->AddComponent<render::MeshFilter>();
+        mark->AddComponent<render::MeshRenderer>()->SetSharedMaterial(SkidMaterial());
+        mark->AddComponent<render::TrailMesh>()->width = 0.22f;
+        return mark;
+    });
+}
+
+// The glass faces back and a little up, towards the chase camera, so the player sees behind.
+void AddMirror(GameObject* car) {
+    GameObject* mirror = GameObject::Create("RearMirror", car->transform());
+    mirror->transform()->SetLocalPosition({0.0f, 1.45f, 0.45f});
+    mirror->transform()->SetLocalEulerAngles({-75.0f, 0.0f, 0.0f});
+    mirror->AddComponent<render::MeshFilter>()->sharedMesh = render::Mesh::CreateBox({0.5f, 0.02f, 0.16f});
+    auto material = std::make_shared<render::Material>(render::Shader::Find("FX/MirrorReflection"));
+    material->name = "RearMirror";
+    mirror->AddComponent<render::MeshRenderer>()->SetSharedMaterial(material);
+    mirror->AddComponent<MirrorReflection>()->m_TextureSize = 256;
+}
+
+void AddSkidMarks(GameObject* car, const engine::Prefab& prefab) {
+    for (physics::WheelCollider* wheel : car->GetComponentsInChildren<physics::WheelCollider>(true)) {
+        GameObject* holder = wheel->gameObject();
+        auto* sound = holder->AddComponent<audio::AudioSource>();
+        sound->clip = DrivingSounds::TyreSkid();
+        sound->loop = true;
+        sound->playOnAwake = false;
+        sound->volume = 0.4f;
+        auto* skids = holder->AddComponent<SkidMarks>();
+        skids->CorrespondingCollider = wheel;
+        skids->skidMarkTemplate = prefab;
+        skids->skidSound = sound;
+        // A little above the tyre model's grip limit, so ordinary cornering leaves no marks.
+        skids->onSlip = 0.25f;
+        skids->offSlip = 0.12f;
+    }
+}
+
+}  // namespace
+
+void CarDetailsBuilder::Build(GameObject* carsContainer) {
+    if (!carsContainer) return;
+    const engine::Prefab prefab = SkidMarkPrefab();
+    engine::Transform* cars = carsContainer->transform();
+    for (int i = 0; i < cars->childCount(); ++i) {
+        GameObject* car = cars->GetChild(i)->gameObject();
+        AddMirror(car);
+        AddSkidMarks(car, prefab);
+        car->AddComponent<legacy::VehicleController>()->setsDrivingValues = false;
+    }
+}
+
+}  // namespace scenes

@@ -1,0 +1,69 @@
+#include "scenes/driving/StatisticsScreenBuilder.h"
+
+#include "driving/FPS.h"
+#include "driving/Statistics.h"
+#include "driving/StatisticsBridge.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Prefab.h"
+#include "platform/ui/Widgets.h"
+#include "scenes/driving/DrivingSceneContext.h"
+#include "scenes/layout/UiLayout.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+
+ui::Text* Row(Transform* panel, const char* caption, int row) {
+    const float y = 0.82f - 0.12f * static_cast<float>(row);
+    UiLayout::Label(panel, std::string(caption) + "Label", caption, {0.3f, y}, {0, 0}, {220, 30})->color =
+        engine::Color::white();
+    ui::Text* value = UiLayout::Label(panel, caption, "", {0.75f, y}, {0, 0}, {160, 30});
+    value->color = engine::Color::white();
+    return value;
+}
+
+// A fresh panel at each opening: the screen reads the counters when it starts.
+engine::Prefab StatisticsPanel(engine::Ref<ui::Canvas> canvas) {
+    return engine::Prefab("StatisticsPanel", [canvas](Transform*) -> GameObject* {
+        if (!canvas) return nullptr;
+        ui::Image* panel = ui::Widgets::MakeImage(canvas->transform(), "StatisticsPanel");
+        panel->color = {0.05f, 0.06f, 0.08f, 0.92f};
+        UiLayout::Place(panel, {0.5f, 0.5f}, {0, 0}, {460, 380});
+        Transform* root = panel->transform();
+        auto* stats = panel->gameObject()->AddComponent<Statistics>();
+        stats->TotalPassed = Row(root, "MISSIONS WON", 0);
+        stats->TotalFailed = Row(root, "MISSIONS LOST", 1);
+        stats->PassedLevels = Row(root, "MISSIONS PASSED", 2);
+        stats->TotalCollisions = Row(root, "CRASHES", 3);
+        stats->TotalScores = Row(root, "COINS", 4);
+        stats->levelXpTXT = Row(root, "XP", 5);
+        ui::Slider* xp = ui::Widgets::MakeSlider(root, "LevelXP", 0.0f, 5000.0f, 0.0f);
+        UiLayout::Place(xp, {0.5f, 0.12f}, {0, 14}, {380, 18});
+        xp->SetInteractable(false);
+        stats->levelXP = xp;
+        ui::Button* close = UiLayout::Button(root, "Close", "CLOSE", {0.5f, 0.0f}, {0, 10}, {140, 36});
+        engine::Ref<GameObject> self = panel->gameObject();
+        close->onClick.AddListener([self] {
+            if (self) engine::Object::Destroy(self.get());
+        });
+        return panel->gameObject();
+    });
+}
+
+}  // namespace
+
+void StatisticsScreenBuilder::Build(DrivingSceneContext& scene) {
+    GameObject::Create("FPS")->AddComponent<FPS>();
+    GameObject::Create("StatisticsBridge")->AddComponent<StatisticsBridge>();
+    if (!scene.canvas) return;
+    Transform* menu = scene.canvas->transform()->Find("PauseMenu");
+    if (!menu) return;
+    const engine::Prefab panel = StatisticsPanel(scene.canvas);
+    ui::Button* open = UiLayout::Button(menu, "Statistics", "STATS", {0.5f, 1.0f}, {0, -240}, {150, 36});
+    open->onClick.AddListener([panel] { panel.Instantiate(); });
+}
+
+}  // namespace scenes

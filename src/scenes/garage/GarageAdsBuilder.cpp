@@ -1,0 +1,73 @@
+#include "scenes/garage/GarageAdsBuilder.h"
+
+#include "ads/GetRewards.h"
+#include "ads/RectManager.h"
+#include "core/PrefKeys.h"
+#include "driving/FuelManager.h"
+#include "garage/MenuManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/legacy/MoneyDisplay.h"
+#include "platform/ui/Button.h"
+#include "scenes/ads/AdsContent.h"
+#include "scenes/ads/AdsManagerBuilder.h"
+#include "scenes/ads/RewardButtonBuilder.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+
+void AddRectBanners(const AdsContent& content, GameObject* coins, GameObject* fuel) {
+    for (const AdsContent::RectBanner& rect : content.rectBanners) {
+        GameObject* screen = rect.screen == "coins" ? coins : fuel;
+        if (!screen) continue;
+        auto* banner = screen->AddComponent<RectManager>();
+        banner->ID = rect.id;
+        banner->AdunitID = rect.adUnitId;
+        banner->hide = rect.hideDefault;
+        banner->Settings = rect.settings;
+    }
+}
+
+}  // namespace
+
+void GarageAdsBuilder::Build(const Parts& parts, GarageControls& controls, bool autoplay) {
+    const AdsContent content = AdsContent::Load(AdsContent::DefaultFile());
+    AdsManagerBuilder::Build(content, autoplay);
+    if (!parts.menu) return;
+    GameObject* freeFuel = parts.menu->FreeFuelUI.get();
+    GameObject* noCoins = parts.menu->PurchaseFailedUI.get();
+
+    if (freeFuel) {
+        GetRewards* can = RewardButtonBuilder::Build(
+            freeFuel->transform(), {.name = "FreeCanAd", .label = "FREE CAN: AD", .anchor = {0.85f, 0.45f},
+                                    .size = {110, 40}, .reward = {CustomReward::Rewards::Cans, 1},
+                                    .key = PrefKeys::FUEL_KEY, .logAs = autoplay ? "the garage's free-can ad button" : ""});
+        const Ref<FuelManager> fuel = parts.fuel;
+        const Ref<GameObject> panel = freeFuel;
+        can->OnRewarded.AddListener([fuel, panel] {
+            if (fuel) fuel->UpdateUI();
+            if (panel) panel->SetActive(false);
+        });
+        controls.freeCanAd = can->GetComponent<ui::Button>();
+    }
+    if (noCoins) {
+        GetRewards* coins = RewardButtonBuilder::Build(
+            noCoins->transform(),
+            {.name = "CoinsAd", .label = "+100 COINS: AD", .anchor = {0.5f, 0.45f}, .size = {200, 40},
+             .reward = {CustomReward::Rewards::Coins, static_cast<double>(kCoinsReward)}, .key = PrefKeys::MONEY_KEY,
+             .logAs = autoplay ? "the garage's coins ad button" : ""});
+        const Ref<legacy::MoneyDisplay> money = parts.money;
+        const Ref<GameObject> panel = noCoins;
+        coins->OnRewarded.AddListener([money, panel] {
+            if (money) money->Refresh();
+            if (panel) panel->SetActive(false);
+        });
+        controls.coinsAd = coins->GetComponent<ui::Button>();
+    }
+    AddRectBanners(content, noCoins, freeFuel);
+}
+
+}  // namespace scenes

@@ -1,0 +1,20 @@
+#pragma once
+#include "scenes/garage/GarageExtrasControls.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace scenes {
+
+// Scene 0's skins, rims, paint memory, daily rewards and moving scenery, in one call from the
+// scene's Build; with the autoplay, the garage's scripted player also claims rewards and dresses
+// its car, and comes back to the garage each new day.
+class GarageExtrasBuilder {
+public:
+    static GarageExtrasControls Build(engine::Transform* canvas, engine::GameObject* garage, engine::GameObject* cars,
+                                      bool autoplay);
+};
+
+}  // namespace scenes

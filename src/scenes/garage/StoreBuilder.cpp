@@ -1,0 +1,185 @@
+#include "scenes/garage/StoreBuilder.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/PrefKeysManager.h"
+#include "platform/engine/Find.h"
+#include "platform/engine/GameObject.h"
+#include "platform/iap/ConfirmationDialog.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Widgets.h"
+#include "purchases/IAPPlugin.h"
+#include "purchases/InAppResults.h"
+#include "purchases/StoreController.h"
+#include "purchases/StoreManager.h"
+#include "purchases/UIAfterPurchase.h"
+#include "purchases/VIPPass.h"
+#include "scenes/autoplay/GarageAutoplay.h"
+#include "scenes/autoplay/ShoppingTrip.h"
+#include "scenes/autoplay/StoreAutoplay.h"
+#include "scenes/layout/UiLayout.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Transform;
+
+constexpr const char* kCoinPacks[4] = {InAppResults::kCoinsPackStarter, InAppResults::kCoinsPackAmateur,
+                                       InAppResults::kCoinsPackPro, InAppResults::kCoinsPackExclusive};
+constexpr const char* kCoinPackLabels[4] = {"10,000 COINS", "50,000 COINS", "100,000 COINS", "150,000 COINS"};
+
+void Toggles(ui::Button* button, GameObject* panel, bool show) {
+    Ref<GameObject> target = panel;
+    button->onClick.AddListener([target, show] {
+        if (target) target->SetActive(show);
+    });
+}
+
+GameObject* BuildDialog(Transform* canvas, StoreControls& controls) {
+    GameObject* panel = UiLayout::Panel(canvas, "PurchaseSheet", {0.5f, 0.5f}, {0, 0}, {460, 240});
+    auto* dialog = canvas->gameObject()->AddComponent<iap::ConfirmationDialog>();
+    dialog->panel = panel;
+    dialog->title = UiLayout::Label(panel->transform(), "Product", "", {0.5f, 0.75f}, {0, 0}, {420, 36});
+    dialog->price = UiLayout::Label(panel->transform(), "Price", "", {0.5f, 0.55f}, {0, 0}, {420, 32});
+    dialog->buyButton = UiLayout::Button(panel->transform(), "Buy", "BUY", {0.5f, 0.2f}, {-90, 0}, {160, 48});
+    dialog->cancelButton = UiLayout::Button(panel->transform(), "Cancel", "CANCEL", {0.5f, 0.2f}, {90, 0}, {160, 48});
+    controls.dialog = dialog;
+    return panel;
+}
+
+// The run's purchase controller with its grant step and post-purchase screens.
+void BuildPersistent(bool autoplay) {
+    GameObject* root = GameObject::Create("Store");
+    auto* plugin = root->AddComponent<IAPPlugin>();
+    auto* results = root->AddComponent<InAppResults>();
+    plugin->OnSuccessfulPurchase.AddListener(results, &InAppResults::onSuccess);
+    auto* after = root->AddComponent<UIAfterPurchase>();
+    if (autoplay) root->AddComponent<ShoppingTrip>();
+
+    ui::Canvas* canvas = ui::Widgets::MakeCanvas("StoreScreens", root->transform());
+    canvas->sortingOrder = 50;  // over the scenes' screens, under the loading screen
+    StoreControls unused;
+    BuildDialog(canvas->transform(), unused);
+    ui::Button* ok = nullptr;
+    after->CoinsPurchasedScreen = UiLayout::Notice(canvas->transform(), "CoinsPurchased", "COINS ADDED", ok);
+    after->CoinsText = UiLayout::Label(after->CoinsPurchasedScreen->transform(), "Coins", "", {0.5f, 0.45f}, {0, 0},
+                                       {300, 32});
+    after->AdsRemoveScreen = UiLayout::Notice(canvas->transform(), "AdsRemoved", "ADS REMOVED", ok);
+    after->VIPPurchasedScreen =
+        UiLayout::Notice(canvas->transform(), "VipPurchased", "WELCOME, VIP DRIVER: 5,000 COINS AND EVERY E CAR", ok);
+    after->VIPDailyReward = UiLayout::Notice(canvas->transform(), "VipDailyReward", "VIP BONUS: 2,000 COINS", ok);
+}
+
+void BuildStorePanel(Transform* canvas, StoreManager& store, StoreControls& controls) {
+    GameObject* panel = UiLayout::Panel(canvas, "StorePanel", {0.5f, 0.5f}, {0, 0}, {820, 520}, false);
+    Transform* t = panel->transform();
+    UiLayout::Label(t, "Title", "STORE", {0.5f, 0.92f}, {0, 0}, {300, 40});
+    auto* products = panel->AddComponent<StoreController>();
+    for (int i = 0; i < 4; ++i) {
+        ui::Button* pack = UiLayout::Button(t, "Pack" + std::to_string(i), kCoinPackLabels[i], {0.5f, 0.75f},
+                                            {-300.0f + 200.0f * i, 0}, {180, 56});
+        products->ProductsList.push_back({kCoinPacks[i], pack});
+        controls.coinPacks[i] = pack;
+    }
+    ui::Button* noAds = UiLayout::Button(t, "RemoveAds", "REMOVE ADS", {0.5f, 0.5f}, {-110, 0}, {200, 56});
+    noAds->onClick.AddListener(&store, &StoreManager::removeAds);
+    ui::Button* vip = UiLayout::Button(t, "VipPass", "VIP PASS", {0.5f, 0.5f}, {110, 0}, {200, 56});
+    vip->onClick.AddListener(&store, &StoreManager::vipPass);
+    ui::Button* restore = UiLayout::Button(t, "Restore", "RESTORE PURCHASES", {0.5f, 0.25f}, {-140, 0}, {240, 48});
+    restore->onClick.AddListener([] {
+        if (IAPPlugin::instance) IAPPlugin::instance->RestorePurchases();
+    });
+    ui::Button* close = UiLayout::Button(t, "Close", "CLOSE", {0.5f, 0.25f}, {140, 0}, {160, 48});
+    Toggles(close, panel, false);
+    controls.removeAds = noAds;
+    controls.vipPass = vip;
+    controls.restore = restore;
+    controls.closeStore = close;
+    Toggles(controls.openStore.get(), panel, true);
+}
+
+// Three pages: what the pass is, the offer (skipped for owners), what it gives.
+void BuildVipPages(Transform* canvas, StoreManager& store, StoreControls& controls) {
+    GameObject* panel = UiLayout::Panel(canvas, "VipPassPages", {0.5f, 0.5f}, {0, 0}, {820, 520}, false);
+    auto* pages = panel->AddComponent<VIPPass>();
+    const char* texts[3] = {"THE VIP DRIVER PASS", "5,000 COINS, NO ADS AND EVERY E CAR FOR 30 DAYS",
+                            "VIP DRIVERS GET 2,000 COINS AT EVERY VISIT"};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* page = UiLayout::Panel(panel->transform(), "Page" + std::to_string(i), {0.5f, 0.6f}, {0, 0},
+                                           {760, 300}, i == 0);
+        UiLayout::Label(page->transform(), "Text", texts[i], {0.5f, 0.6f}, {0, 0}, {700, 40});
+        GameObject* shine = UiLayout::Panel(page->transform(), "Shine", {0.5f, 0.2f}, {0, 0}, {200, 8}, false);
+        ui::Image* hyphen = ui::Widgets::MakeImage(panel->transform(), "Hyphen" + std::to_string(i));
+        UiLayout::Place(hyphen, {0.5f, 0.2f}, {-60.0f + 60.0f * i, 0}, {40, 8});
+        hyphen->gameObject()->SetActive(i == 0);
+        pages->screens.push_back(page);
+        pages->Hyphens.push_back(hyphen->gameObject());
+        pages->AnimatedScreens.push_back(shine);
+        pages->ObjectsToDisableOnReset.push_back(shine);
+    }
+    ui::Button* get = UiLayout::Button(pages->screens[1]->transform(), "GetVip", "GET VIP", {0.5f, 0.2f}, {0, 0},
+                                       {200, 56});
+    get->onClick.AddListener(&store, &StoreManager::vipPass);
+    ui::Button* next = UiLayout::Button(panel->transform(), "Next", "NEXT", {0.5f, 0.08f}, {-100, 0}, {160, 48});
+    next->onClick.AddListener(pages, &VIPPass::SwitchScreen);
+    next->onClick.AddListener(pages, &VIPPass::GetCurent);
+    ui::Button* close = UiLayout::Button(panel->transform(), "Close", "CLOSE", {0.5f, 0.08f}, {100, 0}, {160, 48});
+    Toggles(close, panel, false);
+    Toggles(controls.openVip.get(), panel, true);
+    controls.vipGet = get;
+    controls.vipNext = next;
+    controls.closeVip = close;
+}
+
+// The flags' effect on this visit's buttons; entries of earlier visits whose objects are gone
+// are dropped first.
+void KeepInLine(UIAfterPurchase& after, const StoreControls& controls, GameObject* vipBadge) {
+    auto gone = [](const UIAfterPurchase::ObjectControl& c) {
+        auto dead = [](const Ref<GameObject>& o) { return !o; };
+        return std::all_of(c.ObjectsToDisable.begin(), c.ObjectsToDisable.end(), dead) &&
+               std::all_of(c.ObjectsToEnable.begin(), c.ObjectsToEnable.end(), dead);
+    };
+    std::erase_if(after.objectControls, gone);
+    UIAfterPurchase::ObjectControl noAds;
+    noAds.PrefsKey = "AdRemovedWithIAP";
+    noAds.ObjectsToDisable = {controls.menuNoAds->gameObject(), controls.removeAds->gameObject()};
+    UIAfterPurchase::ObjectControl vip;
+    vip.PrefsKey = TavriPlugins::PrefKeysManager::VIP_KEY;
+    vip.ObjectsToDisable = {controls.vipGet->gameObject(), controls.vipPass->gameObject()};
+    vip.ObjectsToEnable = {vipBadge};
+    after.objectControls.push_back(std::move(noAds));
+    after.objectControls.push_back(std::move(vip));
+}
+
+}  // namespace
+
+StoreControls StoreBuilder::Build(Transform* canvas, GameObject* mainMenu, bool autoplay) {
+    if (!IAPPlugin::instance) BuildPersistent(autoplay);
+    StoreControls controls;
+    auto* store = GameObject::Create("StoreManager")->AddComponent<StoreManager>();
+    Transform* menu = mainMenu->transform();
+    controls.openStore = UiLayout::Button(menu, "StoreButton", "STORE", {0.9f, 0.9f}, {0, 0}, {160, 48});
+    controls.openVip = UiLayout::Button(menu, "VipButton", "VIP", {0.9f, 0.8f}, {0, 0}, {160, 48});
+    controls.menuNoAds = UiLayout::Button(menu, "NoAdsButton", "NO ADS", {0.9f, 0.7f}, {0, 0}, {160, 48});
+    controls.menuNoAds->onClick.AddListener(store, &StoreManager::removeAds);
+    ui::Text* badge = UiLayout::Label(menu, "VipBadge", "VIP DRIVER", {0.1f, 0.9f}, {0, 0}, {200, 32});
+    badge->gameObject()->SetActive(false);
+    BuildStorePanel(canvas, *store, controls);
+    BuildVipPages(canvas, *store, controls);
+
+    if (UIAfterPurchase* after = engine::FindObjectOfType<UIAfterPurchase>(true)) {
+        KeepInLine(*after, controls, badge->gameObject());
+        after->Refresh();
+    }
+    controls.dialog = engine::FindObjectOfType<iap::ConfirmationDialog>(true);
+    if (autoplay) StoreAutoplay::Add(controls, engine::FindObjectOfType<GarageAutoplay>(true));
+    return controls;
+}
+
+}  // namespace scenes

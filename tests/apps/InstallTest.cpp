@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Slurp(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs a shell command from the root folder (so nothing is found through the working directory)
+// without an assets override; returns its exit code, its output in `out`.
+int RunShell(const std::string& command, const fs::path& outFile, std::string& out) {
+    const std::string line = "cd / && env -u BRIMVALE_ASSETS_DIR " + command + " >'" + outFile.string() + "' 2>&1";
+    const int raw = std::system(line.c_str());
+    out = Slurp(outFile);
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+class InstallTest : public ::testing::Test {
+protected:
+    fs::path root = fs::temp_directory_path() / ("brimvale-install-" + std::to_string(::getpid()));
+    fs::path prefix = root / "prefix";
+    fs::path data = root / "data";
+    fs::path out = root / "out";
+
+    InstallTest() { fs::create_directories(data); }
+    ~InstallTest() override { fs::remove_all(root); }
+
+    std::string Installed(const std::string& program) const { return "'" + (prefix / "bin" / program).string() + "'"; }
+};
+
+TEST_F(InstallTest, TheInstalledGameAndToolRunFromTheInstallTreeOnItsAssets) {
+    std::string text;
+    ASSERT_EQ(RunShell(std::string("'") + BRIMVALE_CMAKE_COMMAND + "' --install '" + BRIMVALE_BINARY_DIR + "' --prefix '" +
+                      prefix.string() + "'",
+                  out, text),
+              0)
+        << text;
+    const fs::path assets = prefix / "share/brimvale-drive/assets";
+    for (const fs::path& file : {prefix / "bin/brimvale-drive", prefix / "bin/brimvale-tool",
+                                 assets / "content/cars.json", assets / "config/settings.json"})
+        EXPECT_TRUE(fs::exists(file)) << file;
+
+    const std::string game = Installed("brimvale-drive") + " --autoplay --seconds 20 --data-dir '" + data.string() + "'";
+    ASSERT_EQ(RunShell(game, out, text), 0) << text;
+    for (const char* line : {"Scene loaded: Garage", "Autoplay: coins 1000, fuel 5, owned cars 1/30"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+
+    // The tool reads the installed settings (the pass phrase) and the game's saved data.
+    const std::string tool = Installed("brimvale-tool") + " --data-dir '" + data.string() + "' ";
+    ASSERT_EQ(RunShell(tool + "protect hello", out, text), 0) << text;
+    const std::string sealed = text.substr(0, text.find('\n'));
+    ASSERT_EQ(RunShell(tool + "unprotect '" + sealed + "'", out, text), 0) << text;
+    EXPECT_EQ(text, "hello\n");
+    ASSERT_EQ(RunShell(tool + "prefs list", out, text), 0) << text;
+    EXPECT_FALSE(text.empty());
+
+    // What the game read was the install tree's copy, not the source folder's: without it the
+    // game refuses to start.
+    fs::remove(assets / "content/cars.json");
+    ASSERT_EQ(RunShell(game, out, text), 1) << text;
+    EXPECT_NE(text.find("Car catalogue " + (assets / "content/cars.json").string() + " cannot be read"), std::string::npos)
+        << text;
+}
+
+}  // namespace

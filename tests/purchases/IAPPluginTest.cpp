@@ -1,0 +1,290 @@
+// Purchases end to end over the simulated store: grants and their events, each transaction
+// granted once, refused records, restore, and the subscription's answer at start-up.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+
+#include "platform/engine/Application.h"
+#include "platform/iap/StoreCheckout.h"
+#include "platform/iap/ProductCatalog.h"
+#include "purchases/PurchaseLedger.h"
+#include "purchases/PurchasesFixture.h"
+
+namespace {
+
+struct Counts {
+    std::vector<int> coins;
+    int removeAds = 0;
+    int vip = 0;
+    std::vector<engine::Signal<>::SubscriptionId> ids;
+    engine::Signal<int>::SubscriptionId coinsId = 0;
+    Counts() {
+        coinsId = InAppResults::OnCoinsPurchased.Subscribe([this](int amount) { coins.push_back(amount); });
+        ids.push_back(InAppResults::OnRemoveAdsPurchased.Subscribe([this] { ++removeAds; }));
+        ids.push_back(InAppResults::OnVipPurchased.Subscribe([this] { ++vip; }));
+    }
+    ~Counts() {
+        InAppResults::OnCoinsPurchased.Unsubscribe(coinsId);
+        InAppResults::OnRemoveAdsPurchased.Unsubscribe(ids[0]);
+        InAppResults::OnVipPurchased.Unsubscribe(ids[1]);
+    }
+};
+
+const iap::ProductDefinition& Definition(const std::string& id) {
+    static const iap::ProductCatalog catalog = iap::ProductCatalog::LoadDefault();
+    return *catalog.Find(id);
+}
+
+class IAPPluginTest : public PurchasesTest {};
+
+TEST_F(IAPPluginTest, EachProductGrantsItsStoredStateAndRaisesItsEvent) {
+    struct Case {
+        const char* id;
+        int coins;
+        int removeAds;
+        int vip;
+    };
+    const Case cases[] = {
+        {InAppResults::kCoinsPackStarter, 10000, 0, 0}, {InAppResults::kCoinsPackAmateur, 50000, 0, 0},
+        {InAppResults::kCoinsPackPro, 100000, 0, 0},    {InAppResults::kCoinsPackExclusive, 150000, 0, 0},
+        {InAppResults::kRemoveAds, 0, 1, 0},            {InAppResults::kVipDriver, 5000, 0, 1},
+    };
+    StartGame();
+    for (const Case& c : cases) {
+        Counts counts;
+        const int before = Coins();
+        Buy(c.id);
+        EXPECT_EQ(Coins() - before, c.coins) << c.id;
+        EXPECT_EQ(counts.removeAds, c.removeAds) << c.id;
+        EXPECT_EQ(counts.vip, c.vip) << c.id;
+        if (c.removeAds + c.vip == 0) {
+            EXPECT_EQ(counts.coins, std::vector<int>{c.coins}) << c.id;
+        }
+    }
+    EXPECT_EQ(Stored("AdRemoved"), "true");
+    EXPECT_EQ(Stored("AdRemovedWithIAP"), "true");
+    EXPECT_EQ(Stored("vip_driver"), "true");
+    EXPECT_TRUE(Account()->Pending().empty());  // every grant was confirmed to the store
+    EXPECT_TRUE(log.Contains("Banner removal requested"));
+}
+
+TEST_F(IAPPluginTest, RepeatedCoinPackGrantsEveryTimeButCancelledAndOwnedOnesGrantNothing) {
+    StartGame();
+    Counts counts;
+    Buy(InAppResults::kCoinsPackPro);
+    Buy(InAppResults::kCoinsPackPro);
+    EXPECT_EQ(Coins(), 200000);
+    EXPECT_EQ(counts.coins, (std::vector<int>{100000, 100000}));
+
+    Buy(InAppResults::kCoinsPackExclusive, false);
+    EXPECT_EQ(Coins(), 200000);
+    EXPECT_TRUE(log.Contains("PurchaseFailureReason: UserCancelled"));
+
+    Buy(InAppResults::kRemoveAds);
+    Buy(InAppResults::kRemoveAds);  // a non-consumable is bought once
+    EXPECT_EQ(counts.removeAds, 1);
+    EXPECT_TRUE(log.Contains("PurchaseFailureReason: DuplicateTransaction"));
+}
+
+TEST_F(IAPPluginTest, ForgedTamperedAndReplayedRecordsAreRefusedWithNothingGranted) {
+    auto account = Account();
+    iap::Receipt forged;
+    forged.productId = InAppResults::kCoinsPackPro;
+    forged.transactionId = "Tforged";
+    iap::ReceiptSigner::Generate().Sign(forged);
+    account->AddPending(forged.productId, forged.transactionId, forged.Encode());
+
+    auto genuine = iap::StoreCheckout::Buy(*account, iap::ReceiptSigner::Development(),
+                                           Definition(InAppResults::kCoinsPackStarter), std::chrono::system_clock::now());
+    iap::Receipt tampered = *genuine.receipt;
+    tampered.transactionId = "Ttampered";  // a new transaction id under the old signature
+    account->AddPending(InAppResults::kCoinsPackExclusive, tampered.transactionId, tampered.Encode());
+    // A genuine receipt of one product presented as another.
+    account->AddPending(InAppResults::kCoinsPackExclusive, "Tswapped", genuine.receipt->Encode());
+
+    StartGame();
+    EXPECT_EQ(Coins(), 10000);  // the genuine one alone
+    EXPECT_TRUE(log.Contains("ProcessPurchase: REFUSED. Product: 'com.brimvale.coinspackpro': its receipt is not "
+                             "signed by the store; nothing is granted"));
+    EXPECT_TRUE(log.Contains("'com.brimvale.coinspackexclusive': its receipt is for com.brimvale.coinspackstarter"));
+    EXPECT_TRUE(Account()->Pending().empty());
+
+    // The genuine record delivered once more, as a replay would.
+    Account()->AddPending(InAppResults::kCoinsPackStarter, genuine.receipt->transactionId, genuine.receipt->Encode());
+    Restart();
+    EXPECT_EQ(Coins(), 10000);
+    EXPECT_TRUE(log.Contains("ProcessPurchase: ALREADY GRANTED. Product: 'com.brimvale.coinspackstarter'"));
+}
+
+TEST_F(IAPPluginTest, PurchaseDeliveredAgainAfterCrashBetweenGrantAndConfirmationIsGrantedOnce) {
+    // The grant was committed, then the game died before the store heard "complete".
+    auto bought = iap::StoreCheckout::Buy(*Account(), iap::ReceiptSigner::Development(),
+                                          Definition(InAppResults::kCoinsPackAmateur), std::chrono::system_clock::now());
+    storage->SetInt("Coins", 51000);
+    storage->SetString(PurchaseLedger::GrantKey(bought.receipt->transactionId), "true");
+
+    StartGame();
+    EXPECT_EQ(Coins(), 51000);
+    EXPECT_TRUE(Account()->Pending().empty());
+    Buy(InAppResults::kCoinsPackAmateur);  // a new purchase of the same pack still grants
+    EXPECT_EQ(Coins(), 101000);
+}
+
+TEST_F(IAPPluginTest, GrantThatCannotBeSavedStaysWithTheStoreUntilTheNextStart) {
+    StartGame();
+    storage->FailNextBatch();
+    Buy(InAppResults::kCoinsPackStarter);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_TRUE(log.Contains("could not be saved; the store delivers the purchase again at the next start"));
+    EXPECT_EQ(Account()->Pending().size(), 1u);
+
+    Restart();
+    EXPECT_EQ(Coins(), 10000);
+    EXPECT_TRUE(Account()->Pending().empty());
+}
+
+TEST_F(IAPPluginTest, BuyingBeforeInitialisationStartsNothing) {
+    game = Make("Store");
+    plugin = game->AddComponent<IAPPlugin>();
+    RunFrames(1);  // started, the store not yet answering
+    plugin->BuyProductID(InAppResults::kCoinsPackStarter);
+    EXPECT_TRUE(log.Contains("BuyProductID FAIL. Not initialized."));
+    plugin->RestorePurchases();
+    EXPECT_TRUE(log.Contains("RestorePurchases FAIL. Not initialized."));
+    EXPECT_EQ(plugin->m_ValidIDs.size(), 7u);
+    EXPECT_EQ(plugin->m_ValidIDs.front(), "<None>");
+}
+
+TEST_F(IAPPluginTest, SecondControllerDestroysItselfAndTheFirstKeepsItsHandles) {
+    StartGame();
+    ASSERT_TRUE(plugin->IsInitialized());
+    engine::GameObject* copy = Make("Store (later scene)");
+    copy->AddComponent<IAPPlugin>();
+    RunFrames(2);
+    EXPECT_EQ(IAPPlugin::instance.get(), plugin);
+    EXPECT_TRUE(plugin->IsInitialized());
+    Buy(InAppResults::kCoinsPackStarter);
+    EXPECT_EQ(Coins(), 10000);
+}
+
+TEST_F(IAPPluginTest, RestoreIsAnAppleAndMacServiceAndDeliversOwnedPurchasesOnce) {
+    StartGame();
+    Buy(InAppResults::kRemoveAds);
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    plugin->RestorePurchases();
+    EXPECT_TRUE(log.Contains("RestorePurchases FAIL. Not supported on this platform. Current = Android"));
+
+    for (auto platform : {engine::RuntimePlatform::IPhonePlayer, engine::RuntimePlatform::OSXPlayer}) {
+        log.Clear();
+        engine::Application::SetPlatform(platform);
+        plugin->RestorePurchases();
+        Settle();
+        EXPECT_TRUE(log.Contains("RestorePurchases started ..."));
+        EXPECT_TRUE(log.Contains("restore failed"));  // the Samsung store is not this one
+        EXPECT_TRUE(log.Contains("RestorePurchases continuing: True. If no further messages, no purchases available "
+                                 "to restore."));
+        EXPECT_TRUE(log.Contains("ALREADY GRANTED. Product: 'com.brimvale.removeads'"));
+    }
+    // On a new device (fresh saved state) the same restore grants the ad removal.
+    storage = std::make_shared<prefs::MemoryStorage>();
+    prefs::PlayerPrefs::Install(storage);
+    plugin->RestorePurchases();
+    Settle();
+    EXPECT_EQ(Stored("AdRemovedWithIAP"), "true");
+    engine::Application::ResetState();
+}
+
+TEST_F(IAPPluginTest, StartUpSetsTheSubscriptionFlagByTheStoresThreeAnswers) {
+    using namespace std::chrono;
+    struct Case {
+        const char* name;
+        std::optional<system_clock::duration> expiresIn;  // none: never subscribed
+        const char* line;
+        std::string flag;
+    };
+    const Case cases[] = {
+        {"never subscribed", std::nullopt, "Subscription is null", "kept"},
+        {"active", hours(24), "Subscription is not expired", "true"},
+        {"ended", -seconds(5), "Subscription is expired", "false"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        storage->SetString("sub_vipdriver", "kept");
+        if (c.expiresIn) {
+            auto account = Account();
+            if (!account->Subscription(InAppResults::kVipDriver))
+                iap::StoreCheckout::Buy(*account, iap::ReceiptSigner::Development(),
+                                        Definition(InAppResults::kVipDriver), system_clock::now() - hours(48));
+            iap::StoreCheckout::SetExpiry(*account, iap::ReceiptSigner::Development(), InAppResults::kVipDriver,
+                                          system_clock::now() + *c.expiresIn);
+        }
+        log.Clear();
+        game ? Restart() : StartGame();
+        EXPECT_TRUE(log.Contains(c.line));
+        EXPECT_EQ(Stored("sub_vipdriver"), c.flag);
+    }
+}
+
+TEST_F(IAPPluginTest, SubscriptionReceiptNotSignedByTheStoreCannotBeJudged) {
+    iap::Receipt endless;
+    endless.productId = InAppResults::kVipDriver;
+    endless.transactionId = "Tedited";
+    endless.expiresMs = iap::StoreCheckout::Millis(std::chrono::system_clock::now() + std::chrono::hours(24 * 3650));
+    iap::ReceiptSigner::Generate().Sign(endless);
+    Account()->ReplaceSubscription(InAppResults::kVipDriver, endless);
+    storage->SetString("sub_vipdriver", "false");
+    StartGame();
+    EXPECT_TRUE(log.Contains("Subscription is null"));
+    EXPECT_EQ(Stored("sub_vipdriver"), "false");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IAPPluginTest, PurchaseMadeWithTheToolWhileTheGameRunsIsTakenUpAtOnce) {
+    StartGame();
+    iap::StoreCheckout::Buy(*Account(), iap::ReceiptSigner::Development(), Definition(InAppResults::kCoinsPackStarter),
+                            std::chrono::system_clock::now());
+    Settle();
+    EXPECT_EQ(Coins(), 10000);
+    EXPECT_TRUE(Account()->Pending().empty());
+}
+
+TEST_F(IAPPluginTest, InitialisationFailureIsLoggedWithItsReasonAndPurchasesStayOff) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"no store", [] { iap::Store::Install(nullptr); },
+         "OnInitializeFailed InitializationFailureReason:PurchasingUnavailable"},
+        {"store refusing", [this] {
+             iap::SimulatedStoreSettings settings;
+             settings.accountFile = AccountFile();
+             settings.initializationFailure = iap::InitializationFailureReason::AppNotKnown;
+             store = std::make_shared<iap::SimulatedStore>(settings, iap::ReceiptSigner::Development(), clock);
+             iap::Store::Install(store);
+         }, "OnInitializeFailed InitializationFailureReason:AppNotKnown"},
+        {"account of another program", [this] { std::ofstream(AccountFile()) << "not a database"; }, "OnInitializeFailed InitializationFailureReason:PurchasingUnavailable"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        c.arrange();
+        StartGame();
+        EXPECT_TRUE(log.Contains(c.line));
+        EXPECT_FALSE(plugin->IsInitialized());
+        plugin->BuyProductID(InAppResults::kCoinsPackStarter);
+        EXPECT_TRUE(log.Contains("BuyProductID FAIL. Not initialized."));
+        engine::Object::DestroyImmediate(game);
+        engine::Object::DestroyImmediate(dialog->gameObject());
+        std::filesystem::remove(AccountFile());
+        StartStore();
+    }
+}
+
+}  // namespace
