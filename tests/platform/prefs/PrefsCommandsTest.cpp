@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "TempDir.h"
 #include "platform/prefs/SqliteStorage.h"
@@ -121,6 +122,28 @@ TEST_F(PrefsCommandsTest, ADataDirectoryThatIsAFileIsAnErrorForReadsAsForWrites)
         EXPECT_NE(r.err.find("directory"), std::string::npos) << r.err;
     }
     EXPECT_EQ(ReadBytes(file), "x");
+}
+
+// The storage keeps a write that failed and reads it back, so the tool must not take the read-back
+// for success. A log left by a crash (never folded back) is already past the shell's file-size
+// limit, so the tool's write, appended to it, fails as on a full disk.
+TEST_F(PrefsCommandsTest, AWriteThatTheDiskRefusesIsAFailure) {
+    { prefs::SqliteStorage(data.File()).SetInt("Coins", 1); }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(data.File().c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "PRAGMA wal_autocheckpoint=0; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                           "WHERE i < 60) INSERT INTO prefs SELECT 'pad' || i, printf('%.4000c', 'x') FROM n;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    ASSERT_GT(std::filesystem::file_size(data.File().string() + "-wal"), 200u * 1024);
+
+    const ToolRun r = ToolRun::Of({"prefs", "set", "Coins", "int", "2"}, data.path(), "trap '' XFSZ; ulimit -f 100; ");
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("could not write 'Coins'"), std::string::npos) << r.err;
+    EXPECT_EQ(prefs::SqliteStorage(data.File()).GetInt("Coins"), 1);
 }
 
 TEST_F(PrefsCommandsTest, AFileThatIsNoDatabaseIsReportedAndLeftAlone) {
