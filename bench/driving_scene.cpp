@@ -17,11 +17,23 @@
 //   game_share     game_us / frame_us (target: 0.25 or less)
 //   outside_share  (frame_us - physics_us) / frame_us: everything but the physics world's
 //                  step, the vehicle package's work included, for comparison
+//
+// BM_AllocationsPerFrame/free_drive and /missions: heap allocations per frame of the steady
+// scene (after the warm-up), counted by this benchmark's own operator new and Bullet's
+// allocation hook. Counters: allocs_per_frame, allocating_frames (share of frames with any).
+// Target: 0 in free drive; in missions at most one per changed label.
+//
+// BM_CarsDriving/N: the free-drive scene with N cars on the road, the player's and N - 1 AI
+// cars round the road's waypoints. Counters: frame_us, us_per_car (frame_us / N).
 #include <benchmark/benchmark.h>
+#include <LinearMath/btAlignedAllocator.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "core/PrefKeys.h"
@@ -30,11 +42,14 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Find.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/VirtualClock.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/MemoryStorage.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/vehicle/AiCarController.h"
 #include "platform/vehicle/CarBuilder.h"
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/DriveInput.h"
@@ -46,6 +61,51 @@
 #include "scenes/content/CarCatalogue.h"
 #include "scenes/driving/DrivingMap.h"
 #include "scenes/driving/MapBuilder.h"
+
+// ---- every heap allocation of the process is counted ----------------------------------------
+
+namespace {
+std::atomic<long long> allocations{0};
+
+void* Counted(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+void* CountedAligned(std::size_t size, std::align_val_t alignment) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    const auto a = static_cast<std::size_t>(alignment);
+    return std::aligned_alloc(a, (size + a - 1) / a * a);
+}
+void* Required(void* p) {
+    if (!p) throw std::bad_alloc();
+    return p;
+}
+
+// Bullet allocates through its own hook, not operator new.
+void* CountedBullet(std::size_t size) { return Counted(size); }
+void FreeBullet(void* p) { std::free(p); }
+const bool bulletCounted = (btAlignedAllocSetCustom(CountedBullet, FreeBullet), true);
+}  // namespace
+
+// GCC sees the replaced operator new return what malloc gave and takes free in operator delete
+// for a mismatch; here both sides are malloc's.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) { return Required(Counted(size)); }
+void* operator new[](std::size_t size) { return Required(Counted(size)); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Counted(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Counted(size); }
+void* operator new(std::size_t size, std::align_val_t a) { return Required(CountedAligned(size, a)); }
+void* operator new[](std::size_t size, std::align_val_t a) { return Required(CountedAligned(size, a)); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -59,11 +119,12 @@ double Seconds(std::chrono::steady_clock::time_point since) {
 
 class DrivingSession {
 public:
-    DrivingSession() {
+    // Mode 0 is free drive, 1 the missions.
+    explicit DrivingSession(int mode = 0) {
         engine::Debug::SetQuiet(true);
         prefs::PlayerPrefs::Install(std::make_shared<prefs::MemoryStorage>());
-        // Free drive, with cans enough that the session never leaves the road for the garage.
-        PrefsStore::SetInt(PrefKeys::CURRENT_MODE_KEY, 0);
+        // Cans enough that the session never leaves the road for the garage.
+        PrefsStore::SetInt(PrefKeys::CURRENT_MODE_KEY, mode);
         PrefsStore::SetInt(PrefKeys::FUEL_KEY, 100000);
         scenes::GameScenes::Register({.autoplay = true});
         engine::SceneManager::LoadScene(scenes::GameScenes::kDriving);
@@ -171,5 +232,65 @@ void BM_FrameCost(benchmark::State& state) {
     state.counters["outside_share"] = scene.frame > 0.0 ? (scene.frame - scene.physics) / scene.frame : 0.0;
 }
 BENCHMARK(BM_FrameCost)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_AllocationsPerFrame(benchmark::State& state, int mode) {
+    (void)bulletCounted;
+    DrivingSession session(mode);
+    long long frames = 0, counted = 0, allocating = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kFramesPerSecond; ++i) {
+            const long long before = allocations.load(std::memory_order_relaxed);
+            session.engine().RunFrames(1);
+            const long long made = allocations.load(std::memory_order_relaxed) - before;
+            counted += made;
+            allocating += made > 0 ? 1 : 0;
+            ++frames;
+        }
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(counted) / static_cast<double>(frames);
+    state.counters["allocating_frames"] = static_cast<double>(allocating) / static_cast<double>(frames);
+}
+// Two minutes of game time: in missions mode the scripted player meets, accepts and drives missions.
+BENCHMARK_CAPTURE(BM_AllocationsPerFrame, free_drive, 0)->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK_CAPTURE(BM_AllocationsPerFrame, missions, 1)->Unit(benchmark::kMillisecond)->Iterations(120);
+
+// N - 1 AI cars spread round the road behind the spawn point, each driving the road's waypoints.
+void AddTraffic(int cars) {
+    engine::GameObject* waypointsRoot = engine::GameObject::Find("Waypoints");
+    if (!waypointsRoot || cars <= 0) return;
+    engine::Transform* road = waypointsRoot->transform();
+    const int count = road->childCount();
+    std::vector<engine::Ref<engine::GameObject>> waypoints;
+    for (int i = 0; i < count; ++i) waypoints.emplace_back(road->GetChild(i)->gameObject());
+    engine::GameObject* traffic = engine::GameObject::Create("Traffic");
+    for (int i = 0; i < cars; ++i) {
+        const int at = (i * count) / cars;
+        engine::GameObject* car = vehicle::CarBuilder::Build({.name = "Traffic car", .ai = true}, traffic->transform());
+        engine::Transform* from = road->GetChild(at);
+        engine::Transform* to = road->GetChild((at + 1) % count);
+        car->transform()->SetPositionAndRotation(
+            from->position() + engine::Vector3{0.0f, 0.5f, 0.0f},
+            engine::Quaternion::LookRotation(to->position() - from->position(), engine::Vector3::up()));
+        auto* ai = car->GetComponentInChildren<vehicle::AiCarController>();
+        ai->waypoints = waypoints;
+        ai->currentWaypoint = (at + 1) % count;
+    }
+}
+
+void BM_CarsDriving(benchmark::State& state) {
+    const int cars = static_cast<int>(state.range(0));
+    DrivingSession session;
+    AddTraffic(cars - 1);
+    session.engine().RunFor(kWarmUp);
+    double best = 1e9;
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        session.engine().RunFrames(10 * kFramesPerSecond);
+        best = std::min(best, Seconds(begin) / (10 * kFramesPerSecond));
+    }
+    state.counters["frame_us"] = best * 1e6;
+    state.counters["us_per_car"] = best * 1e6 / cars;
+}
+BENCHMARK(BM_CarsDriving)->Arg(1)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -5,10 +5,20 @@
 // cost of a whole DX call over OpenSSL's PBKDF2 alone with the same parameters (target: 1.05
 // or less, i.e. Base64, the key schedule, the cipher and the checks add at most 5 %).
 // The cipher benchmarks report MB (10^6 bytes) per second of cipher text.
+//
+// BM_DecryptAgainstMcrypt/automatic|tables|aes: Rijndael-256 CBC decryption of 1 MiB by our
+// cipher on the path the game chooses or on each path forced, and by libmcrypt's rijndael-256
+// (the reference, linked into this benchmark only), in alternating rounds of the same run.
+// Counters: ours_MBps and mcrypt_MBps (best round each), ours_over_mcrypt (best over best) and
+// median_ours_over_mcrypt; targets: 2 or more, and 1000 MB/s or more with the AES instructions.
 #include <benchmark/benchmark.h>
+#include <mcrypt.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -96,5 +106,88 @@ void BM_Rijndael256CbcEncrypt(benchmark::State& state) {
                                                     benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_Rijndael256CbcEncrypt)->Arg(64 * 1024);
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// libmcrypt's rijndael-256 in CBC mode, decrypting in place as its API does.
+class McryptRijndael256 {
+public:
+    McryptRijndael256(std::vector<std::uint8_t> key, std::vector<std::uint8_t> iv)
+        : key_(std::move(key)), iv_(std::move(iv)) {
+        td_ = mcrypt_module_open(const_cast<char*>("rijndael-256"), nullptr, const_cast<char*>("cbc"), nullptr);
+        if (td_ == MCRYPT_FAILED) throw std::runtime_error("libmcrypt has no rijndael-256 in cbc mode");
+    }
+    ~McryptRijndael256() { mcrypt_module_close(td_); }
+    McryptRijndael256(const McryptRijndael256&) = delete;
+    McryptRijndael256& operator=(const McryptRijndael256&) = delete;
+
+    void Decrypt(std::vector<std::uint8_t>& buffer) {
+        if (mcrypt_generic_init(td_, key_.data(), static_cast<int>(key_.size()), iv_.data()) < 0)
+            throw std::runtime_error("mcrypt_generic_init failed");
+        mdecrypt_generic(td_, buffer.data(), static_cast<int>(buffer.size()));
+        mcrypt_generic_deinit(td_);
+    }
+
+private:
+    std::vector<std::uint8_t> key_;
+    std::vector<std::uint8_t> iv_;
+    MCRYPT td_;
+};
+
+void BM_DecryptAgainstMcrypt(benchmark::State& state, crypto::Rijndael::Path path) {
+    using Clock = std::chrono::steady_clock;
+    const auto key = Pattern(32, 3);
+    const auto iv = Pattern(32, 4);
+    if (path == crypto::Rijndael::Path::AesInstructions && !crypto::Rijndael::AesInstructionsAvailable(32)) {
+        state.SkipWithError("this processor has no AES instructions");
+        return;
+    }
+    const crypto::Rijndael cipher(key, 32, path);
+    const auto plain = Pattern(1024 * 1024 - 1, 5);
+    const auto sealed = crypto::RijndaelCbc::Encrypt(cipher, iv, plain);
+    McryptRijndael256 reference(key, iv);
+    std::vector<std::uint8_t> buffer(sealed.size());
+    // Both must read the same plain text back, or the race means nothing.
+    buffer = sealed;
+    reference.Decrypt(buffer);
+    if (crypto::RijndaelCbc::Decrypt(cipher, iv, sealed) != plain ||
+        !std::equal(plain.begin(), plain.end(), buffer.begin())) {
+        state.SkipWithError("our cipher and libmcrypt disagree");
+        return;
+    }
+    std::vector<double> ours, theirs;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(crypto::RijndaelCbc::Decrypt(cipher, iv, sealed));
+        const auto t1 = Clock::now();
+        std::memcpy(buffer.data(), sealed.data(), sealed.size());
+        reference.Decrypt(buffer);
+        benchmark::DoNotOptimize(buffer.data());
+        const auto t2 = Clock::now();
+        const double mb = static_cast<double>(sealed.size()) / 1e6;
+        ours.push_back(mb / std::chrono::duration<double>(t1 - t0).count());
+        theirs.push_back(mb / std::chrono::duration<double>(t2 - t1).count());
+    }
+    const double bestOurs = *std::max_element(ours.begin(), ours.end());
+    const double bestTheirs = *std::max_element(theirs.begin(), theirs.end());
+    state.counters["ours_MBps"] = bestOurs;
+    state.counters["mcrypt_MBps"] = bestTheirs;
+    state.counters["ours_over_mcrypt"] = bestOurs / bestTheirs;
+    state.counters["median_ours_over_mcrypt"] = Median(ours) / Median(theirs);
+}
+// automatic: what the game runs (the setting crypto.rijndael, BRIMVALE_SETTING_CRYPTO_RIJNDAEL);
+// tables and aes: each path forced.
+BENCHMARK_CAPTURE(BM_DecryptAgainstMcrypt, automatic, crypto::Rijndael::Path::Automatic)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
+BENCHMARK_CAPTURE(BM_DecryptAgainstMcrypt, tables, crypto::Rijndael::Path::Tables)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
+BENCHMARK_CAPTURE(BM_DecryptAgainstMcrypt, aes, crypto::Rijndael::Path::AesInstructions)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
 
 }  // namespace

@@ -39,6 +39,7 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
                 error = "--seconds needs a finite non-negative number, not '" + *v + "'";
                 return std::nullopt;
             }
+            o.secondsGiven = true;
         } else if (a == "--frames") {
             const std::string* v = value("a number of frames");
             if (!v) return std::nullopt;
@@ -48,6 +49,37 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             o.frames = n;
+        } else if (a == "--window") {
+            o.window = true;
+        } else if (a == "--headless") {
+            o.window = false;
+        } else if (a == "--screenshot") {
+            const std::string* v = value("a file name");
+            if (!v) return std::nullopt;
+            o.screenshot = *v;
+            o.window = true;
+        } else if (a == "--size") {
+            const std::string* v = value("WIDTHxHEIGHT");
+            if (!v) return std::nullopt;
+            const size_t x = v->find('x');
+            if (x == std::string::npos || !ParseNumber(v->substr(0, x), o.width) ||
+                !ParseNumber(v->substr(x + 1), o.height) || o.width < 64 || o.height < 64 || o.width > 8192 ||
+                o.height > 8192) {
+                error = "--size needs WIDTHxHEIGHT between 64 and 8192, not '" + *v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--click") {
+            const std::string* v = value("X,Y@FRAME");
+            if (!v) return std::nullopt;
+            const size_t comma = v->find(','), at = v->find('@');
+            Click c;
+            if (comma == std::string::npos || at == std::string::npos || at < comma ||
+                !ParseNumber(v->substr(0, comma), c.x) || !ParseNumber(v->substr(comma + 1, at - comma - 1), c.y) ||
+                !ParseNumber(v->substr(at + 1), c.frame) || c.frame < 0) {
+                error = "--click needs X,Y@FRAME, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.clicks.push_back(c);
         } else if (a == "--date") {
             const std::string* v = value("a local date and time YYYY-MM-DDTHH:MM:SS");
             if (!v) return std::nullopt;
@@ -74,11 +106,19 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
 }
 
 std::string GameOptions::Usage() {
-    return "usage: brimvale-drive [--autoplay] [--seconds S | --frames N] [--data-dir DIR] [--realtime]\n"
-           "                      [--date YYYY-MM-DDTHH:MM:SS]\n"
+    return "usage: brimvale-drive [--window | --headless] [--autoplay] [--seconds S | --frames N] [--data-dir DIR]\n"
+           "                      [--realtime] [--date YYYY-MM-DDTHH:MM:SS] [--screenshot FILE] [--size WxH]\n"
+           "                      [--click X,Y@FRAME]...\n"
            "\n"
-           "Runs Brimvale Drive headless: the garage (scene 0) opens and the game plays on.\n"
+           "Runs Brimvale Drive: the garage (scene 0) opens and the game plays on, headless unless\n"
+           "--window opens the desktop window (F11 switches full screen, closing the window quits).\n"
            "\n"
+           "  --window        play in a window; runs until it is closed unless --seconds or --frames\n"
+           "  --headless      no window (the default)\n"
+           "  --screenshot F  in the window, write the frame after the last one to the PNG file F\n"
+           "                  (use with --frames N)\n"
+           "  --size WxH      window size in pixels (default: the stored resolution)\n"
+           "  --click X,Y@N   push a left click at window pixel X,Y (from the top left) before frame N\n"
            "  --autoplay      a scripted player drives the game: garage, purchases, missions\n"
            "  --seconds S     run for S seconds of game time (default 60)\n"
            "  --frames N      run for N frames instead\n"

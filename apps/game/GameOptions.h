@@ -13,6 +13,18 @@ struct GameOptions {
     bool autoplay = false;
     bool realtime = false;          // steady clock paced at 60 fps instead of the virtual clock
     bool help = false;
+    bool secondsGiven = false;
+    // The desktop window (SDL2 and OpenGL); headless otherwise.
+    bool window = false;
+    std::string screenshot;         // the frame after the last one is written here (window only)
+    int width = 0, height = 0;      // window size; 0: the stored resolution
+    // Left clicks pushed through the window's event queue at a frame: pixels from the window's
+    // top-left corner, as a mouse reports them (tests and demonstrations).
+    struct Click {
+        long frame = 0;
+        int x = 0, y = 0;
+    };
+    std::vector<Click> clicks;
     // --date: the game calendar starts there instead of at the real time (autoplay and tests).
     std::optional<engine::LocalTime> date;
 

@@ -7,6 +7,7 @@
 #include "GameLog.h"
 #include "GameOptions.h"
 #include "GameStore.h"
+#include "WindowFrontEnd.h"
 #include "core/SaveFailureNotice.h"
 #include "platform/adsdk/AdNetwork.h"
 #include "platform/adsdk/AdNetworkConfig.h"
@@ -126,7 +127,18 @@ int main(int argc, char** argv) {
         SaveFailureNotice::Create();
         scenes::GameScenes::Register({.autoplay = options->autoplay});
         engine::SceneManager::LoadScene(0);
-        frames = RunGame(engine, *options, store, adClock.get());
+        try {
+            frames = options->window
+                         ? WindowFrontEnd::Run(engine, *options, [&store, &adClock](double step) {
+                               store.Advance(step);
+                               if (adClock) adClock->Advance(step);
+                           })
+                         : RunGame(engine, *options, store, adClock.get());
+        } catch (const std::exception& e) {
+            std::cerr << "brimvale-drive: " << e.what() << "\n";
+            engine.Shutdown();
+            return 1;
+        }
         gameSeconds = engine::Time::timeAsDouble();
         engine.Shutdown();
     }

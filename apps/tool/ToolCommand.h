@@ -17,7 +17,8 @@ struct ToolInvocation {
 };
 
 // Each subcommand file registers itself with a static ToolCommand, so adding one is a new
-// file in apps/tool/ and nothing else.
+// file in apps/tool/ and nothing else. A name may be two words ("feed check"), for families of
+// commands.
 class ToolCommand {
 public:
     using Handler = std::function<int(ToolInvocation&)>;

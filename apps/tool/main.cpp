@@ -63,7 +63,12 @@ int main(int argc, char** argv) {
         PrintUsage(std::cerr);
         return 2;
     }
-    const ToolCommand* command = ToolCommand::Find(argv[i]);
+    // Commands of two words ("feed check") are looked up before those of one.
+    const ToolCommand* command = i + 1 < argc ? ToolCommand::Find(std::string(argv[i]) + " " + argv[i + 1]) : nullptr;
+    if (command)
+        ++i;
+    else
+        command = ToolCommand::Find(argv[i]);
     if (!command) {
         std::cerr << "brimvale-tool: unknown command '" << argv[i] << "'\n";
         PrintUsage(std::cerr);

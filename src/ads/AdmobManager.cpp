@@ -13,6 +13,7 @@
 #include "ads/RequestsManager.h"
 #include "core/PrefKeysManager.h"
 #include "core/PrefsStore.h"
+#include "houseads/NewAd.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/GameObject.h"
@@ -160,7 +161,14 @@ void AdmobManager::ShowRewardConditional() {
 }
 
 void AdmobManager::ShowHouseAd() {
-    // The house-ad registry is not in this build yet: its full-screen show goes here.
+    NewAd* houseAds = NewAd::adsManager.get();
+    // Called whatever the feed did: with no records it keeps the layer closed.
+    if (houseAds) houseAds->ShowFullScreen();
+    if (houseAds && houseAds->adFetched) {
+        OnConditionalShow.Raise("house ad");
+        OnAdShown.Raise("house ad", "full screen");
+        return;
+    }
     OnConditionalShow.Raise("nothing (no house ad)");
     engine::Debug::Log("No house ad is available to show");
 }

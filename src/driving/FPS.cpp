@@ -1,5 +1,6 @@
 #include "driving/FPS.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -23,7 +24,9 @@ void FPS::LateUpdate() {
     if (!label) return;
     const int h = engine::Screen::height();
     const int size = h * 2 / 30;
-    label->text = Format(deltaTime);
+    char text[64];
+    const std::string_view shown = Write(deltaTime, text);
+    if (label->text != shown) label->text.assign(shown);
     label->color = color;
     label->fontSize = size;
     if (auto* rect = label->GetComponent<ui::RectTransform>()) {
@@ -37,7 +40,11 @@ void FPS::LateUpdate() {
 
 std::string FPS::Format(float frameSeconds) {
     char text[64];
+    return std::string(Write(frameSeconds, text));
+}
+
+std::string_view FPS::Write(float frameSeconds, char (&text)[64]) {
     const float fps = frameSeconds > 0.0f ? 1.0f / frameSeconds : 0.0f;
-    std::snprintf(text, sizeof text, "%.1f ms (%.0f fps)", frameSeconds * 1000.0f, fps);
-    return text;
+    const int n = std::snprintf(text, sizeof text, "%.1f ms (%.0f fps)", frameSeconds * 1000.0f, fps);
+    return {text, n > 0 ? std::min<std::size_t>(static_cast<std::size_t>(n), sizeof text - 1) : 0};
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
@@ -24,4 +25,8 @@ public:
 
     // "16.7 ms (60 fps)".
     static std::string Format(float frameSeconds);
+
+private:
+    // Into a buffer, so the label's text can take it without a new string every frame.
+    static std::string_view Write(float frameSeconds, char (&text)[64]);
 };

@@ -24,6 +24,7 @@ void DirectionalArrow::Start() {
 
 void DirectionalArrow::StartFollow(engine::GameObject* point) {
     Point = point;
+    shownMetres_ = -1;
     ShowGraphics(true);
     Following = true;
 }
@@ -45,7 +46,11 @@ void DirectionalArrow::Update() {
     ArrowUIParent->transform()->SetLocalEulerAngles({0.0f, 180.0f, Bearing(car, target) + 180.0f});
     if (distanceText) {
         const float distance = engine::Vector3::Distance(car.position(), target);
-        distanceText->text = text::NumberFormat::Compose("{0}M", {static_cast<long long>(Mathf::RoundToInt(distance))});
+        const auto metres = static_cast<long long>(Mathf::RoundToInt(distance));
+        if (metres != shownMetres_) {
+            shownMetres_ = metres;
+            distanceText->text = text::NumberFormat::Compose("{0}M", {metres});
+        }
     }
 }
 

@@ -28,4 +28,6 @@ public:
 
 private:
     void ShowGraphics(bool show);
+
+    long long shownMetres_ = -1;  // what the distance label says, so an unchanged text is not made again
 };

@@ -24,4 +24,7 @@ public:
 
     void Start() override;
     void Update() override;
+
+private:
+    int shown_ = -1;  // the hundredths last written to the label, so an unchanged text is not made again
 };

@@ -21,6 +21,7 @@
 #include "scenes/driving/DrivingAdsBuilder.h"
 #include "scenes/driving/DrivingCarsBuilder.h"
 #include "scenes/driving/DrivingFrameBuilder.h"
+#include "scenes/driving/DrivingHouseAdsBuilder.h"
 #include "scenes/driving/DrivingHudBuilder.h"
 #include "scenes/driving/DrivingMap.h"
 #include "scenes/driving/DrivingSceneContext.h"
@@ -109,6 +110,7 @@ void DrivingScene::Build(engine::Scene&, std::any& content, bool autoplay) {
     // The autoplay drives the player's controls itself; a player's keys and pads would fight it.
     if (!autoplay) GameObject::Create("PlayerControls")->AddComponent<vehicle::PlayerDriveInput>()->pads = scene.controls.drivePads;
     VehicleAidsBuilder::Build(scene);
+    DrivingHouseAdsBuilder::Build(scene);
     CarDetailsBuilder::Build(scene.carsContainer.get());
     CameraRigBuilder::Build(scene);
     StatisticsScreenBuilder::Build(scene);

@@ -17,6 +17,7 @@
 #include "scenes/garage/CarStatsBuilder.h"
 #include "scenes/garage/GarageAdsBuilder.h"
 #include "scenes/garage/GarageExtrasBuilder.h"
+#include "scenes/garage/GarageHouseAdsBuilder.h"
 #include "scenes/garage/GarageMenuBuilder.h"
 #include "scenes/garage/MenuFrameBuilder.h"
 #include "scenes/garage/SceneLoaderBuilder.h"
@@ -115,6 +116,7 @@ void GarageScene::Build(engine::Scene&, std::any& content, bool autoplay) {
 
     GameObject* shops = GameObject::Create("Shops");
     CarStatsBuilder::Build(screens.garage->transform(), shops->transform(), screens.purchaseFailed, controls);
+    GarageHouseAdsBuilder::Build(screens.mainMenu->transform(), autoplay);
     MenuFrameControls frame = MenuFrameBuilder::Build(canvas->transform(), screens.mainMenu);
     ShowroomCameraBuilder::Build(cars, *canvas);
 

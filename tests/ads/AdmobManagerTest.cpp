@@ -7,6 +7,15 @@
 #include "ads/AdsFixture.h"
 #include "core/PrefKeysManager.h"
 #include "core/PrefsStore.h"
+#include "houseads/HouseAdFeedWriter.h"
+#include "houseads/NewAd.h"
+#include "houseads/NewAdTimer.h"
+#include "houseads/NewCrypt.h"
+#include "platform/crypto/SealedText.h"
+#include "platform/engine/AwakeBatch.h"
+#include "platform/render/Texture2D.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/engine/Find.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widgets.h"
@@ -254,6 +263,40 @@ TEST_F(AdmobManagerTest, AProtectedIdIsDecryptedBeforeTheRequestAndABrokenOneAba
     EXPECT_EQ(network->Loads()[0].adUnitId, "ca-app-pub-5283769140132519/2202000001");
     EXPECT_FALSE(Interstitial(1)->interstitial);
     EXPECT_TRUE(Logged("Ad unit default: its ad-unit id cannot be decrypted; request abandoned"));
+}
+
+TEST_F(AdmobManagerTest, WithNothingReadyTheFeedsFullScreenHouseAdIsShown) {
+    Start();
+    video->SetReady(false);
+    NewAd* houseAds = nullptr;
+    {
+        engine::AwakeBatch batch;
+        houseAds = engine::GameObject::Create("HouseAds")->AddComponent<NewAd>();
+        houseAds->fileUrl = "no feed in this test";
+    }
+    auto* layer = engine::GameObject::Create("Layer")->AddComponent<ui::Canvas>();
+    layer->SetEnabled(false);
+    houseAds->fullscreenCanvas = layer;
+    engine::GameObject* close = engine::GameObject::Create("Close");
+    close->AddComponent<ui::Button>();
+    auto* countdown = engine::GameObject::Create("Countdown")->AddComponent<NewAdTimer>();
+    countdown->timeText = countdown->gameObject()->AddComponent<ui::Text>();
+    countdown->adCloseBtn = close;
+    RunFrames(1);
+
+    // The feed gave nothing: the layer stays shut.
+    manager->ShowRewardConditional();
+    EXPECT_EQ(picks, std::vector<std::string>{"nothing (no house ad)"});
+    EXPECT_FALSE(layer->enabled());
+
+    const std::vector<std::uint8_t> salt(32, 3), iv(32, 4);
+    const std::string id = crypto::SealedText::Seal("com.brimvale.rally", NewCrypt::myepcode(), salt, iv);
+    houseAds->DecryptAndProceed(HouseAdFeedWriter::EntryText("#FS", render::Texture2D(8, 4).EncodeToPNG(), id));
+    picks.clear();
+    manager->ShowRewardConditional();
+    EXPECT_EQ(picks, std::vector<std::string>{"house ad"});
+    EXPECT_TRUE(layer->enabled());
+    EXPECT_TRUE(countdown->timerIsRunning);
 }
 
 }  // namespace

@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ads/SMID.h"
 #include "platform/app/Config.h"
 #include "platform/crypto/SealedText.h"
+#include "support/ToolTest.h"
 
 namespace fs = std::filesystem;
 
@@ -18,58 +16,14 @@ namespace {
 
 const std::string kDefaultPass = "QWER#TYUIOP@ZXCVB$*NMK4829&PLOK";
 
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Quoted(const std::string& arg) {
-    std::string q = "'";
-    for (char c : arg) q += (c == '\'') ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string Slurp(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Runs brimvale-tool against a private data directory and without the pass-phrase variable,
-// so only what the test sets up decides the pass phrase.
-class ProtectToolTest : public ::testing::Test {
+class ProtectToolTest : public ToolTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("protect-tool-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "data");
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    ToolRun Tool(const std::vector<std::string>& args) {
-        std::string command = "env -u BRIMVALE_SETTING_PROTECTED_STRINGS_PASS_PHRASE " + Quoted(BRIMVALE_TOOL_EXE) +
-                              " --data-dir " + Quoted((dir_ / "data").string());
-        for (const auto& a : args) command += " " + Quoted(a);
-        command += " >" + Quoted((dir_ / "out").string()) + " 2>" + Quoted((dir_ / "err").string());
-        ToolRun run;
-        const int raw = std::system(command.c_str());
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        run.out = Slurp(dir_ / "out");
-        run.err = Slurp(dir_ / "err");
-        return run;
-    }
-
     static std::string Line(const std::string& out) {
         EXPECT_FALSE(out.empty());
         EXPECT_EQ(out.back(), '\n');
         EXPECT_EQ(out.find('\n'), out.size() - 1) << "more than one line";
         return out.substr(0, out.size() - 1);
     }
-
-    fs::path dir_;
 };
 
 }  // namespace

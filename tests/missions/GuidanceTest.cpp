@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <memory>
 #include <string>
 
@@ -92,6 +94,12 @@ TEST_F(GuidanceTest, TheArrowShowsOnlyWhileFollowingAndStopsUpdating) {
     EXPECT_TRUE(arrow->ArrowUIParent->activeSelf());
     EXPECT_TRUE(arrow->distanceText->gameObject()->activeSelf());
     EXPECT_EQ(arrow->distanceText->text, "10M");
+    // The text is made again only when the shown metres change, and then every time.
+    for (const auto& [z, shown] : {std::pair{10.3f, "10M"}, std::pair{25.0f, "25M"}, std::pair{10.0f, "10M"}}) {
+        target->transform()->SetPosition({0, 0, z});
+        RunFrames(1);
+        EXPECT_EQ(arrow->distanceText->text, shown) << z;
+    }
     arrow->StopFollow();
     target->transform()->SetPosition({0, 0, 40});
     RunFrames(1);

@@ -10,6 +10,7 @@
 
 #include "core/MainUtility.h"
 #include "core/PrefKeys.h"
+#include "core/PrefKeysManager.h"
 #include "core/PrefsStore.h"
 #include "core/TAVRIPLUGINS/LevelLoader.h"
 #include "garage/CarGarage.h"
@@ -18,6 +19,7 @@
 #include "garage/MenuManager.h"
 #include "platform/adsdk/AdNetwork.h"
 #include "platform/adsdk/ScriptedAdNetwork.h"
+#include "platform/engine/CalendarClock.h"
 #include "platform/engine/Camera.h"
 #include "platform/rewardvideo/Advertisement.h"
 #include "platform/rewardvideo/ScriptedNetwork.h"
@@ -25,8 +27,10 @@
 #include "platform/engine/Find.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/input/InputSystem.h"
 #include "platform/prefs/TempDir.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/CarController.h"
@@ -120,6 +124,41 @@ TEST_F(GarageSceneTest, OpeningTheGarageShowsTheSelectedCarsStats) {
     EXPECT_FLOAT_EQ(stats->SpeedBar->GetComponent<ui::Image>()->fillAmount(), 0.5f);
     EXPECT_FLOAT_EQ(stats->SpeedBar2->GetComponent<ui::Image>()->fillAmount(), 0.5f);
     EXPECT_EQ(Label("GarageCanvas/Garage/Upgrades/Level1")->text, "4/10");
+}
+
+TEST_F(GarageSceneTest, EveryCarOfAListHasItsOwnPlaceAndAPressThereShowsThatCar) {
+    // A returning player: no consent dialog, registration or first-day welcome over the garage.
+    PrefsStore::SetBool(PrefKeys::PRIVACY_KEY, true);
+    PrefsStore::SetBool(PrefKeys::TERMSNCONDITIONS_KEY, true);
+    PrefsStore::SetString(PrefKeys::CURRENT_USER_NAME_KEY, "Tester");
+    const std::string today = engine::CalendarClock::Format(engine::CalendarClock::Now());
+    PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_KEY, today);
+    PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_DAILY_KEY, today);
+    Open(false);
+    engine::GameObject::Find("GarageCanvas/MainMenu/GarageButton")->GetComponent<ui::Button>()->Click();
+    Garage()->ChangeClass(1);
+    RunFrames(2);
+    std::vector<CarUiButton*> shown;
+    for (const auto& button : Garage()->CarsUI)
+        if (button && button->gameObject()->activeInHierarchy()) shown.push_back(button.get());
+    ASSERT_GE(shown.size(), 3u);
+    auto& pointer = input::InputSystem::Get().simulated();
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const render::Rect r = shown[i]->GetComponent<ui::RectTransform>()->screenRect();
+        for (size_t j = 0; j < i; ++j) {
+            const render::Rect o = shown[j]->GetComponent<ui::RectTransform>()->screenRect();
+            EXPECT_TRUE(r.xMin() >= o.xMax() || o.xMin() >= r.xMax()) << i << " overlaps " << j;
+        }
+        pointer.MovePointer(r.center());
+        pointer.PressMouseButton(0);
+        RunFrames(1);
+        pointer.ReleaseMouseButton(0);
+        RunFrames(2);
+        for (size_t k = 0; k < Garage()->Cars.size(); ++k)
+            EXPECT_EQ(Garage()->Cars[k]->gameObject()->activeSelf(), static_cast<int>(k) == shown[i]->id()) << i << " " << k;
+        engine::GameObject* buy = engine::GameObject::Find("GarageCanvas/BuyUI");
+        if (buy) buy->SetActive(false);  // the offer of a car for sale lies over the list
+    }
 }
 
 TEST_F(GarageSceneTest, TheAutoplayBuysTheCheapestCarItCanAffordUpgradesItAndStartsTheMissions) {

@@ -24,6 +24,7 @@
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/VehicleSceneManager.h"
 #include "scenes/GameScenes.h"
+#include "scenes/missions/PursuitLure.h"
 #include "support/GameTest.h"
 
 using engine::GameObject;
@@ -98,6 +99,33 @@ TEST_F(MissionsSceneTest, TheSceneHoldsTheMissionTableWithEveryPlaceSwitchedOffU
     RunFor(20);
     EXPECT_FALSE(Shown("NewMission"));
     EXPECT_EQ(manager->MissionsText, nullptr);
+}
+
+// A police mission's lure costs nothing between attempts: it is on only from the start of its
+// mission to the end, and in place at the player's car as soon as it is on.
+TEST_F(MissionsSceneTest, PatrolLuresRunOnlyWhileTheirMissionRuns) {
+    ASSERT_TRUE(Open(false));
+    MissionsManager* manager = Manager();
+    ASSERT_NE(manager, nullptr);
+    const auto lures = engine::FindObjectsOfType<scenes::PursuitLure>(true);
+    ASSERT_FALSE(lures.empty());
+    for (const scenes::PursuitLure* lure : lures) EXPECT_FALSE(lure->isActiveAndEnabled());
+
+    Mission* police = nullptr;
+    for (Mission& m : manager->missions)
+        for (const auto& on : m.ObjectsToEnableOnStart)
+            if (on && on->GetComponent<scenes::PursuitLure>()) police = &m;
+    ASSERT_NE(police, nullptr);
+    police->StartMission();
+    int running = 0;
+    for (const scenes::PursuitLure* lure : lures) {
+        if (!lure->isActiveAndEnabled()) continue;
+        ++running;
+        EXPECT_LT(Vector3::Distance(lure->transform()->position(), PlayerCar()->transform()->position()), 5.0f);
+    }
+    EXPECT_EQ(running, 1);
+    police->EndMission();
+    for (const scenes::PursuitLure* lure : lures) EXPECT_FALSE(lure->isActiveAndEnabled());
 }
 
 TEST_F(MissionsSceneTest, AWholeRaceIsPlayedThroughTheScenesOwnScreensAndTriggers) {

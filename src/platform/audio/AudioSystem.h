@@ -25,6 +25,8 @@ struct PlayingSound {
     bool loop = false;
     float pitch = 1.0f;
     float spatialBlend = 0.0f;
+    // Plays on while the listener is paused (a pause menu's sounds); others are held.
+    bool ignoreListenerPause = false;
     std::shared_ptr<const AudioClip> samples;
 };
 

@@ -3,10 +3,15 @@
 #include <openssl/crypto.h>
 
 #include <algorithm>
+#include <cstring>
+#include <mutex>
 #include <string>
 #include <utility>
 
+#include "platform/app/Config.h"
 #include "platform/crypto/CryptoError.h"
+#include "platform/crypto/Rijndael256AesNi.h"
+#include "platform/engine/Debug.h"
 
 namespace crypto {
 
@@ -183,9 +188,37 @@ std::uint32_t InvMixColumn(std::uint32_t w) {
 
 bool ValidLength(std::size_t bytes) { return bytes >= 16 && bytes <= 32 && bytes % 4 == 0; }
 
+void StoreWords(const std::uint32_t* words, std::size_t count, std::uint8_t* bytes) {
+    for (std::size_t i = 0; i < count; ++i) Store(words[i], bytes + 4 * i);
+}
+
+// A setting the cipher cannot follow is said once in the log, not on every protected string.
+void WarnOnce(std::once_flag& flag, const std::string& message) {
+    std::call_once(flag, [&] { engine::Debug::LogWarning("crypto: " + message); });
+}
+
 }  // namespace
 
-Rijndael::Rijndael(std::span<const std::uint8_t> key, std::size_t blockBytes) {
+bool Rijndael::AesInstructionsAvailable(std::size_t blockBytes) {
+    static const bool supported = Rijndael256AesNi::Supported();
+    return blockBytes == 32 && supported;
+}
+
+Rijndael::Path Rijndael::AutomaticPath(std::size_t blockBytes) {
+    static std::once_flag missingInstructions, unknownValue;
+    const std::string chosen = app::Config::Find(kPathSetting).value_or("auto");
+    const bool available = AesInstructionsAvailable(blockBytes);
+    if (chosen == "tables") return Path::Tables;
+    if (chosen == "aes" && !available && blockBytes == 32)
+        WarnOnce(missingInstructions, std::string(kPathSetting) +
+                                          " asks for the AES instructions, which this processor lacks; "
+                                          "using the lookup tables");
+    else if (chosen != "aes" && chosen != "auto")
+        WarnOnce(unknownValue, std::string(kPathSetting) + " should be auto, aes or tables; using auto");
+    return available ? Path::AesInstructions : Path::Tables;
+}
+
+Rijndael::Rijndael(std::span<const std::uint8_t> key, std::size_t blockBytes, Path path) {
     if (!ValidLength(blockBytes))
         throw CryptoError("Rijndael block size must be 16, 20, 24, 28 or 32 bytes, not " + std::to_string(blockBytes));
     if (!ValidLength(key.size()))
@@ -216,19 +249,54 @@ Rijndael::Rijndael(std::span<const std::uint8_t> key, std::size_t blockBytes) {
         for (int c = 0; c < nb_; ++c)
             d[r * nb_ + c] = (r == 0 || r == rounds_) ? source[c] : InvMixColumn(source[c]);
     }
+
+    if (path == Path::Automatic) path = AutomaticPath(blockBytes);
+    if (path == Path::AesInstructions && !AesInstructionsAvailable(blockBytes))
+        throw CryptoError(blockBytes == 32 ? "this processor has no AES instructions"
+                                           : "the AES instructions run only the 32-byte block here");
+    path_ = path;
+    if (path_ == Path::AesInstructions) KeepKeyBytes();
+}
+
+// The instructions read keys as bytes in state order; the words keep their first byte on top.
+void Rijndael::KeepKeyBytes() {
+    const auto words = static_cast<std::size_t>(nb_ * (rounds_ + 1));
+    StoreWords(encryptKeys_.data(), words, encryptKeyBytes_.data());
+    StoreWords(decryptKeys_.data(), words, decryptKeyBytes_.data());
 }
 
 Rijndael::~Rijndael() {
     OPENSSL_cleanse(encryptKeys_.data(), sizeof(encryptKeys_));
     OPENSSL_cleanse(decryptKeys_.data(), sizeof(decryptKeys_));
+    OPENSSL_cleanse(encryptKeyBytes_.data(), sizeof(encryptKeyBytes_));
+    OPENSSL_cleanse(decryptKeyBytes_.data(), sizeof(decryptKeyBytes_));
 }
 
 void Rijndael::EncryptBlock(const std::uint8_t* in, std::uint8_t* out) const {
+    if (path_ == Path::AesInstructions) return Rijndael256AesNi::Encrypt(encryptKeyBytes_.data(), rounds_, in, out, 1);
     CryptAny<Forward>(nb_, encryptKeys_.data(), rounds_, in, out);
 }
 
 void Rijndael::DecryptBlock(const std::uint8_t* in, std::uint8_t* out) const {
+    if (path_ == Path::AesInstructions) return Rijndael256AesNi::Decrypt(decryptKeyBytes_.data(), rounds_, in, out, 1);
     CryptAny<Backward>(nb_, decryptKeys_.data(), rounds_, in, out);
+}
+
+void Rijndael::DecryptChained(const std::uint8_t* in, std::uint8_t* out, std::size_t blocks,
+                              const std::uint8_t* previous) const {
+    if (path_ == Path::AesInstructions)
+        return Rijndael256AesNi::Decrypt(decryptKeyBytes_.data(), rounds_, in, out, blocks, previous);
+    const std::size_t block = BlockSize();
+    // Two cipher blocks kept aside, so the one before is still there when out overwrites in.
+    std::array<std::uint8_t, 32> kept[2];
+    std::memcpy(kept[0].data(), previous, block);
+    for (std::size_t i = 0; i < blocks; ++i, in += block, out += block) {
+        std::uint8_t* before = kept[i & 1].data();
+        std::uint8_t* current = kept[(i + 1) & 1].data();
+        std::memcpy(current, in, block);
+        CryptAny<Backward>(nb_, decryptKeys_.data(), rounds_, in, out);
+        for (std::size_t b = 0; b < block; ++b) out[b] ^= before[b];
+    }
 }
 
 std::span<const std::uint32_t> Rijndael::RoundKeys() const {

@@ -51,12 +51,7 @@ std::vector<std::uint8_t> RijndaelCbc::Decrypt(const Rijndael& cipher, std::span
                           std::to_string(block) + "-byte blocks");
 
     std::vector<std::uint8_t> out(cipherText.size());
-    const std::uint8_t* previous = iv.data();
-    for (std::size_t offset = 0; offset < cipherText.size(); offset += block) {
-        cipher.DecryptBlock(cipherText.data() + offset, out.data() + offset);
-        Xor(out.data() + offset, previous, block);
-        previous = cipherText.data() + offset;
-    }
+    cipher.DecryptChained(cipherText.data(), out.data(), cipherText.size() / block, iv.data());
 
     // Look at every padding byte whatever the first mismatch, so the check takes the same time
     // for every wrong key.

@@ -43,6 +43,8 @@ Engine::~Engine() {
     sceneManager_.Clear();
     routines_.Clear();
     invokes_.Clear();
+    phaseOrder_.clear();
+    foundSystems_.clear();
     systems_.clear();
     MainThread::Clear();
     current = nullptr;
@@ -78,15 +80,32 @@ void Engine::AddSystem(std::unique_ptr<EngineSystem> system) {
     systems_.push_back(std::move(system));
     std::stable_sort(systems_.begin(), systems_.end(),
                      [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
+    foundSystems_.clear();
+    if (walkingSystems_ > 0)
+        phaseOrderStale_ = true;
+    else
+        RebuildPhaseOrder();
 }
 
-std::vector<EngineSystem*> Engine::Systems() const {
-    // A copy: a system may be created on first use from inside another system's phase (a sound
-    // played from a collision callback); it joins from the next phase on.
-    std::vector<EngineSystem*> list;
-    list.reserve(systems_.size());
-    for (const auto& s : systems_) list.push_back(s.get());
-    return list;
+void Engine::RebuildPhaseOrder() {
+    phaseOrder_.clear();
+    for (const auto& s : systems_) phaseOrder_.push_back(s.get());
+    phaseOrderStale_ = false;
+}
+
+// Walks phaseOrder_ without copying it: a system may be created on first use from inside
+// another system's phase (a sound played from a collision callback), and it joins from the next
+// phase on, so nothing changes the list under the walk.
+template <class F>
+void Engine::ForEachSystem(F&& run) {
+    struct Walk {
+        Engine& engine;
+        explicit Walk(Engine& e) : engine(e) { ++engine.walkingSystems_; }
+        ~Walk() {
+            if (--engine.walkingSystems_ == 0 && engine.phaseOrderStale_) engine.RebuildPhaseOrder();
+        }
+    } walk(*this);
+    for (EngineSystem* s : phaseOrder_) run(s);
 }
 
 // ---- frame loop -------------------------------------------------------------------------------
@@ -108,16 +127,16 @@ void Engine::Frame() {
     sceneManager_.PollLoads();
     RunStarts();
     RunFixedSteps();
-    for (EngineSystem* s : Systems()) s->BeginFrame();
+    ForEachSystem([](EngineSystem* s) { s->BeginFrame(); });
     RunList(kUpdateList);
     routines_.Tick(RoutineScheduler::Phase::Main);
     invokes_.Tick(t.time);
     RunList(kLateUpdateList);
     bool asked = false;
-    for (EngineSystem* s : Systems()) {
+    ForEachSystem([&asked](EngineSystem* s) {
         s->Render();
         asked = asked || s->AsksObjectsToRender();
-    }
+    });
     // Without a render layer to say what each camera sees, each camera asks every object once.
     if (!asked)
         for (size_t cam = 0, n = Camera::allCameras().size(); cam < n; ++cam) RunList(kOnWillRenderObjectList);
@@ -181,7 +200,7 @@ void Engine::RunFixedSteps() {
         t.time = t.fixedTime;
         t.inFixedStep = true;
         RunList(kFixedUpdateList);
-        for (EngineSystem* s : Systems()) s->FixedStep(t.fixedDeltaTime);
+        ForEachSystem([&t](EngineSystem* s) { s->FixedStep(t.fixedDeltaTime); });
         t.inFixedStep = false;
         t.time = t.savedTime;
     }

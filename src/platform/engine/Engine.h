@@ -56,11 +56,18 @@ public:
     InvokeScheduler& Invokes() { return invokes_; }
 
     void AddSystem(std::unique_ptr<EngineSystem> system);
+    // Remembered per type until the next AddSystem: the frame asks for the same few systems
+    // many times, and a dynamic_cast over every system each time adds up.
     template <class T>
     T* GetSystem() const {
+        const void* type = &kSystemType<T>;
+        for (const FoundSystem& f : foundSystems_)
+            if (f.type == type) return static_cast<T*>(f.system);
+        T* found = nullptr;
         for (const auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(s.get()))) break;
+        foundSystems_.push_back({type, found});
+        return found;
     }
 
     // Pre-order over the loaded scenes: the active scene, then the persistent one.
@@ -99,7 +106,9 @@ private:
     void RunFixedSteps();
     void RunDeferredDestroys();
     void ForEachComponent(const std::function<void(Component*)>& visit);
-    std::vector<EngineSystem*> Systems() const;
+    template <class F>
+    void ForEachSystem(F&& run);
+    void RebuildPhaseOrder();
 
     std::shared_ptr<Clock> clock_;
     double startNow_ = 0.0;
@@ -110,6 +119,18 @@ private:
     RoutineScheduler routines_;
     InvokeScheduler invokes_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    // The systems by Order as the phases walk them. A system added during a walk (created on
+    // first use inside another system's phase) leaves it untouched and joins from the next walk.
+    std::vector<EngineSystem*> phaseOrder_;
+    int walkingSystems_ = 0;
+    bool phaseOrderStale_ = false;
+    template <class T>
+    static constexpr char kSystemType = 0;  // its address names T
+    struct FoundSystem {
+        const void* type;
+        void* system;  // a T*, or null when the engine has none
+    };
+    mutable std::vector<FoundSystem> foundSystems_;
 
     std::vector<Component*> lists_[kFrameListCount];
     bool listHoles_[kFrameListCount] = {};

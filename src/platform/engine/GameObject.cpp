@@ -7,6 +7,36 @@
 
 namespace engine {
 
+namespace {
+
+// A list for one activation walk, taken from and given back to a pool of spare ones, so that
+// switching objects on and off (blinking lights, checkpoints) allocates nothing once the pool
+// is warm. Walks nest (an OnEnable that switches another object on), hence a pool, not one list.
+// Main thread only, like everything that changes objects.
+template <class T>
+struct Scratch {
+    Scratch() {
+        if (auto& spare = Spare(); !spare.empty()) {
+            list = std::move(spare.back());
+            spare.pop_back();
+        }
+    }
+    ~Scratch() {
+        list.clear();
+        Spare().push_back(std::move(list));
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+
+    static std::vector<std::vector<T>>& Spare() {
+        static std::vector<std::vector<T>> spare;
+        return spare;
+    }
+    std::vector<T> list;
+};
+
+}  // namespace
+
 GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(this) {}
 
 GameObject::~GameObject() {
@@ -72,25 +102,25 @@ void GameObject::SetActive(bool active) {
 void GameObject::RefreshActiveInHierarchy() {
     // Collect the objects whose state flips, parents first, then run their callbacks; the
     // callbacks may change the hierarchy, so the walk is done before any of them runs.
-    std::vector<GameObject*> changed;
-    std::function<void(GameObject*, bool)> walk = [&](GameObject* go, bool parentActive) {
+    Scratch<GameObject*> changed;
+    auto walk = [&changed](auto& self, GameObject* go, bool parentActive) -> void {
         bool now = parentActive && go->activeSelf_;
         if (now == go->activeInHierarchy_) return;
         go->activeInHierarchy_ = now;
-        changed.push_back(go);
-        for (auto& child : go->children_) walk(child.get(), now);
+        changed.list.push_back(go);
+        for (auto& child : go->children_) self(self, child.get(), now);
     };
     Transform* p = transform_.parent_;
-    walk(this, p ? p->gameObject()->activeInHierarchy_ : true);
-    if (!changed.empty()) ApplyActivation(changed, changed.front()->activeInHierarchy_);
+    walk(walk, this, p ? p->gameObject()->activeInHierarchy_ : true);
+    if (!changed.list.empty()) ApplyActivation(changed.list, changed.list.front()->activeInHierarchy_);
 }
 
 void GameObject::ApplyActivation(const std::vector<GameObject*>& subtree, bool active) {
     Engine& e = Engine::Current();
-    std::vector<Ref<Component>> components;
+    Scratch<Ref<Component>> components;
     for (GameObject* go : subtree)
-        for (auto& c : go->components_) components.emplace_back(c.get());
-    for (auto& ref : components) {
+        for (auto& c : go->components_) components.list.emplace_back(c.get());
+    for (auto& ref : components.list) {
         Component* c = ref.get();
         if (!c || c->IsDestroying()) continue;
         if (active) {

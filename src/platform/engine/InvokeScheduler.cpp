@@ -42,8 +42,11 @@ void InvokeScheduler::Tick(double now) {
             // A zero rate means every frame.
             entries_[i].due = entries_[i].rate > 0.0f ? entries_[i].due + entries_[i].rate : now + 1e-9;
         }
-        std::function<void()> call = entries_[i].call;  // the vector may grow while it runs
+        // Moved out, not copied (a copy may allocate): the vector may grow while it runs, so the
+        // entry is found again by its index to take the call back.
+        std::function<void()> call = std::move(entries_[i].call);
         call();
+        entries_[i].call = std::move(call);
     }
     std::erase_if(entries_, [](const Entry& e) { return e.dead; });
     ticking_ = false;

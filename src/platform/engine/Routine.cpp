@@ -1,9 +1,75 @@
 #include "platform/engine/Routine.h"
 
+#include <new>
+#include <utility>
+#include <vector>
+
 #include "platform/engine/Engine.h"
+#include "platform/engine/MainThread.h"
 #include "platform/engine/Time.h"
 
 namespace engine {
+
+namespace {
+
+// Freed routine frames by size, for the main thread, where routines run. A routine function
+// has one frame size, and a game has few of them, so a short list of sizes is searched; each
+// keeps at most kKept frames, beyond which they go back to the heap.
+class FramePool {
+public:
+    static constexpr std::size_t kKept = 64;
+
+    void* Take(std::size_t size) {
+        if (std::vector<void*>* frames = Find(size); frames && !frames->empty()) {
+            void* frame = frames->back();
+            frames->pop_back();
+            return frame;
+        }
+        return ::operator new(size);
+    }
+
+    void Give(void* frame, std::size_t size) noexcept {
+        std::vector<void*>* frames = Find(size);
+        try {
+            if (!frames) frames = &bySize_.emplace_back(size, std::vector<void*>{}).second;
+            if (frames->size() < kKept) {
+                frames->push_back(frame);
+                return;
+            }
+        } catch (const std::bad_alloc&) {
+        }
+        ::operator delete(frame, size);
+    }
+
+private:
+    std::vector<void*>* Find(std::size_t size) {
+        for (auto& [kept, frames] : bySize_)
+            if (kept == size) return &frames;
+        return nullptr;
+    }
+    std::vector<std::pair<std::size_t, std::vector<void*>>> bySize_;
+};
+
+// Never destroyed: a routine held by a static object may be freed after every other static has
+// gone. Frames made or freed off the main thread bypass it.
+FramePool* Frames() {
+    static FramePool* const pool = new FramePool;
+    return MainThread::IsCurrent() ? pool : nullptr;
+}
+
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    FramePool* pool = Frames();
+    return pool ? pool->Take(size) : ::operator new(size);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    if (FramePool* pool = Frames())
+        pool->Give(frame, size);
+    else
+        ::operator delete(frame, size);
+}
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {

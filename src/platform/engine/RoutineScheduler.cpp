@@ -16,7 +16,13 @@ uint64_t RoutineScheduler::Start(Routine routine, Component* owner) {
     if (!h) return 0;
     h.promise().owner = owner;
     uint64_t id = nextId_++;
-    entries_.push_back(std::make_unique<Entry>(Entry{id, owner, h}));
+    if (spare_.empty()) {
+        entries_.push_back(std::make_unique<Entry>(Entry{id, owner, h}));
+    } else {
+        entries_.push_back(std::move(spare_.back()));
+        spare_.pop_back();
+        *entries_.back() = Entry{id, owner, h};
+    }
     if (!Resume(entries_.size() - 1)) return 0;
     return id;
 }
@@ -130,7 +136,15 @@ void RoutineScheduler::Compact() {
     if (!needsCompact_) return;
     bool anyRunning = std::any_of(entries_.begin(), entries_.end(), [](const auto& e) { return e->running; });
     if (anyRunning) return;  // entries are referenced by an active resume further up the stack
-    std::erase_if(entries_, [](const auto& e) { return e->dead; });
+    // In place and in order (routines resume in the order they started), with no buffer.
+    std::size_t kept = 0;
+    for (auto& e : entries_) {
+        if (e->dead)
+            spare_.push_back(std::move(e));
+        else
+            entries_[kept++] = std::move(e);
+    }
+    entries_.resize(kept);
     needsCompact_ = false;
 }
 

@@ -44,6 +44,9 @@ private:
     Entry* FindEntry(uint64_t id) const;
 
     std::vector<std::unique_ptr<Entry>> entries_;
+    // Entries of finished routines, kept for the next ones: a routine started every half
+    // second then costs no allocation for its bookkeeping.
+    std::vector<std::unique_ptr<Entry>> spare_;
     uint64_t nextId_ = 1;
     bool needsCompact_ = false;
 };

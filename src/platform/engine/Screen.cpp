@@ -23,6 +23,12 @@ void Screen::SetResolution(int width, int height, bool fullScreen) {
     s.requests++;
 }
 
+void Screen::SetShownSize(int width, int height) {
+    ScreenState& s = State();
+    if (width > 0) s.width = width;
+    if (height > 0) s.height = height;
+}
+
 int Screen::width() { return State().width; }
 int Screen::height() { return State().height; }
 bool Screen::fullScreen() { return State().fullScreen; }

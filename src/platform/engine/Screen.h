@@ -6,6 +6,9 @@ namespace engine {
 class Screen {
 public:
     static void SetResolution(int width, int height, bool fullScreen);
+    // What a front end actually shows (its window's drawable size): not a request, so it leaves
+    // resolutionRequests and fullScreen alone.
+    static void SetShownSize(int width, int height);
     static int width();
     static int height();
     static bool fullScreen();

@@ -9,23 +9,37 @@
 
 namespace engine {
 
-Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+// The same arithmetic as walking the chain on every read, so a cached pose is bit for bit
+// what an uncached one would be.
+void Transform::UpdateWorldPose() const {
+    if (parent_) {
+        worldRotation_ = (parent_->rotation() * localRotation_).normalized();
+        worldPosition_ = parent_->TransformPoint(localPosition_);
+    } else {
+        worldRotation_ = localRotation_;
+        worldPosition_ = localPosition_;
+    }
+    worldStale_ = false;
+}
+
+void Transform::MarkWorldStale() const {
+    worldStale_ = true;
+    for (const auto& child : gameObject_->children_) {
+        if (!child) continue;  // a sibling already freed while its parent is torn down
+        const Transform* t = child->transform();
+        if (!t->worldStale_) t->MarkWorldStale();
+    }
 }
 
 void Transform::SetPosition(Vector3 worldPosition) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
-    ++version_;
-}
-
-Quaternion Transform::rotation() const {
-    return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
+    Changed();
 }
 
 void Transform::SetRotation(Quaternion worldRotation) {
     localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * worldRotation).normalized()
                              : worldRotation.normalized();
-    ++version_;
+    Changed();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -35,6 +49,11 @@ Vector3 Transform::lossyScale() const {
 Vector3 Transform::TransformPoint(Vector3 local) const {
     Vector3 p = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
     return parent_ ? parent_->TransformPoint(p) : p;
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
@@ -125,6 +144,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     // A new chain of ancestors sums differently, but the sum could repeat by chance: a big step
     // keeps it unique.
     version_ += 1ull << 32;
+    if (!worldStale_) MarkWorldStale();
     if (newParent) {
         gameObject_->scene_ = nullptr;
         newParent->gameObject_->children_.push_back(std::move(me));
@@ -141,6 +161,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         auto safeDiv = [](float v, float s) { return s != 0.0f ? v / s : v; };
         localScale_ = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
                        safeDiv(worldScale.z, parentScale.z)};
+        Changed();
     }
     gameObject_->RefreshActiveInHierarchy();
     ParentChanged.Raise(this);

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/engine/Matrix4x4.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Signal.h"
 #include "platform/engine/Vector3.h"
@@ -21,17 +22,25 @@ public:
     GameObject* gameObject() const { return gameObject_; }
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; ++version_; }
+    void SetLocalPosition(Vector3 p) { localPosition_ = p; Changed(); }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); ++version_; }
+    void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); Changed(); }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; ++version_; }
+    void SetLocalScale(Vector3 s) { localScale_ = s; Changed(); }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
-    Vector3 position() const;
+    // World pose reads are served from a cache that every change of this transform or of an
+    // ancestor marks stale, so a read costs one flag test unless something moved.
+    Vector3 position() const {
+        if (worldStale_) UpdateWorldPose();
+        return worldPosition_;
+    }
     void SetPosition(Vector3 worldPosition);
-    Quaternion rotation() const;
+    Quaternion rotation() const {
+        if (worldStale_) UpdateWorldPose();
+        return worldRotation_;
+    }
     void SetRotation(Quaternion worldRotation);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
@@ -43,6 +52,8 @@ public:
     Vector3 up() const { return rotation() * Vector3::up(); }
 
     Vector3 TransformPoint(Vector3 local) const;
+    // Local space to world space in one matrix (one walk up the parents for many points).
+    Matrix4x4 localToWorldMatrix() const;
     Vector3 InverseTransformPoint(Vector3 world) const;
     Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
     Vector3 InverseTransformDirection(Vector3 world) const { return Quaternion::Inverse(rotation()) * world; }
@@ -89,12 +100,24 @@ public:
 
 private:
     friend class GameObject;
+    void Changed() {
+        ++version_;
+        if (!worldStale_) MarkWorldStale();
+    }
+    // A stale transform's descendants are all stale too (a fresh one's ancestors are all
+    // fresh), so marking stops at the first child that already is.
+    void MarkWorldStale() const;
+    void UpdateWorldPose() const;
+
     GameObject* gameObject_;
     Transform* parent_ = nullptr;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     uint64_t version_ = 0;
+    mutable bool worldStale_ = true;
+    mutable Vector3 worldPosition_;
+    mutable Quaternion worldRotation_;
 };
 
 }  // namespace engine

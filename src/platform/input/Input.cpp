@@ -21,6 +21,7 @@ bool Input::GetMouseButtonDown(int button) { return System().mouseButtons().down
 bool Input::GetMouseButtonUp(int button) { return System().mouseButtons().up(button); }
 engine::Vector3 Input::mousePosition() { return System().mousePosition(); }
 engine::Vector2 Input::mouseScrollDelta() { return System().mouseScrollDelta(); }
+const std::string& Input::inputString() { return System().inputString(); }
 
 int Input::touchCount() { return System().touches().count(); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "platform/engine/Signal.h"
@@ -28,6 +29,8 @@ public:
     static engine::Vector3 mousePosition();
     // Wheel movement this frame, in notches.
     static engine::Vector2 mouseScrollDelta();
+    // What was typed this frame (UTF-8); "\b" erases a character, "\n" confirms.
+    static const std::string& inputString();
 
     static int touchCount();
     // The touch at `index` in the order the fingers went down; an empty touch (fingerId -1) for

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/engine/Vector2.h"
 #include "platform/input/KeyCode.h"
 
@@ -18,12 +20,14 @@ struct InputEvent {
         TouchMoved,
         TouchEnded,
         TouchCanceled,
+        Text,             // characters typed, UTF-8 in `text`; "\b" erases one, "\n" confirms
     };
     Type type = Type::PointerMove;
     KeyCode key = KeyCode::None;
     int button = 0;
     int fingerId = 0;
     engine::Vector2 position;
+    std::string text;
 
     static InputEvent Key(Type type, KeyCode key) {
         InputEvent e;
@@ -39,6 +43,12 @@ struct InputEvent {
     static InputEvent Finger(Type type, int fingerId, engine::Vector2 at) {
         InputEvent e = At(type, at);
         e.fingerId = fingerId;
+        return e;
+    }
+    static InputEvent Typed(std::string typed) {
+        InputEvent e;
+        e.type = Type::Text;
+        e.text = std::move(typed);
         return e;
     }
     // A pointer move, or a wheel movement of `at.y` notches.

@@ -43,7 +43,8 @@ int64_t ChannelOf(const InputEvent& e) {
         case Type::TouchEnded:
         case Type::TouchCanceled: return (int64_t{3} << 32) | static_cast<uint32_t>(e.fingerId);
         case Type::PointerMove:
-        case Type::Scroll: return 0;
+        case Type::Scroll:
+        case Type::Text: return 0;
     }
     return 0;
 }
@@ -125,6 +126,7 @@ void InputSystem::StartFrame() {
     touches_.NewFrame();
     pointerDelta_ = {};
     scroll_ = {};
+    inputString_.clear();
 }
 
 bool InputSystem::MustWait(const InputEvent& e) const {
@@ -142,7 +144,8 @@ bool InputSystem::MustWait(const InputEvent& e) const {
         case Type::TouchEnded:
         case Type::TouchCanceled: return touches_.MustWait(e);
         case Type::PointerMove:
-        case Type::Scroll: return false;
+        case Type::Scroll:
+        case Type::Text: return false;
     }
     return false;
 }
@@ -165,6 +168,7 @@ void InputSystem::Apply(const InputEvent& e) {
             pointerKnown_ = true;
             return;
         case Type::Scroll: scroll_ = scroll_ + e.position; return;
+        case Type::Text: inputString_ += e.text; return;
         case Type::TouchBegan:
         case Type::TouchMoved:
         case Type::TouchEnded:

@@ -53,6 +53,7 @@ public:
     const TouchTracker& touches() const { return touches_; }
     engine::Vector3 mousePosition() const { return {pointer_.x, pointer_.y, 0.0f}; }
     engine::Vector2 mouseScrollDelta() const { return scroll_; }
+    const std::string& inputString() const { return inputString_; }
     const MotionState& motion() const { return motion_; }
     Gyroscope& gyro() { return gyro_; }
     // The axis of that name; nothing (reported once) for a name that is not set up.
@@ -77,6 +78,7 @@ private:
     bool pointerKnown_ = false;
     engine::Vector2 pointerDelta_;
     engine::Vector2 scroll_;
+    std::string inputString_;
     MotionState motion_;
     Gyroscope gyro_;
     std::vector<engine::Vector3> pressedAt_;  // this frame's pointer and finger downs

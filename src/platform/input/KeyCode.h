@@ -10,9 +10,10 @@ enum class KeyCode {
     UpArrow, DownArrow, LeftArrow, RightArrow,
     Space, Escape, Return,
     LeftShift, RightShift, LeftControl, RightControl,
+    Backspace, Tab, F11,
 };
 
-inline constexpr int kKeyCount = static_cast<int>(KeyCode::RightControl) + 1;
+inline constexpr int kKeyCount = static_cast<int>(KeyCode::F11) + 1;
 
 constexpr bool IsValidKey(KeyCode key) {
     return static_cast<int>(key) > 0 && static_cast<int>(key) < kKeyCount;

@@ -16,6 +16,8 @@ void SimulatedInput::MovePointer(engine::Vector2 position) {
     events_.push_back(InputEvent::At(Type::PointerMove, position));
 }
 
+void SimulatedInput::TypeText(std::string text) { Push(InputEvent::Typed(std::move(text))); }
+
 void SimulatedInput::Scroll(float notches) { Push(InputEvent::At(Type::Scroll, {0.0f, notches})); }
 
 void SimulatedInput::BeginTouch(int fingerId, engine::Vector2 position) { Place(fingerId, Type::TouchBegan, position); }

@@ -21,6 +21,8 @@ public:
     void ReleaseMouseButton(int button);
     void MovePointer(engine::Vector2 position);
     void Scroll(float notches);
+    // Characters typed (UTF-8; "\b" erases one, "\n" confirms).
+    void TypeText(std::string text);
 
     void BeginTouch(int fingerId, engine::Vector2 position);
     void MoveTouch(int fingerId, engine::Vector2 position);

@@ -8,6 +8,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/physics/HingeJoint.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/BulletLink.h"
@@ -151,7 +152,22 @@ void PhysicsWorld::Add(Collider* c) { Placement{*this}.Add(c); }
 void PhysicsWorld::Remove(Collider* c) { Placement{*this}.Remove(c); }
 void PhysicsWorld::MarkDirty(Collider* c) { Placement{*this}.MarkDirty(c); }
 void PhysicsWorld::Add(RigidBody* b) { Placement{*this}.Add(b); }
-void PhysicsWorld::Remove(RigidBody* b) { Placement{*this}.Remove(b); }
+void PhysicsWorld::Remove(RigidBody* b) {
+    BreakJointsOf(b);
+    Placement{*this}.Remove(b);
+}
+
+void PhysicsWorld::Add(HingeJoint* joint) { joints_.push_back(joint); }
+void PhysicsWorld::Remove(HingeJoint* joint) { std::erase(joints_, joint); }
+
+void PhysicsWorld::SyncJoints() {
+    for (HingeJoint* joint : joints_) joint->Sync(*this);
+}
+
+void PhysicsWorld::BreakJointsOf(const RigidBody* body) {
+    for (HingeJoint* joint : joints_)
+        if (joint->GetComponent<RigidBody>() == body || joint->connectedBody.get() == body) joint->Break(*this);
+}
 void PhysicsWorld::MarkDirty(RigidBody* b) { Placement{*this}.MarkDirty(b); }
 void PhysicsWorld::Add(WheelCollider* w) { Placement{*this}.Add(w); }
 void PhysicsWorld::Remove(WheelCollider* w) { Placement{*this}.Remove(w); }
@@ -167,6 +183,7 @@ bool PhysicsWorld::CastWheel(Vector3 origin, Vector3 direction, float length, ui
 void PhysicsWorld::FixedStep(float step) {
     const auto start = Clock::now();
     Placement{*this}.ApplyPendingChanges();
+    SyncJoints();
     PoseSync{*this}.PushBodies(step);
     PoseSync{*this}.PushStandalone();
 

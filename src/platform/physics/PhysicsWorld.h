@@ -18,6 +18,7 @@ class btDiscreteDynamicsWorld;
 namespace physics {
 
 class Collider;
+class HingeJoint;
 class RigidBody;
 class WheelCollider;
 
@@ -80,6 +81,7 @@ public:
 
 private:
     friend class Collider;
+    friend class HingeJoint;
     friend class RigidBody;
     friend class WheelCollider;
     class PairFilter;
@@ -101,6 +103,12 @@ private:
     void MarkDirty(RigidBody* body);
     void Add(WheelCollider* wheel);
     void Remove(WheelCollider* wheel);
+    void Add(HingeJoint* joint);
+    void Remove(HingeJoint* joint);
+    // Before each step; and a body leaving the simulation takes its joints out first, since
+    // Bullet's constraints point at its bodies.
+    void SyncJoints();
+    void BreakJointsOf(const RigidBody* body);
     void UpdateAabb(btCollisionObject& object);
     void Teleport(RigidBody* body, const Pose& frame);
     // The ground under a wheel, among what lies under its car this step (solid colliders only,
@@ -123,6 +131,7 @@ private:
     std::vector<RigidBody*> bodies_;      // registration order
     std::vector<Collider*> standalone_;   // static colliders and triggers riding on bodies
     std::vector<WheelCollider*> wheels_;  // registration order: the order they are simulated in
+    std::vector<HingeJoint*> joints_;
     std::vector<btCollisionObject*> underCar_;  // what the wheels of the car at hand may touch
     std::vector<Collider*> dirtyColliders_;
     std::vector<RigidBody*> dirtyBodies_;

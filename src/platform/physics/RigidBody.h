@@ -106,6 +106,7 @@ public:
     void OnDisable() override;
 
 private:
+    friend class HingeJoint;
     friend class PhysicsWorld;
     friend class WheelCollider;
     friend class ContactTracker;

@@ -9,6 +9,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/ui/EventSystem.h"
 
 namespace picking {
 
@@ -27,6 +28,8 @@ void PointerPicker::OnDisable() {
 void PointerPicker::Pick(engine::Vector3 screenPosition) {
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return;
+    // The interface lies in front of the world: a press on a button is not a press on the road.
+    if (ui::EventSystem::IsPointerOverUi({screenPosition.x, screenPosition.y})) return;
     const engine::Ray ray = camera->ScreenPointToRay(screenPosition);
     physics::RaycastHit hit;
     if (!physics::Physics::Raycast(ray.origin, ray.direction, hit, camera->farClipPlane)) return;

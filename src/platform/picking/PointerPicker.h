@@ -10,7 +10,7 @@ namespace picking {
 // or touch the input layer announces (input::Input::OnPointerDown) picks the collider under it,
 // seen through the main camera, and sends OnMouseDown to the enabled components of that collider's
 // object. Input and physics know nothing of each other; a scene that takes presses on its objects
-// carries one picker.
+// carries one picker. A press that lands on an interface element taking presses stays there.
 class PointerPicker : public engine::Component {
 public:
     void OnEnable() override;

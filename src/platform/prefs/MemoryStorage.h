@@ -1,6 +1,5 @@
 #pragma once
-#include <map>
-
+#include "platform/prefs/KeyTable.h"
 #include "platform/prefs/Storage.h"
 
 namespace prefs {
@@ -21,11 +20,16 @@ public:
 
 protected:
     std::optional<Value> Read(std::string_view key) override;
+    bool ReadInt(std::string_view key, std::int32_t& value) override;
+    bool ReadFloat(std::string_view key, float& value) override;
     void Write(std::string_view key, Value value) override;
     std::vector<std::pair<std::string, Value>> ReadAll() override;
 
 private:
-    std::map<std::string, Value, std::less<>> values_;
+    template <typename T>
+    bool ReadAs(std::string_view key, T& value) const;
+
+    KeyTable<Value> values_;
     int saveCount_ = 0;
     bool failNextBatch_ = false;
 };

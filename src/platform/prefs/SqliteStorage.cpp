@@ -231,26 +231,50 @@ void SqliteStorage::LogFailure(const std::string& what) const {
     engine::Debug::LogError("prefs: could not " + what + " " + file_.string() + ": " + sqlite3_errmsg(db_.get()));
 }
 
-bool SqliteStorage::HasKey(std::string_view key) { return Find(key).exists; }
+bool SqliteStorage::HasKey(std::string_view key) {
+    const Entry* entry = Find(key);
+    return entry && entry->exists;
+}
 
-std::optional<Value> SqliteStorage::Read(std::string_view key) { return Find(key).value; }
+std::optional<Value> SqliteStorage::Read(std::string_view key) {
+    const Entry* entry = Find(key);
+    return entry ? entry->value : std::nullopt;
+}
 
-SqliteStorage::Entry SqliteStorage::Find(std::string_view key) {
-    if (auto it = unsaved_.find(key); it != unsaved_.end()) return Entry{true, it->second};
-    if (!watch_) return Fetch(key).value_or(Entry{});
+template <typename T>
+bool SqliteStorage::ReadAs(std::string_view key, T& value) {
+    const Entry* entry = Find(key);
+    const T* typed = entry && entry->value ? std::get_if<T>(&*entry->value) : nullptr;
+    if (typed) value = *typed;
+    return typed != nullptr;
+}
+
+bool SqliteStorage::ReadInt(std::string_view key, std::int32_t& value) { return ReadAs(key, value); }
+bool SqliteStorage::ReadFloat(std::string_view key, float& value) { return ReadAs(key, value); }
+
+const SqliteStorage::Entry* SqliteStorage::Find(std::string_view key) {
+    if (auto it = unsaved_.find(key); it != unsaved_.end()) {
+        fetched_ = Entry{true, it->second};
+        return &fetched_;
+    }
+    if (!watch_) {
+        std::optional<Entry> entry = Fetch(key);
+        if (!entry) return nullptr;
+        fetched_ = std::move(*entry);
+        return &fetched_;
+    }
     // Any commit since the entries were read, own writes included, makes them all suspect. An
     // entry fetched while a commit lands is dropped at the next look, as the stamp has moved.
-    if (WalChangeWatch::Stamp now = watch_->Current(); now != keptStamp_) {
-        kept_.clear();
-        keptStamp_ = now;
-    } else if (auto it = kept_.find(key); it != kept_.end()) {
-        return it->second;
+    if (!watch_->Shows(keptStamp_)) {
+        kept_.Clear();
+        keptStamp_ = watch_->Current();
+    } else if (const Entry* kept = kept_.Find(key)) {
+        return kept;
     }
     std::optional<Entry> entry = Fetch(key);
-    if (!entry) return {};
-    if (kept_.size() >= kMaxKept) kept_.clear();
-    kept_.insert_or_assign(std::string(key), *entry);
-    return *entry;
+    if (!entry) return nullptr;
+    if (kept_.size() >= kMaxKept) kept_.Clear();
+    return &kept_.Put(key, std::move(*entry));
 }
 
 std::optional<SqliteStorage::Entry> SqliteStorage::Fetch(std::string_view key) {
@@ -270,7 +294,7 @@ std::optional<SqliteStorage::Entry> SqliteStorage::Fetch(std::string_view key) {
 
 void SqliteStorage::Write(std::string_view key, Value value) {
     RetryUnsaved();
-    const bool keptCurrent = watch_ && watch_->Current() == keptStamp_;
+    const bool keptCurrent = watch_ && watch_->Shows(keptStamp_);
     if (!Upsert(key, value)) {
         if (!unsaved_.contains(key)) LogFailure("write \"" + std::string(key) + "\" to");
         unsavedReason_ = sqlite3_errmsg(db_.get());
@@ -310,7 +334,7 @@ bool SqliteStorage::WriteBatch(const Batch& batch) {
             if (auto it = unsaved_.find(entry.first); it != unsaved_.end()) unsaved_.erase(it);
     if (!sqlite3_get_autocommit(db_.get())) Execute("ROLLBACK");
     // Whatever the outcome, the kept values may no longer be what the file holds.
-    kept_.clear();
+    kept_.Clear();
     return written;
 }
 
@@ -337,7 +361,7 @@ void SqliteStorage::KeepOwnWrite(std::string_view key, Value value) {
     if (WalChangeWatch::CommitsBetween(keptStamp_, now) != 1) return;
     keptStamp_ = now;
     if (auto* f = std::get_if<float>(&value); f && std::isnan(*f)) *f = std::numeric_limits<float>::quiet_NaN();
-    kept_.insert_or_assign(std::string(key), Entry{true, std::move(value)});
+    kept_.Put(key, Entry{true, std::move(value)});
 }
 
 std::vector<std::pair<std::string, Value>> SqliteStorage::ReadAll() {

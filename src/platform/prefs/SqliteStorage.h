@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/prefs/KeyTable.h"
 #include "platform/prefs/Storage.h"
 #include "platform/prefs/StorageOpenError.h"
 #include "platform/prefs/WalChangeWatch.h"
@@ -66,6 +67,8 @@ public:
 
 protected:
     std::optional<Value> Read(std::string_view key) override;
+    bool ReadInt(std::string_view key, std::int32_t& value) override;
+    bool ReadFloat(std::string_view key, float& value) override;
     void Write(std::string_view key, Value value) override;
     std::vector<std::pair<std::string, Value>> ReadAll() override;
 
@@ -84,7 +87,11 @@ private:
     };
     static constexpr std::size_t kMaxKept = 4096;
 
-    Entry Find(std::string_view key);
+    // The entry of key as committed now, or null when the query failed. It stays valid until
+    // the next call that reads or writes.
+    const Entry* Find(std::string_view key);
+    template <typename T>
+    bool ReadAs(std::string_view key, T& value);
     std::optional<Entry> Fetch(std::string_view key);  // empty when the query failed
     void KeepOwnWrite(std::string_view key, Value value);
     bool Upsert(std::string_view key, const Value& value);
@@ -109,7 +116,8 @@ private:
     bool wal_ = false;
     std::unique_ptr<WalChangeWatch> watch_;  // null when the file is not in WAL mode
     WalChangeWatch::Stamp keptStamp_{};      // the state of the file that kept_ shows
-    std::map<std::string, Entry, std::less<>> kept_;
+    KeyTable<Entry> kept_;
+    Entry fetched_;  // what Find returns when nothing is kept (no wal-index)
     // Values whose write failed, newest per key; reads see them and they are retried until
     // they land, so a full disk loses nothing that frees up before the game ends.
     std::map<std::string, Value, std::less<>> unsaved_;

@@ -15,8 +15,17 @@ std::optional<T> As(std::optional<Value> value) {
 
 }  // namespace
 
-std::optional<std::int32_t> Storage::GetInt(std::string_view key) { return As<std::int32_t>(Read(key)); }
-std::optional<float> Storage::GetFloat(std::string_view key) { return As<float>(Read(key)); }
+bool Storage::ReadInt(std::string_view key, std::int32_t& value) {
+    std::optional<std::int32_t> typed = As<std::int32_t>(Read(key));
+    if (typed) value = *typed;
+    return typed.has_value();
+}
+
+bool Storage::ReadFloat(std::string_view key, float& value) {
+    std::optional<float> typed = As<float>(Read(key));
+    if (typed) value = *typed;
+    return typed.has_value();
+}
 std::optional<std::string> Storage::GetString(std::string_view key) { return As<std::string>(Read(key)); }
 
 void Storage::SetInt(std::string_view key, std::int32_t value) { Write(key, Value(value)); }

@@ -31,8 +31,17 @@ public:
     virtual ~Storage() = default;
 
     virtual bool HasKey(std::string_view key) = 0;
-    std::optional<std::int32_t> GetInt(std::string_view key);
-    std::optional<float> GetFloat(std::string_view key);
+    // Inline, so a caller that takes a default never builds the optional in memory.
+    std::optional<std::int32_t> GetInt(std::string_view key) {
+        std::int32_t value;
+        if (ReadInt(key, value)) return value;
+        return std::nullopt;
+    }
+    std::optional<float> GetFloat(std::string_view key) {
+        float value;
+        if (ReadFloat(key, value)) return value;
+        return std::nullopt;
+    }
     std::optional<std::string> GetString(std::string_view key);
 
     void SetInt(std::string_view key, std::int32_t value);
@@ -62,6 +71,10 @@ public:
 protected:
     friend class StagedStorage;  // reads through to the storage it stages writes for
     virtual std::optional<Value> Read(std::string_view key) = 0;
+    // Typed reads, which a backend may serve without building a Value; by default through Read.
+    // They return whether the key holds a value of that type, and then set value.
+    virtual bool ReadInt(std::string_view key, std::int32_t& value);
+    virtual bool ReadFloat(std::string_view key, float& value);
     virtual void Write(std::string_view key, Value value) = 0;
     // Every entry, sorted by key.
     virtual std::vector<std::pair<std::string, Value>> ReadAll() = 0;

@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <atomic>
 #include <cstring>
 
 namespace prefs {
@@ -13,7 +12,7 @@ constexpr std::size_t kCommitCounterOffset = 8;  // iChange, native byte order
 
 std::uint32_t CommitCounter(const WalChangeWatch::Stamp& stamp) {
     std::uint32_t counter;
-    std::memcpy(&counter, stamp.data() + kCommitCounterOffset, sizeof counter);
+    std::memcpy(&counter, reinterpret_cast<const unsigned char*>(stamp.data()) + kCommitCounterOffset, sizeof counter);
     return counter;
 }
 }  // namespace
@@ -27,13 +26,13 @@ WalChangeWatch::WalChangeWatch(sqlite3* db) {
     // Region 0 is already mapped for the connection's own reads; this only asks where it is.
     volatile void* region = nullptr;
     if (methods->xShmMap(file, 0, kWalIndexRegionSize, 0, &region) != SQLITE_OK || !region) return;
-    header_ = static_cast<const volatile unsigned char*>(region);
+    header_ = static_cast<const std::uint64_t*>(const_cast<void*>(region));
 }
 
 WalChangeWatch::Stamp WalChangeWatch::Current() const {
-    Stamp stamp{};
+    Stamp stamp;
     // The first of the two header copies: a writer updates it last, once the commit is complete.
-    for (std::size_t i = 0; i < stamp.size(); ++i) stamp[i] = header_[i];
+    for (std::size_t i = 0; i < stamp.size(); ++i) stamp[i] = Word(i);
     std::atomic_thread_fence(std::memory_order_acquire);
     return stamp;
 }

@@ -22,6 +22,7 @@ bool Mesh::SetVertices(std::vector<Vector3> vertices) {
     }
     vertices_ = std::move(vertices);
     RecalculateBounds();
+    ++version_;
     return true;
 }
 
@@ -34,10 +35,12 @@ bool Mesh::SetTriangles(std::vector<int> triangles) {
         return false;
     }
     triangles_ = std::move(triangles);
+    ++version_;
     return true;
 }
 
 void Mesh::Clear() {
+    ++version_;
     triangles_.clear();
     vertices_.clear();
     bounds_ = {};

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ public:
     // vertices change or RecalculateBounds.
     void SetBounds(const Bounds& bounds) { bounds_ = bounds; }
     void RecalculateBounds();
+    // Counts the changes of vertices or triangles, so a front end knows when to upload again.
+    uint64_t version() const { return version_; }
 
     // A box of `size` centred on the origin (8 corners, 12 triangles).
     static std::shared_ptr<Mesh> CreateBox(engine::Vector3 size = engine::Vector3::one());
@@ -38,6 +41,7 @@ private:
     std::vector<engine::Vector3> vertices_;
     std::vector<int> triangles_;
     Bounds bounds_;
+    uint64_t version_ = 0;
 };
 
 }  // namespace render

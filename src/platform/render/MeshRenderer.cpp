@@ -21,13 +21,13 @@ Bounds MeshRenderer::bounds() const {
     // The box's centre goes through the transform; its half-size is the sum of the carried axes'
     // lengths along each world axis (the smallest box round the carried box).
     const Vector3 e = local.extents;
-    const Vector3 origin = t->TransformPoint(Vector3::zero());
-    const Vector3 ax = t->TransformPoint(Vector3::right() * e.x) - origin;
-    const Vector3 ay = t->TransformPoint(Vector3::up() * e.y) - origin;
-    const Vector3 az = t->TransformPoint(Vector3::forward() * e.z) - origin;
+    const engine::Matrix4x4 toWorld = t->localToWorldMatrix();
+    const Vector3 ax = toWorld.MultiplyVector(Vector3::right() * e.x);
+    const Vector3 ay = toWorld.MultiplyVector(Vector3::up() * e.y);
+    const Vector3 az = toWorld.MultiplyVector(Vector3::forward() * e.z);
     const Vector3 half{std::fabs(ax.x) + std::fabs(ay.x) + std::fabs(az.x), std::fabs(ax.y) + std::fabs(ay.y) + std::fabs(az.y),
                        std::fabs(ax.z) + std::fabs(ay.z) + std::fabs(az.z)};
-    Bounds world(t->TransformPoint(local.center), Vector3::zero());
+    Bounds world(toWorld.MultiplyPoint3x4(local.center), Vector3::zero());
     world.extents = half;
     cache_ = {version, filter->sharedMesh.get(), local, world};
     return world;

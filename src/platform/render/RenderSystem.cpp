@@ -1,6 +1,7 @@
 #include "platform/render/RenderSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
@@ -47,8 +48,11 @@ void RenderSystem::Render() {
     for (Renderer* r : Renderer::allEnabled()) r->visible_ = false;
     // A snapshot: a camera made while drawing (a mirror's first reflection camera) waits a frame.
     cameras_.assign(engine::Camera::allCameras().begin(), engine::Camera::allCameras().end());
-    std::stable_sort(cameras_.begin(), cameras_.end(),
-                     [](const engine::Camera* a, const engine::Camera* b) { return a->depth < b->depth; });
+    // By depth, ties in creation order. An insertion sort: a scene has a handful of cameras, and
+    // std::stable_sort would take a buffer from the heap every frame.
+    for (std::size_t i = 1; i < cameras_.size(); ++i)
+        for (std::size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j)
+            std::swap(cameras_[j], cameras_[j - 1]);
     for (engine::Camera* camera : cameras_)
         if (camera->isActiveAndEnabled()) camera->Render();
     visibleRenderers_ = static_cast<int>(std::count_if(Renderer::allEnabled().begin(), Renderer::allEnabled().end(),

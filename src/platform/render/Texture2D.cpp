@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/Debug.h"
+#include "platform/render/PngLimits.h"
 
 namespace render {
 
@@ -64,19 +65,23 @@ bool Texture2D::Reinitialize(int width, int height) {
     return true;
 }
 
-bool Texture2D::LoadImage(std::span<const uint8_t> bytes) {
-    if (bytes.empty()) return false;
-    PngImage png;
-    if (!png_image_begin_read_from_memory(&png.image, bytes.data(), bytes.size())) return false;
-    if (png.image.width < 1 || png.image.height < 1 || png.image.width > static_cast<png_uint_32>(kMaxSize) ||
-        png.image.height > static_cast<png_uint_32>(kMaxSize))
+bool Texture2D::LoadImage(std::span<const uint8_t> bytes, std::string* whyNot) {
+    auto refuse = [whyNot](std::string why) {
+        if (whyNot) *whyNot = std::move(why);
         return false;
+    };
+    if (auto refusal = PngLimits::Check(bytes, std::min(PngLimits::MaxSide(), kMaxSize)))
+        return refuse(std::move(*refusal));
+    PngImage png;
+    if (!png_image_begin_read_from_memory(&png.image, bytes.data(), bytes.size()))
+        return refuse(std::string("PNG header not read: ") + png.image.message);
     png.image.format = PNG_FORMAT_RGBA;
     const int w = static_cast<int>(png.image.width), h = static_cast<int>(png.image.height);
     // Decoded aside, so a file that breaks off half way leaves this texture untouched.
     std::vector<Color32> decoded(static_cast<size_t>(w) * h);
-    if (!png_image_finish_read(&png.image, nullptr, decoded.data(), BottomUpStride(w), nullptr)) return false;
-    if (PNG_IMAGE_FAILED(png.image)) return false;
+    if (!png_image_finish_read(&png.image, nullptr, decoded.data(), BottomUpStride(w), nullptr) ||
+        PNG_IMAGE_FAILED(png.image))
+        return refuse(std::string("PNG not decoded: ") + png.image.message);
     width_ = w;
     height_ = h;
     pixels_ = std::move(decoded);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Color.h"
@@ -38,9 +39,9 @@ public:
     bool Reinitialize(int width, int height);
 
     // Replaces size and pixels with a decoded PNG file. On bytes that are not a complete,
-    // valid PNG (or an image larger than kMaxSize) it returns false and the texture stays as
-    // it was.
-    bool LoadImage(std::span<const uint8_t> bytes);
+    // valid PNG, or whose header fails PngLimits (checked before any pixel buffer is made), it
+    // returns false, says why in whyNot when given, and the texture stays as it was.
+    bool LoadImage(std::span<const uint8_t> bytes, std::string* whyNot = nullptr);
     // The pixels as a PNG file; empty only if the encoder fails.
     std::vector<uint8_t> EncodeToPNG() const;
 

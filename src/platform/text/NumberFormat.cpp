@@ -103,7 +103,7 @@ std::string NumberFormat::Plain(double value) {
     return s;
 }
 
-std::string NumberFormat::Compose(std::string_view pattern, const std::vector<Arg>& args) {
+std::string NumberFormat::Compose(std::string_view pattern, std::span<const Arg> args) {
     std::string out;
     for (size_t i = 0; i < pattern.size(); ++i) {
         char c = pattern[i];

@@ -1,4 +1,6 @@
 #pragma once
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -23,7 +25,12 @@ public:
     // Integers and decimals as the plain "{0}" form writes them: 25000 → "25000", 0.5 → "0.5".
     static std::string Plain(long long value);
     static std::string Plain(double value);
-    static std::string Compose(std::string_view pattern, const std::vector<Arg>& args);
+    static std::string Compose(std::string_view pattern, std::span<const Arg> args);
+    // A braced list of arguments stays on the caller's stack: a label formatted every frame
+    // allocates nothing but its text, and no more once the text fits in the string itself.
+    static std::string Compose(std::string_view pattern, std::initializer_list<Arg> args) {
+        return Compose(pattern, std::span<const Arg>(args.begin(), args.size()));
+    }
 };
 
 }  // namespace text

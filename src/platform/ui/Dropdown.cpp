@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Widgets.h"
+
 namespace ui {
 
 int Dropdown::Clamped(int index) const {
@@ -51,6 +55,81 @@ void Dropdown::RefreshShownValue() {
         image->sprite = shown ? shown->image : nullptr;
         image->SetEnabled(image->sprite != nullptr);
     }
+}
+
+void Dropdown::OnPointerClick(PointerEventData& eventData) {
+    if (eventData.button != PointerButton::Left) return;
+    if (isExpanded()) Hide();
+    else Show();
+}
+
+void Dropdown::Show() {
+    if (isExpanded() || !CanBePressed() || options_.empty()) return;
+    Canvas* canvas = GetComponentInParent<Canvas>();
+    const RectTransform* own = GetComponent<RectTransform>();
+    if (!canvas || !own) return;
+    Canvas* root = canvas->rootCanvas();
+    engine::Ref<Dropdown> self = this;
+
+    // Last children of the root canvas, so they draw and take presses above everything in it.
+    Image* blocker = Widgets::MakeImage(root->transform(), "Blocker");
+    blocker->color = {0.0f, 0.0f, 0.0f, 0.0f};
+    blocker->GetComponent<RectTransform>()->Stretch();
+    blocker->gameObject()->AddComponent<Button>()->onClick.AddListener([self] {
+        if (self) self->Hide();
+    });
+    blocker_ = blocker->gameObject();
+
+    // Below the control (above it when the screen ends first), screen pixels from the bottom
+    // left of the root canvas.
+    const render::Rect at = own->screenRect();
+    const float height = itemHeight * static_cast<float>(options_.size());
+    const bool above = at.y - height < 0.0f && at.yMax() + height <= root->GetComponent<RectTransform>()->rect().height;
+    Image* list = Widgets::MakeImage(root->transform(), "Dropdown List");
+    list->color = {0.12f, 0.13f, 0.16f, 0.97f};
+    RectTransform* listRect = list->GetComponent<RectTransform>();
+    listRect->SetAnchors({0.0f, 0.0f});
+    listRect->pivot = {0.0f, above ? 0.0f : 1.0f};
+    listRect->anchoredPosition = {at.x, above ? at.yMax() : at.y};
+    listRect->sizeDelta = {at.width, height};
+    list_ = list->gameObject();
+    for (size_t i = 0; i < options_.size(); ++i) {
+        Widgets::LabeledButton item = Widgets::MakeButton(list->transform(), "Item " + std::to_string(i), options_[i].text);
+        Image* back = item.button->GetComponent<Image>();
+        back->color = static_cast<int>(i) == value_ ? engine::Color{0.25f, 0.45f, 0.8f, 1.0f}
+                                                    : engine::Color{0.2f, 0.21f, 0.25f, 1.0f};
+        item.label->color = engine::Color::white();
+        RectTransform* r = item.button->GetComponent<RectTransform>();
+        r->anchorMin = {0.0f, 1.0f};
+        r->anchorMax = {1.0f, 1.0f};
+        r->pivot = {0.5f, 1.0f};
+        r->anchoredPosition = {0.0f, -itemHeight * static_cast<float>(i)};
+        r->sizeDelta = {-4.0f, itemHeight - 2.0f};
+        const int index = static_cast<int>(i);
+        item.button->onClick.AddListener([self, index] {
+            if (self) self->Pick(index);
+        });
+    }
+}
+
+void Dropdown::Hide() {
+    if (engine::GameObject* list = list_.get()) Destroy(list);
+    if (engine::GameObject* blocker = blocker_.get()) Destroy(blocker);
+    list_ = nullptr;
+    blocker_ = nullptr;
+}
+
+std::vector<Button*> Dropdown::shownItems() const {
+    std::vector<Button*> items;
+    if (engine::GameObject* list = list_.get())
+        for (int i = 0; i < list->transform()->childCount(); ++i)
+            if (Button* b = list->transform()->GetChild(i)->gameObject()->GetComponent<Button>()) items.push_back(b);
+    return items;
+}
+
+void Dropdown::Pick(int index) {
+    Hide();
+    SetValue(index);
 }
 
 }  // namespace ui

@@ -6,14 +6,18 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/render/Sprite.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
 namespace ui {
 
-// A drop-down list: the player picks one of its options; the caption shows the chosen one.
-class Dropdown : public Selectable {
+// A drop-down list: the player picks one of its options; the caption shows the chosen one. A
+// click opens the list of options over the interface of its canvas, with a blocker behind it;
+// a click on an option picks it, one anywhere else closes the list.
+class Dropdown : public Selectable, public IPointerClickHandler {
 public:
     struct OptionData {
         std::string text;
@@ -44,11 +48,26 @@ public:
     // only when the option has a picture.
     void RefreshShownValue();
 
+    // Height of one option in the open list, in pixels.
+    float itemHeight = 40.0f;
+    bool isExpanded() const { return static_cast<bool>(list_); }
+    // Opens the list when the control can be pressed and has options.
+    void Show();
+    void Hide();
+    // The open list's option buttons, in option order (empty while closed).
+    std::vector<Button*> shownItems() const;
+    void OnPointerClick(PointerEventData& eventData) override;
+    void OnDisable() override { Hide(); }
+    void OnDestroy() override { Hide(); }
+
 private:
+    void Pick(int index);
     void Set(int index, bool notify);
     int Clamped(int index) const;
     std::vector<OptionData> options_;
     int value_ = 0;
+    engine::Ref<engine::GameObject> list_;
+    engine::Ref<engine::GameObject> blocker_;
 };
 
 }  // namespace ui

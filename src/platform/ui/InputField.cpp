@@ -32,6 +32,26 @@ void InputField::SetTextFromUser(const std::string& typed) {
     SetText(Utf8Text::Encode(Limited(std::move(accepted))));
 }
 
+void InputField::ProcessTyped(const std::string& typed) {
+    std::u32string text = Utf8Text::Decode(text_);
+    for (char32_t c : Utf8Text::Decode(typed)) {
+        if (!focused_ || !CanBePressed()) return;
+        if (c == U'\n' || c == U'\r') {
+            Submit();
+            return;
+        }
+        if (c == U'\b') {
+            if (!text.empty()) text.pop_back();
+            SetText(Utf8Text::Encode(text));
+            continue;
+        }
+        std::u32string accepted = text;
+        if (CharacterValidator::Accepts(contentType, accepted, c)) accepted.push_back(c);
+        SetText(Utf8Text::Encode(Limited(std::move(accepted))));
+        text = Utf8Text::Decode(text_);
+    }
+}
+
 void InputField::Submit() {
     if (!CanBePressed()) return;
     focused_ = false;

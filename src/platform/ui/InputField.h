@@ -40,6 +40,10 @@ public:
     // dropped and the rest is cut to the character limit. Ignored unless the field can be
     // pressed.
     void SetTextFromUser(const std::string& typed);
+    // Keys as the event system passes them on while the field is focused: characters are
+    // added at the end (through SetTextFromUser's filter), "\b" erases the last character and
+    // "\n" or "\r" submits.
+    void ProcessTyped(const std::string& typed);
     // The player confirmed the text: editing ends and onEndEdit runs. Ignored unless the field
     // can be pressed.
     void Submit();

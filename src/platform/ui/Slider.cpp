@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/Mathf.h"
+#include "platform/ui/RectTransform.h"
 
 namespace ui {
 
@@ -23,6 +24,7 @@ void Slider::Set(float v, bool notify) {
     float next = Constrain(v);
     if (next == value_) return;
     value_ = next;
+    UpdateVisuals();
     if (notify) onValueChanged.Invoke(value_);
 }
 
@@ -51,6 +53,39 @@ float Slider::normalizedValue() const {
 void Slider::SetNormalizedValue(float fraction) {
     if (std::isnan(fraction)) return;
     SetValue(minValue_ + (maxValue_ - minValue_) * Mathf::Clamp01(fraction));
+}
+
+void Slider::OnPointerDown(PointerEventData& eventData) {
+    Selectable::OnPointerDown(eventData);
+    if (eventData.button == PointerButton::Left && CanBePressed()) SetFromPointer(eventData.position);
+}
+
+void Slider::OnDrag(PointerEventData& eventData) {
+    if (eventData.button == PointerButton::Left && CanBePressed()) SetFromPointer(eventData.position);
+}
+
+void Slider::SetFromPointer(engine::Vector2 screenPoint) {
+    const RectTransform* rt = GetComponent<RectTransform>();
+    if (!rt) return;
+    const render::Rect r = rt->screenRect();
+    if (r.width <= 0.0f) return;
+    SetNormalizedValue((screenPoint.x - r.x) / r.width);
+}
+
+void Slider::UpdateVisuals() {
+    const float t = Mathf::Clamp01(normalizedValue());
+    if (RectTransform* fill = fillRect.get()) {
+        fill->anchorMin = {0.0f, 0.0f};
+        fill->anchorMax = {t, 1.0f};
+        fill->anchoredPosition = {0.0f, 0.0f};
+        fill->sizeDelta = {0.0f, 0.0f};
+    }
+    if (RectTransform* handle = handleRect.get()) {
+        handle->anchorMin = {t, 0.0f};
+        handle->anchorMax = {t, 1.0f};
+        handle->anchoredPosition = {0.0f, 0.0f};
+        handle->sizeDelta.y = 0.0f;
+    }
 }
 
 }  // namespace ui

@@ -1,13 +1,23 @@
 #pragma once
 #include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Vector2.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 
 namespace ui {
 
 // A value between minValue and maxValue that the player drags. The value always lies within
 // the bounds (whichever way round they are given) and, with wholeNumbers, is a whole number.
-class Slider : public Selectable {
+// A press or a drag sets the value from where the pointer is along the slider's rectangle,
+// left to right.
+class Slider : public Selectable, public IDragHandler {
 public:
+    // Shown for the value: the fill spans from the left to the value, the handle sits at it
+    // (either may be unset).
+    engine::Ref<RectTransform> fillRect;
+    engine::Ref<RectTransform> handleRect;
+
     // Raised with the new value whenever it changes, except through SetValueWithoutNotify.
     engine::Event<float> onValueChanged;
 
@@ -29,7 +39,13 @@ public:
     float normalizedValue() const;
     void SetNormalizedValue(float fraction);
 
+    void OnPointerDown(PointerEventData& eventData) override;
+    void OnDrag(PointerEventData& eventData) override;
+    // Puts the fill and the handle where the value is; runs by itself on every change.
+    void UpdateVisuals();
+
 private:
+    void SetFromPointer(engine::Vector2 screenPoint);
     void Set(float value, bool notify);
     float Constrain(float value) const;
     float minValue_ = 0.0f;

@@ -1,5 +1,6 @@
 #include "platform/ui/Toggle.h"
 
+#include "platform/ui/Graphic.h"
 #include "platform/ui/ToggleGroup.h"
 
 namespace ui {
@@ -15,6 +16,7 @@ void Toggle::Set(bool on, bool notify) {
             g->NotifyToggleOn(this, notify);
         }
     }
+    UpdateGraphic();
     if (notify && isOn_ != before) onValueChanged.Invoke(isOn_);
 }
 
@@ -35,6 +37,10 @@ void Toggle::Click() {
 void Toggle::OnPointerClick(PointerEventData& eventData) {
     if (eventData.button != PointerButton::Left || !CanBePressed()) return;
     SetIsOn(!isOn_);
+}
+
+void Toggle::UpdateGraphic() {
+    if (Graphic* mark = graphic.get()) mark->SetEnabled(isOn_);
 }
 
 void Toggle::OnEnable() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 
 namespace ui {
@@ -12,6 +13,8 @@ class Toggle : public Selectable, public IPointerClickHandler {
 public:
     // Raised with the new state whenever it changes, except through SetIsOnWithoutNotify.
     engine::Event<bool> onValueChanged;
+    // The mark shown while the toggle is on (may be unset).
+    engine::Ref<Graphic> graphic;
 
     bool isOn() const { return isOn_; }
     // In a group that forbids switching off, the last toggle on stays on; switching one on
@@ -29,6 +32,8 @@ public:
     void Click();
     void OnPointerClick(PointerEventData& eventData) override;
 
+    // Shows the mark for the current state; runs by itself on every change.
+    void UpdateGraphic();
     void OnEnable() override;
     void OnDisable() override;
 

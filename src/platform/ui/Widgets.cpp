@@ -2,6 +2,11 @@
 
 namespace ui {
 
+namespace {
+// Labels on the white backgrounds of buttons, lists and fields.
+constexpr engine::Color kDarkText{0.196f, 0.196f, 0.196f, 1.0f};
+}  // namespace
+
 engine::GameObject* Widgets::MakeElement(engine::Transform* parent, const std::string& name) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
     go->AddComponent<RectTransform>();
@@ -30,6 +35,7 @@ Text* Widgets::MakeText(engine::Transform* parent, const std::string& name, cons
     Text* label = MakeElement(parent, name)->AddComponent<Text>();
     label->text = text;
     label->alignment = TextAnchor::MiddleCenter;
+    label->color = engine::Color::white();  // loose labels stand on the scenes' dark panels
     return label;
 }
 
@@ -38,13 +44,24 @@ Widgets::LabeledButton Widgets::MakeButton(engine::Transform* parent, const std:
     Button* button = background->gameObject()->AddComponent<Button>();
     Text* text = MakeText(background->transform(), "Text", label);
     text->GetComponent<RectTransform>()->Stretch();
+    text->color = kDarkText;
     return {button, text};
 }
 
 Slider* Widgets::MakeSlider(engine::Transform* parent, const std::string& name, float minValue, float maxValue,
                             float value) {
     Slider* slider = MakeElement(parent, name)->AddComponent<Slider>();
-    MakeImage(slider->transform(), "Background")->GetComponent<RectTransform>()->Stretch();
+    Image* background = MakeImage(slider->transform(), "Background");
+    background->GetComponent<RectTransform>()->Stretch();
+    background->color = {0.22f, 0.23f, 0.27f, 1.0f};
+    Image* fill = MakeImage(slider->transform(), "Fill");
+    fill->color = {0.25f, 0.55f, 0.95f, 1.0f};
+    fill->raycastTarget = false;
+    Image* handle = MakeImage(slider->transform(), "Handle");
+    handle->GetComponent<RectTransform>()->sizeDelta = {16.0f, 0.0f};
+    slider->fillRect = fill->GetComponent<RectTransform>();
+    slider->handleRect = handle->GetComponent<RectTransform>();
+    slider->UpdateVisuals();
     slider->SetMinValue(minValue);
     slider->SetMaxValue(maxValue);
     slider->SetValueWithoutNotify(value);
@@ -54,10 +71,28 @@ Slider* Widgets::MakeSlider(engine::Transform* parent, const std::string& name, 
 Toggle* Widgets::MakeToggle(engine::Transform* parent, const std::string& name, const std::string& label, bool isOn,
                             ToggleGroup* group) {
     Toggle* toggle = MakeElement(parent, name)->AddComponent<Toggle>();
-    MakeImage(toggle->transform(), "Background");
-    MakeText(toggle->transform(), "Label", label);
+    Image* box = MakeImage(toggle->transform(), "Background");
+    RectTransform* boxRect = box->GetComponent<RectTransform>();
+    boxRect->anchorMin = {0.0f, 0.0f};
+    boxRect->anchorMax = {0.0f, 1.0f};
+    boxRect->pivot = {0.0f, 0.5f};
+    boxRect->sizeDelta = {28.0f, -8.0f};
+    boxRect->anchoredPosition = {4.0f, 0.0f};
+    Image* mark = MakeImage(box->transform(), "Checkmark");
+    mark->color = {0.2f, 0.6f, 0.25f, 1.0f};
+    mark->raycastTarget = false;
+    RectTransform* markRect = mark->GetComponent<RectTransform>();
+    markRect->Stretch();
+    markRect->sizeDelta = {-8.0f, -8.0f};
+    toggle->graphic = mark;
+    Text* text = MakeText(toggle->transform(), "Label", label);
+    RectTransform* textRect = text->GetComponent<RectTransform>();
+    textRect->Stretch();
+    textRect->sizeDelta = {-40.0f, 0.0f};
+    textRect->anchoredPosition = {20.0f, 0.0f};
     toggle->SetIsOnWithoutNotify(isOn);
     if (group) toggle->SetGroup(group);
+    toggle->UpdateGraphic();
     return toggle;
 }
 
@@ -67,6 +102,7 @@ Dropdown* Widgets::MakeDropdown(engine::Transform* parent, const std::string& na
     Dropdown* dropdown = background->gameObject()->AddComponent<Dropdown>();
     Text* caption = MakeText(background->transform(), "Label");
     caption->GetComponent<RectTransform>()->Stretch();
+    caption->color = kDarkText;
     dropdown->captionText = caption;
     dropdown->AddOptions(options);
     return dropdown;
@@ -78,8 +114,10 @@ InputField* Widgets::MakeInputField(engine::Transform* parent, const std::string
     Text* hint = MakeText(background->transform(), "Placeholder", placeholder);
     hint->GetComponent<RectTransform>()->Stretch();
     hint->fontStyle = FontStyle::Italic;
+    hint->color = {0.45f, 0.45f, 0.45f, 1.0f};
     Text* text = MakeText(background->transform(), "Text");
     text->GetComponent<RectTransform>()->Stretch();
+    text->color = kDarkText;
     field->textComponent = text;
     field->placeholder = hint;
     field->ForceLabelUpdate();

@@ -35,7 +35,8 @@ engine::Ref<ui::Button> Ok(const engine::Ref<engine::GameObject>& screen) {
 
 // Once per player: the shopping is a demonstration, not a habit.
 bool StoreAutoplay::Due() {
-    return !shopped && !PrefsStore::HasKey(kShoppedKey) && PrefsStore::GetInt(PrefKeys::CURRENT_MISSION_KEY, 0) >= 1;
+    return !shopped && !PrefsStore::HasKey(kShoppedKey) &&
+           PrefsStore::GetInt(PrefKeys::CURRENT_MISSION_KEY, 0) >= kMissionsBeforeShopping;
 }
 
 void StoreAutoplay::Add(const StoreControls& controls, GarageAutoplay* garage) {

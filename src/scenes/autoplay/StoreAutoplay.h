@@ -24,9 +24,13 @@ public:
 
     static inline bool shopped = false;  // this run
     static constexpr const char* kShoppedKey = "autoplay_store_visited";
+    // A dozen missions on coins and ads alone first: the pass removes the ads, so a run shows how
+    // the game plays with them before it shows how it plays without.
+    static constexpr int kMissionsBeforeShopping = 12;
 
     // Adds the shopper to the garage being built when shopping is due, holding the garage's
-    // scripted player back meanwhile. Once per player (a saved flag), after a mission is won.
+    // scripted player back meanwhile. Once per player (a saved flag), after the first dozen
+    // missions are won.
     static void Add(const StoreControls& controls, GarageAutoplay* garage);
     static bool Due();
 

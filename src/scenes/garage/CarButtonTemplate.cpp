@@ -23,6 +23,8 @@ engine::GameObject* BuildCarButton(engine::Transform* parent) {
     UiLayout::Place(carButton->NameText.get(), {0.5f, 0.15f}, {0, 0}, {170, 24});
     carButton->priceText = Widgets::MakeText(root->transform(), "Price");
     UiLayout::Place(carButton->priceText.get(), {0.8f, 0.9f}, {0, 0}, {80, 20});
+    // The button is a light card: its writing is dark.
+    carButton->NameText->color = carButton->priceText->color = {0.12f, 0.12f, 0.14f, 1.0f};
 
     ui::Image* lock = Widgets::MakeImage(root->transform(), "Lock");
     lock->color = {0.0f, 0.0f, 0.0f, 0.55f};

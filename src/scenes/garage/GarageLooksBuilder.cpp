@@ -17,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/content/RimRange.h"
+#include "scenes/garage/ScrollingListLayout.h"
 #include "scenes/layout/UiLayout.h"
 
 namespace scenes {
@@ -57,8 +58,11 @@ void BuildSkins(Transform* canvas, Transform* screen, GarageExtrasControls& cont
     GameObject* panel = UiLayout::Panel(screen, "Skins", {0.3f, 0.36f}, {0, 0}, {520, 76});
     UiLayout::Label(panel->transform(), "Title", "SKINS", {0.5f, 1.0f}, {0, 10}, {200, 20});
     // The row lays the buttons out itself; the menu only parents them here.
-    ui::RectTransform* row = Widgets::MakeRect(panel->transform(), "Buttons");
-    UiLayout::Fill(row);
+    // The buttons scroll inside a window of their own, so the title above the panel is not clipped.
+    ui::RectTransform* view = Widgets::MakeRect(panel->transform(), "View");
+    UiLayout::Fill(view);
+    ui::RectTransform* row = Widgets::MakeRect(view->transform(), "Buttons");
+    ScrollingListLayout::MakeRow(view, row);
 
     auto* menu = panel->AddComponent<SkinsMenu>();
     menu->SkinButtonUI = SkinButtonTemplate();

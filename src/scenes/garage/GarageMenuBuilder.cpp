@@ -7,6 +7,7 @@
 #include "platform/ui/Widgets.h"
 #include "scenes/content/PaintPalette.h"
 #include "scenes/garage/CarButtonTemplate.h"
+#include "scenes/garage/ScrollingListLayout.h"
 #include "scenes/layout/UiLayout.h"
 
 namespace scenes {
@@ -85,8 +86,9 @@ void BuildLists(Transform* screen, MenuManager& menu, GarageControls& controls) 
     GameObject* lists = Panel(screen, "CarLists", {0.5f, 0.2f}, {0, 0}, {1240, 150});
     menu.PurchasedParent = Widgets::MakeRect(lists->transform(), "Purchased")->gameObject();
     menu.ShowroomParent = Widgets::MakeRect(lists->transform(), "Showroom")->gameObject();
-    UiLayout::Fill(menu.PurchasedParent->GetComponent<ui::RectTransform>());
-    UiLayout::Fill(menu.ShowroomParent->GetComponent<ui::RectTransform>());
+    auto* viewport = lists->GetComponent<ui::RectTransform>();
+    ScrollingListLayout::MakeRow(viewport, menu.PurchasedParent->GetComponent<ui::RectTransform>());
+    ScrollingListLayout::MakeRow(viewport, menu.ShowroomParent->GetComponent<ui::RectTransform>());
     menu.uiPrefab = CarButtonTemplate::Make();
 
     ui::Button* mine = Button(screen, "MyCars", "MY CARS", {0.1f, 0.75f}, {0, 0});
@@ -162,6 +164,7 @@ GarageMenuBuilder::Screens GarageMenuBuilder::Build(Transform* canvas, MenuManag
     Screens screens;
     screens.mainMenu = Panel(canvas, "MainMenu", {0.5f, 0.5f}, {0, 0}, {1280, 720});
     screens.garage = Panel(canvas, "Garage", {0.5f, 0.5f}, {0, 0}, {1280, 720}, false);
+    screens.garage->GetComponent<ui::Image>()->color.a = 0.0f;  // the car on show stands behind it
     BuildMainMenu(menu, controls, screens.mainMenu, screens.garage);
 
     Transform* garage = screens.garage->transform();

@@ -253,8 +253,13 @@ void BuildCars(const Shared& s, engine::Transform* group, const MissionContent::
             }
             case Car::Kind::Police:
                 if (!lure) {
+                    // Only the mission's own patrols chase it: it stays off, and costs no
+                    // frame, from one attempt's end to the next one's start.
                     lure = GameObject::Create("Lure", group);
                     lure->AddComponent<PursuitLure>();
+                    lure->SetActive(false);
+                    m.ObjectsToEnableOnStart.push_back(lure);
+                    m.ObjectsToDisableOnEnd.push_back(lure);
                 }
                 m.AiCars.push_back(CarTemplate(car, {Ref<GameObject>(lure)}, true, 0));
                 break;

@@ -7,6 +7,8 @@
 
 namespace scenes {
 
+void PursuitLure::OnEnable() { Update(); }
+
 void PursuitLure::Update() {
     vehicle::VehicleSceneManager* scene = vehicle::VehicleSceneManager::Instance();
     vehicle::CarController* car = scene ? scene->activePlayerVehicle() : nullptr;

@@ -58,6 +58,7 @@ TEST_F(ConfigTest, TheShippedSettingsFileParsesAndAgreesWithTheBuiltInDefaults) 
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_TRUE(fs::exists(app::Assets::Path("config/settings.json")));
     EXPECT_EQ(Config::Get("protected_strings.pass_phrase"), "QWER#TYUIOP@ZXCVB$*NMK4829&PLOK");
+    EXPECT_EQ(Config::Get("crypto.rijndael"), "auto");
 }
 
 TEST_F(ConfigTest, LaterSourcesOverrideEarlierOnes) {

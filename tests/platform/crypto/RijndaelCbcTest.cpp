@@ -125,3 +125,29 @@ TEST_F(RijndaelCbc256, RefusesEveryKindOfBadPadding) {
     EXPECT_EQ(RijndaelCbc::Decrypt(cipher, iv, EncryptUnpadded(cipher, iv, lastBlock({0x01}))).size(), 31u);
     EXPECT_TRUE(RijndaelCbc::Decrypt(cipher, iv, EncryptUnpadded(cipher, iv, std::vector<std::uint8_t>(32, 32))).empty());
 }
+
+// Decryption hands the cipher runs of blocks; the chaining must carry over from one run to the
+// next. OpenSSL's cipher text of a long text is the independent check with the 128-bit block.
+TEST(RijndaelCbc, DecryptsLongTextsAcrossTheCiphersRunsOfBlocks) {
+    std::mt19937 rng(6);
+    const auto key = RandomBytes(rng, 32);
+    const auto iv = RandomBytes(rng, 16);
+    const Rijndael aes(key, 16);
+    for (std::size_t blocks : {63u, 64u, 65u, 128u, 150u}) {
+        const auto plain = RandomBytes(rng, 16 * blocks + 5);
+        EXPECT_EQ(RijndaelCbc::Decrypt(aes, iv, OpenSslAes256Cbc(key, iv, plain)), plain) << blocks << " blocks";
+    }
+}
+
+TEST_F(RijndaelCbc256, BothPathsReadAndWriteTheSameBytes) {
+    if (!Rijndael::AesInstructionsAvailable(32)) GTEST_SKIP() << "this processor has no AES instructions";
+    const Rijndael tables(key, 32, Rijndael::Path::Tables);
+    const Rijndael aes(key, 32, Rijndael::Path::AesInstructions);
+    for (std::size_t n : {0u, 31u, 32u * 63, 32u * 64 + 1, 32u * 200 + 17}) {
+        const auto plain = RandomBytes(rng, n);
+        const auto sealed = RijndaelCbc::Encrypt(tables, iv, plain);
+        EXPECT_EQ(RijndaelCbc::Encrypt(aes, iv, plain), sealed) << "length " << n;
+        EXPECT_EQ(RijndaelCbc::Decrypt(aes, iv, sealed), plain) << "length " << n;
+        EXPECT_EQ(RijndaelCbc::Decrypt(tables, iv, sealed), plain) << "length " << n;
+    }
+}

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "platform/app/Config.h"
 #include "platform/crypto/CryptoError.h"
 #include "platform/crypto/Rijndael.h"
 
@@ -163,5 +165,112 @@ TEST(Rijndael, RefusesLengthsTheCipherDoesNotDefine) {
         Rijndael(key15, 32);
     } catch (const crypto::CryptoError& e) {
         EXPECT_NE(std::string(e.what()).find("key size"), std::string::npos);
+    }
+}
+
+// ---- the two paths of the 256-bit block -------------------------------------------------------
+
+namespace {
+
+struct PathCase {
+    Rijndael::Path path;
+    const char* name;
+};
+const PathCase kPaths[] = {{Rijndael::Path::Tables, "tables"}, {Rijndael::Path::AesInstructions, "aes"}};
+
+class RijndaelPath : public ::testing::TestWithParam<PathCase> {
+protected:
+    void SetUp() override {
+        if (GetParam().path == Rijndael::Path::AesInstructions && !Rijndael::AesInstructionsAvailable(32))
+            GTEST_SKIP() << "this processor has no AES instructions";
+    }
+};
+
+}  // namespace
+
+TEST_P(RijndaelPath, MatchesThePublishedVectorsOfThe256BitBlock) {
+    int checked = 0;
+    for (const Vector& v : kVectors) {
+        const auto key = Hex(v.key), plain = Hex(v.plain), expected = Hex(v.cipher);
+        if (plain.size() != 32) continue;
+        SCOPED_TRACE(std::string("key ") + v.key);
+        const Rijndael cipher(key, 32, GetParam().path);
+        ASSERT_EQ(cipher.path(), GetParam().path);
+        std::vector<std::uint8_t> out(32);
+        cipher.EncryptBlock(plain.data(), out.data());
+        EXPECT_EQ(out, expected);
+        cipher.DecryptBlock(expected.data(), out.data());
+        EXPECT_EQ(out, plain);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 5);
+}
+
+// Chained runs of blocks go through four at a time and then one by one: every count up to two
+// full groups and a remainder, in place and out of place, must give what the tables give block
+// by block, each XORed with the cipher block before it.
+TEST_P(RijndaelPath, DecryptsChainedRunsOfBlocksLikeTheTablesBlockByBlock) {
+    std::mt19937 rng(99);
+    for (std::size_t keySize : {16u, 24u, 32u}) {
+        const auto key = RandomBytes(rng, keySize);
+        const Rijndael reference(key, 32, Rijndael::Path::Tables);
+        const Rijndael cipher(key, 32, GetParam().path);
+        for (std::size_t blocks = 1; blocks <= 11; ++blocks) {
+            const auto iv = RandomBytes(rng, 32);
+            const auto in = RandomBytes(rng, 32 * blocks);
+            std::vector<std::uint8_t> expected(in.size()), out(in.size());
+            for (std::size_t b = 0; b < blocks; ++b) {
+                reference.DecryptBlock(in.data() + 32 * b, expected.data() + 32 * b);
+                const std::uint8_t* before = b == 0 ? iv.data() : in.data() + 32 * (b - 1);
+                for (std::size_t i = 0; i < 32; ++i) expected[32 * b + i] ^= before[i];
+            }
+            cipher.DecryptChained(in.data(), out.data(), blocks, iv.data());
+            EXPECT_EQ(out, expected) << "key " << keySize << " blocks " << blocks;
+            auto inPlace = in;
+            cipher.DecryptChained(inPlace.data(), inPlace.data(), blocks, iv.data());
+            EXPECT_EQ(inPlace, expected) << "in place, key " << keySize << " blocks " << blocks;
+            std::vector<std::uint8_t> single(32), back(32);
+            cipher.DecryptBlock(in.data(), single.data());
+            reference.DecryptBlock(in.data(), back.data());
+            EXPECT_EQ(single, back) << "key " << keySize;
+            cipher.EncryptBlock(back.data(), single.data());
+            EXPECT_TRUE(std::equal(single.begin(), single.end(), in.begin())) << "key " << keySize;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, RijndaelPath, ::testing::ValuesIn(kPaths),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST(Rijndael, TheSettingChoosesThePathOfAnAutomaticCipher) {
+    const std::vector<std::uint8_t> key(32, 7);
+    const bool aes = Rijndael::AesInstructionsAvailable(32);
+    const Rijndael::Path fastest = aes ? Rijndael::Path::AesInstructions : Rijndael::Path::Tables;
+    struct Case {
+        const char* setting;
+        std::size_t block;
+        Rijndael::Path expected;
+    };
+    const Case cases[] = {
+        {"auto", 32, fastest},
+        {"tables", 32, Rijndael::Path::Tables},
+        {"aes", 32, fastest},  // where the processor lacks them, the tables with a warning
+        {"something", 32, fastest},
+        {"auto", 16, Rijndael::Path::Tables},  // the instructions serve the 32-byte block only
+        {"aes", 24, Rijndael::Path::Tables},
+    };
+    for (const Case& c : cases) {
+        app::Config::Set(Rijndael::kPathSetting, c.setting);
+        EXPECT_EQ(Rijndael(key, c.block).path(), c.expected) << c.setting << " block " << c.block;
+    }
+    app::Config::Reset();
+    EXPECT_EQ(Rijndael(key, 32).path(), fastest);
+}
+
+TEST(Rijndael, RefusesTheAesInstructionsWhereTheyCannotRun) {
+    const std::vector<std::uint8_t> key(32, 7);
+    EXPECT_THROW(Rijndael(key, 16, Rijndael::Path::AesInstructions), crypto::CryptoError);
+    if (!Rijndael::AesInstructionsAvailable(32)) {
+        EXPECT_THROW(Rijndael(key, 32, Rijndael::Path::AesInstructions), crypto::CryptoError);
     }
 }

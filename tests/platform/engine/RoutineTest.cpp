@@ -221,6 +221,30 @@ TEST_F(TimedCallTest, SchedulingTwiceGivesTwoCallsAndCancelByNameLeavesOthers) {
     EXPECT_EQ(ticker->ticks, 2);
 }
 
+// A call that schedules many more grows the list under its own feet: it must still repeat,
+// and what it scheduled runs from the next frame on.
+TEST_F(TimedCallTest, ACallThatSchedulesManyMoreKeepsRepeating) {
+    struct Spawner : Component {
+        Ticker* ticker = nullptr;
+        int spawns = 0;
+        void Spawn() {
+            ++spawns;
+            for (int i = 0; i < 100; ++i) ticker->Invoke(&Ticker::Once, 0.0f);
+        }
+    };
+    auto* spawner = Make()->AddComponent<Spawner>();
+    spawner->ticker = ticker;
+    spawner->InvokeRepeating(&Spawner::Spawn, 0.0f, 0.5f);
+    RunFrames(1);
+    EXPECT_EQ(spawner->spawns, 1);
+    EXPECT_EQ(ticker->once, 0);
+    RunFrames(1);
+    EXPECT_EQ(ticker->once, 100);
+    RunFor(1.0);
+    EXPECT_EQ(spawner->spawns, 3);
+    EXPECT_EQ(ticker->once, 300);
+}
+
 TEST_F(TimedCallTest, TimedCallsKeepRunningWhileDeactivatedButDieWithTheComponent) {
     ticker->InvokeRepeating(&Ticker::Tick, 0.0f, 1.0f);
     ticker->gameObject()->SetActive(false);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/engine/Transform.h"
 #include "support/EngineTest.h"
 
@@ -29,6 +31,45 @@ TEST_F(TransformTest, WorldPoseComposesParentScaleRotationAndPosition) {
 
     child->SetPosition({10, 4, 0});
     ExpectNear(child->localPosition(), {0, 2, 0});
+}
+
+// World poses are kept between reads: every change that moves an object in the world (its own
+// or an ancestor's pose or scale, a new parent) must show at the next read, down the subtree.
+TEST_F(TransformTest, KeptWorldPosesFollowEveryChangeAboveThem) {
+    auto* root = Make("root")->transform();
+    auto* mid = Make("mid", root)->transform();
+    auto* leaf = Make("leaf", mid)->transform();
+    mid->SetLocalPosition({0, 0, 1});
+    leaf->SetLocalPosition({0, 0, 1});
+    ExpectNear(leaf->position(), {0, 0, 2});  // read once, so the whole chain is kept
+
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        Vector3 leafPosition;
+        Vector3 leafForward;
+    };
+    auto* other = Make("other")->transform();
+    other->SetLocalPosition({0, 10, 0});
+    const Step steps[] = {
+        {"root moved", [&] { root->SetLocalPosition({5, 0, 0}); }, {5, 0, 2}, Vector3::forward()},
+        {"root turned", [&] { root->SetLocalRotation(Quaternion::Euler(0, 90, 0)); }, {7, 0, 0}, Vector3::right()},
+        {"mid scaled", [&] { mid->SetLocalScale({1, 1, 3}); }, {9, 0, 0}, Vector3::right()},
+        {"root placed in the world", [&] { root->SetPosition({0, 0, 0}); }, {4, 0, 0}, Vector3::right()},
+        {"mid re-parented keeping its local pose", [&] { mid->SetParent(other, false); }, {0, 10, 4},
+         Vector3::forward()},
+        {"other turned back and forth", [&] {
+             other->SetEulerAngles({0, 180, 0});
+             other->Rotate({0, 180, 0});
+         }, {0, 10, 4}, Vector3::forward()},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        ExpectNear(mid->position(), mid->parent()->TransformPoint(mid->localPosition()));
+        step.apply();
+        ExpectNear(leaf->position(), step.leafPosition);
+        ExpectNear(leaf->forward(), step.leafForward);
+    }
 }
 
 TEST_F(TransformTest, ReparentingKeepsTheWorldPoseOrTheLocalValues) {

@@ -5,6 +5,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/picking/PointerPicker.h"
+#include "platform/ui/Widgets.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -59,6 +60,18 @@ TEST_F(PointerPickerTest, PressesReachNothingWithoutAnEnabledPickerOrAMainCamera
     input::Input::OnPointerDown.Raise(centre);
     EXPECT_EQ(target->presses, 0);
     EXPECT_FALSE(input::Input::OnPointerDown.HasHandlers());
+}
+
+TEST_F(PointerPickerTest, APressOnTheInterfaceStaysThere) {
+    ui::Widgets::MakeEventSystem();
+    ui::Canvas* canvas = ui::Widgets::MakeCanvas();
+    ui::Image* pad = ui::Widgets::MakeImage(canvas->transform(), "Pad");  // 100 × 100 at the centre
+    input::Input::OnPointerDown.Raise(centre);
+    EXPECT_EQ(target->presses, 0);
+
+    pad->raycastTarget = false;  // a picture that lets presses through
+    input::Input::OnPointerDown.Raise(centre);
+    EXPECT_EQ(target->presses, 1);
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+#include <functional>
+
+#include "GameOptions.h"
+
+namespace engine {
+class Engine;
+}
+
+// The desktop window: SDL2 with an OpenGL 3.3 core context, the engine's frames drawn into it,
+// the window's events fed to the engine's input. The stored resolution sizes the window; full
+// screen only when the player presses F11; vertical sync and multisampling follow the quality
+// settings. `advanced` hears every step the game's virtual clock is moved by (what else keeps
+// game time, such as the simulated store, follows it). Returns the frames run; throws
+// std::runtime_error when no window can be opened.
+class WindowFrontEnd {
+public:
+    static long Run(engine::Engine& engine, const GameOptions& options, const std::function<void(double)>& advanced);
+};

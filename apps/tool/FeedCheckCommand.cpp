@@ -1,0 +1,70 @@
+// feed check: parses a house-ad feed exactly as the game does and prints one line per record,
+// KIND<TAB>BUNDLE_ID<TAB>WIDTHxHEIGHT<TAB>STORE_LINK, so a designer sees what players will get.
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "ToolCommand.h"
+#include "houseads/HouseAdFeed.h"
+#include "houseads/NewAd.h"
+#include "platform/app/Config.h"
+#include "platform/app/DataDirectory.h"
+#include "platform/net/WebRequest.h"
+
+namespace {
+
+bool IsAddress(const std::string& source) {
+    return source.find("://") != std::string::npos || source.rfind("asset:", 0) == 0;
+}
+
+// The game's own request, waited for here since the tool has no frame loop to poll it.
+std::optional<std::vector<std::uint8_t>> Download(const std::string& address, std::ostream& err) {
+    const auto request = net::WebRequest::Get(address);
+    request->SendWebRequest();
+    while (!request->isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (request->result() != net::WebRequest::Result::Success) {
+        err << "brimvale-tool: feed check: download failed: " << request->error() << "\n";
+        return std::nullopt;
+    }
+    return request->data();
+}
+
+std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path, std::ostream& err) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        err << "brimvale-tool: feed check: cannot read " << path << "\n";
+        return std::nullopt;
+    }
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+int FeedCheck(ToolInvocation& inv) {
+    if (inv.args.size() != 1) {
+        inv.err << "usage: brimvale-tool [--data-dir DIR] feed check FILE|URL\n";
+        return 2;
+    }
+    app::Config::Load(app::DataDirectory::Resolve(inv.options.dataDir));
+    const std::string& source = inv.args[0];
+    const auto bytes = IsAddress(source) ? Download(source, inv.err) : ReadFile(source, inv.err);
+    if (!bytes) return 1;
+    const NewAd::FeedRead read = NewAd::ReadFeed(HouseAdFeed::BodyText(*bytes));
+    for (const NewAd::AdObject& record : read.records)
+        inv.out << NewAd::KindName(record.AdType) << '\t' << record.bundleId << '\t' << record.texture2d->width() << 'x'
+                << record.texture2d->height() << '\t' << record.appUrl << '\n';
+    inv.out.flush();
+    if (read.stoppedAtEntry) {
+        inv.err << "stopped at entry " << read.stoppedAtEntry << ": " << read.stopReason << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+const ToolCommand feedCheckCommand("feed check",
+                                   "feed check FILE|URL                parse a house-ad feed as the game does, one line per ad",
+                                   FeedCheck);
+
+}  // namespace

@@ -1,0 +1,58 @@
+#pragma once
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "platform/engine/Vector2.h"
+
+namespace render {
+class Texture2D;
+}
+
+namespace gl {
+
+// Glyphs rendered by FreeType into one RGBA texture as they are first needed (white, with the
+// coverage in alpha), so labels and plain panels share a texture and batch together: a white
+// texel at the corner serves untextured quads. A full atlas starts over.
+class FontAtlas {
+public:
+    enum Face { Regular, Bold, Italic, BoldItalic, kFaces };
+    struct Glyph {
+        engine::Vector2 uvMin, uvMax;
+        int width = 0, height = 0;  // pixels
+        int left = 0, top = 0;      // from the pen position to the bitmap's upper-left corner
+        int advance = 0;
+    };
+    static constexpr int kSize = 1024;
+
+    // Font files by face; faces that fail to load fall back to the regular one, which must load
+    // (std::runtime_error otherwise, naming the file).
+    explicit FontAtlas(const std::array<std::string, kFaces>& files);
+    ~FontAtlas();
+    FontAtlas(const FontAtlas&) = delete;
+    FontAtlas& operator=(const FontAtlas&) = delete;
+
+    const Glyph& Get(Face face, int pixelSize, char32_t c);
+    int Ascender(Face face, int pixelSize);
+    int LineHeight(Face face, int pixelSize);
+    const std::shared_ptr<render::Texture2D>& texture() const { return texture_; }
+    engine::Vector2 whiteUv() const { return {1.0f / kSize, 1.0f / kSize}; }
+    // Marks new glyphs for upload; the drawer calls it before it draws.
+    void Publish();
+
+private:
+    void SetSize(Face face, int pixelSize);
+    bool Place(int w, int h, int& x, int& y);
+    void Reset();
+
+    struct Library;
+    std::unique_ptr<Library> ft_;
+    std::shared_ptr<render::Texture2D> texture_;
+    std::map<std::tuple<int, int, char32_t>, Glyph> glyphs_;
+    int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
+    bool dirty_ = true;
+};
+
+}  // namespace gl

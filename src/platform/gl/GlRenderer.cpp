@@ -1,0 +1,38 @@
+#include "platform/gl/GlRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <vector>
+
+#include "platform/render/Texture2D.h"
+
+namespace gl {
+
+GlRenderer::GlRenderer(const std::array<std::string, FontAtlas::kFaces>& fontFiles) : font_(fontFiles), ui_(font_) {}
+
+std::array<std::string, FontAtlas::kFaces> GlRenderer::DefaultFontFiles() {
+    const std::string dir = "/usr/share/fonts/truetype/dejavu/";
+    return {dir + "DejaVuSans.ttf", dir + "DejaVuSans-Bold.ttf", dir + "DejaVuSans-Oblique.ttf",
+            dir + "DejaVuSans-BoldOblique.ttf"};
+}
+
+GlRenderer::FrameStats GlRenderer::Render(int width, int height) {
+    glViewport(0, 0, width, height);
+    glClearColor(0.55f, 0.72f, 0.9f, 1.0f);  // the sky where nothing is drawn
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    last_.meshDrawCalls = meshes_.DrawCameras(width, height);
+    last_.uiDrawCalls = ui_.Draw(width, height);
+    return last_;
+}
+
+std::shared_ptr<render::Texture2D> GlRenderer::Capture(int width, int height) const {
+    auto picture = std::make_shared<render::Texture2D>(width, height);
+    std::vector<render::Color32> pixels(static_cast<size_t>(width) * height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (auto& p : pixels) p.a = 255;
+    picture->SetPixels32(pixels);
+    return picture;
+}
+
+}  // namespace gl

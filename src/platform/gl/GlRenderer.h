@@ -1,0 +1,45 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+
+#include "platform/gl/FontAtlas.h"
+#include "platform/gl/MeshDrawer.h"
+#include "platform/gl/UiDrawer.h"
+
+namespace render {
+class Texture2D;
+}
+
+namespace gl {
+
+// Draws one frame of the running engine into the current OpenGL 3.3 core context: the cameras'
+// meshes, then the interface on top. A front end makes the context current, calls Render
+// after each engine frame and swaps.
+class GlRenderer {
+public:
+    // The font files by face (regular, bold, italic, bold italic).
+    explicit GlRenderer(const std::array<std::string, FontAtlas::kFaces>& fontFiles);
+
+    struct FrameStats {
+        int meshDrawCalls = 0;
+        int uiDrawCalls = 0;
+        int drawCalls() const { return meshDrawCalls + uiDrawCalls; }
+    };
+    FrameStats Render(int width, int height);
+    const FrameStats& lastFrame() const { return last_; }
+
+    // The picture drawn last, read back (row 0 at the bottom, as textures keep it).
+    std::shared_ptr<render::Texture2D> Capture(int width, int height) const;
+
+    // DejaVu Sans from the system's font folder.
+    static std::array<std::string, FontAtlas::kFaces> DefaultFontFiles();
+
+private:
+    FontAtlas font_;
+    MeshDrawer meshes_;
+    UiDrawer ui_;
+    FrameStats last_;
+};
+
+}  // namespace gl

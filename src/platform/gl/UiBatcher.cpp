@@ -1,0 +1,121 @@
+#include "platform/gl/UiBatcher.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+#include "platform/gl/Mat4.h"
+
+namespace gl {
+
+namespace {
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform mat4 u_projection;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = u_projection * vec4(a_position, 0.0, 1.0);
+})";
+
+const char* kFragment = R"(#version 330 core
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_texture;
+out vec4 o_color;
+void main() { o_color = texture(u_texture, v_uv) * v_color; })";
+
+constexpr int kFloatsPerVertex = 8;
+}  // namespace
+
+UiBatcher::UiBatcher() : program_(kVertex, kFragment), uProjection_(program_.Uniform("u_projection")) {
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const GLsizei stride = kFloatsPerVertex * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
+}
+
+UiBatcher::~UiBatcher() {
+    glDeleteBuffers(1, &vbo_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+void UiBatcher::Begin(int width, int height) {
+    calls_ = 0;
+    texture_ = 0;
+    vertices_.clear();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    program_.Use();
+    const Mat4 projection = Mat4::Ortho(static_cast<float>(width), static_cast<float>(height));
+    glUniformMatrix4fv(uProjection_, 1, GL_FALSE, projection.data());
+    glUniform1i(program_.Uniform("u_texture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void UiBatcher::SetTexture(unsigned texture) {
+    if (texture == texture_) return;
+    Flush();
+    texture_ = texture;
+}
+
+void UiBatcher::Quad(render::Rect r, render::Rect uv, engine::Color c, const std::optional<render::Rect>& clip) {
+    float x0 = r.xMin(), y0 = r.yMin(), x1 = r.xMax(), y1 = r.yMax();
+    float u0 = uv.xMin(), v0 = uv.yMin(), u1 = uv.xMax(), v1 = uv.yMax();
+    if (clip) {
+        auto cut = [](float& lo, float& hi, float& tlo, float& thi, float clipLo, float clipHi) {
+            const float span = hi - lo;
+            if (span <= 0.0f) return;
+            const float nlo = std::max(lo, clipLo), nhi = std::min(hi, clipHi);
+            const float dt = thi - tlo;
+            tlo += dt * (nlo - lo) / span;
+            thi -= dt * (hi - nhi) / span;
+            lo = nlo;
+            hi = nhi;
+        };
+        cut(x0, x1, u0, u1, clip->xMin(), clip->xMax());
+        cut(y0, y1, v0, v1, clip->yMin(), clip->yMax());
+    }
+    if (x1 <= x0 || y1 <= y0) return;
+    const engine::Vector2 a[3] = {{x0, y0}, {x1, y0}, {x1, y1}}, ta[3] = {{u0, v0}, {u1, v0}, {u1, v1}};
+    const engine::Vector2 b[3] = {{x0, y0}, {x1, y1}, {x0, y1}}, tb[3] = {{u0, v0}, {u1, v1}, {u0, v1}};
+    Triangle(a, ta, c);
+    Triangle(b, tb, c);
+}
+
+void UiBatcher::Triangle(const engine::Vector2 (&p)[3], const engine::Vector2 (&uv)[3], engine::Color c) {
+    for (int i = 0; i < 3; ++i) vertices_.insert(vertices_.end(), {p[i].x, p[i].y, uv[i].x, uv[i].y, c.r, c.g, c.b, c.a});
+}
+
+void UiBatcher::Flush() {
+    if (vertices_.empty()) return;
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size() / kFloatsPerVertex));
+    ++calls_;
+    vertices_.clear();
+}
+
+int UiBatcher::End() {
+    Flush();
+    glDisable(GL_BLEND);
+    return calls_;
+}
+
+}  // namespace gl

@@ -1,0 +1,282 @@
+#include "platform/gl/UiDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture2D.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasWalk.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Utf8Text.h"
+
+namespace gl {
+
+namespace {
+
+using engine::Vector2;
+
+// One character to draw with the style markup gave it.
+struct StyledChar {
+    char32_t c;
+    FontAtlas::Face face;
+    int size;
+    engine::Color color;
+};
+
+bool ParseColor(std::string v, engine::Color& out) {
+    if (!v.empty() && v.front() == '"') v = v.substr(1, v.size() > 1 ? v.size() - 2 : 0);
+    static const std::pair<const char*, engine::Color> names[] = {
+        {"white", {1, 1, 1, 1}},     {"black", {0, 0, 0, 1}},       {"red", {1, 0, 0, 1}},
+        {"green", {0, 0.5f, 0, 1}},  {"lime", {0, 1, 0, 1}},        {"blue", {0, 0, 1, 1}},
+        {"yellow", {1, 0.92f, 0.016f, 1}}, {"orange", {1, 0.65f, 0, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}},
+    };
+    for (const auto& [name, color] : names)
+        if (v == name) return out = color, true;
+    if (v.size() < 7 || v[0] != '#') return false;
+    auto hex = [&](size_t i) { return std::stoi(v.substr(i, 2), nullptr, 16) / 255.0f; };
+    try {
+        out = {hex(1), hex(3), hex(5), v.size() >= 9 ? hex(7) : 1.0f};
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+std::vector<StyledChar> Style(const ui::Text& t, engine::Color base) {
+    std::vector<StyledChar> out;
+    const std::u32string s = ui::Utf8Text::Decode(t.text);
+    int bold = t.fontStyle == ui::FontStyle::Bold || t.fontStyle == ui::FontStyle::BoldAndItalic ? 1 : 0;
+    int italic = t.fontStyle == ui::FontStyle::Italic || t.fontStyle == ui::FontStyle::BoldAndItalic ? 1 : 0;
+    std::vector<engine::Color> colors{base};
+    std::vector<int> sizes{t.fontSize};
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (t.supportRichText && s[i] == U'<') {
+            const size_t end = s.find(U'>', i);
+            if (end != std::u32string::npos) {
+                std::string tag = ui::Utf8Text::Encode(s.substr(i + 1, end - i - 1));
+                const bool closing = !tag.empty() && tag[0] == '/';
+                if (closing) tag.erase(0, 1);
+                const std::string name = tag.substr(0, tag.find('='));
+                const std::string value = tag.find('=') == std::string::npos ? "" : tag.substr(tag.find('=') + 1);
+                bool known = true;
+                if (name == "b") bold += closing ? -1 : 1;
+                else if (name == "i") italic += closing ? -1 : 1;
+                else if (name == "color") {
+                    engine::Color c = colors.back();
+                    if (closing) {
+                        if (colors.size() > 1) colors.pop_back();
+                    } else if (ParseColor(value, c)) {
+                        c.a *= base.a;
+                        colors.push_back(c);
+                    } else {
+                        colors.push_back(colors.back());
+                    }
+                } else if (name == "size") {
+                    if (closing) {
+                        if (sizes.size() > 1) sizes.pop_back();
+                    } else {
+                        sizes.push_back(std::max(1, std::atoi(value.c_str())));
+                    }
+                } else {
+                    known = false;
+                }
+                if (known) {
+                    i = end;
+                    continue;
+                }
+            }
+        }
+        const auto face = static_cast<FontAtlas::Face>((bold > 0 ? 1 : 0) + (italic > 0 ? 2 : 0));
+        out.push_back({s[i], face, sizes.back(), colors.back()});
+    }
+    return out;
+}
+
+}  // namespace
+
+int UiDrawer::Draw(int width, int height) {
+    batch_.Begin(width, height);
+    for (const ui::Graphic* g : ui::CanvasWalk::DrawnGraphics()) {
+        if (!g->gameObject()->activeInHierarchy()) continue;
+        const float alpha = ui::CanvasGroup::CombinedAlpha(g->gameObject());
+        if (alpha <= 0.0f || g->color.a <= 0.0f) continue;
+        std::optional<render::Rect> clip;
+        render::Rect c;
+        if (ui::RectMask2D::ClipRectOf(g->gameObject(), c)) clip = c;
+        if (auto* image = dynamic_cast<const ui::Image*>(g)) DrawImage(*image, alpha, clip);
+        else if (auto* text = dynamic_cast<const ui::Text*>(g)) DrawText(*text, alpha, clip);
+    }
+    font_.Publish();
+    // The atlas is uploaded before the batches that use it are drawn.
+    textures_.Get(font_.texture());
+    return batch_.End();
+}
+
+void UiDrawer::DrawImage(const ui::Image& image, float alpha, const std::optional<render::Rect>& clip) {
+    const ui::RectTransform* rt = image.GetComponent<ui::RectTransform>();
+    if (!rt) return;
+    render::Rect r = rt->screenRect();
+    engine::Color c = image.color;
+    c.a *= alpha;
+    render::Rect uv{font_.whiteUv().x, font_.whiteUv().y, 0.0f, 0.0f};
+    if (const render::Sprite* sprite = image.sprite.get(); sprite && sprite->texture()) {
+        const auto& tex = sprite->texture();
+        batch_.SetTexture(textures_.Get(tex));
+        const render::Rect sr = sprite->rect();
+        uv = {sr.x / tex->width(), sr.y / tex->height(), sr.width / tex->width(), sr.height / tex->height()};
+        if (image.preserveAspect && sr.height > 0.0f && r.height > 0.0f) {
+            const float want = sr.width / sr.height;
+            if (r.width / r.height > want) {
+                const float w = r.height * want;
+                r = {r.x + (r.width - w) * 0.5f, r.y, w, r.height};
+            } else {
+                const float h = r.width / want;
+                r = {r.x, r.y + (r.height - h) * 0.5f, r.width, h};
+            }
+        }
+    } else {
+        font_.Publish();
+        batch_.SetTexture(fontTexture_ = textures_.Get(font_.texture()));
+    }
+    if (image.type == ui::Image::Type::Filled) DrawFilled(image, r, uv, c, clip);
+    else batch_.Quad(r, uv, c, clip);
+}
+
+void UiDrawer::DrawFilled(const ui::Image& image, render::Rect r, render::Rect uv, engine::Color c,
+                          const std::optional<render::Rect>& clip) {
+    const float f = image.fillAmount();
+    if (f <= 0.0f) return;
+    using M = ui::Image::FillMethod;
+    if (image.fillMethod == M::Horizontal || image.fillMethod == M::Vertical) {
+        const bool h = image.fillMethod == M::Horizontal;
+        const bool fromEnd = image.fillOrigin == 1;
+        render::Rect part = r, partUv = uv;
+        if (h) {
+            part.width *= f;
+            partUv.width *= f;
+            if (fromEnd) part.x += r.width - part.width, partUv.x += uv.width - partUv.width;
+        } else {
+            part.height *= f;
+            partUv.height *= f;
+            if (fromEnd) part.y += r.height - part.height, partUv.y += uv.height - partUv.height;
+        }
+        batch_.Quad(part, partUv, c, clip);
+        return;
+    }
+    // Radial fills: a fan from the centre (or a corner or edge), swept from the origin side.
+    Vector2 centre{0.5f, 0.5f};
+    float start = -90.0f, sweep = 360.0f;  // degrees, counter-clockwise from +x; 0 origin is the bottom
+    if (image.fillMethod == M::Radial90) {
+        static const Vector2 corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        centre = corners[std::clamp(image.fillOrigin, 0, 3)];
+        start = 90.0f - 90.0f * std::clamp(image.fillOrigin, 0, 3);
+        sweep = 90.0f;
+    } else if (image.fillMethod == M::Radial180) {
+        static const Vector2 edges[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+        centre = edges[std::clamp(image.fillOrigin, 0, 3)];
+        start = 180.0f - 90.0f * std::clamp(image.fillOrigin, 0, 3);
+        sweep = 180.0f;
+    } else {
+        start = -90.0f + 90.0f * std::clamp(image.fillOrigin, 0, 3);
+    }
+    const float dir = image.fillClockwise ? -1.0f : 1.0f;
+    // The point where a ray from the centre leaves the unit square.
+    auto edge = [&](float degrees) {
+        const float a = degrees * 3.14159265f / 180.0f;
+        const Vector2 d{std::cos(a), std::sin(a)};
+        float t = 1e9f;
+        if (d.x > 1e-6f) t = std::min(t, (1.0f - centre.x) / d.x);
+        if (d.x < -1e-6f) t = std::min(t, -centre.x / d.x);
+        if (d.y > 1e-6f) t = std::min(t, (1.0f - centre.y) / d.y);
+        if (d.y < -1e-6f) t = std::min(t, -centre.y / d.y);
+        return Vector2{centre.x + d.x * t, centre.y + d.y * t};
+    };
+    auto place = [&](Vector2 p, Vector2& screen, Vector2& tex) {
+        screen = {r.x + p.x * r.width, r.y + p.y * r.height};
+        tex = {uv.x + p.x * uv.width, uv.y + p.y * uv.height};
+    };
+    const int steps = std::max(2, static_cast<int>(std::ceil(sweep * f / 6.0f)));
+    Vector2 prev = edge(start);
+    for (int i = 1; i <= steps; ++i) {
+        const Vector2 next = edge(start + dir * sweep * f * static_cast<float>(i) / static_cast<float>(steps));
+        Vector2 p[3], t[3];
+        place(centre, p[0], t[0]);
+        place(prev, p[1], t[1]);
+        place(next, p[2], t[2]);
+        batch_.Triangle(p, t, c);
+        prev = next;
+    }
+    (void)clip;  // radial fills are not clipped by masks yet
+}
+
+void UiDrawer::DrawText(const ui::Text& text, float alpha, const std::optional<render::Rect>& clip) {
+    const ui::RectTransform* rt = text.GetComponent<ui::RectTransform>();
+    if (!rt || text.text.empty()) return;
+    engine::Color base = text.color;
+    base.a *= alpha;
+    const std::vector<StyledChar> chars = Style(text, base);
+    if (chars.empty()) return;
+    const render::Rect r = rt->screenRect();
+
+    // Lines of characters, broken at newlines and, between words, at the rectangle's width.
+    std::vector<std::vector<StyledChar>> lines(1);
+    std::vector<int> widths(1, 0);
+    size_t lastSpace = std::string::npos;
+    for (const StyledChar& sc : chars) {
+        if (sc.c == U'\n') {
+            lines.emplace_back();
+            widths.push_back(0);
+            lastSpace = std::string::npos;
+            continue;
+        }
+        const int adv = font_.Get(sc.face, sc.size, sc.c).advance;
+        auto& line = lines.back();
+        if (widths.back() + adv > r.width && lastSpace != std::string::npos && sc.c != U' ') {
+            std::vector<StyledChar> carried(line.begin() + static_cast<long>(lastSpace) + 1, line.end());
+            line.resize(lastSpace);
+            int w = 0;
+            for (const StyledChar& l : line) w += font_.Get(l.face, l.size, l.c).advance;
+            widths.back() = w;
+            int cw = 0;
+            for (const StyledChar& l : carried) cw += font_.Get(l.face, l.size, l.c).advance;
+            lines.push_back(std::move(carried));
+            widths.push_back(cw);
+            lastSpace = std::string::npos;
+        }
+        if (sc.c == U' ') lastSpace = lines.back().size();
+        lines.back().push_back(sc);
+        widths.back() += adv;
+    }
+    const FontAtlas::Face face0 = chars.front().face;
+    const int lineHeight = font_.LineHeight(face0, text.fontSize);
+    const int ascender = font_.Ascender(face0, text.fontSize);
+    const float total = static_cast<float>(lineHeight * static_cast<int>(lines.size()));
+    const int a = static_cast<int>(text.alignment);
+    const float ax = (a % 3) * 0.5f, ay = (a / 3) * 0.5f;  // 0 left/top
+    float top = r.yMax() - (r.height - total) * ay;
+    font_.Publish();
+    batch_.SetTexture(fontTexture_ = textures_.Get(font_.texture()));
+    for (size_t li = 0; li < lines.size(); ++li) {
+        float x = std::round(r.x + (r.width - static_cast<float>(widths[li])) * ax);
+        const float baseline = std::round(top - static_cast<float>(ascender));
+        for (const StyledChar& sc : lines[li]) {
+            const FontAtlas::Glyph& g = font_.Get(sc.face, sc.size, sc.c);
+            if (g.width > 0) {
+                const render::Rect quad{x + g.left, baseline + g.top - g.height, static_cast<float>(g.width),
+                                        static_cast<float>(g.height)};
+                batch_.Quad(quad, {g.uvMin.x, g.uvMin.y, g.uvMax.x - g.uvMin.x, g.uvMax.y - g.uvMin.y}, sc.color, clip);
+            }
+            x += static_cast<float>(g.advance);
+        }
+        top -= static_cast<float>(lineHeight);
+    }
+}
+
+}  // namespace gl

@@ -1,0 +1,58 @@
+#include "platform/ui/ScrollRect.h"
+
+#include <algorithm>
+
+#include "platform/engine/GameObject.h"
+#include "platform/input/Input.h"
+
+namespace ui {
+
+namespace {
+// How far the content's span [lo, hi] must move to cover the view's [viewLo, viewHi], or to sit
+// at the start when it is the smaller one. `startAtHigh`: the start is the high end (the top).
+float Correction(float lo, float hi, float viewLo, float viewHi, bool startAtHigh) {
+    if (hi - lo <= viewHi - viewLo) return startAtHigh ? viewHi - hi : viewLo - lo;
+    if (lo > viewLo) return viewLo - lo;
+    if (hi < viewHi) return viewHi - hi;
+    return 0.0f;
+}
+}  // namespace
+
+RectTransform* ScrollRect::View() {
+    if (RectTransform* v = viewport.get()) return v;
+    return GetComponent<RectTransform>();
+}
+
+void ScrollRect::ScrollBy(engine::Vector2 delta) {
+    RectTransform* c = content.get();
+    RectTransform* view = View();
+    if (!c || !view) return;
+    if (horizontal) c->anchoredPosition.x += delta.x;
+    if (vertical) c->anchoredPosition.y += delta.y;
+    const render::Rect r = c->screenRect(), v = view->screenRect();
+    if (horizontal) c->anchoredPosition.x += Correction(r.xMin(), r.xMax(), v.xMin(), v.xMax(), false);
+    if (vertical) c->anchoredPosition.y += Correction(r.yMin(), r.yMax(), v.yMin(), v.yMax(), true);
+}
+
+void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
+    if (eventData.button == PointerButton::Left) dragging_ = true;
+}
+
+void ScrollRect::OnDrag(PointerEventData& eventData) {
+    if (dragging_) ScrollBy(eventData.delta);
+}
+
+void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+
+void ScrollRect::Update() {
+    const engine::Vector2 wheel = input::Input::mouseScrollDelta();
+    if (wheel == engine::Vector2{}) return;
+    RectTransform* view = View();
+    const engine::Vector3 m = input::Input::mousePosition();
+    if (!view || !view->ContainsScreenPoint({m.x, m.y})) return;
+    // A wheel turned away from the player scrolls up a vertical list, left a horizontal one.
+    const float step = wheel.y * scrollSensitivity;
+    ScrollBy(vertical ? engine::Vector2{0.0f, -step} : engine::Vector2{step, 0.0f});
+}
+
+}  // namespace ui

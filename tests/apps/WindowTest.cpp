@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/VirtualDisplay.h"
+#include "platform/engine/CalendarClock.h"
+#include "platform/render/Texture2D.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The garage at 1280 × 720, in window pixels from the top left (where a mouse clicks).
+constexpr int kGarageButton[2] = {540, 468};
+constexpr int kClassA[2] = {230, 72};
+constexpr int kClassB[2] = {394, 72};
+constexpr int kFirstListEntry[2] = {122, 576};
+constexpr int kBuy[2] = {550, 450};
+constexpr int kCloseBuy[2] = {730, 450};
+
+std::string Slurp(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string Click(const int (&at)[2], int frame) {
+    return " --click " + std::to_string(at[0]) + "," + std::to_string(at[1]) + "@" + std::to_string(frame);
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+    fs::path root = fs::temp_directory_path() / ("brimvale-window-" + std::to_string(::getpid()) + "-" +
+                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path data = root / "data";
+    VirtualDisplay display;
+
+    WindowTest() { fs::create_directories(data); }
+    ~WindowTest() override { fs::remove_all(root); }
+
+    void SetUp() override { ASSERT_FALSE(display.name().empty()) << display.error(); }
+
+    int Run(const std::string& command, std::string& out) {
+        const fs::path log = root / "out.txt";
+        const int raw = std::system((command + " >'" + log.string() + "' 2>&1").c_str());
+        out = Slurp(log);
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+    void Tool(const std::string& args) {
+        std::string out;
+        ASSERT_EQ(Run(std::string("'") + BRIMVALE_TOOL_EXE + "' --data-dir '" + data.string() + "' " + args, out), 0) << out;
+    }
+    // A player who has accepted the terms, registered and had today's rewards, so the main
+    // menu is what opens.
+    void ReturningPlayer(int coins) {
+        Tool("prefs set skldalwpw string true");
+        Tool("prefs set maskdalwppqqs string true");
+        Tool("prefs set ZVBCCUSER string Tester");
+        const std::string today = engine::CalendarClock::Format(engine::CalendarClock::Now());
+        Tool("prefs set ZVBTS string " + today);
+        Tool("prefs set ZVBTSASDAW string " + today);
+        Tool("prefs set Coins int " + std::to_string(coins));
+    }
+    // Runs the windowed game for `frames` frames and returns the last frame's picture.
+    render::Texture2D Shot(const std::string& args, int frames, const std::string& name) {
+        const fs::path png = root / (name + ".png");
+        std::string out;
+        const std::string command = display.Environment() + "'" + BRIMVALE_DRIVE_EXE + "' --size 1280x720 --data-dir '" +
+                                    data.string() + "' --screenshot '" + png.string() + "' --frames " +
+                                    std::to_string(frames) + args;
+        EXPECT_EQ(Run(command, out), 0) << out;
+        render::Texture2D picture(1, 1);
+        const std::string bytes = Slurp(png);
+        EXPECT_TRUE(picture.LoadImage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()})) << out;
+        EXPECT_EQ(picture.width(), 1280);
+        EXPECT_EQ(picture.height(), 720);
+        return picture;
+    }
+    std::string Coins() {
+        std::string out;
+        Run(std::string("'") + BRIMVALE_TOOL_EXE + "' --data-dir '" + data.string() + "' prefs get Coins", out);
+        return out.substr(0, out.find_first_of("\r\n"));
+    }
+};
+
+render::Color32 At(const render::Texture2D& t, int x, int y) { return t.GetPixel32(x, t.height() - 1 - y); }
+
+// Distinct colours over a coarse grid: a blank or single-colour frame has one or two.
+size_t Variety(const render::Texture2D& t) {
+    std::set<uint32_t> seen;
+    for (int y = 0; y < t.height(); y += 8)
+        for (int x = 0; x < t.width(); x += 8) {
+            const render::Color32 c = t.GetPixel32(x, y);
+            seen.insert((uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b);
+        }
+    return seen.size();
+}
+
+bool Reddish(render::Color32 c) { return c.r > 60 && c.r > 2 * c.g && c.r > 2 * c.b; }
+
+TEST_F(WindowTest, TheGarageDrawsItsClassButtonsWhereTheyArePressed) {
+    ReturningPlayer(1000);
+    const render::Texture2D garage = Shot(Click(kGarageButton, 5), 40, "garage");
+    EXPECT_GT(Variety(garage), 30u);
+    const render::Color32 button = At(garage, kClassA[0] - 60, kClassA[1]);  // beside the label, on the button
+    EXPECT_GT(button.r, 230);
+    EXPECT_GT(button.g, 230);
+    EXPECT_GT(button.b, 230);
+    const render::Color32 bar = At(garage, 147, 72);  // the dark bar between the button and its neighbour
+    EXPECT_LT(bar.r, 60);
+}
+
+TEST_F(WindowTest, TheDrivingSceneDrawsTheRoadAndTheFuelGauge) {
+    const render::Texture2D driving = Shot(" --autoplay", 600, "driving");
+    EXPECT_GT(Variety(driving), 30u);
+    const render::Color32 fuel = At(driving, 185, 34);  // the fuel gauge's amber fill
+    EXPECT_GT(fuel.r, 200);
+    EXPECT_GT(fuel.g, 120);
+    EXPECT_LT(fuel.b, 80);
+}
+
+TEST_F(WindowTest, ClicksInTheWindowChangeTheClassAndTheCarOnShow) {
+    ReturningPlayer(1000);
+    const render::Texture2D before = Shot(Click(kGarageButton, 5), 40, "before");
+    EXPECT_TRUE(Reddish(At(before, 700, 480))) << "the red starter car stands in the garage";
+    EXPECT_TRUE(Reddish(At(before, 122, 570))) << "and heads the list";
+
+    const render::Texture2D classA = Shot(Click(kGarageButton, 5) + Click(kClassA, 15), 40, "classA");
+    EXPECT_FALSE(Reddish(At(classA, 122, 570))) << "the first class button shows the A class cars for sale";
+
+    const render::Texture2D after = Shot(Click(kGarageButton, 5) + Click(kClassB, 15) + Click(kFirstListEntry, 25) +
+                                             Click(kCloseBuy, 32),
+                                         45, "after");
+    EXPECT_FALSE(Reddish(At(after, 122, 570))) << "the B class list starts with another car";
+    EXPECT_FALSE(Reddish(At(after, 700, 480))) << "the car pressed in the list is on show";
+}
+
+TEST_F(WindowTest, BuyingALockedCarThroughTheWindowTakesItsPrice) {
+    ReturningPlayer(5000);
+    Shot(Click(kGarageButton, 5) + Click(kClassB, 15) + Click(kFirstListEntry, 25) + Click(kBuy, 35), 50, "bought");
+    EXPECT_EQ(Coins(), "0") << "the first B class car costs 5000";
+
+    ReturningPlayer(4999);  // one coin short: nothing is taken
+    Shot(Click(kGarageButton, 5) + Click(kClassB, 15) + Click(kFirstListEntry, 25) + Click(kBuy, 35), 50, "short");
+    EXPECT_EQ(Coins(), "4999");
+}
+
+TEST_F(WindowTest, TheMenuMusicReachesTheAudioDevice) {
+    ReturningPlayer(1000);
+    const fs::path wave = root / "sound.raw";  // SDL's disk driver: 44.1 kHz stereo floats
+    std::string out;
+    ASSERT_EQ(Run(display.Environment() + "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + wave.string() + "' '" +
+                      BRIMVALE_DRIVE_EXE + "' --window --size 640x360 --seconds 2 --data-dir '" + data.string() + "'",
+                  out),
+              0)
+        << out;
+    const std::string bytes = Slurp(wave);
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    ASSERT_GT(samples.size(), 44100u) << "a second of sound or more";
+    double energy = 0.0;
+    for (float v : samples) energy += static_cast<double>(v) * v;
+    EXPECT_GT(std::sqrt(energy / static_cast<double>(samples.size())), 0.005) << "not silence";
+}
+
+}  // namespace

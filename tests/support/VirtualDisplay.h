@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include <sys/types.h>
+
+// A private X server (Xvfb with Mesa's software renderer behind it) for one test: it picks a free
+// display number itself (-displayfd), so tests running side by side never share one. A missing
+// Xvfb is a failure of the set-up (scripts/deps.sh installs it), never a reason to skip.
+class VirtualDisplay {
+public:
+    VirtualDisplay();
+    ~VirtualDisplay();
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    // ":N", or empty when the server did not start (see error()).
+    const std::string& name() const { return name_; }
+    const std::string& error() const { return error_; }
+    // The environment a windowed program needs on this display, as a shell prefix.
+    std::string Environment() const;
+
+private:
+    pid_t pid_ = -1;
+    std::string name_;
+    std::string error_;
+};
