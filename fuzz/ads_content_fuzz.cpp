@@ -1,13 +1,12 @@
-#include <cstddef>
-#include <cstdint>
-#include <string_view>
-
+// The ads manager's units and banners (content/ads.json): every unit or none, with the fault named.
+#include "FuzzSupport.h"
 #include "scenes/ads/AdsContent.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const scenes::AdsContent content = scenes::AdsContent::Parse(text, "fuzz");
-    // A rejected file carries no units at all.
-    if (!content.ok() && (!content.banners.empty() || !content.interstitials.empty())) __builtin_trap();
+    fuzz::QuietLog();
+    const auto content = scenes::AdsContent::Parse(fuzz::Text(data, size), "ads.json");
+    if (!content.ok())
+        fuzz::Check(content.banners.empty() && content.interstitials.empty() && content.rewardedInterstitials.empty() &&
+                    content.appOpen.empty() && content.rectBanners.empty() && content.rewardedAdUnitId.empty());
     return 0;
 }

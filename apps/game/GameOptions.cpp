@@ -1,6 +1,7 @@
 #include "GameOptions.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -33,8 +34,9 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
         } else if (a == "--seconds") {
             const std::string* v = value("a number of seconds");
             if (!v) return std::nullopt;
-            if (!ParseNumber(*v, o.seconds) || o.seconds < 0) {
-                error = "--seconds needs a non-negative number, not '" + *v + "'";
+            // from_chars takes "nan" and "inf"; neither is a length of time to run for.
+            if (!ParseNumber(*v, o.seconds) || !std::isfinite(o.seconds) || o.seconds < 0) {
+                error = "--seconds needs a finite non-negative number, not '" + *v + "'";
                 return std::nullopt;
             }
             o.secondsGiven = true;
@@ -89,6 +91,11 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
         } else if (a == "--data-dir") {
             const std::string* v = value("a directory");
             if (!v) return std::nullopt;
+            if (v->empty()) {
+                // An empty value would silently mean the default directory.
+                error = "--data-dir needs a directory, not an empty name";
+                return std::nullopt;
+            }
             o.dataDir = *v;
         } else {
             error = "unknown argument '" + a + "'";

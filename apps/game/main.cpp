@@ -5,9 +5,10 @@
 #include <thread>
 
 #include "GameLog.h"
-#include "GameStore.h"
 #include "GameOptions.h"
+#include "GameStore.h"
 #include "WindowFrontEnd.h"
+#include "core/SaveFailureNotice.h"
 #include "platform/adsdk/AdNetwork.h"
 #include "platform/adsdk/AdNetworkConfig.h"
 #include "platform/adsdk/ManualNetworkClock.h"
@@ -28,6 +29,7 @@
 #include "platform/rewardvideo/SimulatedNetwork.h"
 #include "scenes/GameScenes.h"
 #include "scenes/ads/AdsContent.h"
+#include "scenes/content/ContentCheck.h"
 
 namespace {
 
@@ -83,6 +85,12 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Before anything touches saved data: the game does not start on broken content.
+    if (const auto fault = scenes::ContentCheck::FirstFault(scenes::ContentCheck::DefaultDir())) {
+        std::cerr << "brimvale-drive: broken content: " << *fault << "\n";
+        return 1;
+    }
+
     std::filesystem::path dataDir;
     std::shared_ptr<prefs::SqliteStorage> storage;
     try {
@@ -116,6 +124,7 @@ int main(int argc, char** argv) {
             engine::CalendarClock::UseGameCalendar(*options->date);
         else if (options->autoplay)
             engine::CalendarClock::UseGameCalendar();
+        SaveFailureNotice::Create();
         scenes::GameScenes::Register({.autoplay = options->autoplay});
         engine::SceneManager::LoadScene(0);
         try {
@@ -139,5 +148,11 @@ int main(int argc, char** argv) {
     double game = gameSeconds;
     std::fprintf(stderr, "brimvale-drive: %ld frames, %.1f s of game time in %.2f s of real time (%.0fx)\n", frames,
                  game, real, real > 0 ? game / real : 0.0);
+    // Saving retried every write that had failed; what is still unsaved is lost.
+    if (const std::size_t lost = storage->UnsavedCount(); lost > 0) {
+        std::fprintf(stderr, "brimvale-drive: %zu saved values could not be written to %s (%s); this session's progress in them is lost\n",
+                     lost, storage->File().c_str(), storage->UnsavedReason().c_str());
+        return 1;
+    }
     return 0;
 }

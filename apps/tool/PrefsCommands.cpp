@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -38,15 +39,6 @@ std::string Escaped(std::string_view text) {
     return out;
 }
 
-template <typename T>
-std::optional<T> ParseNumber(const std::string& text) {
-    T value{};
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
-    return value;
-}
-
 // Values are made in place inside the optional: moving a temporary variant in trips GCC 12's false
 // "may be used uninitialized" in sanitizer builds.
 template <typename T, typename Arg>
@@ -54,19 +46,38 @@ std::optional<prefs::Value> MakeValue(Arg&& arg) {
     return std::optional<prefs::Value>(std::in_place, std::in_place_type<T>, std::forward<Arg>(arg));
 }
 
+enum class NumberText { Read, NotANumber, OutOfRange };
+
+template <typename T>
+NumberText ParseNumber(const std::string& text, T& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ptr != end) return NumberText::NotANumber;
+    if (ec == std::errc::result_out_of_range) return NumberText::OutOfRange;
+    return ec == std::errc() ? NumberText::Read : NumberText::NotANumber;
+}
+
+// A number that does not fit is refused rather than rounded to the nearest value (0 or the
+// largest), which would store something the user did not ask for.
+template <typename T>
+std::optional<prefs::Value> ParseTyped(const std::string& text, const char* notA, const char* range, std::ostream& err) {
+    T value{};
+    switch (ParseNumber(text, value)) {
+        case NumberText::Read: return MakeValue<T>(value);
+        case NumberText::OutOfRange: err << "brimvale-tool: prefs set: '" << text << "' is out of range " << range << "\n"; break;
+        case NumberText::NotANumber: err << "brimvale-tool: prefs set: '" << text << "' is not " << notA << "\n"; break;
+    }
+    return std::nullopt;
+}
+
 std::optional<prefs::Value> ParseValue(const std::string& type, const std::string& text, std::ostream& err) {
     if (type == "string") return MakeValue<std::string>(text);
-    if (type == "int") {
-        if (auto v = ParseNumber<std::int32_t>(text)) return MakeValue<std::int32_t>(*v);
-        err << "brimvale-tool: prefs set: '" << text
-            << "' is not an int (a whole number from -2147483648 to 2147483647)\n";
-        return std::nullopt;
-    }
-    if (type == "float") {
-        if (auto v = ParseNumber<float>(text)) return MakeValue<float>(*v);
-        err << "brimvale-tool: prefs set: '" << text << "' is not a float (for example 2.5, -1e3, inf)\n";
-        return std::nullopt;
-    }
+    if (type == "int")
+        return ParseTyped<std::int32_t>(text, "an int (a whole number from -2147483648 to 2147483647)",
+                                        "for an int (-2147483648 to 2147483647)", err);
+    if (type == "float")
+        return ParseTyped<float>(text, "a float (for example 2.5, -1e3, inf)",
+                                 "for a float (0, or sizes from 1.4e-45 to 3.4e38)", err);
     err << "brimvale-tool: prefs set: unknown type '" << type << "' (int, float or string)\n";
     return std::nullopt;
 }
@@ -95,11 +106,16 @@ void Store(prefs::Storage& storage, const std::string& key, const prefs::Value& 
 }
 
 // Reading needs no file: a data directory the game never ran in simply holds no preferences.
+// One that cannot be looked into, or is not a directory, is an error like any other.
 std::unique_ptr<prefs::SqliteStorage> Open(const ToolOptions& options, bool create) {
-    std::filesystem::path dir =
-        create ? app::DataDirectory::Ensure(options.dataDir) : app::DataDirectory::Resolve(options.dataDir);
-    std::filesystem::path file = dir / kPrefsFileName;
-    if (!create && !std::filesystem::exists(file)) return nullptr;
+    if (create) return std::make_unique<prefs::SqliteStorage>(app::DataDirectory::Ensure(options.dataDir) / kPrefsFileName);
+    const std::optional<std::filesystem::path> dir = app::DataDirectory::FindExisting(options.dataDir);
+    if (!dir) return nullptr;
+    const std::filesystem::path file = *dir / kPrefsFileName;
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return nullptr;
+    if (ec) throw std::runtime_error("cannot look for " + file.string() + ": " + ec.message());
     return std::make_unique<prefs::SqliteStorage>(file);
 }
 
@@ -128,9 +144,10 @@ int Set(ToolInvocation& inv, const std::string& key, const std::string& type, co
     auto storage = Open(inv.options, true);
     Store(*storage, key, *value);
     storage->Save();
-    // A failed write is only logged by the storage; reading it back tells the user the truth.
+    // A failed write is kept in memory by the storage, so reading it back alone would not tell;
+    // together with what is still unsaved it tells the user the truth.
     std::optional<prefs::Value> stored = Lookup(*storage, key);
-    if (!stored || !SameValue(*stored, *value)) {
+    if (storage->UnsavedCount() > 0 || !stored || !SameValue(*stored, *value)) {
         inv.err << "brimvale-tool: prefs set: could not write '" << key << "' to " << storage->File().string() << "\n";
         return 1;
     }
@@ -139,6 +156,12 @@ int Set(ToolInvocation& inv, const std::string& key, const std::string& type, co
 
 int Run(ToolInvocation& inv) {
     const auto& a = inv.args;
+    if ((a.size() == 2 && a[0] == "get") || (a.size() == 4 && a[0] == "set")) {
+        if (a[1].empty()) {
+            inv.err << "brimvale-tool: prefs " << a[0] << ": the key must not be empty\n";
+            return 2;
+        }
+    }
     try {
         if (a.size() == 1 && a[0] == "list") return List(inv);
         if (a.size() == 2 && a[0] == "get") return Get(inv, a[1]);

@@ -51,6 +51,10 @@ int main(int argc, char** argv) {
                 return 2;
             }
             options.dataDir = argv[++i];
+            if (options.dataDir.empty()) {
+                std::cerr << "brimvale-tool: --data-dir needs a directory, not an empty name\n";
+                return 2;
+            }
             continue;
         }
         break;

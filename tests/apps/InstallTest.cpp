@@ -67,9 +67,10 @@ TEST_F(InstallTest, TheInstalledGameAndToolRunFromTheInstallTreeOnItsAssets) {
     ASSERT_EQ(RunShell(tool + "prefs list", out, text), 0) << text;
     EXPECT_FALSE(text.empty());
 
-    // What the game read was the install tree's copy, not the source folder's.
+    // What the game read was the install tree's copy, not the source folder's: without it the
+    // game refuses to start.
     fs::remove(assets / "content/cars.json");
-    ASSERT_EQ(RunShell(game, out, text), 0) << text;
+    ASSERT_EQ(RunShell(game, out, text), 1) << text;
     EXPECT_NE(text.find("Car catalogue " + (assets / "content/cars.json").string() + " cannot be read"), std::string::npos)
         << text;
 }

@@ -77,8 +77,10 @@ TEST_F(LegacyInputTest, TheStoredControlChoiceShowsItsPads) {
         EXPECT_EQ(controls->sWheelControl, c.wheelSteers) << c.stored;
         EXPECT_EQ(controls->accelInput, c.tilt) << c.stored;
         ASSERT_TRUE(controls->controller);
+        // The car is taken before the controls go: afterwards `controls` points at freed memory.
+        engine::GameObject* car = controls->controller->gameObject();
         engine::Object::DestroyImmediate(controls->gameObject());
-        engine::Object::DestroyImmediate(controls->controller->gameObject());
+        engine::Object::DestroyImmediate(car);
     }
 }
 

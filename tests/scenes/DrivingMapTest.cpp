@@ -42,7 +42,7 @@ TEST(DrivingMapTest, ABrokenMapSaysWhatAndWhereAndGivesNoRoad) {
         const char* says;
     };
     const Case cases[] = {
-        {"{", "is not valid JSON"},
+        {"{", "test.json:1:2: syntax error"},
         {R"({"road": {}})", "road.points is missing"},
         {R"({"road": {"points": [[0, 0], [0, 10], [10, 10]]}})", "road.points must list at least 4 points"},
         {R"({"road": {"points": [[0, 0], [0, 10], [10, "x"], [10, 0]]}})", "road.points[2] must be a number"},

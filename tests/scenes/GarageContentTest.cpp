@@ -62,7 +62,7 @@ TEST(GarageContent, EntriesTakeTheirDefaultsForWhatTheyLeaveOut) {
 
 TEST(GarageContent, AnyBadEntryRejectsTheWholeFileAndSaysWhere) {
     const std::pair<const char*, const char*> cases[] = {
-        {"not json", "not valid JSON"},
+        {"not json", "cars.json:1:2: syntax error"},
         {R"({"vehicles": []})", "list \"cars\""},
         {R"({"cars": [{"class": "A_Class"}]})", "cars[0].name is missing"},
         {R"({"cars": [{"name": "Rex", "class": "A_Class"}, {"name": "Max", "class": "Z_Class"}]})", "cars[1].class"},

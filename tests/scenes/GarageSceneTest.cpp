@@ -28,6 +28,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/input/InputSystem.h"
+#include "platform/prefs/TempDir.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Image.h"
@@ -208,9 +209,9 @@ std::string Slurp(const std::filesystem::path& file) {
 }
 
 TEST(GarageAutoplayRun, TheGameRunHeadlessShowsTheGarageSessionInItsLog) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "brimvale-garage-autoplay";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    // A directory of its own: a fixed name clashed with runs of the suite from other checkouts.
+    const prefs_test::TempDir temp;
+    const std::filesystem::path& dir = temp.path();
     const std::string command = std::string("'") + BRIMVALE_DRIVE_EXE + "' --autoplay --seconds 30 --data-dir '" +
                                 dir.string() + "' >'" + (dir / "out").string() + "' 2>&1";
     const int raw = std::system(command.c_str());
@@ -221,7 +222,6 @@ TEST(GarageAutoplayRun, TheGameRunHeadlessShowsTheGarageSessionInItsLog) {
                              "Autoplay: fuel 4 left, loading the driving scene"})
         EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
     EXPECT_NE(Slurp(dir / "brimvale-drive.log").find("Autoplay: selected Tern"), std::string::npos);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

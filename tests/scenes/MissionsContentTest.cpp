@@ -178,7 +178,7 @@ TEST(MissionsContent, MistakesAreReportedWithWhereTheyAreAndGiveNoMissions) {
         const char* says;
     };
     const Case cases[] = {
-        {"{", "not valid JSON"},
+        {"{", "test:1:2: syntax error"},
         {R"({"meetingPoints": [{"along": 1}]})", "test.missions is missing"},
         {R"({"missions": []})", "test.meetingPoints must list at least one place"},
         {R"({"meetingPoints": [{"along": 1}], "missions": [{"type": "Drift", "start": {"along": 1}, "time": 5}]})",

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/PrefsStore.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
@@ -31,7 +33,10 @@ protected:
         auto list = [&](const char* name, int options, void (Settings::*action)()) {
             auto* drop = Make(name, screen->transform())->AddComponent<ui::Dropdown>();
             for (int i = 0; i < options; ++i) drop->AddOptions(std::vector<std::string>{std::to_string(i)});
-            drop->onValueChanged.AddListener([this, action](int) { (settings->*action)(); });
+            // Through std::function: GCC 12 kept a captured pointer to member of the enclosing
+            // lambda's frame, gone by the time a list fires (AddressSanitizer: stack-buffer-underflow).
+            std::function<void(Settings&)> call = std::mem_fn(action);
+            drop->onValueChanged.AddListener([this, call](int) { call(*settings); });
             return drop;
         };
         settings->qualityDrop = list("Quality", 6, &Settings::SetQualityLevel);

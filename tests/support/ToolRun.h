@@ -15,10 +15,12 @@ struct ToolRun {
     std::string out;
     std::string err;
 
-    static ToolRun Of(const std::vector<std::string>& args, const std::filesystem::path& dataDir) {
+    // shellPrefix goes before the command (limits, traps), as in "ulimit -f 100; ".
+    static ToolRun Of(const std::vector<std::string>& args, const std::filesystem::path& dataDir,
+                      const std::string& shellPrefix = "") {
         const prefs_test::TempDir scratch;
         const std::filesystem::path errFile = scratch.path() / "stderr.txt";
-        std::string command = Quoted(BRIMVALE_TOOL_EXE) + " --data-dir " + Quoted(dataDir.string());
+        std::string command = shellPrefix + Quoted(BRIMVALE_TOOL_EXE) + " --data-dir " + Quoted(dataDir.string());
         for (const std::string& a : args) command += " " + Quoted(a);
         command += " 2>" + Quoted(errFile.string());
         ToolRun result;

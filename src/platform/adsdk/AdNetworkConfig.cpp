@@ -1,10 +1,11 @@
 #include "platform/adsdk/AdNetworkConfig.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include <functional>
+#include <vector>
+#include <system_error>
 
 #include "platform/engine/Debug.h"
+#include "platform/json/Reader.h"
 
 namespace adsdk {
 
@@ -14,10 +15,11 @@ using nlohmann::json;
 
 class Reader {
 public:
-    explicit Reader(std::string_view source) : source_(source) {}
+    Reader(std::string_view source, std::vector<std::string>& problems) : source_(source), problems_(problems) {}
 
     void Problem(const std::string& where, const std::string& what) const {
-        engine::Debug::LogError("Ad network configuration " + source_ + (where.empty() ? "" : ": " + where) + " " + what);
+        problems_.push_back("Ad network configuration " + source_ + (where.empty() ? "" : ": " + where) + " " + what);
+        engine::Debug::LogError(problems_.back());
     }
 
     void Seconds(const json& node, const char* name, const std::string& where, double& into) const {
@@ -66,23 +68,19 @@ public:
 
 private:
     std::string source_;
+    std::vector<std::string>& problems_;
 };
 
-}  // namespace
-
-const AdUnitBehaviour& AdNetworkConfig::For(std::string_view adUnitId) const {
-    if (auto it = units.find(adUnitId); it != units.end()) return it->second;
-    return defaults;
-}
-
-AdNetworkConfig AdNetworkConfig::FromJson(std::string_view text, std::string_view sourceName) {
-    const Reader reader(sourceName);
+// The configuration from what parse gives, every problem recorded and logged.
+AdNetworkConfig ReadConfig(const std::function<json()>& parse, std::string_view sourceName) {
     AdNetworkConfig config;
+    const Reader reader(sourceName, config.problems);
     json root;
     try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        reader.Problem("", "is not valid JSON (error at byte " + std::to_string(e.byte) + "); built-in defaults used");
+        root = parse();
+    } catch (const ::json::ReadError& e) {
+        config.problems.push_back("Ad network configuration " + std::string(e.what()) + "; built-in defaults used");
+        engine::Debug::LogError(config.problems.back());
         return config;
     }
     if (!root.is_object()) {
@@ -106,15 +104,26 @@ AdNetworkConfig AdNetworkConfig::FromJson(std::string_view text, std::string_vie
     return config;
 }
 
+}  // namespace
+
+const AdUnitBehaviour& AdNetworkConfig::For(std::string_view adUnitId) const {
+    if (auto it = units.find(adUnitId); it != units.end()) return it->second;
+    return defaults;
+}
+
+AdNetworkConfig AdNetworkConfig::FromJson(std::string_view text, std::string_view sourceName) {
+    return ReadConfig([&] { return ::json::Reader::Parse(text, sourceName); }, sourceName);
+}
+
 AdNetworkConfig AdNetworkConfig::FromFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        engine::Debug::Log("Ad network configuration " + file.string() + " not found; every ad unit fills with the built-in defaults");
-        return {};
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        AdNetworkConfig config;
+        config.problems.push_back("Ad network configuration " + file.string() + " not found");
+        engine::Debug::Log(config.problems.back() + "; every ad unit fills with the built-in defaults");
+        return config;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return FromJson(text.str(), file.string());
+    return ReadConfig([&] { return ::json::Reader::ReadFile(file); }, file.string());
 }
 
 }  // namespace adsdk

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/adsdk/AdUnitBehaviour.h"
 
@@ -21,6 +22,8 @@ struct AdNetworkConfig {
     // Headless runs have nobody to close an ad: it closes itself once it is complete. A front
     // end turns this off and closes the ad when the player does.
     bool autoClose = true;
+    // What was wrong with the source, in the order found (each also logged); empty when sound.
+    std::vector<std::string> problems;
 
     const AdUnitBehaviour& For(std::string_view adUnitId) const;
 

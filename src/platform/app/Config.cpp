@@ -2,16 +2,14 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <mutex>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 
 #include "platform/app/Assets.h"
 #include "platform/app/DataDirectory.h"
 #include "platform/engine/Debug.h"
+#include "platform/json/Reader.h"
 
 namespace app {
 
@@ -51,7 +49,7 @@ State& Shared() {
     return state;
 }
 
-void Flatten(const nlohmann::json& node, const std::string& prefix, const std::filesystem::path& file,
+void Flatten(const json::Value& node, const std::string& prefix, const std::filesystem::path& file,
              Settings& into) {
     for (const auto& [name, value] : node.items()) {
         const std::string key = prefix.empty() ? name : prefix + "." + name;
@@ -73,19 +71,11 @@ void Flatten(const nlohmann::json& node, const std::string& prefix, const std::f
 void ReadFile(const std::filesystem::path& file, Settings& into) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        engine::Debug::LogError("Settings file " + file.string() + " cannot be read; its settings are ignored");
-        return;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json root;
+    json::Value root;
     try {
-        root = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        engine::Debug::LogError("Settings file " + file.string() + " is not valid JSON (error at byte " +
-                                std::to_string(e.byte) + "); its settings are ignored");
+        root = json::Reader::ReadFile(file);
+    } catch (const json::ReadError& e) {
+        engine::Debug::LogError("Settings file " + std::string(e.what()) + "; its settings are ignored");
         return;
     }
     if (!root.is_object()) {

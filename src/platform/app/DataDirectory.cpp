@@ -14,6 +14,17 @@ std::filesystem::path DataDirectory::Resolve(const std::string& overrideDir) {
     return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "brimvale-drive";
 }
 
+std::optional<std::filesystem::path> DataDirectory::FindExisting(const std::string& overrideDir) {
+    std::filesystem::path dir = Resolve(overrideDir);
+    std::error_code ec;
+    const auto status = std::filesystem::status(dir, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return std::nullopt;
+    if (ec) throw std::runtime_error("cannot look into the data directory " + dir.string() + ": " + ec.message());
+    if (!std::filesystem::is_directory(status))
+        throw std::runtime_error("the data directory " + dir.string() + " is not a directory");
+    return dir;
+}
+
 std::filesystem::path DataDirectory::Ensure(const std::string& overrideDir) {
     std::filesystem::path dir = Resolve(overrideDir);
     std::error_code ec;

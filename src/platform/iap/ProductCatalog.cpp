@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/app/Assets.h"
+#include "platform/json/Reader.h"
 
 namespace iap {
 
@@ -81,7 +82,7 @@ ProductCatalog ProductCatalog::Load(const std::filesystem::path& file) {
 ProductCatalog ProductCatalog::Parse(std::string_view text, const std::string& fileName) {
     ProductCatalog catalog;
     try {
-        const json root = json::parse(text.begin(), text.end(), nullptr, true, false);
+        const json root = ::json::Reader::Parse(text, fileName);
         if (!root.is_object() || !root.contains("products") || !root["products"].is_array())
             throw CatalogError("products must be a list");
         const json& list = root["products"];
@@ -91,9 +92,12 @@ ProductCatalog ProductCatalog::Parse(std::string_view text, const std::string& f
                 throw CatalogError("products[" + std::to_string(i) + "].id repeats " + product.id);
             catalog.products_.push_back(std::move(product));
         }
+    } catch (const ::json::ReadError& e) {
+        catalog.products_.clear();
+        catalog.error_ = e.what();
     } catch (const json::exception& e) {
         catalog.products_.clear();
-        catalog.error_ = fileName + ": not valid JSON (" + e.what() + ")";
+        catalog.error_ = fileName + ": " + e.what();
     } catch (const CatalogError& e) {
         catalog.products_.clear();
         catalog.error_ = fileName + ": " + e.what();

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "platform/engine/Debug.h"
@@ -140,7 +141,9 @@ bool SqliteStorage::VerifyExisting() {
     if (rc != SQLITE_OK) RefuseForSqliteError(rc, "reading it failed");
     if (columns != std::vector<std::string>{"key:1", "value:0"})
         Refuse("it is damaged: its preferences table is missing or malformed", kMoveAside);
-    rc = QueryColumn(db, "PRAGMA quick_check(1)", check);
+    // The full check: the quick one misses rows out of key order, which make point lookups miss
+    // keys that are there, and a write then adds the key a second time.
+    rc = QueryColumn(db, "PRAGMA integrity_check(1)", check);
     if (rc != SQLITE_OK) RefuseForSqliteError(rc, "checking it failed");
     if (check.empty() || check.front() != "ok")
         Refuse("it is damaged (" + (check.empty() ? std::string("no check result") : check.front()) + ")", kMoveAside);
@@ -250,6 +253,10 @@ bool SqliteStorage::ReadInt(std::string_view key, std::int32_t& value) { return 
 bool SqliteStorage::ReadFloat(std::string_view key, float& value) { return ReadAs(key, value); }
 
 const SqliteStorage::Entry* SqliteStorage::Find(std::string_view key) {
+    if (auto it = unsaved_.find(key); it != unsaved_.end()) {
+        fetched_ = Entry{true, it->second};
+        return &fetched_;
+    }
     if (!watch_) {
         std::optional<Entry> entry = Fetch(key);
         if (!entry) return nullptr;
@@ -286,8 +293,16 @@ std::optional<SqliteStorage::Entry> SqliteStorage::Fetch(std::string_view key) {
 }
 
 void SqliteStorage::Write(std::string_view key, Value value) {
+    RetryUnsaved();
     const bool keptCurrent = watch_ && watch_->Shows(keptStamp_);
-    if (Upsert(key, value) && keptCurrent) KeepOwnWrite(key, std::move(value));
+    if (!Upsert(key, value)) {
+        if (!unsaved_.contains(key)) LogFailure("write \"" + std::string(key) + "\" to");
+        unsavedReason_ = sqlite3_errmsg(db_.get());
+        unsaved_.insert_or_assign(std::string(key), std::move(value));
+        return;
+    }
+    if (auto it = unsaved_.find(key); it != unsaved_.end()) unsaved_.erase(it);
+    if (keptCurrent) KeepOwnWrite(key, std::move(value));
 }
 
 bool SqliteStorage::Upsert(std::string_view key, const Value& value) {
@@ -295,7 +310,6 @@ bool SqliteStorage::Upsert(std::string_view key, const Value& value) {
     int rc = BindText(s, 1, key);
     if (rc == SQLITE_OK) rc = BindValue(s, 2, value);
     if (rc == SQLITE_OK) rc = sqlite3_step(s);
-    if (rc != SQLITE_DONE) LogFailure("write \"" + std::string(key) + "\" to");
     sqlite3_reset(s);
     return rc == SQLITE_DONE;
 }
@@ -312,12 +326,33 @@ bool SqliteStorage::WriteBatch(const Batch& batch) {
     bool written = true;
     for (const auto& [key, value] : batch)
         if (!(written = Upsert(key, value))) break;
+    if (!written) LogFailure("write a transaction to");
     if (written && !(written = Execute("COMMIT"))) LogFailure("commit a transaction to");
+    // A value the batch wrote is newer than one of the same key still waiting to be retried.
+    if (written)
+        for (const auto& entry : batch)
+            if (auto it = unsaved_.find(entry.first); it != unsaved_.end()) unsaved_.erase(it);
     if (!sqlite3_get_autocommit(db_.get())) Execute("ROLLBACK");
     // Whatever the outcome, the kept values may no longer be what the file holds.
     kept_.Clear();
     return written;
 }
+
+// Failed writes are tried again, quietly (each was logged when it first failed), before every
+// later write and at Save, so they land as soon as the disk has room again.
+void SqliteStorage::RetryUnsaved() {
+    for (auto it = unsaved_.begin(); it != unsaved_.end();) {
+        if (!Upsert(it->first, it->second)) {
+            unsavedReason_ = sqlite3_errmsg(db_.get());
+            return;
+        }
+        it = unsaved_.erase(it);
+    }
+}
+
+std::size_t SqliteStorage::UnsavedCount() const { return unsaved_.size(); }
+
+std::string SqliteStorage::UnsavedReason() const { return unsaved_.empty() ? std::string() : unsavedReason_; }
 
 // The kept values stay good across an own write only when that write was the one commit
 // since they were read; a commit of another program in between leaves them to be dropped.
@@ -342,10 +377,14 @@ std::vector<std::pair<std::string, Value>> SqliteStorage::ReadAll() {
     }
     if (rc != SQLITE_DONE) LogFailure("list the keys of");
     sqlite3_reset(s);
-    return entries;
+    if (unsaved_.empty()) return entries;
+    std::map<std::string, Value, std::less<>> merged(std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));
+    for (const auto& [key, value] : unsaved_) merged.insert_or_assign(key, value);
+    return {std::make_move_iterator(merged.begin()), std::make_move_iterator(merged.end())};
 }
 
 void SqliteStorage::Save() {
+    RetryUnsaved();
     int rc = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
     if (rc != SQLITE_OK) LogFailure("save");
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
 
 #include "platform/prefs/KeyTable.h"
@@ -41,7 +42,9 @@ namespace prefs {
 // Failures: a file that cannot be opened, is not a database, is damaged, belongs to another
 // program or to a newer game version is refused with StorageOpenError and never written to.
 // Failures after a successful open (disk full, I/O errors, a lock held past the busy timeout)
-// are logged with engine::Debug::LogError; a failed read gives the caller's default.
+// are logged with engine::Debug::LogError; a failed read gives the caller's default. A value
+// whose write failed is kept: reads return it, and it is written again before every later
+// write and at Save until it lands. UnsavedCount() says how many are still only in memory.
 class SqliteStorage : public Storage {
 public:
     static constexpr std::chrono::milliseconds kDefaultBusyTimeout{5000};
@@ -59,6 +62,8 @@ public:
     bool HasKey(std::string_view key) override;
     void Save() override;
     bool WriteBatch(const Batch& batch) override;
+    std::size_t UnsavedCount() const override;
+    std::string UnsavedReason() const override;
 
 protected:
     std::optional<Value> Read(std::string_view key) override;
@@ -89,6 +94,8 @@ private:
     bool ReadAs(std::string_view key, T& value);
     std::optional<Entry> Fetch(std::string_view key);  // empty when the query failed
     void KeepOwnWrite(std::string_view key, Value value);
+    bool Upsert(std::string_view key, const Value& value);
+    void RetryUnsaved();
 
     void Open(std::chrono::milliseconds busyTimeout);
     bool VerifyExisting();  // returns true when the file holds no schema yet
@@ -100,7 +107,6 @@ private:
     [[noreturn]] void RefuseForSqliteError(int code, const std::string& doing) const;
     void LogFailure(const std::string& what) const;
     bool Execute(const char* sql);
-    bool Upsert(std::string_view key, const Value& value);
 
     std::filesystem::path file_;
     std::unique_ptr<sqlite3, CloseDatabase> db_;  // declared before the statements: closed last
@@ -112,6 +118,10 @@ private:
     WalChangeWatch::Stamp keptStamp_{};      // the state of the file that kept_ shows
     KeyTable<Entry> kept_;
     Entry fetched_;  // what Find returns when nothing is kept (no wal-index)
+    // Values whose write failed, newest per key; reads see them and they are retried until
+    // they land, so a full disk loses nothing that frees up before the game ends.
+    std::map<std::string, Value, std::less<>> unsaved_;
+    std::string unsavedReason_;
 };
 
 }  // namespace prefs

@@ -56,6 +56,11 @@ public:
     // survives a crash of the game; Save makes it survive power loss too.
     virtual bool WriteBatch(const Batch& batch) = 0;
 
+    // Keys whose latest value could not be written yet (a full disk); the backend keeps them and
+    // tries again. 0 for a backend that cannot fail. UnsavedReason says why, empty when none.
+    virtual std::size_t UnsavedCount() const { return 0; }
+    virtual std::string UnsavedReason() const { return {}; }
+
     // Every stored key, sorted by key (byte order).
     std::vector<KeyInfo> Keys();
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/app/Assets.h"
+#include "platform/json/Reader.h"
 #include "scenes/content/JsonFields.h"
 
 namespace scenes {
@@ -156,10 +157,12 @@ AdsContent AdsContent::Parse(std::string_view text, std::string_view sourceName)
     AdsContent content;
     std::string problem;
     try {
-        Read(json::parse(text), content);
+        Read(::json::Reader::Parse(text, sourceName), content);
         return content;
-    } catch (const json::parse_error& e) {
-        problem = "is not valid JSON (at byte " + std::to_string(e.byte) + ")";
+    } catch (const ::json::ReadError& e) {
+        AdsContent none;
+        none.error_ = "Ads content " + std::string(e.what());
+        return none;
     } catch (const json::exception& e) {
         problem = std::string(": ") + e.what();
     } catch (const ContentError& e) {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/app/Assets.h"
+#include "platform/json/Reader.h"
 #include "scenes/content/JsonFields.h"
 
 namespace scenes {
@@ -84,15 +85,14 @@ CarCatalogue CarCatalogue::Load(const std::filesystem::path& file) {
 CarCatalogue CarCatalogue::Parse(std::string_view text, std::string_view sourceName) {
     CarCatalogue catalogue;
     try {
-        const json doc = json::parse(text);
+        const json doc = ::json::Reader::Parse(text, sourceName);
         if (!doc.is_object() || !doc.contains("cars") || !doc["cars"].is_array())
             throw ContentError("must be an object with a list \"cars\"");
         const json& cars = doc["cars"];
         for (size_t i = 0; i < cars.size(); ++i) catalogue.cars_.push_back(ReadEntry(cars[i], i));
-    } catch (const json::parse_error& e) {
+    } catch (const ::json::ReadError& e) {
         catalogue.cars_.clear();
-        catalogue.error_ = "Car catalogue " + std::string(sourceName) + " is not valid JSON (at byte " +
-                           std::to_string(e.byte) + ")";
+        catalogue.error_ = "Car catalogue " + std::string(e.what());
     } catch (const json::exception& e) {
         catalogue.cars_.clear();
         catalogue.error_ = "Car catalogue " + std::string(sourceName) + ": " + e.what();

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/app/Assets.h"
+#include "platform/json/Reader.h"
 #include "scenes/content/CarCatalogue.h"
 #include "scenes/content/JsonFields.h"
 
@@ -109,11 +110,11 @@ DrivingMap DrivingMap::Load(const std::filesystem::path& file) {
 DrivingMap DrivingMap::Parse(std::string_view text, std::string_view sourceName) {
     DrivingMap map;
     try {
-        Read(json::parse(text), map);
+        Read(::json::Reader::Parse(text, sourceName), map);
         return map;
-    } catch (const json::parse_error& e) {
+    } catch (const ::json::ReadError& e) {
         map = {};
-        map.error_ = "Driving map " + std::string(sourceName) + " is not valid JSON (at byte " + std::to_string(e.byte) + ")";
+        map.error_ = "Driving map " + std::string(e.what());
     } catch (const json::exception& e) {
         map = {};
         map.error_ = "Driving map " + std::string(sourceName) + ": " + e.what();

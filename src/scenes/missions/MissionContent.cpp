@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/app/Assets.h"
+#include "platform/json/Reader.h"
 #include "scenes/content/JsonFields.h"
 
 namespace scenes {
@@ -84,12 +85,7 @@ MissionContent::Entry ReadMission(const json& node, const std::string& where, si
 }
 
 MissionContent ParseOrThrow(std::string_view text, std::string_view sourceName) {
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw ContentError("not valid JSON (" + std::string(e.what()) + ")");
-    }
+    const json root = ::json::Reader::Parse(text, sourceName);
     Fields f(root, std::string(sourceName));
     MissionContent content;
     f.Each("meetingPoints", [&](const json& p, const std::string& path) { content.meetingPoints.push_back(ReadPlace(p, path)); });
@@ -113,6 +109,10 @@ MissionContent ParseOrThrow(std::string_view text, std::string_view sourceName) 
 MissionContent MissionContent::Parse(std::string_view json, std::string_view sourceName) {
     try {
         return ParseOrThrow(json, sourceName);
+    } catch (const ::json::ReadError& e) {
+        MissionContent empty;
+        empty.error_ = e.what();
+        return empty;
     } catch (const std::exception& e) {
         MissionContent empty;
         empty.error_ = std::string(sourceName) + ": " + e.what();

@@ -50,7 +50,7 @@ TEST(AdNetworkConfig, BadFieldsAreReportedAndKeepTheirDefaults) {
 TEST(AdNetworkConfig, AMalformedOrMissingFileGivesTheBuiltInDefaults) {
     engine::LogCapture log;
     const auto broken = AdNetworkConfig::FromJson("{\"default\": ", "broken.json");
-    EXPECT_TRUE(log.Contains("broken.json is not valid JSON"));
+    EXPECT_TRUE(log.Contains("broken.json:1:13: syntax error"));
     EXPECT_EQ(broken.defaults.fillRate, 1.0);
     const auto missing = AdNetworkConfig::FromFile("/nonexistent/ad_network.json");
     EXPECT_TRUE(log.Contains("/nonexistent/ad_network.json not found"));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,7 +21,9 @@ class ConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Config::Reset();
-        root_ = fs::temp_directory_path() / ("config-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // The process id keeps runs of the suite from other checkouts out of each other's way.
+        root_ = fs::temp_directory_path() / ("config-test-" + std::to_string(::getpid()) + "-" +
+                                             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root_);
         assets_ = root_ / "assets";
         data_ = root_ / "data";
@@ -85,6 +89,17 @@ TEST_F(ConfigTest, AMalformedFileIsReportedByNameWithoutItsContentAndIgnored) {
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_NE(log.Lines()[0].find(broken.string()), std::string::npos);
     EXPECT_EQ(log.Lines()[0].find("secret"), std::string::npos);
+}
+
+TEST_F(ConfigTest, ANumberOutOfRangeOrDeepNestingIsReportedWithItsPlaceAndIgnored) {
+    Write(assets_ / "config" / "settings.json", "{\"a\": 1e400}");
+    Write(data_ / "settings.json", "{\"b\":" + std::string(20000, '['));
+    engine::LogCapture log;
+    Load();
+    EXPECT_EQ(log.Lines().size(), 2u);
+    EXPECT_TRUE(log.Contains((assets_ / "config" / "settings.json").string() + ":1:11: number out of range"));
+    EXPECT_TRUE(log.Contains((data_ / "settings.json").string() + ":1:69: nested deeper than"));
+    EXPECT_EQ(Config::Get("protected_strings.pass_phrase"), "QWER#TYUIOP@ZXCVB$*NMK4829&PLOK");
 }
 
 TEST_F(ConfigTest, FilesThatAreNotObjectsAndValuesThatAreNotTextAreReported) {

@@ -55,14 +55,14 @@ TEST(ProductCatalogTest, BadEntryRejectsTheWholeFileNamingTheField) {
         {R"({"products": [{"id": "v", "type": "subscription", "period_days": 0}]})", "from 1 to 3660"},
         {R"({"products": [{"id": "c", "type": "consumable"}, {"id": "c", "type": "consumable"}]})", "repeats c"},
         {R"({"products": {}})", "products must be a list"},
-        {R"({"products": [)", "not valid JSON"},
+        {R"({"products": [)", "products.json:1:15: syntax error"},
     };
     for (const auto& [text, says] : cases) {
         const auto catalog = iap::ProductCatalog::Parse(text, "products.json");
         EXPECT_FALSE(catalog.ok()) << text;
         EXPECT_TRUE(catalog.allProducts().empty());
         EXPECT_NE(catalog.error().find(says), std::string::npos) << catalog.error();
-        EXPECT_EQ(catalog.error().rfind("products.json: ", 0), 0u) << catalog.error();
+        EXPECT_EQ(catalog.error().rfind("products.json:", 0), 0u) << catalog.error();
     }
 }
 

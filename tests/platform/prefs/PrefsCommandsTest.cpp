@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "TempDir.h"
 #include "platform/prefs/SqliteStorage.h"
@@ -82,6 +83,67 @@ TEST_F(PrefsCommandsTest, AMalformedValueIsRejectedAndNothingIsWritten) {
     }
     EXPECT_EQ(Tool({"prefs", "get", "k"}).status, 1);
     EXPECT_EQ(Tool({"prefs", "set", "k", "int"}).status, 2);
+}
+
+TEST_F(PrefsCommandsTest, NumbersThatDoNotFitAreRefusedAsOutOfRange) {
+    for (auto [type, value] : {std::pair{"float", "1e-50"}, {"float", "-1e39"}, {"int", "2147483648"}, {"int", "-2147483649"}}) {
+        ToolResult r = Tool({"prefs", "set", "k", type, value});
+        EXPECT_EQ(r.status, 2) << value;
+        EXPECT_NE(r.err.find(std::string("'") + value + "' is out of range for a" + (std::string(type) == "int" ? "n int" : " float")),
+                  std::string::npos) << r.err;
+    }
+    EXPECT_EQ(Tool({"prefs", "set", "k", "float", "1e-45"}).status, 0) << "the smallest float above zero fits";
+    EXPECT_EQ(Tool({"prefs", "get", "k"}).out, "1.40129846e-45\n");
+}
+
+TEST_F(PrefsCommandsTest, AnEmptyKeyOrDataDirectoryIsAUsageError) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"prefs", "set", "", "int", "1"},
+                                                 {"prefs", "get", ""}}) {
+        ToolResult r = Tool(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find("the key must not be empty"), std::string::npos) << r.err;
+    }
+    ToolResult r = Tool({"prefs", "list"}, "");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("--data-dir needs a directory"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(data.File()));
+}
+
+TEST_F(PrefsCommandsTest, ADataDirectoryThatIsAFileIsAnErrorForReadsAsForWrites) {
+    const std::filesystem::path file = scratch.path() / "not-a-dir";
+    prefs_test::WriteBytes(file, "x");
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"prefs", "list"},
+                                                 {"prefs", "get", "Coins"},
+                                                 {"prefs", "set", "Coins", "int", "1"}}) {
+        ToolResult r = Tool(args, file);
+        EXPECT_EQ(r.status, 1) << args[1];
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(file.string()), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("directory"), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(ReadBytes(file), "x");
+}
+
+// The storage keeps a write that failed and reads it back, so the tool must not take the read-back
+// for success. A log left by a crash (never folded back) is already past the shell's file-size
+// limit, so the tool's write, appended to it, fails as on a full disk.
+TEST_F(PrefsCommandsTest, AWriteThatTheDiskRefusesIsAFailure) {
+    { prefs::SqliteStorage(data.File()).SetInt("Coins", 1); }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(data.File().c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "PRAGMA wal_autocheckpoint=0; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                           "WHERE i < 60) INSERT INTO prefs SELECT 'pad' || i, printf('%.4000c', 'x') FROM n;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    ASSERT_GT(std::filesystem::file_size(data.File().string() + "-wal"), 200u * 1024);
+
+    const ToolRun r = ToolRun::Of({"prefs", "set", "Coins", "int", "2"}, data.path(), "trap '' XFSZ; ulimit -f 100; ");
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("could not write 'Coins'"), std::string::npos) << r.err;
+    EXPECT_EQ(prefs::SqliteStorage(data.File()).GetInt("Coins"), 1);
 }
 
 TEST_F(PrefsCommandsTest, AFileThatIsNoDatabaseIsReportedAndLeftAlone) {

@@ -2,6 +2,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -165,6 +166,18 @@ const RefusedFile kRefusedFiles[] = {
          RawConnection(f).Exec("PRAGMA journal_mode=DELETE; PRAGMA user_version=99;");
      },
      "newer version"},
+    // Rows out of key order make lookups miss keys that are there; only the full check sees it.
+    {"RowsOutOfKeyOrder",
+     [](const auto& f) {
+         RawConnection raw(f);
+         raw.Exec("PRAGMA application_id=" + std::to_string(SqliteStorage::kApplicationId) +
+                  "; PRAGMA user_version=" + std::to_string(SqliteStorage::kFormatVersion) +
+                  "; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL COLLATE NOCASE, value) WITHOUT ROWID;"
+                  "INSERT INTO prefs VALUES ('a', 1), ('B', 2), ('c', 3);"
+                  "PRAGMA writable_schema=ON;"
+                  "UPDATE sqlite_schema SET sql=replace(sql, ' COLLATE NOCASE', '') WHERE name='prefs';");
+     },
+     "damaged"},
     {"OursWithoutItsTable",
      [](const auto& f) {
          MakeStoreWith(f, 3);
@@ -209,7 +222,7 @@ TEST(SqliteStorage, APlaceThatCannotHoldAFileIsRefusedWithAdvice) {
     }
 }
 
-TEST(SqliteStorage, AFailedWriteIsLoggedAndTheGameGoesOn) {
+TEST(SqliteStorage, AFailedWriteIsLoggedKeptForReadsAndWrittenOnceTheWayIsClear) {
     TempDir dir;
     SqliteStorage s(dir.File(), std::chrono::milliseconds(20));
     s.SetInt("Coins", 1000);
@@ -218,16 +231,65 @@ TEST(SqliteStorage, AFailedWriteIsLoggedAndTheGameGoesOn) {
         RawConnection other(dir.File());
         other.Exec("BEGIN IMMEDIATE; INSERT INTO prefs VALUES ('tool', 1);");
         EXPECT_NO_THROW(s.SetInt("Coins", 2000));
+        EXPECT_NO_THROW(s.SetInt("Coins", 2500));
         EXPECT_NO_THROW(s.Save());
-        // Reads are not blocked by the other writer.
-        EXPECT_EQ(s.GetInt("Coins"), 1000);
-        EXPECT_TRUE(log.Contains("prefs: could not write \"Coins\" to " + dir.File().string()));
+        // The game goes on with what it wrote, and knows it is not on disk yet.
+        EXPECT_EQ(s.GetInt("Coins"), 2500);
+        EXPECT_EQ(s.UnsavedCount(), 1u);
+        EXPECT_NE(s.UnsavedReason().find("locked"), std::string::npos) << s.UnsavedReason();
+        EXPECT_EQ(log.Count("prefs: could not write \"Coins\" to " + dir.File().string() + ": database is locked"), 1)
+            << "a retry that fails again is not logged again";
         EXPECT_TRUE(log.Contains("prefs: could not save " + dir.File().string()));
         other.Exec("COMMIT;");
     }
-    s.SetInt("Coins", 3000);
-    EXPECT_EQ(s.GetInt("Coins"), 3000);
+    s.SetInt("Other", 1);
+    EXPECT_EQ(s.UnsavedCount(), 0u);
+    EXPECT_EQ(s.UnsavedReason(), "");
+    EXPECT_EQ(SqliteStorage(dir.File()).GetInt("Coins"), 2500);
     EXPECT_EQ(s.GetInt("tool"), 1);
+}
+
+// The child's verdict on a full disk, as its exit status: 0 when every expectation held.
+int WriteOnAFullDisk(const std::filesystem::path& file) {
+    signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG instead of killing us
+    SqliteStorage s(file);
+    s.SetInt("Coins", 1);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlim_t unlimited = limit.rlim_cur;
+    limit.rlim_cur = 256 * 1024;  // the files may not grow past 256 KiB: a full disk
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 10;
+    int written = 0;
+    for (; written < 1000 && s.UnsavedCount() == 0; ++written) s.SetString("k" + std::to_string(written), std::string(1000, 'v'));
+    if (s.UnsavedCount() != 1) return 11;
+    s.SetInt("Coins", 2);
+    s.SetInt("Coins", 3);
+    if (s.UnsavedCount() < 1 || s.GetInt("Coins") != 3 || s.UnsavedReason().empty()) return 12;
+    if (s.Keys().size() != static_cast<std::size_t>(written) + 1) return 13;
+    limit.rlim_cur = unlimited;  // room again
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 14;
+    s.Save();
+    return s.UnsavedCount() == 0 ? 0 : 15;
+}
+
+TEST(SqliteStorage, OnAFullDiskNothingIsLostThatTheDiskTakesBeforeTheEnd) {
+    TempDir dir;
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(WriteOnAFullDisk(dir.File()));
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "see WriteOnAFullDisk for what this status means";
+    EXPECT_EQ(IntegrityCheck(dir.File()), "ok");
+    SqliteStorage s(dir.File());
+    EXPECT_EQ(s.GetInt("Coins"), 3);
+    const auto keys = s.Keys();
+    EXPECT_GT(keys.size(), 10u) << "the limit hit before anything was written; the test tested nothing";
+    for (const auto& k : keys)
+        if (k.key != "Coins") {
+            EXPECT_EQ(k.text, std::string(1000, 'v')) << k.key;
+        }
 }
 
 TEST(SqliteStorage, ReadsFollowAnotherProcessesWritesAsTheyLand) {

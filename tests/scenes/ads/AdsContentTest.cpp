@@ -63,7 +63,7 @@ TEST(AdsContentTest, AProblemRejectsTheFileAndNamesTheField) {
         {R"({"rect_banners": [{"screen": "map", "id": "r", "ad_unit_id": "x"}]})", "rect_banners[0].screen must be one of"},
         {R"({"rewarded": "r"})", "rewarded must be an object"},
         {R"([1, 2])", "must be an object"},
-        {R"({"banners": [)", "is not valid JSON"},
+        {R"({"banners": [)", "ads.json:1:14: syntax error"},
     };
     for (const auto& c : cases) {
         const AdsContent content = AdsContent::Parse(c.json, "ads.json");

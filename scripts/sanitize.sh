@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds and runs the whole test suite under a sanitizer, in a build directory of its own.
+# Usage: scripts/sanitize.sh address|thread   (address: AddressSanitizer and UBSan, in build-asan/;
+# thread: ThreadSanitizer, in build-tsan/). BRIMVALE_BUILD_DIR overrides the directory.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+case "${1:-}" in
+  address) option=BRIMVALE_SANITIZE; default_dir="$root/build-asan" ;;
+  thread) option=BRIMVALE_SANITIZE_THREAD; default_dir="$root/build-tsan" ;;
+  *) echo "usage: scripts/sanitize.sh address|thread" >&2; exit 2 ;;
+esac
+build="${BRIMVALE_BUILD_DIR:-$default_dir}"
+# Benchmarks measure nothing useful under a sanitizer; leaving them out halves the build.
+BRIMVALE_BUILD_DIR="$build" "$root/scripts/build.sh" "-D$option=ON" -DBRIMVALE_BENCH=OFF
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+export TSAN_OPTIONS="${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}"
+cd "$build"
+ctest --output-on-failure -j"$(nproc)" --timeout 900

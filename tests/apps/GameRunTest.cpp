@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/app/Assets.h"
+#include "platform/prefs/SqliteStorage.h"
+#include "platform/prefs/TempDir.h"
+
+namespace fs = std::filesystem;
+using prefs_test::ReadBytes;
+using prefs_test::TempDir;
+
+namespace {
+
+std::string Quoted(const std::string& word) {
+    std::string q = "'";
+    for (char c : word) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+struct Outcome {
+    int status = -1;
+    std::string err;
+};
+
+// Runs the game through the shell, with `prefix` before it (environment, limits).
+Outcome Game(const std::vector<std::string>& args, const fs::path& scratch, const std::string& prefix = "") {
+    std::string command = Quoted(BRIMVALE_DRIVE_EXE);
+    for (const std::string& a : args) command += " " + Quoted(a);
+    const fs::path errFile = scratch / "stderr.txt";
+    const std::string line = prefix + command + " >/dev/null 2>" + Quoted(errFile.string());
+    const int raw = std::system(("bash -c " + Quoted(line)).c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadBytes(errFile)};
+}
+
+TEST(GameRun, BadArgumentsAreUsageErrors) {
+    TempDir scratch;
+    const std::vector<std::vector<std::string>> cases = {
+        {"--seconds", "nan"}, {"--seconds", "inf"}, {"--seconds", "-1"}, {"--frames", "1.5"},
+        {"--data-dir", ""},   {"--seconds"},        {"--bogus"},
+    };
+    for (const auto& args : cases) {
+        const Outcome r = Game(args, scratch.path());
+        EXPECT_EQ(r.status, 2) << args[0];
+        EXPECT_NE(r.err.find("usage: brimvale-drive"), std::string::npos) << r.err;
+    }
+}
+
+// A copy of the shipped assets with one content file replaced.
+fs::path AssetsWith(const fs::path& root, const std::string& file, const std::string& text) {
+    const fs::path assets = root / "assets";
+    fs::copy(app::Assets::Root(), assets, fs::copy_options::recursive);
+    std::ofstream(assets / "content" / file, std::ios::trunc) << text;
+    return assets;
+}
+
+TEST(GameRun, BrokenContentStopsTheGameBeforeItTouchesSavedData) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"cars.json", R"({"cars": [{"name": "Rex", "class": "A_Class", "price": -5}]})", "cars.json: cars[0].price must be"},
+        {"missions.json", "{\n  \"missions\": [1e999]\n}", "missions.json:2:20: number out of range"},
+        {"driving_map.json", R"({"road": {"points": []}})", "driving_map.json: road.points"},
+        {"ad_network.json", R"({"default": {"fill_rate": 2}})", "ad_network.json: default.fill_rate must be"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        TempDir dir;
+        const fs::path assets = AssetsWith(dir.path(), c.file, c.text);
+        const fs::path data = dir.path() / "data";
+        fs::create_directories(data);
+        { prefs::SqliteStorage(data / "prefs.sqlite3").SetInt("Coins", 4321); }
+        const std::string before = ReadBytes(data / "prefs.sqlite3");
+        const Outcome r = Game({"--autoplay", "--seconds", "5", "--data-dir", data.string()}, dir.path(),
+                           "BRIMVALE_ASSETS_DIR=" + Quoted(assets.string()) + " ");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("brimvale-drive: broken content: "), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(ReadBytes(data / "prefs.sqlite3"), before);
+        EXPECT_FALSE(fs::exists(data / "brimvale-drive.log"));
+    }
+}
+
+// A disk that fills up: no file of the game may grow past the shell's file-size limit, and the
+// signal that limit would send is ignored, so writes fail as they do on a full disk.
+TEST(GameRun, OnAFullDiskThePlayerIsToldOnceAndTheGameExitsWithFailure) {
+    TempDir dir;
+    const Outcome r = Game({"--autoplay", "--seconds", "120", "--data-dir", dir.path().string()}, dir.path(),
+                       "trap '' XFSZ; ulimit -f 100; ");
+    EXPECT_EQ(r.status, 1) << r.err;
+    const std::string notice = "Your progress cannot be saved (";
+    const auto first = r.err.find(notice);
+    ASSERT_NE(first, std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(notice, first + 1), std::string::npos) << "told more than once";
+    EXPECT_NE(r.err.find("saved values could not be written to " + (dir.path() / "prefs.sqlite3").string()),
+              std::string::npos) << r.err;
+    EXPECT_EQ(prefs::SqliteStorage(dir.path() / "prefs.sqlite3").UnsavedCount(), 0u);
+}
+
+TEST(GameRun, WithRoomOnTheDiskTheSameSessionExitsCleanly) {
+    TempDir dir;
+    const Outcome r = Game({"--autoplay", "--seconds", "120", "--data-dir", dir.path().string()}, dir.path());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("cannot be saved"), std::string::npos) << r.err;
+}
+
+}  // namespace
