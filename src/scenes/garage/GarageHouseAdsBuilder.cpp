@@ -65,7 +65,8 @@ void GarageHouseAdsBuilder::Build(engine::Transform* mainMenu, bool autoplay) {
     registry->fileUrl = app::Config::Get("houseads.feed_url");
     BuildFullScreenLayer(*registry, autoplay);
 
-    HouseAdPresenters::Banner(mainMenu, {1.0f, 0.5f}, {-130, 60}, 250, 3);
+    // Below the store, VIP and ad-removal buttons of the top-right corner.
+    HouseAdPresenters::Banner(mainMenu, {1.0f, 0.5f}, {-130, -20}, 250, 3);
     HouseAdPresenters::Icon(mainMenu, {0.0f, 0.0f}, {80, 150}, 100);
 }
 

@@ -42,7 +42,8 @@ using engine::Transform;
 using engine::Vector2;
 using ui::Widgets;
 
-constexpr Color kPanel{0.05f, 0.06f, 0.08f, 0.92f};
+// Opaque: these screens lie over the garage's own panels.
+constexpr Color kPanel{0.05f, 0.06f, 0.08f, 1.0f};
 constexpr Color kOn{0.20f, 0.70f, 0.30f, 1.0f};
 constexpr Color kOff{0.45f, 0.45f, 0.48f, 1.0f};
 constexpr Color kAvatarColors[MenuFrameBuilder::kAvatarCount] = {
@@ -259,10 +260,11 @@ void BuildOptions(Transform* canvas, MenuFrameControls& controls) {
 }
 
 void AvatarRow(Transform* root, RgistrationUI* registration, MenuFrameControls& controls) {
+    // The frames first, so that the chosen avatar's frame shows round it, behind the picture.
+    auto* borders = Widgets::MakeRect(root, "Borders")->gameObject()->AddComponent<AvatarBorder>();
     GameObject* row = Widgets::MakeRect(root, "Avatars")->gameObject();
     UiLayout::Place(row->GetComponent<ui::RectTransform>(), {0.5f, 0.45f}, {0, 0}, {480, 96});
     auto* group = row->AddComponent<ToggleButtonsGroup>();
-    auto* borders = Widgets::MakeRect(root, "Borders")->gameObject()->AddComponent<AvatarBorder>();
     borders->toggleButtonsGroup = group;
     for (int i = 0; i < MenuFrameBuilder::kAvatarCount; ++i) {
         registration->Avatars.push_back(AvatarSprite(i));
