@@ -9,16 +9,16 @@
 
 namespace scenes {
 
-GetRewards* RewardButtonBuilder::Build(engine::Transform* screen, const Spec& spec) {
-    ui::Button* button = UiLayout::Button(screen, spec.name, spec.label, spec.anchor, spec.offset, spec.size);
-    ui::Text* notice = UiLayout::Label(screen, spec.name + "NoAd", "NO AD READY: TRY AGAIN SOON", {0.5f, 0.08f}, {0, 0},
+GetRewards* RewardButtonBuilder::Build(engine::Transform* screen, const Offer& offer) {
+    ui::Button* button = UiLayout::Button(screen, offer.name, offer.label, offer.anchor, offer.offset, offer.size);
+    ui::Text* notice = UiLayout::Label(screen, offer.name + "NoAd", "NO AD READY: TRY AGAIN SOON", {0.5f, 0.08f}, {0, 0},
                                        {380, 28});
     notice->gameObject()->SetActive(false);
 
     auto* trigger = button->gameObject()->AddComponent<GetRewards>();
-    trigger->Reward = spec.reward;
+    trigger->Reward = offer.reward;
     trigger->AddToPrefs = true;
-    trigger->PrefsKey = spec.key;
+    trigger->PrefsKey = offer.key;
     trigger->Notification = notice->gameObject();
 
     engine::Ref<engine::GameObject> noAd = notice->gameObject();
@@ -26,8 +26,8 @@ GetRewards* RewardButtonBuilder::Build(engine::Transform* screen, const Spec& sp
         if (noAd) noAd->SetActive(false);
     });
     button->onClick.AddListener(trigger, &GetRewards::ShowRewardedAd);
-    if (!spec.logAs.empty()) {
-        const std::string line = GrantLine(spec.logAs, spec.reward);
+    if (!offer.logAs.empty()) {
+        const std::string line = GrantLine(offer.logAs, offer.reward);
         trigger->OnRewarded.AddListener([line] { engine::Debug::Log(line); });
     }
     return trigger;

@@ -16,7 +16,7 @@ namespace scenes {
 // again at the next press). With `logAs`, every grant is logged naming the button.
 class RewardButtonBuilder {
 public:
-    struct Spec {
+    struct Offer {
         std::string name;
         std::string label;
         engine::Vector2 anchor{0.5f, 0.5f};
@@ -27,7 +27,7 @@ public:
         std::string logAs;  // empty: grants are not logged
     };
 
-    static GetRewards* Build(engine::Transform* screen, const Spec& spec);
+    static GetRewards* Build(engine::Transform* screen, const Offer& offer);
     // The log line of a grant: "Autoplay: reward granted by <button>: 1 Cans".
     static std::string GrantLine(const std::string& button, const CustomReward& reward);
 };
