@@ -26,14 +26,17 @@
 // BM_CarsDriving/N: the free-drive scene with N cars on the road, the player's and N - 1 AI
 // cars round the road's waypoints. Counters: frame_us, us_per_car (frame_us / N).
 #include <benchmark/benchmark.h>
-#include <LinearMath/btAlignedAllocator.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <execinfo.h>
 #include <memory>
 #include <new>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/PrefKeys.h"
@@ -49,6 +52,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/MemoryStorage.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/Text.h"
 #include "platform/vehicle/AiCarController.h"
 #include "platform/vehicle/CarBuilder.h"
 #include "platform/vehicle/CarController.h"
@@ -67,12 +71,75 @@
 namespace {
 std::atomic<long long> allocations{0};
 
+// BRIMVALE_ALLOC_TRACE=1: the call stacks that allocate inside the measured frames are kept
+// (distinct stacks, with how often each allocated) and written to standard error when the
+// benchmark ends, as binary+offset lines for addr2line. Fixed storage: the tracer must not
+// allocate itself.
+class AllocationTrace {
+public:
+    static constexpr int kDepth = 28;
+    static constexpr int kStacks = 256;
+
+    static AllocationTrace& Get() {
+        static AllocationTrace trace;
+        return trace;
+    }
+    bool wanted() const { return wanted_; }
+    void Measure(bool on) { measuring_ = on && wanted_; }
+    void Record() {
+        if (!measuring_ || inside_) return;
+        inside_ = true;
+        void* frames[kDepth];
+        const int depth = backtrace(frames, kDepth);
+        Stack* slot = nullptr;
+        for (int i = 0; i < used_ && !slot; ++i)
+            if (stacks_[i].depth == depth && std::equal(frames, frames + depth, stacks_[i].frames)) slot = &stacks_[i];
+        if (!slot && used_ < kStacks) {
+            slot = &stacks_[used_++];
+            slot->depth = depth;
+            std::copy(frames, frames + depth, slot->frames);
+        }
+        if (slot) ++slot->count;
+        inside_ = false;
+    }
+    void Print(const char* benchmark) {
+        if (used_ > 0) dprintf(2, "==== allocating call stacks of %s\n", benchmark);
+        for (int i = 0; i < used_; ++i) {
+            dprintf(2, "---- %lld allocation(s) from:\n", stacks_[i].count);
+            backtrace_symbols_fd(stacks_[i].frames, stacks_[i].depth, 2);
+        }
+        used_ = 0;
+    }
+
+private:
+    AllocationTrace() : wanted_(std::getenv("BRIMVALE_ALLOC_TRACE") != nullptr) {
+        // The first backtrace loads the unwinder, which allocates: done here, outside the frames.
+        void* frames[1];
+        if (wanted_) backtrace(frames, 1);
+    }
+    struct Stack {
+        void* frames[kDepth];
+        int depth = 0;
+        long long count = 0;
+    };
+    bool wanted_ = false;
+    // Per thread: only the frame loop's own allocations are traced.
+    static thread_local bool measuring_;
+    static thread_local bool inside_;
+    int used_ = 0;
+    Stack stacks_[kStacks];
+};
+thread_local bool AllocationTrace::measuring_ = false;
+thread_local bool AllocationTrace::inside_ = false;
+
 void* Counted(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    AllocationTrace::Get().Record();
     return std::malloc(size ? size : 1);
 }
 void* CountedAligned(std::size_t size, std::align_val_t alignment) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    AllocationTrace::Get().Record();
     const auto a = static_cast<std::size_t>(alignment);
     return std::aligned_alloc(a, (size + a - 1) / a * a);
 }
@@ -81,10 +148,6 @@ void* Required(void* p) {
     return p;
 }
 
-// Bullet allocates through its own hook, not operator new.
-void* CountedBullet(std::size_t size) { return Counted(size); }
-void FreeBullet(void* p) { std::free(p); }
-const bool bulletCounted = (btAlignedAllocSetCustom(CountedBullet, FreeBullet), true);
 }  // namespace
 
 // GCC sees the replaced operator new return what malloc gave and takes free in operator delete
@@ -233,26 +296,57 @@ void BM_FrameCost(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameCost)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_AllocationsPerFrame(benchmark::State& state, int mode) {
-    (void)bulletCounted;
+// How many labels of the scene show another text than after the last look. Looked at between
+// frames, outside the counted span (its own copies allocate).
+class LabelWatch {
+public:
+    int Changed() {
+        int changed = 0;
+        std::unordered_map<uint64_t, std::string> now;
+        for (ui::Text* label : engine::FindObjectsOfType<ui::Text>(true)) {
+            auto before = shown_.find(label->GetInstanceID());
+            if (before != shown_.end() && before->second != label->text) ++changed;
+            now.emplace(label->GetInstanceID(), label->text);
+        }
+        shown_ = std::move(now);
+        return changed;
+    }
+
+private:
+    std::unordered_map<uint64_t, std::string> shown_;  // by instance id: a label made later is new, not changed
+};
+
+void BM_AllocationsPerFrame(benchmark::State& state, int mode, const char* name) {
     DrivingSession session(mode);
-    long long frames = 0, counted = 0, allocating = 0;
+    LabelWatch labels;
+    labels.Changed();
+    long long frames = 0, counted = 0, allocating = 0, changedLabels = 0, beyondLabels = 0;
+    AllocationTrace& trace = AllocationTrace::Get();
     for (auto _ : state) {
         for (int i = 0; i < kFramesPerSecond; ++i) {
             const long long before = allocations.load(std::memory_order_relaxed);
+            trace.Measure(true);
             session.engine().RunFrames(1);
+            trace.Measure(false);
             const long long made = allocations.load(std::memory_order_relaxed) - before;
+            const int changed = labels.Changed();
             counted += made;
             allocating += made > 0 ? 1 : 0;
+            changedLabels += changed;
+            beyondLabels += std::max(0LL, made - changed);
             ++frames;
         }
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(counted) / static_cast<double>(frames);
-    state.counters["allocating_frames"] = static_cast<double>(allocating) / static_cast<double>(frames);
+    const auto perFrame = [frames](long long n) { return static_cast<double>(n) / static_cast<double>(frames); };
+    state.counters["allocs_per_frame"] = perFrame(counted);
+    state.counters["allocating_frames"] = perFrame(allocating);
+    state.counters["labels_changed_per_frame"] = perFrame(changedLabels);
+    state.counters["beyond_labels_per_frame"] = perFrame(beyondLabels);
+    trace.Print(name);
 }
 // Two minutes of game time: in missions mode the scripted player meets, accepts and drives missions.
-BENCHMARK_CAPTURE(BM_AllocationsPerFrame, free_drive, 0)->Unit(benchmark::kMillisecond)->Iterations(120);
-BENCHMARK_CAPTURE(BM_AllocationsPerFrame, missions, 1)->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK_CAPTURE(BM_AllocationsPerFrame, free_drive, 0, "free_drive")->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK_CAPTURE(BM_AllocationsPerFrame, missions, 1, "missions")->Unit(benchmark::kMillisecond)->Iterations(120);
 
 // N - 1 AI cars spread round the road behind the spawn point, each driving the road's waypoints.
 void AddTraffic(int cars) {

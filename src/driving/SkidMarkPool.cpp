@@ -6,32 +6,69 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/TrailMesh.h"
 
-std::deque<engine::Ref<engine::GameObject>>& SkidMarkPool::Marks() {
-    static std::deque<engine::Ref<engine::GameObject>> marks;
+SkidMarkPool::Marks& SkidMarkPool::Laid() {
+    static Marks marks;
     return marks;
 }
 
+SkidMarkPool::Marks& SkidMarkPool::Spare() {
+    static Marks marks;
+    return marks;
+}
+
+// Marks go with their scene; the pool forgets them then.
+void SkidMarkPool::ForgetGone() {
+    const auto gone = [](const engine::Ref<engine::GameObject>& m) { return !m; };
+    std::erase_if(Laid(), gone);
+    std::erase_if(Spare(), gone);
+}
+
 size_t SkidMarkPool::size() {
-    auto& marks = Marks();
-    std::erase_if(marks, [](const engine::Ref<engine::GameObject>& m) { return !m; });
-    return marks.size();
+    ForgetGone();
+    return Laid().size();
+}
+
+size_t SkidMarkPool::prepared() {
+    ForgetGone();
+    return Spare().size();
+}
+
+void SkidMarkPool::Prepare(const engine::Prefab& prefab, size_t count) {
+    ForgetGone();
+    count = std::min(count, kCapacity);
+    Laid().reserve(kCapacity);
+    if (Laid().size() + Spare().size() >= count) return;
+    engine::GameObject* holder = engine::GameObject::Create("Skid marks");
+    while (Laid().size() + Spare().size() < count) {
+        // Made switched on, so Awake builds each mark's mesh now, then switched off until laid.
+        engine::GameObject* mark = prefab.Instantiate(holder->transform());
+        if (!mark) return;
+        mark->SetActive(false);
+        Spare().emplace_back(mark);
+    }
 }
 
 engine::GameObject* SkidMarkPool::Take(const engine::Prefab& prefab, engine::Vector3 position,
                                        engine::Quaternion rotation, engine::Transform* parent) {
-    auto& marks = Marks();
-    // Marks go with their scene; the pool forgets them then.
-    std::erase_if(marks, [](const engine::Ref<engine::GameObject>& m) { return !m; });
+    ForgetGone();
+    Marks& laid = Laid();
+    Marks& spare = Spare();
     engine::GameObject* mark = nullptr;
-    if (marks.size() >= kCapacity) {
-        mark = marks.front().get();
-        marks.pop_front();
+    if (!spare.empty()) {
+        mark = spare.back().get();
+        spare.pop_back();
+        mark->transform()->SetParent(parent);
+        mark->transform()->SetPositionAndRotation(position, rotation);
+        mark->SetActive(true);
+    } else if (laid.size() >= kCapacity) {
+        mark = laid.front().get();
+        laid.erase(laid.begin());
         mark->transform()->SetParent(parent);
         mark->transform()->SetPositionAndRotation(position, rotation);
         if (auto* trail = mark->GetComponent<render::TrailMesh>()) trail->Clear();
     } else {
         mark = prefab.Instantiate(position, rotation, parent);
     }
-    if (mark) marks.emplace_back(mark);
+    if (mark) laid.emplace_back(mark);
     return mark;
 }

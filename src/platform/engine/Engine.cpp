@@ -13,6 +13,7 @@
 #include "platform/engine/QualitySettings.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/ScratchList.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/VirtualClock.h"
 
@@ -175,7 +176,9 @@ bool Engine::RunUntil(const std::function<bool()>& done, double maxSeconds) {
 }
 
 void Engine::RunStarts() {
-    std::vector<Ref<Component>> batch;
+    // The queue's storage goes round between the two lists, so starting components allocates
+    // nothing once both have grown.
+    std::vector<Ref<Component>> batch = std::move(spareStarts_);
     batch.swap(startQueue_);
     for (auto& ref : batch) {
         Component* c = ref.get();
@@ -189,6 +192,8 @@ void Engine::RunStarts() {
                 if (c->callbacks_ & (1u << l)) Register(c, l);
         }
     }
+    batch.clear();
+    spareStarts_ = std::move(batch);
 }
 
 void Engine::RunFixedSteps() {
@@ -248,7 +253,8 @@ void Engine::Unregister(Component* c, int list) {
 void Engine::RunDeferredDestroys() {
     if (deferred_.empty()) return;
     double now = Time::state_.time;
-    std::vector<Ref<Object>> due;
+    ScratchList<Ref<Object>> scratch;
+    std::vector<Ref<Object>>& due = scratch.list;
     std::erase_if(deferred_, [&](DeferredDestroy& d) {
         if (!d.object) return true;
         if (d.due > now) return false;
@@ -322,7 +328,10 @@ void Engine::ReplaceActiveScene(std::unique_ptr<Scene> scene) {
 
 void Engine::ForEachGameObject(const std::function<void(GameObject*)>& visit, bool includeInactive) {
     for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
-        for (GameObject* root : scene->GetRootGameObjects()) {
+        // The roots as they were: the visitor may create, move or destroy objects.
+        ScratchList<GameObject*> roots;
+        for (const auto& r : scene->roots_) roots.list.push_back(r.get());
+        for (GameObject* root : roots.list) {
             if (!includeInactive && !root->activeInHierarchy()) continue;
             root->ForEachInHierarchy(visit, includeInactive);
         }

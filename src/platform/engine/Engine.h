@@ -135,6 +135,7 @@ private:
     std::vector<Component*> lists_[kFrameListCount];
     bool listHoles_[kFrameListCount] = {};
     std::vector<Ref<Component>> startQueue_;
+    std::vector<Ref<Component>> spareStarts_;  // the last batch's storage, for the next
     std::vector<Ref<Component>> awakeQueue_;
     int awakeBatchDepth_ = 0;
 

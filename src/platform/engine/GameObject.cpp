@@ -4,38 +4,9 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/ScratchList.h"
 
 namespace engine {
-
-namespace {
-
-// A list for one activation walk, taken from and given back to a pool of spare ones, so that
-// switching objects on and off (blinking lights, checkpoints) allocates nothing once the pool
-// is warm. Walks nest (an OnEnable that switches another object on), hence a pool, not one list.
-// Main thread only, like everything that changes objects.
-template <class T>
-struct Scratch {
-    Scratch() {
-        if (auto& spare = Spare(); !spare.empty()) {
-            list = std::move(spare.back());
-            spare.pop_back();
-        }
-    }
-    ~Scratch() {
-        list.clear();
-        Spare().push_back(std::move(list));
-    }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-
-    static std::vector<std::vector<T>>& Spare() {
-        static std::vector<std::vector<T>> spare;
-        return spare;
-    }
-    std::vector<T> list;
-};
-
-}  // namespace
 
 GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(this) {}
 
@@ -102,7 +73,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::RefreshActiveInHierarchy() {
     // Collect the objects whose state flips, parents first, then run their callbacks; the
     // callbacks may change the hierarchy, so the walk is done before any of them runs.
-    Scratch<GameObject*> changed;
+    ScratchList<GameObject*> changed;
     auto walk = [&changed](auto& self, GameObject* go, bool parentActive) -> void {
         bool now = parentActive && go->activeSelf_;
         if (now == go->activeInHierarchy_) return;
@@ -117,7 +88,7 @@ void GameObject::RefreshActiveInHierarchy() {
 
 void GameObject::ApplyActivation(const std::vector<GameObject*>& subtree, bool active) {
     Engine& e = Engine::Current();
-    Scratch<Ref<Component>> components;
+    ScratchList<Ref<Component>> components;
     for (GameObject* go : subtree)
         for (auto& c : go->components_) components.list.emplace_back(c.get());
     for (auto& ref : components.list) {

@@ -48,6 +48,8 @@ public:
     template <class T> T* GetComponentInParent() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // The same into `out` (cleared first), for callers that keep a list to reuse.
+    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
@@ -137,13 +139,20 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
+    GetComponentsInChildren(out, includeInactive);
+    return out;
+}
+
+template <class T>
+void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    out.clear();
     const_cast<GameObject*>(this)->ForEachInHierarchy(
         [&out](GameObject* go) {
-            auto found = go->GetComponents<T>();
-            out.insert(out.end(), found.begin(), found.end());
+            for (const auto& c : go->components_)
+                if (!c->IsDestroying())
+                    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         },
         includeInactive);
-    return out;
 }
 
 }  // namespace engine

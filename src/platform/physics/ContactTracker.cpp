@@ -15,7 +15,7 @@ constexpr float kTouchDistance = 0.01f;
 void ContactTracker::Gather(btDispatcher& dispatcher) {
     touches_.clear();
     points_.clear();
-    index_.clear();
+    std::fill(index_.begin(), index_.end(), -1);
     events_.clear();
     const int manifolds = dispatcher.getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
@@ -51,10 +51,35 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
 int ContactTracker::TouchFor(Collider* a, Collider* b, bool trigger, bool& swapped) {
     swapped = a->GetInstanceID() > b->GetInstanceID();
     if (swapped) std::swap(a, b);
-    Key key{a->GetInstanceID(), b->GetInstanceID(), trigger};
-    auto [it, added] = index_.try_emplace(key, static_cast<int>(touches_.size()));
-    if (added) touches_.push_back(Touch{key, a, b, {}});
-    return it->second;
+    const Key key{a->GetInstanceID(), b->GetInstanceID(), trigger};
+    if ((touches_.size() + 1) * 2 > index_.size()) GrowIndex();
+    const size_t mask = index_.size() - 1;
+    for (size_t slot = SlotOf(key);; slot = (slot + 1) & mask) {
+        int& at = index_[slot];
+        if (at < 0) {
+            at = static_cast<int>(touches_.size());
+            touches_.push_back(Touch{key, a, b, {}});
+            return at;
+        }
+        if (touches_[static_cast<size_t>(at)].key == key) return at;
+    }
+}
+
+size_t ContactTracker::SlotOf(const Key& key) const {
+    // Instance ids are handed out in sequence; the multiplications spread them over the top bits.
+    const uint64_t h = ((key.a * 0x9E3779B97F4A7C15ull) ^ key.b ^ (key.trigger ? 0x5555ull : 0)) * 0xBF58476D1CE4E5B9ull;
+    return static_cast<size_t>(h >> (64 - indexBits_));
+}
+
+void ContactTracker::GrowIndex() {
+    indexBits_ = std::max(indexBits_ + 1, 6);
+    index_.assign(size_t{1} << indexBits_, -1);
+    const size_t mask = index_.size() - 1;
+    for (size_t t = 0; t < touches_.size(); ++t) {
+        size_t slot = SlotOf(touches_[t].key);
+        while (index_[slot] >= 0) slot = (slot + 1) & mask;
+        index_[slot] = static_cast<int>(t);
+    }
 }
 
 void ContactTracker::Diff() {

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Vector3.h"
@@ -50,9 +49,6 @@ private:
         bool trigger;
         auto operator<=>(const Key&) const = default;
     };
-    struct KeyHash {
-        size_t operator()(const Key& k) const { return std::hash<uint64_t>()(k.a * 0x9E3779B97F4A7C15ull ^ k.b) ^ k.trigger; }
-    };
     struct Touch {
         Key key;
         Collider* first;
@@ -65,12 +61,17 @@ private:
     };
 
     int TouchFor(Collider* a, Collider* b, bool trigger, bool& swapped);
+    size_t SlotOf(const Key& key) const;
+    void GrowIndex();
     void Diff();
 
     std::vector<Touch> touches_;  // this step, in discovery order
     std::vector<int> order_;      // touches_ sorted by key
     std::vector<RawPoint> points_;
-    std::unordered_map<Key, int, KeyHash> index_;
+    // This step's touches by key: open addressing over touches_, -1 for a free slot, a power of
+    // two long and never more than half full. Kept between steps (a new pair allocates nothing).
+    std::vector<int> index_;
+    int indexBits_ = 0;
     std::vector<Touch> previous_;  // the pairs that touched in the last step, sorted by key
     std::vector<Event> events_;
 };

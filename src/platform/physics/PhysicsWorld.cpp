@@ -12,6 +12,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/BulletLink.h"
+#include "platform/physics/BulletPool.h"
 #include "platform/physics/PhysicsWorldContactDispatch.h"
 #include "platform/physics/PhysicsWorldPlacement.h"
 #include "platform/physics/PhysicsWorldPoseSync.h"
@@ -103,7 +104,9 @@ PhysicsWorld* PhysicsWorld::Find() {
     return engine ? engine->GetSystem<PhysicsWorld>() : nullptr;
 }
 
-PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>(*this)) {
+// The pool is Bullet's allocator from before main; naming it here also keeps it in every program
+// that has a physics world.
+PhysicsWorld::PhysicsWorld() : bullet_((BulletPool::Install(), std::make_unique<Bullet>(*this))) {
     parentSubscription_ = engine::Transform::ParentChanged.Subscribe([this](engine::Transform* t) { Reseat(t); });
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/ScratchList.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/CollisionListener.h"
@@ -21,13 +22,14 @@ namespace {
 // destroy components.
 template <class Listener, class Call>
 void Notify(Collider& self, Call&& call) {
-    std::vector<engine::Ref<engine::Component>> targets;
+    engine::ScratchList<engine::Ref<engine::Component>> scratch;
+    std::vector<engine::Ref<engine::Component>>& targets = scratch.list;
     engine::GameObject* own = self.gameObject();
     RigidBody* body = self.attachedRigidbody();
     for (engine::GameObject* go : {own, body && body->gameObject() != own ? body->gameObject() : nullptr}) {
         if (!go) continue;
-        for (Listener* l : go->GetComponents<Listener>())
-            if (auto* c = dynamic_cast<engine::Component*>(l)) targets.emplace_back(c);
+        for (const auto& c : go->components())
+            if (!c->IsDestroying() && dynamic_cast<Listener*>(c.get())) targets.emplace_back(c.get());
     }
     for (auto& ref : targets) {
         engine::Component* c = ref.get();
@@ -45,9 +47,10 @@ void PhysicsWorld::ContactDispatch::Dispatch() {
         engine::Ref<Collider> first, second;
         int touch;
     };
-    // Handles first: the calls may destroy any of these colliders.
-    std::vector<Pending> pending;
-    pending.reserve(events.size());
+    // Handles first: the calls may destroy any of these colliders. The lists come from scratch
+    // pools, so a contact that begins or ends allocates nothing once they are warm.
+    engine::ScratchList<Pending> pendingList;
+    std::vector<Pending>& pending = pendingList.list;
     for (const auto& e : events) pending.push_back(Pending{e.kind, e.first, e.second, e.touch});
 
     using Kind = ContactTracker::Kind;
@@ -56,7 +59,9 @@ void PhysicsWorld::ContactDispatch::Dispatch() {
         const RigidBody* body = c.attachedRigidbody();
         return body ? body->stepVelocity_ : Vector3{};
     };
-    std::vector<ContactTracker::Point> points;
+    engine::ScratchList<ContactTracker::Point> pointList;
+    std::vector<ContactTracker::Point>& points = pointList.list;
+    engine::ScratchList<ContactPoint> contactList;
     for (const Pending& p : pending) {
         for (int side = 0; side < 2; ++side) {
             const engine::Ref<Collider>& selfRef = side == 0 ? p.first : p.second;
@@ -93,7 +98,7 @@ void PhysicsWorld::ContactDispatch::Dispatch() {
                     if (enter) {
                         collision.impulse = w_.contacts_.ImpulseOnFirst(p.touch) * sign;
                         w_.contacts_.PointsOf(p.touch, points);
-                        collision.contacts.reserve(points.size());
+                        collision.contacts.swap(contactList.list);
                         for (const auto& pt : points)
                             collision.contacts.push_back(ContactPoint{pt.point, pt.normal * sign, pt.separation, self, other});
                     }
@@ -104,6 +109,9 @@ void PhysicsWorld::ContactDispatch::Dispatch() {
                             l.OnCollisionExit(collision);
                         return true;
                     });
+                    // The points' storage goes back for the next contact.
+                    collision.contacts.clear();
+                    contactList.list.swap(collision.contacts);
                     break;
                 }
             }

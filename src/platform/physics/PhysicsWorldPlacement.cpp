@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ScratchList.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/BulletLink.h"
 #include "platform/physics/Collider.h"
@@ -115,15 +116,17 @@ RigidBody* PhysicsWorld::Placement::BodyFor(const WheelCollider* w) const {
 void PhysicsWorld::Placement::ApplyPendingChanges() {
     if (w_.dirtyColliders_.empty() && w_.dirtyBodies_.empty() && !w_.wheelsDirty_) return;
     // Colliders first: they tell which bodies need a new shape.
-    std::vector<Collider*> colliders;
-    colliders.swap(w_.dirtyColliders_);
-    for (Collider* c : colliders) {
+    // Taken out by swapping with lists kept from the last time, so switching a collider on
+    // allocates nothing once they have grown.
+    engine::ScratchList<Collider*> colliders;
+    colliders.list.swap(w_.dirtyColliders_);
+    for (Collider* c : colliders.list) {
         c->dirty_ = false;
         Place(c);
     }
-    std::vector<RigidBody*> bodies;
-    bodies.swap(w_.dirtyBodies_);
-    for (RigidBody* b : bodies) {
+    engine::ScratchList<RigidBody*> bodies;
+    bodies.list.swap(w_.dirtyBodies_);
+    for (RigidBody* b : bodies.list) {
         b->dirty_ = false;
         Rebuild(b);
     }

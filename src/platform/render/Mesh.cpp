@@ -14,27 +14,50 @@ int HighestIndex(const std::vector<int>& triangles) {
 }
 }  // namespace
 
-bool Mesh::SetVertices(std::vector<Vector3> vertices) {
-    if (HighestIndex(triangles_) >= static_cast<int>(vertices.size())) {
-        engine::Debug::LogError("Mesh '" + name + "': " + std::to_string(vertices.size()) +
-                                " vertices are too few for its triangles");
-        return false;
-    }
-    vertices_ = std::move(vertices);
+bool Mesh::AcceptsVertices(size_t count) const {
+    if (HighestIndex(triangles_) < static_cast<int>(count)) return true;
+    engine::Debug::LogError("Mesh '" + name + "': " + std::to_string(count) + " vertices are too few for its triangles");
+    return false;
+}
+
+bool Mesh::AcceptsTriangles(const std::vector<int>& triangles) const {
+    bool inRange = std::all_of(triangles.begin(), triangles.end(),
+                               [this](int i) { return i >= 0 && i < static_cast<int>(vertices_.size()); });
+    if (triangles.size() % 3 == 0 && inRange) return true;
+    engine::Debug::LogError("Mesh '" + name + "': triangle list must hold index triples within its " +
+                            std::to_string(vertices_.size()) + " vertices");
+    return false;
+}
+
+void Mesh::VerticesChanged() {
     RecalculateBounds();
+    ++version_;
+}
+
+bool Mesh::SetVertices(std::vector<Vector3>&& vertices) {
+    if (!AcceptsVertices(vertices.size())) return false;
+    vertices_ = std::move(vertices);
+    VerticesChanged();
+    return true;
+}
+
+bool Mesh::SetVertices(const std::vector<Vector3>& vertices) {
+    if (!AcceptsVertices(vertices.size())) return false;
+    vertices_.assign(vertices.begin(), vertices.end());
+    VerticesChanged();
+    return true;
+}
+
+bool Mesh::SetTriangles(std::vector<int>&& triangles) {
+    if (!AcceptsTriangles(triangles)) return false;
+    triangles_ = std::move(triangles);
     ++version_;
     return true;
 }
 
-bool Mesh::SetTriangles(std::vector<int> triangles) {
-    bool inRange = std::all_of(triangles.begin(), triangles.end(),
-                               [this](int i) { return i >= 0 && i < static_cast<int>(vertices_.size()); });
-    if (triangles.size() % 3 != 0 || !inRange) {
-        engine::Debug::LogError("Mesh '" + name + "': triangle list must hold index triples within its " +
-                                std::to_string(vertices_.size()) + " vertices");
-        return false;
-    }
-    triangles_ = std::move(triangles);
+bool Mesh::SetTriangles(const std::vector<int>& triangles) {
+    if (!AcceptsTriangles(triangles)) return false;
+    triangles_.assign(triangles.begin(), triangles.end());
     ++version_;
     return true;
 }

@@ -18,10 +18,14 @@ public:
     const std::vector<engine::Vector3>& vertices() const { return vertices_; }
     // Refused (false, logged) when the triangles refer to vertices beyond the new list; set
     // the triangles first when shrinking. Recalculates the bounds.
-    bool SetVertices(std::vector<engine::Vector3> vertices);
+    bool SetVertices(std::vector<engine::Vector3>&& vertices);
+    // The same, copied into the mesh's own lists, which keep their storage: geometry rebuilt
+    // again and again (a skid mark) allocates nothing once the lists have grown.
+    bool SetVertices(const std::vector<engine::Vector3>& vertices);
     const std::vector<int>& triangles() const { return triangles_; }
     // Three indices per triangle, each naming a vertex; refused (false, logged) otherwise.
-    bool SetTriangles(std::vector<int> triangles);
+    bool SetTriangles(std::vector<int>&& triangles);
+    bool SetTriangles(const std::vector<int>& triangles);
     void Clear();
 
     const Bounds& bounds() const { return bounds_; }
@@ -38,6 +42,10 @@ public:
     static std::shared_ptr<Mesh> CreateQuad(engine::Vector2 size = engine::Vector2::one());
 
 private:
+    bool AcceptsVertices(size_t count) const;
+    bool AcceptsTriangles(const std::vector<int>& triangles) const;
+    void VerticesChanged();
+
     std::vector<engine::Vector3> vertices_;
     std::vector<int> triangles_;
     Bounds bounds_;

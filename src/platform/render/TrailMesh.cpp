@@ -23,16 +23,15 @@ void TrailMesh::LateUpdate() {
     if (points_.empty() || Vector3::Distance(points_.back(), here) >= minVertexDistance) Add(here);
 }
 
+// Every list keeps its storage: a mark taken up and laid again allocates nothing.
 void TrailMesh::Clear() {
     points_.clear();
-    if (mesh_) {
-        mesh_->SetTriangles({});
-        mesh_->SetVertices({});
-    }
+    if (mesh_) mesh_->Clear();
 }
 
 void TrailMesh::Add(Vector3 point) {
     if (static_cast<int>(points_.size()) >= maxPoints) return;
+    if (points_.capacity() < static_cast<size_t>(maxPoints)) points_.reserve(static_cast<size_t>(maxPoints));
     points_.push_back(point);
     Rebuild();
 }
@@ -41,8 +40,8 @@ void TrailMesh::Add(Vector3 point) {
 void TrailMesh::Rebuild() {
     if (!mesh_ || points_.size() < 2) return;
     const engine::Transform* self = transform();
-    std::vector<Vector3> vertices;
-    vertices.reserve(points_.size() * 2);
+    std::vector<Vector3>& vertices = vertices_;
+    vertices.clear();
     for (size_t i = 0; i < points_.size(); ++i) {
         const Vector3 along = i + 1 < points_.size() ? points_[i + 1] - points_[i] : points_[i] - points_[i - 1];
         Vector3 side = Vector3::Cross(Vector3::up(), along);
@@ -51,15 +50,15 @@ void TrailMesh::Rebuild() {
         vertices.push_back(self->InverseTransformPoint(base - side));
         vertices.push_back(self->InverseTransformPoint(base + side));
     }
-    std::vector<int> triangles;
-    triangles.reserve((points_.size() - 1) * 6);
+    std::vector<int>& triangles = triangles_;
+    triangles.clear();
     for (int i = 0; i + 1 < static_cast<int>(points_.size()); ++i) {
         const int a = i * 2, b = a + 1, c = a + 2, d = a + 3;
         triangles.insert(triangles.end(), {a, c, b, b, c, d});
     }
-    mesh_->SetTriangles({});
-    mesh_->SetVertices(std::move(vertices));
-    mesh_->SetTriangles(std::move(triangles));
+    // The ribbon only grows between clears, so the old triangles always fit the new vertices.
+    mesh_->SetVertices(vertices);
+    mesh_->SetTriangles(triangles);
 }
 
 }  // namespace render

@@ -34,6 +34,9 @@ private:
     void Rebuild();
 
     std::vector<engine::Vector3> points_;  // world space
+    // The last ribbon built, copied into the mesh; kept so the next build reuses the storage.
+    std::vector<engine::Vector3> vertices_;
+    std::vector<int> triangles_;
     std::shared_ptr<Mesh> mesh_;
 };
 

@@ -283,14 +283,16 @@ void CarController::OnCollisionEnter(const physics::Collision& collision) {
                     std::fmin(maxDentDepth, impact * dentPerImpulse), dentRadius);
 }
 
-std::vector<render::MeshFilter*> CarController::DentableMeshes() const {
-    std::vector<render::MeshFilter*> out;
+const std::vector<render::MeshFilter*>& CarController::DentableMeshes() {
+    std::vector<render::MeshFilter*>& out = dentable_;
+    out.clear();
     if (!bodyMeshes.empty()) {
         for (const auto& m : bodyMeshes)
             if (m) out.push_back(m.get());
         return out;
     }
-    for (render::MeshFilter* m : gameObject()->GetComponentsInChildren<render::MeshFilter>(true)) {
+    gameObject()->GetComponentsInChildren<render::MeshFilter>(meshesBelow_, true);
+    for (render::MeshFilter* m : meshesBelow_) {
         bool wheelPart = false;
         for (const CarWheel& w : wheels) {
             const engine::Transform* t = m->transform();

@@ -139,7 +139,8 @@ private:
     void DriveWheelsWith(const DriveInput& in, float throttle, float brake);
     void Steer(float steering, float step);
     void BurnFuel(float step);
-    std::vector<render::MeshFilter*> DentableMeshes() const;
+    // Into dentable_, which a collision after the first reuses.
+    const std::vector<render::MeshFilter*>& DentableMeshes();
     bool IsActivePlayerVehicle() const;
 
     VehicleRuntime* runtime_ = nullptr;  // the engine's, which outlives every car
@@ -147,6 +148,7 @@ private:
     engine::Ref<AiCarController> ai_;
     CarDamage damage_;
     std::vector<float> sideGrip_;  // each wheel's sideways grip as built
+    std::vector<render::MeshFilter*> dentable_, meshesBelow_;
     float speed_ = 0.0f;
     float forwardSpeed_ = 0.0f;
     float engineRPM_ = 0.0f;

@@ -38,7 +38,9 @@ void CarDamage::AddDent(const engine::Transform& car, const std::vector<render::
         const engine::Transform* t = filter->transform();
         const Vector3 at = t->InverseTransformPoint(point);
         const Vector3 push = t->InverseTransformDirection(direction).normalized() * depth;
-        std::vector<Vector3> vertices = d->dented->vertices();
+        // Worked on in a list kept between dents and copied back into the mesh's own storage.
+        std::vector<Vector3>& vertices = scratch_;
+        vertices = d->dented->vertices();
         const std::vector<Vector3>& rest = d->original->vertices();
         bool changed = false;
         for (size_t i = 0; i < vertices.size(); ++i) {
@@ -52,7 +54,7 @@ void CarDamage::AddDent(const engine::Transform& car, const std::vector<render::
             vertices[i] = moved;
             changed = true;
         }
-        if (changed) d->dented->SetVertices(std::move(vertices));
+        if (changed) d->dented->SetVertices(vertices);
     }
 }
 

@@ -46,6 +46,7 @@ private:
 
     std::vector<Deformed> meshes_;
     std::vector<Dent> dents_;
+    std::vector<engine::Vector3> scratch_;  // a mesh's vertices while a dent is pressed in
 };
 
 }  // namespace vehicle

@@ -1,6 +1,7 @@
 #include "scenes/driving/CarDetailsBuilder.h"
 
 #include "driving/MirrorReflection.h"
+#include "driving/SkidMarkPool.h"
 #include "driving/SkidMarks.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
@@ -77,6 +78,8 @@ void AddSkidMarks(GameObject* car, const engine::Prefab& prefab) {
 void CarDetailsBuilder::Build(GameObject* carsContainer) {
     if (!carsContainer) return;
     const engine::Prefab prefab = SkidMarkPrefab();
+    // Made with the scene: a skid while driving takes a mark rather than building one.
+    SkidMarkPool::Prepare(prefab);
     engine::Transform* cars = carsContainer->transform();
     for (int i = 0; i < cars->childCount(); ++i) {
         GameObject* car = cars->GetChild(i)->gameObject();
