@@ -192,7 +192,12 @@ public:
         scenes::GameScenes::Register({.autoplay = true});
         engine::SceneManager::LoadScene(scenes::GameScenes::kDriving);
         engine_.RunFrames(2);
-        if (auto* player = engine::FindObjectOfType<scenes::DrivingAutoplay>()) player->laps = 1000000;
+        if (auto* player = engine::FindObjectOfType<scenes::DrivingAutoplay>()) {
+            player->laps = 1000000;
+            // The scripted player's own progress line every half minute is the harness talking,
+            // not the game: it is left out of what is measured.
+            player->reportEvery = 1e9f;
+        }
         engine_.RunFor(kWarmUp);
     }
     ~DrivingSession() {

@@ -40,9 +40,11 @@ void SkidMarkPool::Prepare(const engine::Prefab& prefab, size_t count) {
     if (Laid().size() + Spare().size() >= count) return;
     engine::GameObject* holder = engine::GameObject::Create("Skid marks");
     while (Laid().size() + Spare().size() < count) {
-        // Made switched on, so Awake builds each mark's mesh now, then switched off until laid.
         engine::GameObject* mark = prefab.Instantiate(holder->transform());
         if (!mark) return;
+        // Its mesh and lists made now: inside a scene's build Awake would wait, and then not
+        // run at all for a mark switched off, until the mark is laid.
+        if (auto* trail = mark->GetComponent<render::TrailMesh>()) trail->Prepare();
         mark->SetActive(false);
         Spare().emplace_back(mark);
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/BoundHandler.h"
+#include "platform/engine/ScratchList.h"
 
 namespace engine {
 
@@ -17,24 +18,24 @@ public:
     using ListenerId = uint64_t;
 
     ListenerId AddListener(std::function<void(Args...)> fn) {
-        listeners_.push_back(Listener::Free(nextId_, std::move(fn)));
+        listeners_.push_back(std::make_shared<const Listener>(Listener::Free(nextId_, std::move(fn))));
         return nextId_++;
     }
 
     template <class T>
     void AddListener(T* object, void (T::*method)(Args...)) {
-        listeners_.push_back(Listener::Member(nextId_++, object, method));
+        listeners_.push_back(std::make_shared<const Listener>(Listener::Member(nextId_++, object, method)));
     }
 
     void RemoveListener(ListenerId id) {
-        std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
+        std::erase_if(listeners_, [id](const Entry& l) { return l->id == id; });
     }
 
     // Removes one listener made with the same object and member function.
     template <class T>
     void RemoveListener(T* object, void (T::*method)(Args...)) {
         auto it = std::find_if(listeners_.begin(), listeners_.end(),
-                               [&](const Listener& l) { return l.IsMember(object, method); });
+                               [&](const Entry& l) { return l->IsMember(object, method); });
         if (it != listeners_.end()) listeners_.erase(it);
     }
 
@@ -42,15 +43,19 @@ public:
     size_t GetListenerCount() const { return listeners_.size(); }
 
     void Invoke(Args... args) {
-        // Listeners may add or remove listeners; this call runs the ones present when it began.
-        std::vector<Listener> snapshot = listeners_;
-        for (auto& l : snapshot)
-            if (l.IsLive()) l.fn(args...);
+        // Listeners may add or remove listeners; this call runs the ones present when it began,
+        // each kept alive by the snapshot while it runs. The snapshot holds handles only and
+        // comes from a scratch pool, so an event raised again and again allocates nothing.
+        ScratchList<Entry> snapshot;
+        snapshot.list.assign(listeners_.begin(), listeners_.end());
+        for (const Entry& l : snapshot.list)
+            if (l->IsLive()) l->fn(args...);
     }
 
 private:
     using Listener = BoundHandler<Args...>;
-    std::vector<Listener> listeners_;
+    using Entry = std::shared_ptr<const Listener>;
+    std::vector<Entry> listeners_;
     ListenerId nextId_ = 1;
 };
 

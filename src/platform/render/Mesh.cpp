@@ -69,6 +69,11 @@ void Mesh::Clear() {
     bounds_ = {};
 }
 
+void Mesh::Reserve(size_t vertices, size_t indices) {
+    vertices_.reserve(vertices);
+    triangles_.reserve(indices);
+}
+
 void Mesh::RecalculateBounds() {
     if (vertices_.empty()) {
         bounds_ = {};

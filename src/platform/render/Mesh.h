@@ -27,6 +27,9 @@ public:
     bool SetTriangles(std::vector<int>&& triangles);
     bool SetTriangles(const std::vector<int>& triangles);
     void Clear();
+    // Room for this many vertices and triangle indices, so the lists can grow that far without
+    // allocating; changes nothing else.
+    void Reserve(size_t vertices, size_t indices);
 
     const Bounds& bounds() const { return bounds_; }
     // Bounds wider than the vertices (for geometry that moves in the shader); kept until the

@@ -1,5 +1,7 @@
 #include "platform/render/TrailMesh.h"
 
+#include <algorithm>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Mesh.h"
@@ -10,12 +12,24 @@ namespace render {
 
 using engine::Vector3;
 
-void TrailMesh::Awake() {
+void TrailMesh::Awake() { Prepare(); }
+
+void TrailMesh::Prepare() {
+    if (mesh_) return;
     auto* filter = GetComponent<MeshFilter>();
     if (!filter) filter = gameObject()->AddComponent<MeshFilter>();
     if (!GetComponent<MeshRenderer>()) gameObject()->AddComponent<MeshRenderer>();
     mesh_ = std::make_shared<Mesh>();
     filter->sharedMesh = mesh_;
+    Reserve();
+}
+
+void TrailMesh::Reserve() {
+    const size_t points = static_cast<size_t>(std::max(maxPoints, 2));
+    points_.reserve(points);
+    vertices_.reserve(points * 2);
+    triangles_.reserve((points - 1) * 6);
+    if (mesh_) mesh_->Reserve(points * 2, (points - 1) * 6);
 }
 
 void TrailMesh::LateUpdate() {
@@ -31,7 +45,7 @@ void TrailMesh::Clear() {
 
 void TrailMesh::Add(Vector3 point) {
     if (static_cast<int>(points_.size()) >= maxPoints) return;
-    if (points_.capacity() < static_cast<size_t>(maxPoints)) points_.reserve(static_cast<size_t>(maxPoints));
+    if (points_.capacity() < static_cast<size_t>(maxPoints)) Reserve();  // maxPoints grew
     points_.push_back(point);
     Rebuild();
 }

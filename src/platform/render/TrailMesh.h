@@ -24,6 +24,11 @@ public:
     void Awake() override;
     void LateUpdate() override;
 
+    // What Awake does, callable before it: finds or adds the filter and renderer, makes the mesh
+    // and sizes every list for maxPoints, so laying the ribbon allocates nothing (a pool readies
+    // its marks with the scene, while they are still switched off). Done once.
+    void Prepare();
+
     // Forgets the path (a reused mark starts again where its object now is).
     void Clear();
     int pointCount() const { return static_cast<int>(points_.size()); }
@@ -31,6 +36,7 @@ public:
 
 private:
     void Add(engine::Vector3 point);
+    void Reserve();
     void Rebuild();
 
     std::vector<engine::Vector3> points_;  // world space

@@ -1,6 +1,9 @@
 #include "platform/text/NumberFormat.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 #include <cstdio>
 #include <cstdlib>
 
@@ -12,29 +15,34 @@ namespace {
 // and a fraction part. The exact binary value is expanded first, so 0.25 rounds to 0.3 while
 // 0.35 (stored as 0.34999...) rounds to 0.3 as well.
 void RoundDecimal(double value, int decimals, std::string& intDigits, std::string& fracDigits) {
+    // Worked on in place in local buffers: the expansion is 60-odd characters, and a label that
+    // changes every second should cost at most its own text.
     char buf[512];
-    std::snprintf(buf, sizeof buf, "%.60f", std::fabs(value));
-    std::string s = buf;
-    size_t dot = s.find('.');
-    std::string ip = s.substr(0, dot);
-    std::string fp = dot == std::string::npos ? std::string() : s.substr(dot + 1);
-    bool roundUp = static_cast<int>(fp.size()) > decimals && fp[decimals] >= '5';
-    fp = fp.substr(0, decimals);
+    const int written = std::snprintf(buf, sizeof buf, "%.60f", std::fabs(value));
+    const std::string_view s(buf, std::clamp<size_t>(static_cast<size_t>(std::max(written, 0)), 0, sizeof buf - 1));
+    const size_t dot = s.find('.');
+    const std::string_view ip = s.substr(0, dot);
+    const std::string_view fpAll = dot == std::string_view::npos ? std::string_view() : s.substr(dot + 1);
+    const bool roundUp = static_cast<int>(fpAll.size()) > decimals && fpAll[static_cast<size_t>(decimals)] >= '5';
+    const std::string_view fp = fpAll.substr(0, static_cast<size_t>(decimals));
+    char all[sizeof buf + 1];
+    size_t length = ip.copy(all, ip.size());
+    length += fp.copy(all + length, fp.size());
     if (roundUp) {
-        std::string all = ip + fp;
-        int i = static_cast<int>(all.size()) - 1;
+        int i = static_cast<int>(length) - 1;
         while (i >= 0 && all[i] == '9') all[i--] = '0';
-        if (i < 0)
-            all.insert(all.begin(), '1');
-        else
+        if (i < 0) {
+            std::memmove(all + 1, all, length++);
+            all[0] = '1';
+        } else {
             all[i]++;
-        ip = all.substr(0, all.size() - fp.size());
-        fp = all.substr(all.size() - fp.size());
+        }
     }
-    size_t nz = ip.find_first_not_of('0');
-    ip = nz == std::string::npos ? std::string() : ip.substr(nz);
-    intDigits = ip;
-    fracDigits = fp;
+    std::string_view whole(all, length - fp.size());
+    const size_t nz = whole.find_first_not_of('0');
+    whole = nz == std::string_view::npos ? std::string_view() : whole.substr(nz);
+    intDigits.assign(whole);
+    fracDigits.assign(all + length - fp.size(), fp.size());
 }
 
 }  // namespace
