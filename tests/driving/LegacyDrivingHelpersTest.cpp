@@ -240,6 +240,42 @@ TEST(SkidMarkPoolTest, BeyondItsCapacityTheOldestMarkIsLaidAgain) {
     EXPECT_EQ(SkidMarkPool::Take(mark, {}, {}, nullptr), made[1]);
 }
 
+TEST(SkidMarkPoolTest, PreparedMarksAreLaidBeforeAnyIsBuiltAndWaitSwitchedOff) {
+    engine::Engine engine;
+    int built = 0;
+    engine::Prefab mark{"SkidMark", [&built](engine::Transform* parent) {
+                            ++built;
+                            engine::GameObject* go = engine::GameObject::Create("SkidMark", parent);
+                            go->AddComponent<render::TrailMesh>();
+                            return go;
+                        }};
+    SkidMarkPool::Prepare(mark, 3);
+    EXPECT_EQ(built, 3);
+    EXPECT_EQ(SkidMarkPool::prepared(), 3u);
+    EXPECT_EQ(SkidMarkPool::size(), 0u);
+    SkidMarkPool::Prepare(mark, 3);  // enough already
+    EXPECT_EQ(built, 3);
+
+    engine::GameObject* wheel = engine::GameObject::Create("Wheel");
+    std::vector<engine::GameObject*> laid;
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject* m = SkidMarkPool::Take(mark, {static_cast<float>(i), 0, 0}, {}, wheel->transform());
+        ASSERT_NE(m, nullptr);
+        EXPECT_TRUE(m->activeInHierarchy());
+        EXPECT_EQ(m->transform()->parent(), wheel->transform());
+        EXPECT_EQ(m->transform()->position(), (engine::Vector3{static_cast<float>(i), 0, 0}));
+        // Ready before it was ever switched on: its mesh exists and sits in its filter.
+        ASSERT_NE(m->GetComponent<render::TrailMesh>()->mesh(), nullptr);
+        laid.push_back(m);
+    }
+    EXPECT_EQ(built, 3);
+    EXPECT_EQ(SkidMarkPool::prepared(), 0u);
+    EXPECT_EQ(SkidMarkPool::size(), 3u);
+    SkidMarkPool::Take(mark, {}, {}, nullptr);  // none left prepared: a new one, the pool has room
+    EXPECT_EQ(built, 4);
+    EXPECT_EQ(SkidMarkPool::size(), 4u);
+}
+
 class StatisticsTest : public CrashTest {};
 
 TEST_F(StatisticsTest, TheCountersFollowDentsMissionsAndPayingHitsAndTheScreenShowsThem) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -87,6 +88,23 @@ TEST(Event, ListenersRunInOrderAndMayChangeTheListDuringInvoke) {
     order.clear();
     onClick.Invoke();
     EXPECT_EQ(order, (std::vector<int>{1, 3}));
+}
+
+// The listener that runs is kept alive by the call, and a call from inside a call sees the
+// list as it is at that moment.
+TEST(Event, AListenerMayRemoveItselfAndRaiseTheEventAgainWhileItRuns) {
+    engine::Event<int> event;
+    std::vector<std::string> ran;
+    engine::Event<int>::ListenerId self = 0;
+    self = event.AddListener([&, tag = std::string("a listener with a long enough name to live on the heap")](int n) {
+        event.RemoveListener(self);
+        event.AddListener([&](int m) { ran.push_back("late " + std::to_string(m)); });
+        if (n == 0) event.Invoke(1);
+        ran.push_back(tag.substr(0, 10) + " " + std::to_string(n));
+    });
+    event.Invoke(0);
+    EXPECT_EQ(ran, (std::vector<std::string>{"late 1", "a listener 0"}));
+    EXPECT_EQ(event.GetListenerCount(), 1u);  // the one it added; it ran once, in the outer call
 }
 
 TEST(Event, BoundListenersAreRemovedByMemberAndSkippedOnceTheirObjectIsGone) {

@@ -9,6 +9,7 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/CollisionListener.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/TriggerListener.h"
 
 using engine::GameObject;
@@ -126,6 +127,22 @@ TEST_F(ContactEventsTest, TheEventsOfAStepComeInTheOrderOfTheCollidersIds) {
         expected.push_back("Ground: enter " + b->name());
     }
     EXPECT_EQ(Take(), expected);
+}
+
+TEST_F(ContactEventsTest, ManyPairsBeginningInOneStepAreEachReportedOnce) {
+    // More pairs at once than the contact index first has room for.
+    std::vector<RigidBody*> balls;
+    for (int row = 0; row < 6; ++row)
+        for (int column = 0; column < 8; ++column)
+            balls.push_back(Ball("Ball" + std::to_string(balls.size()), {column * 2.0f - 7.0f, 1.0f, row * 2.0f - 5.0f}));
+    Ground()->AddComponent<ContactRecorder>();
+    Steps(80);
+    Lines lines = Take();
+    EXPECT_EQ(lines.size(), balls.size());
+    for (RigidBody* b : balls) EXPECT_EQ(std::count(lines.begin(), lines.end(), "Ground: enter " + b->name()), 1);
+    EXPECT_EQ(physics::PhysicsWorld::Get().touchingPairs(), balls.size());
+    Steps(20);
+    EXPECT_TRUE(Take().empty());  // resting, nothing new begins
 }
 
 // Destroys whatever it hits and puts a new floor under itself, from inside the contact call.
