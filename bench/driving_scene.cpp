@@ -19,9 +19,18 @@
 //                  step, the vehicle package's work included, for comparison
 //
 // BM_AllocationsPerFrame/free_drive and /missions: heap allocations per frame of the steady
-// scene (after the warm-up), counted by this benchmark's own operator new and Bullet's
-// allocation hook. Counters: allocs_per_frame, allocating_frames (share of frames with any).
-// Target: 0 in free drive; in missions at most one per changed label.
+// scene, two minutes of game time, counted by this benchmark's own operator new. Bullet's
+// memory comes from the physics module's pool (physics::BulletPool), which refills from
+// operator new: what is counted is every block that reaches the heap, a pool refill being one.
+// Steady means after the warm-up: the scene's build, its first two frames and the autoplay's
+// first 5 s (the opening pause, the car set on the road, every list's and pool's first growth)
+// are not counted, since they happen once per scene, not per frame. The scripted player's own
+// progress line every half minute is switched off: it is the harness, not the game.
+// Counters: allocs_per_frame, allocating_frames (share of frames with any),
+// labels_changed_per_frame (labels whose text changed, read between frames), and
+// beyond_labels_per_frame (per frame, the allocations above that frame's label changes).
+// Target: 0 in free drive; in missions at most one per changed label (beyond_labels 0).
+// BRIMVALE_ALLOC_TRACE=1 prints the allocating call stacks at the end of each.
 //
 // BM_CarsDriving/N: the free-drive scene with N cars on the road, the player's and N - 1 AI
 // cars round the road's waypoints. Counters: frame_us, us_per_car (frame_us / N).
