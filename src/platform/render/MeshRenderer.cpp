@@ -9,9 +9,17 @@ namespace render {
 
 using engine::Vector3;
 
+MeshFilter* MeshRenderer::Filter() const {
+    MeshFilter* filter = filter_.get();
+    if (filter && !filter->IsDestroying()) return filter;
+    filter = GetComponent<MeshFilter>();
+    filter_ = filter;
+    return filter;
+}
+
 Bounds MeshRenderer::bounds() const {
     const engine::Transform* t = transform();
-    auto* filter = GetComponent<MeshFilter>();
+    MeshFilter* filter = Filter();
     if (!filter || !filter->sharedMesh) return Bounds(t->position(), Vector3::zero());
     const Bounds& local = filter->sharedMesh->bounds();
     const uint64_t version = t->hierarchyVersion();

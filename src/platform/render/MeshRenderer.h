@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/engine/Ref.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/render/Renderer.h"
 
 namespace render {
@@ -13,6 +15,10 @@ public:
     Bounds bounds() const override;
 
 private:
+    // The object's first filter, as GetComponent finds it, kept while it lives and is not being
+    // destroyed: a lookup by type on every camera's question is most of what a still renderer costs.
+    MeshFilter* Filter() const;
+
     // Every camera of every frame asks; a renderer that did not move and whose mesh kept its box
     // answers from here instead of carrying the box through the hierarchy again.
     struct Cache {
@@ -22,6 +28,7 @@ private:
         Bounds world;
     };
     mutable Cache cache_;
+    mutable engine::Ref<MeshFilter> filter_;
 };
 
 }  // namespace render

@@ -117,4 +117,22 @@ TEST_F(RendererTest, WithoutAMeshTheBoundsAreAPointAtTheObject) {
     EXPECT_EQ(r->bounds().size(), Vector3::zero());
 }
 
+// The renderer keeps the filter it found; a filter destroyed or added later still counts.
+TEST_F(RendererTest, BoundsFollowTheFilterThatIsThereNow) {
+    auto* go = Make("swapped");
+    MeshRenderer* r = go->AddComponent<MeshRenderer>();
+    EXPECT_EQ(r->bounds().size(), Vector3::zero());  // no filter yet
+    auto* first = go->AddComponent<render::MeshFilter>();
+    first->sharedMesh = render::Mesh::CreateBox({2, 2, 2});
+    ExpectNear(r->bounds().size(), {2, 2, 2});
+    auto* second = go->AddComponent<render::MeshFilter>();
+    second->sharedMesh = render::Mesh::CreateBox({6, 6, 6});
+    ExpectNear(r->bounds().size(), {2, 2, 2});  // the first filter is the one drawn
+    engine::Object::Destroy(first);
+    RunFrames(1);
+    ExpectNear(r->bounds().size(), {6, 6, 6});
+    engine::Object::DestroyImmediate(second);
+    EXPECT_EQ(r->bounds().size(), Vector3::zero());
+}
+
 }  // namespace
