@@ -110,8 +110,9 @@ void GameObject::ApplyActivation(const std::vector<GameObject*>& subtree, bool a
 
 void GameObject::DestroyNow() {
     Engine& e = Engine::Current();
-    std::vector<Ref<GameObject>> subtree;
-    ForEachInHierarchy([&](GameObject* go) { subtree.emplace_back(go); }, true);
+    ScratchList<Ref<GameObject>> scratch;
+    std::vector<Ref<GameObject>>& subtree = scratch.list;
+    ForEachInHierarchy([&subtree](GameObject* go) { subtree.emplace_back(go); }, true);
     for (auto& ref : subtree) {
         ref->MarkDestroying();
         for (auto& c : ref->components_) c->MarkDestroying();
