@@ -343,7 +343,9 @@ void BM_AllocationsPerFrame(benchmark::State& state, int mode, const char* name)
             session.engine().RunFrames(1);
             trace.Measure(false);
             const long long made = allocations.load(std::memory_order_relaxed) - before;
+            state.PauseTiming();  // the look at the labels is the benchmark's, not the frame's
             const int changed = labels.Changed();
+            state.ResumeTiming();
             counted += made;
             allocating += made > 0 ? 1 : 0;
             changedLabels += changed;
