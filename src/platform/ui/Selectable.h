@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/engine/Component.h"
 #include "platform/ui/EventHandlers.h"
+#include "platform/ui/Navigation.h"
 
 namespace ui {
 
@@ -8,6 +9,9 @@ namespace ui {
 // press makes the control's object the event system's current selection.
 class Selectable : public engine::Component, public IPointerDownHandler {
 public:
+    // Where the arrow keys go from here.
+    Navigation navigation;
+
     bool interactable() const { return interactable_; }
     // Switching off a control that is the current selection clears the selection.
     void SetInteractable(bool interactable);

@@ -21,7 +21,8 @@ constexpr int kFullScreenOrder = 90;
 
 // The countdown's label sits on the countdown's own object, so showing the label runs it.
 NewAdTimer* BuildCountdown(engine::Transform* layer) {
-    ui::Button* close = UiLayout::Button(layer, "CloseButton", "", {1.0f, 1.0f}, {-50, -50}, {64, 64});
+    ui::Button* close =
+        UiLayout::EscapePresses(UiLayout::Button(layer, "CloseButton", "", {1.0f, 1.0f}, {-50, -50}, {64, 64}));
     ui::Text* label = UiLayout::Label(layer, "Countdown", "", {1.0f, 1.0f}, {-50, -50}, {64, 64});
     label->alignment = ui::TextAnchor::MiddleCenter;
     label->fontSize = 32;

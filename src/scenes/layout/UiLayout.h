@@ -30,6 +30,9 @@ public:
     // A labelled button or a text label, made and placed in one go.
     static ui::Button* Button(engine::Transform* parent, const std::string& name, const std::string& label,
                               engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size);
+    // Makes `button` the one the Escape key presses while it is the topmost such button in reach
+    // (a screen's BACK, a dialog's CLOSE); returns it.
+    static ui::Button* EscapePresses(ui::Button* button);
     // A dark backdrop for a group of elements, shown or hidden.
     static engine::GameObject* Panel(engine::Transform* parent, const std::string& name, engine::Vector2 anchor,
                                      engine::Vector2 offset, engine::Vector2 size, bool active = true);
