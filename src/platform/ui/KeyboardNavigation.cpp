@@ -92,10 +92,21 @@ Selectable* KeyboardNavigation::Next(const Selectable* from, bool backwards) {
         const size_t n = order.size();
         return order[backwards ? (i + n - 1) % n : (i + 1) % n];
     }
+    // Starting afresh: at the control nearest the middle of the screen, where dialogs and a
+    // screen's main choices stand (the corner buttons of a frame drawn over it are not the start).
     const Canvas* top = order.back()->GetComponentInParent<Canvas>()->rootCanvas();
-    if (backwards) return order.back();
-    return *std::find_if(order.begin(), order.end(),
-                         [top](const Selectable* s) { return s->GetComponentInParent<Canvas>()->rootCanvas() == top; });
+    const Vector2 middle = top->GetComponent<RectTransform>()->screenRect().center();
+    Selectable* best = nullptr;
+    float bestDistance = 0.0f;
+    for (Selectable* s : order) {
+        const Vector2 v = s->GetComponent<RectTransform>()->screenRect().center() - middle;
+        const float d = v.x * v.x + v.y * v.y;
+        if (!best || d < bestDistance) {
+            best = s;
+            bestDistance = d;
+        }
+    }
+    return best;
 }
 
 namespace {

@@ -21,8 +21,8 @@ public:
     // order Tab walks.
     static std::vector<Selectable*> Reachable();
     // The next (or with `backwards` the previous) control in Tab order, wrapping round. Starting
-    // from nothing (or from a control out of reach) it is the first (last) control of the
-    // topmost canvas that has one, so a dialog on its own canvas is entered first.
+    // from nothing (or from a control out of reach) it is the control nearest the middle of the
+    // screen, so a dialog or a screen's main choice comes first.
     static Selectable* Next(const Selectable* from, bool backwards);
     // Where an arrow key leads from `from` (`direction` one of the four unit vectors, y up),
     // following its navigation mode; nullptr when nothing lies that way.
