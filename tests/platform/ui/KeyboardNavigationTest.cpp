@@ -22,16 +22,6 @@ using ui::Widgets;
 
 namespace {
 
-template <class T>
-T* At(T* element, float x, float y, float w = 100, float h = 40) {
-    auto* rt = element->template GetComponent<ui::RectTransform>();
-    rt->SetAnchors({0.0f, 0.0f});
-    rt->pivot = {0.0f, 0.0f};
-    rt->anchoredPosition = {x, y};
-    rt->sizeDelta = {w, h};
-    return element;
-}
-
 class KeyboardNavigationTest : public UiTest {
 protected:
     input::SimulatedInput& device = input::InputSystem::Get().simulated();

@@ -18,17 +18,6 @@ using ui::Widgets;
 
 namespace {
 
-// Puts an element at a screen rectangle (pixels from the bottom left) of a full-screen parent.
-template <class T>
-T* At(T* element, float x, float y, float w, float h) {
-    auto* rt = element->template GetComponent<ui::RectTransform>();
-    rt->SetAnchors({0.0f, 0.0f});
-    rt->pivot = {0.0f, 0.0f};
-    rt->anchoredPosition = {x, y};
-    rt->sizeDelta = {w, h};
-    return element;
-}
-
 class PointerRoutingTest : public UiTest {
 protected:
     input::SimulatedInput& mouse = input::InputSystem::Get().simulated();
