@@ -334,9 +334,12 @@ void EventSystem::Submit(Selectable& selected) {
         openedDropdown_ = dropdown;
         return NavigateTo(items[static_cast<size_t>(std::clamp(dropdown->value(), 0, static_cast<int>(items.size()) - 1))]);
     }
-    if (auto* toggle = dynamic_cast<Toggle*>(&selected)) return toggle->Click();
     if (auto* field = dynamic_cast<InputField*>(&selected)) return field->ActivateInputField();
-    if (auto* button = dynamic_cast<Button*>(&selected)) button->Click();
+    const std::vector<Selectable*> before = KeyboardNavigation::Reachable();
+    engine::Ref<Selectable> pressed = &selected;
+    if (auto* toggle = dynamic_cast<Toggle*>(&selected)) toggle->Click();
+    else if (auto* button = dynamic_cast<Button*>(&selected)) button->Click();
+    FollowWhatOpened(pressed.get(), before);
     // An option picked: the list closes (it goes at the end of the frame), the keyboard goes
     // back to its drop-down.
     Selectable* list = openedDropdown_.get();
@@ -344,6 +347,16 @@ void EventSystem::Submit(Selectable& selected) {
         openedDropdown_ = nullptr;
         NavigateTo(dropdown);
     }
+}
+
+void EventSystem::FollowWhatOpened(Selectable* pressed, const std::vector<Selectable*>& before) {
+    // A control that went away with its press (START turning into STOP, a dialog's own button)
+    // leaves the keys to the game; one that stays and opened something (a car's card and its
+    // BUY dialog) takes them into what it opened.
+    if (!pressed || !KeyboardNavigation::IsReachable(*pressed)) return;
+    std::vector<Selectable*> opened = KeyboardNavigation::Reachable();
+    std::erase_if(opened, [&](const Selectable* s) { return std::find(before.begin(), before.end(), s) != before.end(); });
+    NavigateTo(KeyboardNavigation::NearestTheMiddle(opened));
 }
 
 void EventSystem::Cancel() {

@@ -107,6 +107,8 @@ private:
     // Selects `to` by keyboard (nothing happens for nullptr).
     void NavigateTo(Selectable* to);
     void Submit(Selectable& selected);
+    // After a press by key: into the controls the press brought up, if the pressed one stays.
+    void FollowWhatOpened(Selectable* pressed, const std::vector<Selectable*>& before);
     void Cancel();
     void StepSlider(Slider& slider, int steps);
     // Ends navigation when the selection went out of reach.

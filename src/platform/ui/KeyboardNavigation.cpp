@@ -21,11 +21,14 @@ namespace {
 
 using engine::Vector2;
 
-// The object that a press at `at` would go to, if any.
-engine::GameObject* PressedAt(Vector2 at) {
+// The topmost raycast target at `at`, if any.
+engine::GameObject* TopHit(Vector2 at) {
     const std::vector<engine::GameObject*> hits = EventSystem::RaycastAll(at);
-    return hits.empty() ? nullptr : EventSystem::FindHandler(hits.front(), PointerEventType::PointerDown);
+    return hits.empty() ? nullptr : hits.front();
 }
+
+// The object that a press at `at` would go to, if any.
+engine::GameObject* PressedAt(Vector2 at) { return EventSystem::FindHandler(TopHit(at), PointerEventType::PointerDown); }
 
 // The scroll view whose content holds `s`, if any.
 ScrollRect* EnclosingScrollView(const Selectable& s) {
@@ -51,8 +54,13 @@ std::array<Vector2, 5> ProbePoints(const render::Rect& r) {
             Vector2{c.x + qx, c.y + qy}};
 }
 
-bool InsideScrollView(const ScrollRect& view, const engine::GameObject* pressed) {
-    return pressed && pressed->transform()->IsChildOf(view.transform());
+// What is hit in the middle of the view belongs to the view: its viewport (which may be a
+// parent of the scroll view) or the scroll view and its content.
+bool InsideScrollView(ScrollRect& view, const engine::GameObject* hit) {
+    if (!hit) return false;
+    const RectTransform* area = view.View();
+    const engine::Transform* t = hit->transform();
+    return t->IsChildOf(view.transform()) || (area && t->IsChildOf(area->transform()));
 }
 
 }  // namespace
@@ -66,7 +74,8 @@ bool KeyboardNavigation::IsReachable(const Selectable& s) {
     if (ScrollRect* view = EnclosingScrollView(s)) {
         const RectTransform* area = view->View();
         // Scrolled away: reachable while the view itself is, since selecting it scrolls it in.
-        if (area && !area->screenRect().Contains(r.center())) return InsideScrollView(*view, PressedAt(area->screenRect().center()));
+        if (area && !area->screenRect().Contains(r.center()))
+            return InsideScrollView(*view, TopHit(area->screenRect().center()));
     }
     for (Vector2 p : ProbePoints(r))
         if (PressedAt(p) == s.gameObject()) return true;
@@ -92,14 +101,19 @@ Selectable* KeyboardNavigation::Next(const Selectable* from, bool backwards) {
         const size_t n = order.size();
         return order[backwards ? (i + n - 1) % n : (i + 1) % n];
     }
-    // Starting afresh: at the control nearest the middle of the screen, where dialogs and a
-    // screen's main choices stand (the corner buttons of a frame drawn over it are not the start).
-    const Canvas* top = order.back()->GetComponentInParent<Canvas>()->rootCanvas();
-    const Vector2 middle = top->GetComponent<RectTransform>()->screenRect().center();
+    // Starting afresh: where dialogs and a screen's main choices stand (the corner buttons of a
+    // frame drawn over it are not the start).
+    return NearestTheMiddle(order);
+}
+
+Selectable* KeyboardNavigation::NearestTheMiddle(const std::vector<Selectable*>& candidates) {
     Selectable* best = nullptr;
     float bestDistance = 0.0f;
-    for (Selectable* s : order) {
-        const Vector2 v = s->GetComponent<RectTransform>()->screenRect().center() - middle;
+    for (Selectable* s : candidates) {
+        Canvas* canvas = s->GetComponentInParent<Canvas>();
+        const RectTransform* screen = canvas ? canvas->rootCanvas()->GetComponent<RectTransform>() : nullptr;
+        if (!screen) continue;
+        const Vector2 v = s->GetComponent<RectTransform>()->screenRect().center() - screen->screenRect().center();
         const float d = v.x * v.x + v.y * v.y;
         if (!best || d < bestDistance) {
             best = s;

@@ -24,6 +24,8 @@ public:
     // from nothing (or from a control out of reach) it is the control nearest the middle of the
     // screen, so a dialog or a screen's main choice comes first.
     static Selectable* Next(const Selectable* from, bool backwards);
+    // The one whose centre is nearest the middle of the screen (the first on a tie).
+    static Selectable* NearestTheMiddle(const std::vector<Selectable*>& candidates);
     // Where an arrow key leads from `from` (`direction` one of the four unit vectors, y up),
     // following its navigation mode; nullptr when nothing lies that way.
     static Selectable* InDirection(const Selectable& from, engine::Vector2 direction);

@@ -91,10 +91,12 @@ void BuildLists(Transform* screen, MenuManager& menu, GarageControls& controls) 
     ScrollingListLayout::MakeRow(viewport, menu.ShowroomParent->GetComponent<ui::RectTransform>());
     menu.uiPrefab = CarButtonTemplate::Make();
 
-    ui::Button* mine = Button(screen, "MyCars", "MY CARS", {0.1f, 0.75f}, {0, 0});
+    // Side by side in the strip between the class bar and the panels, where the car's stats
+    // panel cannot cover them.
+    ui::Button* mine = Button(screen, "MyCars", "MY CARS", {0.07f, 0.78f}, {0, 0});
     mine->onClick.AddListener(&menu, &MenuManager::BackToGarage);
     controls.myCars = mine;
-    ui::Button* shop = Button(screen, "Showroom", "SHOWROOM", {0.1f, 0.67f}, {0, 0});
+    ui::Button* shop = Button(screen, "Showroom", "SHOWROOM", {0.21f, 0.78f}, {0, 0});
     shop->onClick.AddListener(&menu, &MenuManager::ActivatePurchasedCars);
     controls.showroom = shop;
 }

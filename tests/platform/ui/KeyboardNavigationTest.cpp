@@ -210,6 +210,38 @@ TEST_F(KeyboardNavigationTest, ArrowsAndEnterDoNothingUntilTabAndThePointerEndsN
     EXPECT_FALSE(ui::EventSystem::KeyboardTakenByInterface());
 }
 
+// A car's card that opens its BUY dialog hands the keys to the dialog; START turning into STOP
+// hands them back to the driver.
+TEST_F(KeyboardNavigationTest, APressThatOpensSomethingLeadsIntoItUnlessThePressedControlWentAway) {
+    Button(root, "Card", 50, 50);
+    ui::RectTransform* dialog = At(Widgets::MakeRect(root, "Dialog"), 200, 250, 400, 100);
+    Button(dialog->transform(), "Buy", 130, 30);
+    Button(dialog->transform(), "Close", 260, 30);
+    dialog->gameObject()->SetActive(false);
+    engine::GameObject::Find("Card")->GetComponent<ui::Button>()->onClick.AddListener([dialog] {
+        dialog->gameObject()->SetActive(true);
+    });
+    ui::Button* start = Button(root, "Start", 650, 50);
+    ui::Button* stop = Button(root, "Stop", 650, 50);
+    stop->gameObject()->SetActive(false);
+    start->onClick.AddListener([start, stop] {
+        start->gameObject()->SetActive(false);
+        stop->gameObject()->SetActive(true);
+    });
+    RunFrames(1);
+
+    Key(KeyCode::Tab);
+    events->SetSelectedGameObject(engine::GameObject::Find("Card"));
+    Key(KeyCode::Return);
+    EXPECT_EQ(Selected(), "Buy") << "the opened control nearest the middle";
+    EXPECT_TRUE(events->navigatingByKeys());
+
+    events->SetSelectedGameObject(start->gameObject());
+    Key(KeyCode::Return);
+    EXPECT_FALSE(events->navigatingByKeys());
+    EXPECT_FALSE(ui::EventSystem::KeyboardTakenByInterface());
+}
+
 TEST_F(KeyboardNavigationTest, WhereAllowedTheFirstArrowStartsNavigationAtTheSelection) {
     events->arrowsStartNavigation = true;
     Button(root, "A", 100, 300);
@@ -348,6 +380,31 @@ TEST_F(KeyboardNavigationTest, ARowScrolledOutOfItsViewIsReachedAndScrolledIn) {
     RunFrames(1);
     EXPECT_FALSE(ui::KeyboardNavigation::IsReachable(*engine::GameObject::Find("Row0")->GetComponent<ui::Button>()));
     EXPECT_FALSE(ui::KeyboardNavigation::IsReachable(*engine::GameObject::Find("Row9")->GetComponent<ui::Button>()));
+}
+
+// The garage's car rows: the scroll view is the row itself, its viewport the panel around it,
+// and the middle of the panel may be bare panel.
+TEST_F(KeyboardNavigationTest, ARowWhoseViewportIsItsParentPanelIsReachedPastTheEdge) {
+    ui::Image* panel = At(Widgets::MakeImage(root, "Panel"), 0, 100, 500, 120);
+    panel->gameObject()->AddComponent<ui::RectMask2D>();
+    ui::RectTransform* row = Widgets::MakeRect(panel->transform(), "Row");
+    row->anchorMin = {0.0f, 0.0f};
+    row->anchorMax = {0.0f, 1.0f};
+    row->pivot = {0.0f, 0.5f};
+    row->sizeDelta = {900.0f, 0.0f};
+    auto* scroll = row->gameObject()->AddComponent<ui::ScrollRect>();
+    scroll->content = row;
+    scroll->viewport = panel->GetComponent<ui::RectTransform>();
+    scroll->vertical = false;
+    Button(row->transform(), "First", 10, 40);
+    Button(row->transform(), "Last", 780, 40);  // beyond the panel's right edge
+    RunFrames(1);
+    ASSERT_TRUE(ui::EventSystem::RaycastAll({250, 160}).front() == panel->gameObject()) << "bare panel in the middle";
+    Key(KeyCode::Tab);
+    ASSERT_EQ(Selected(), "First");
+    Key(KeyCode::RightArrow);
+    ASSERT_EQ(Selected(), "Last");
+    EXPECT_LE(selected()->GetComponent<ui::RectTransform>()->screenRect().xMax(), 500.0f) << "scrolled into sight";
 }
 
 TEST_F(KeyboardNavigationTest, AnOutlineFramesTheSelectionOnlyWhileNavigating) {
