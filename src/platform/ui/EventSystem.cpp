@@ -303,7 +303,8 @@ void EventSystem::KeyPressed(NavigationKey key) {
     }
     if (!navigating_) {
         // The first arrow only shows where the keyboard is.
-        if (arrowsStartNavigation && IsArrow(key)) NavigateTo(selected ? selected : KeyboardNavigation::Next(nullptr, false));
+        if (arrowsStartNavigation && IsArrow(key))
+            NavigateTo(selected ? selected : KeyboardNavigation::Next(nullptr, false));
         return;
     }
     if (editing || !selected) return;  // a field being edited takes its own keys as text
@@ -332,7 +333,8 @@ void EventSystem::Submit(Selectable& selected) {
         const std::vector<Button*> items = dropdown->shownItems();
         if (items.empty()) return;
         openedDropdown_ = dropdown;
-        return NavigateTo(items[static_cast<size_t>(std::clamp(dropdown->value(), 0, static_cast<int>(items.size()) - 1))]);
+        const int chosen = std::clamp(dropdown->value(), 0, static_cast<int>(items.size()) - 1);
+        return NavigateTo(items[static_cast<size_t>(chosen)]);
     }
     if (auto* field = dynamic_cast<InputField*>(&selected)) return field->ActivateInputField();
     const std::vector<Selectable*> before = KeyboardNavigation::Reachable();
@@ -355,13 +357,15 @@ void EventSystem::FollowWhatOpened(Selectable* pressed, const std::vector<Select
     // BUY dialog) takes them into what it opened.
     if (!pressed || !KeyboardNavigation::IsReachable(*pressed)) return;
     std::vector<Selectable*> opened = KeyboardNavigation::Reachable();
-    std::erase_if(opened, [&](const Selectable* s) { return std::find(before.begin(), before.end(), s) != before.end(); });
+    std::erase_if(opened,
+                  [&](const Selectable* s) { return std::find(before.begin(), before.end(), s) != before.end(); });
     NavigateTo(KeyboardNavigation::NearestTheMiddle(opened));
 }
 
 void EventSystem::Cancel() {
     Selectable* selected = SelectedSelectable();
-    if (auto* field = dynamic_cast<InputField*>(selected); field && field->isFocused()) return field->DeactivateInputField();
+    if (auto* field = dynamic_cast<InputField*>(selected); field && field->isFocused())
+        return field->DeactivateInputField();
     for (Dropdown* dropdown : engine::FindObjectsOfType<Dropdown>()) {
         if (!dropdown->isExpanded()) continue;
         dropdown->Hide();

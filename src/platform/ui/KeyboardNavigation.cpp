@@ -28,7 +28,9 @@ engine::GameObject* TopHit(Vector2 at) {
 }
 
 // The object that a press at `at` would go to, if any.
-engine::GameObject* PressedAt(Vector2 at) { return EventSystem::FindHandler(TopHit(at), PointerEventType::PointerDown); }
+engine::GameObject* PressedAt(Vector2 at) {
+    return EventSystem::FindHandler(TopHit(at), PointerEventType::PointerDown);
+}
 
 // The scroll view whose content holds `s`, if any.
 ScrollRect* EnclosingScrollView(const Selectable& s) {

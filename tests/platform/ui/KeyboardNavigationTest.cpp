@@ -128,7 +128,8 @@ TEST_F(KeyboardNavigationTest, EscapeWithoutAnEscapeButtonInReachPressesNothing)
 // A 3 × 3 keypad, 150 pixels apart; the arrows go to the neighbour, or nowhere past an edge.
 TEST_F(KeyboardNavigationTest, ArrowsGoToTheNearestControlThatWay) {
     for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col) Button(root, std::to_string(row * 3 + col + 1), 100.0f + col * 150, 400.0f - row * 150);
+        for (int col = 0; col < 3; ++col)
+            Button(root, std::to_string(row * 3 + col + 1), 100.0f + col * 150, 400.0f - row * 150);
     RunFrames(1);
     struct Case {
         const char* from;
@@ -435,7 +436,8 @@ TEST_F(KeyboardNavigationTest, AnOutlineFramesTheSelectionOnlyWhileNavigating) {
     EXPECT_FLOAT_EQ(bottom, b.yMin() - margin);
     EXPECT_FLOAT_EQ(right, b.xMax() + margin);
     EXPECT_FLOAT_EQ(top, b.yMax() + margin);
-    EXPECT_TRUE(ui::EventSystem::RaycastAll({b.xMin() - margin + 1, b.center().y}).empty()) << "the frame takes no presses";
+    EXPECT_TRUE(ui::EventSystem::RaycastAll({b.xMin() - margin + 1, b.center().y}).empty())
+        << "the frame takes no presses";
 
     ClickAt({b.xMin() - margin + 1, b.center().y});
     EXPECT_FALSE(outline->gameObject()->activeSelf());
