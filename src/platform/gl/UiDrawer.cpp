@@ -145,8 +145,21 @@ void UiDrawer::DrawImage(const ui::Image& image, float alpha, const std::optiona
         font_.Publish();
         batch_.SetTexture(fontTexture_ = textures_.Get(font_.texture()));
     }
-    if (image.type == ui::Image::Type::Filled) DrawFilled(image, r, uv, c, clip);
+    if (rt->IsTurned() && image.type != ui::Image::Type::Filled) DrawTurned(*rt, uv, c);
+    else if (image.type == ui::Image::Type::Filled) DrawFilled(image, r, uv, c, clip);
     else batch_.Quad(r, uv, c, clip);
+}
+
+// A turned picture (a guidance arrow, a spinning icon) as two triangles over its turned corners.
+// Masks clip axis-aligned rectangles only, so a turned picture is not clipped.
+void UiDrawer::DrawTurned(const ui::RectTransform& rt, render::Rect uv, engine::Color c) {
+    const std::array<Vector2, 4> p = rt.ScreenCorners();
+    const Vector2 t[4] = {{uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height},
+                          {uv.x, uv.y + uv.height}};
+    const Vector2 first[3] = {p[0], p[1], p[2]}, firstUv[3] = {t[0], t[1], t[2]};
+    const Vector2 second[3] = {p[0], p[2], p[3]}, secondUv[3] = {t[0], t[2], t[3]};
+    batch_.Triangle(first, firstUv, c);
+    batch_.Triangle(second, secondUv, c);
 }
 
 void UiDrawer::DrawFilled(const ui::Image& image, render::Rect r, render::Rect uv, engine::Color c,

@@ -8,6 +8,7 @@
 #include "platform/render/Rect.h"
 
 namespace ui {
+class RectTransform;
 class Image;
 class Text;
 }  // namespace ui
@@ -28,6 +29,7 @@ private:
     void DrawImage(const ui::Image& image, float alpha, const std::optional<render::Rect>& clip);
     void DrawFilled(const ui::Image& image, render::Rect r, render::Rect uv, engine::Color c,
                     const std::optional<render::Rect>& clip);
+    void DrawTurned(const ui::RectTransform& rt, render::Rect uv, engine::Color c);
     void DrawText(const ui::Text& text, float alpha, const std::optional<render::Rect>& clip);
 
     FontAtlas& font_;

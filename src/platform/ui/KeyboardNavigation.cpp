@@ -175,8 +175,13 @@ Selectable* KeyboardNavigation::InDirection(const Selectable& from, Vector2 dire
 
 Button* KeyboardNavigation::TopmostEscapeButton() {
     const std::vector<Selectable*> order = Reachable();
-    for (auto it = order.rbegin(); it != order.rend(); ++it)
-        if (auto* b = dynamic_cast<Button*>(*it); b && b->GetComponent<EscapeButton>()) return b;
+    for (EscapeButton::Role role : {EscapeButton::Role::CloseDialog, EscapeButton::Role::LeaveScreen}) {
+        for (auto it = order.rbegin(); it != order.rend(); ++it) {
+            auto* b = dynamic_cast<Button*>(*it);
+            const EscapeButton* mark = b ? b->GetComponent<EscapeButton>() : nullptr;
+            if (mark && mark->role == role) return b;
+        }
+    }
     return nullptr;
 }
 

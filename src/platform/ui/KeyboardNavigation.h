@@ -29,7 +29,8 @@ public:
     // Where an arrow key leads from `from` (`direction` one of the four unit vectors, y up),
     // following its navigation mode; nullptr when nothing lies that way.
     static Selectable* InDirection(const Selectable& from, engine::Vector2 direction);
-    // The topmost reachable button that the Escape key presses (carrying an EscapeButton).
+    // The button the Escape key presses: the topmost reachable one carrying an EscapeButton that
+    // closes a dialog, else the topmost that leaves the screen.
     static Button* TopmostEscapeButton();
     // Scrolls every scroll view around `selectable` so that it shows.
     static void Reveal(const Selectable& selectable);

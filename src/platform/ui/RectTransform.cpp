@@ -1,5 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
+#include <cmath>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/Canvas.h"
@@ -65,6 +67,25 @@ render::Rect RectTransform::screenRect() const {
     Vector2 min = p.pivotOnScreen + Mul(r.min(), p.scale);
     Vector2 size = Mul(r.size(), p.scale);
     return {min.x, min.y, size.x, size.y};
+}
+
+std::array<Vector2, 4> RectTransform::ScreenCorners() const {
+    const Placement p = PlacementOnScreen();
+    const render::Rect r = rect();
+    const engine::Quaternion turn = transform()->rotation();
+    const Vector2 local[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+    std::array<Vector2, 4> corners;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vector2 scaled = Mul(local[i], p.scale);
+        const engine::Vector3 turned = turn * engine::Vector3{scaled.x, scaled.y, 0.0f};
+        corners[i] = p.pivotOnScreen + Vector2{turned.x, turned.y};
+    }
+    return corners;
+}
+
+bool RectTransform::IsTurned() const {
+    const engine::Quaternion q = transform()->rotation();
+    return std::fabs(q.x) > 1e-5f || std::fabs(q.y) > 1e-5f || std::fabs(q.z) > 1e-5f;
 }
 
 }  // namespace ui

@@ -92,7 +92,8 @@ TEST_F(KeyboardNavigationTest, TabWalksOnlyTheControlsAPointerCouldPressInDrawin
 }
 
 TEST_F(KeyboardNavigationTest, AModalBackdropKeepsTabAndEscapeInsideTheDialogOnTop) {
-    Button(root, "Back", 0, 0)->gameObject()->AddComponent<ui::EscapeButton>();
+    Button(root, "Back", 0, 0)->gameObject()->AddComponent<ui::EscapeButton>()->role =
+        ui::EscapeButton::Role::LeaveScreen;
     Button(root, "Play", 200, 0);
     ui::Canvas* dialogCanvas = Widgets::MakeCanvas("Dialog");
     dialogCanvas->sortingOrder = 10;
@@ -113,6 +114,20 @@ TEST_F(KeyboardNavigationTest, AModalBackdropKeepsTabAndEscapeInsideTheDialogOnT
     Key(KeyCode::Escape);
     EXPECT_EQ(clicks, (std::vector<std::string>{"Close", "Back"}));
     EXPECT_EQ(TabWalk(2), (std::vector<std::string>{"Play", "Back"}));
+}
+
+// The pause menu's button drawn over a notice that has its own OK: the notice closes first.
+TEST_F(KeyboardNavigationTest, EscapeClosesADialogBeforeItLeavesTheScreenWhereverEachIsDrawn) {
+    ui::RectTransform* notice = At(Widgets::MakeRect(root, "Notice"), 200, 200, 300, 100);
+    Button(notice->transform(), "Ok", 100, 30)->gameObject()->AddComponent<ui::EscapeButton>();
+    engine::GameObject::Find("Ok")->GetComponent<ui::Button>()->onClick.AddListener(
+        [notice] { notice->gameObject()->SetActive(false); });
+    Button(root, "Pause", 700, 550)->gameObject()->AddComponent<ui::EscapeButton>()->role =
+        ui::EscapeButton::Role::LeaveScreen;
+    RunFrames(1);
+    Key(KeyCode::Escape);
+    Key(KeyCode::Escape);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Ok", "Pause"}));
 }
 
 TEST_F(KeyboardNavigationTest, EscapeWithoutAnEscapeButtonInReachPressesNothing) {
