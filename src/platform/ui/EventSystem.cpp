@@ -220,6 +220,7 @@ void EventSystem::TextTyped(const std::string& typed) {
 void EventSystem::Update() {
     if (current() != this) return;
     ReadInput();
+    KeepFollowing();
     KeepSelectionInReach();
     ShowOutline();
 }
@@ -352,14 +353,34 @@ void EventSystem::Submit(Selectable& selected) {
 }
 
 void EventSystem::FollowWhatOpened(Selectable* pressed, const std::vector<Selectable*>& before) {
+    follow_ = {};
+    if (!pressed) return;
+    follow_.pressed = pressed;
+    for (Selectable* s : before) follow_.before.emplace_back(s);
+    follow_.framesLeft = kFollowFrames;
+    KeepFollowing();
+}
+
+void EventSystem::KeepFollowing() {
+    Selectable* pressed = follow_.pressed.get();
+    if (!pressed) return;
     // A control that went away with its press (START turning into STOP, a dialog's own button)
     // leaves the keys to the game; one that stays and opened something (a car's card and its
-    // BUY dialog) takes them into what it opened.
-    if (!pressed || !KeyboardNavigation::IsReachable(*pressed)) return;
+    // BUY dialog) takes them into what it opened, also once it has faded in. Moving on first, or
+    // nothing opening in time, ends the wait.
+    if (!navigating_ || selected_.get() != pressed->gameObject() || !KeyboardNavigation::IsReachable(*pressed) ||
+        --follow_.framesLeft < 0) {
+        follow_ = {};
+        return;
+    }
     std::vector<Selectable*> opened = KeyboardNavigation::Reachable();
-    std::erase_if(opened,
-                  [&](const Selectable* s) { return std::find(before.begin(), before.end(), s) != before.end(); });
-    NavigateTo(KeyboardNavigation::NearestTheMiddle(opened));
+    std::erase_if(opened, [&](const Selectable* s) {
+        return std::any_of(follow_.before.begin(), follow_.before.end(), [s](const auto& b) { return b == s; });
+    });
+    if (Selectable* into = KeyboardNavigation::NearestTheMiddle(opened)) {
+        follow_ = {};
+        NavigateTo(into);
+    }
 }
 
 void EventSystem::Cancel() {

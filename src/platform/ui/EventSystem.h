@@ -107,14 +107,23 @@ private:
     // Selects `to` by keyboard (nothing happens for nullptr).
     void NavigateTo(Selectable* to);
     void Submit(Selectable& selected);
-    // After a press by key: into the controls the press brought up, if the pressed one stays.
+    // After a press by key: into the controls the press brought up, if the pressed one stays
+    // (waiting a few frames for what fades in).
     void FollowWhatOpened(Selectable* pressed, const std::vector<Selectable*>& before);
+    void KeepFollowing();
     void Cancel();
     void StepSlider(Slider& slider, int steps);
     // Ends navigation when the selection went out of reach.
     void KeepSelectionInReach();
     void ShowOutline();
 
+    static constexpr int kFollowFrames = 45;  // a screen's fade-in, with room to spare
+    struct Follow {
+        engine::Ref<Selectable> pressed;
+        std::vector<engine::Ref<Selectable>> before;  // reachable before the press
+        int framesLeft = 0;
+    };
+    Follow follow_;
     bool navigating_ = false;
     engine::Ref<Selectable> openedDropdown_;  // whose list the keyboard went into
     engine::Ref<SelectionOutline> outline_;

@@ -258,6 +258,27 @@ TEST_F(KeyboardNavigationTest, APressThatOpensSomethingLeadsIntoItUnlessThePress
     EXPECT_FALSE(ui::EventSystem::KeyboardTakenByInterface());
 }
 
+// A screen that fades in is not reachable at the moment of the press; the keys follow once it is.
+TEST_F(KeyboardNavigationTest, ThePressFollowsIntoAScreenThatFadesIn) {
+    Button(root, "Settings", 20, 540);
+    ui::RectTransform* screen = At(Widgets::MakeRect(root, "Screen"), 200, 200, 400, 200);
+    auto* fade = screen->gameObject()->AddComponent<ui::CanvasGroup>();
+    Button(screen->transform(), "Quality", 150, 80);
+    screen->gameObject()->SetActive(false);
+    engine::GameObject::Find("Settings")->GetComponent<ui::Button>()->onClick.AddListener([screen, fade] {
+        screen->gameObject()->SetActive(true);
+        fade->SetAlpha(0.0f);
+    });
+    RunFrames(1);
+    Key(KeyCode::Tab);
+    ASSERT_EQ(Selected(), "Settings");
+    Key(KeyCode::Return);
+    EXPECT_EQ(Selected(), "Settings");
+    fade->SetAlpha(0.5f);
+    RunFrames(10);
+    EXPECT_EQ(Selected(), "Quality");
+}
+
 TEST_F(KeyboardNavigationTest, WhereAllowedTheFirstArrowStartsNavigationAtTheSelection) {
     events->arrowsStartNavigation = true;
     Button(root, "A", 100, 300);
