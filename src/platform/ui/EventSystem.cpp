@@ -197,6 +197,14 @@ void EventSystem::PointerReleased(int pointerId, engine::Vector2 position, bool 
     if (p.data.dragging && p.drag) SendPointerEvent(p.drag.get(), PointerEventType::EndDrag, p.data);
 }
 
+void EventSystem::TrackHover(engine::Vector2 mouse) {
+    // Judged every frame, not only on moves: screens open and close under a resting mouse.
+    mouseMoved_ = mouseMoved_ || mouse != lastMouse_;
+    if (!mouseMoved_) return;
+    const std::vector<engine::GameObject*> hits = RaycastAll(mouse);
+    hovered_ = FindHandler(hits.empty() ? nullptr : hits.front(), PointerEventType::PointerDown);
+}
+
 void EventSystem::TextTyped(const std::string& typed) {
     engine::GameObject* go = selected_.get();
     InputField* field = go ? go->GetComponent<InputField>() : nullptr;
@@ -215,6 +223,7 @@ void EventSystem::ReadInput() {
     if (Input::GetMouseButtonDown(0)) PointerPressed(-1, mouse);
     else if (mouse != lastMouse_) PointerMoved(-1, mouse);
     if (Input::GetMouseButtonUp(0)) PointerReleased(-1, mouse);
+    TrackHover(mouse);
     lastMouse_ = mouse;
     for (int i = 0; i < Input::touchCount(); ++i) {
         const input::Touch t = Input::GetTouch(i);

@@ -47,6 +47,10 @@ public:
     // (without one the interface takes no presses).
     static bool IsPointerOverUi(engine::Vector2 screenPoint);
 
+    // The control the mouse rests on (what a press there would go to); nullptr when it rests on
+    // none or no mouse has moved yet (touches do not hover).
+    engine::GameObject* hoveredObject() const { return hovered_.get(); }
+
     // Pixels a pointer moves from where it was pressed before a drag begins.
     float pixelDragThreshold = 10.0f;
 
@@ -73,10 +77,13 @@ private:
     };
     void ReadInput();
     void LeaveFocusedField(engine::GameObject* pressed);
+    void TrackHover(engine::Vector2 mouse);
 
     engine::Ref<engine::GameObject> selected_;
     std::map<int, Pointer> pointers_;
     engine::Vector2 lastMouse_{};
+    engine::Ref<engine::GameObject> hovered_;
+    bool mouseMoved_ = false;
 };
 
 }  // namespace ui
