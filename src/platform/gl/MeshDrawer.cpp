@@ -165,6 +165,7 @@ int MeshDrawer::DrawCameras(int width, int height, const AfterCamera& afterCamer
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const engine::Camera* a, const engine::Camera* b) { return a->depth < b->depth; });
     UseState();
+    shadows_.Gather();
     DrawReflections(width, height);
     glUniform2f(uViewport_, static_cast<float>(width), static_cast<float>(height));
     int calls = 0;
@@ -229,6 +230,10 @@ int MeshDrawer::DrawView(const View& view) {
             transparent.push_back({r, SquaredDistance(r->bounds().center, view.eye)});
         else
             calls += DrawRenderer(*r);
+    }
+    if (const int shadowCalls = shadows_.Draw(viewProjection)) {
+        calls += shadowCalls;
+        program_.Use();
     }
     if (transparent.empty()) return calls;
     // Back to front, each blended over what lies behind it.

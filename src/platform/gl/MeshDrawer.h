@@ -7,6 +7,7 @@
 #include "platform/gl/GlProgram.h"
 #include "platform/gl/Mat4.h"
 #include "platform/gl/ReflectionTargets.h"
+#include "platform/gl/ShadowDrawer.h"
 #include "platform/gl/TextureCache.h"
 
 namespace engine {
@@ -25,9 +26,10 @@ namespace gl {
 // by one directional light from above and behind the viewer plus an ambient term (both sides of
 // a face light alike, since content meshes do not agree on their winding). Materials whose colour
 // has alpha below 1 are transparent: drawn after the opaque ones, farthest first, blended, only
-// their nearest surface (a depth pass of their own first). Cameras draw in
-// order of depth, each clearing depth only. A mirror's reflection camera (drawn by the render
-// step) first draws into its render texture, which the mirror's surface shows in screen space.
+// their nearest surface (a depth pass of their own first). Blob shadows go down between the two.
+// Cameras draw in order of depth, each clearing depth only. A mirror's reflection camera (drawn
+// by the render step) first draws into its render texture, which the mirror's surface shows in
+// screen space.
 class MeshDrawer {
 public:
     MeshDrawer();
@@ -65,6 +67,7 @@ private:
     int uModel_, uViewProjection_, uColor_, uTextured_, uUvTransform_, uScreenSpace_, uViewport_;
     TextureCache textures_;
     ReflectionTargets reflections_;
+    ShadowDrawer shadows_;
     std::map<const render::Mesh*, Upload> meshes_;
     unsigned frame_ = 0;
 };

@@ -9,6 +9,7 @@
 #include "platform/engine/AwakeBatch.h"
 #include "platform/engine/GameObject.h"
 #include "platform/legacy/ColorLoader.h"
+#include "platform/render/BlobShadow.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/vehicle/CarBuilder.h"
@@ -82,6 +83,13 @@ void AddUpgrades(GameObject* root, const CarCatalogue::Driving& d) {
     upgrade->ExtraBrakeUpgrade = d.extraBrake;
 }
 
+// A soft shadow on the ground under the body, a little larger than it.
+void AddShadow(GameObject* car, const vehicle::CarDefinition& definition) {
+    auto* shadow = car->AddComponent<render::BlobShadow>();
+    shadow->size = {definition.bodySize.x * 1.25f, definition.bodySize.z * 1.1f};
+    shadow->offset = {definition.bodyCenter.x, definition.bodyCenter.z};
+}
+
 }  // namespace
 
 GameObject* CarFactory::Build(const CarCatalogue::Entry& car, int index, engine::Transform* parent) {
@@ -111,6 +119,7 @@ GameObject* CarFactory::Build(const CarCatalogue::Entry& car, int index, engine:
     paint->colors.assign(PaintPalette::kColors.begin(), PaintPalette::kColors.end());
     paint->carIndex = index;
     DressWheels(root, assets);
+    AddShadow(root, definition);
     return root;
 }
 

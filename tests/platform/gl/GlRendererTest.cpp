@@ -10,6 +10,7 @@
 #endif
 
 #include "platform/engine/Camera.h"
+#include "platform/render/BlobShadow.h"
 #include "platform/engine/Screen.h"
 #include "platform/gl/FontAtlas.h"
 #include "platform/gl/GlRenderer.h"
@@ -353,6 +354,29 @@ TEST_F(GlRendererTest, WorldSpaceCanvasesDrawInTheCameraBehindNearerMeshes) {
     EXPECT_GT(At(*picture, cx - half / 2, cy).g, 60) << "the box in front hides its left half";
     EXPECT_LT(At(*picture, cx - half / 2, cy).r, 60);
     EXPECT_EQ(renderer->lastFrame().uiDrawCalls, 1);
+}
+
+// Seen from above, a box standing on a floor has a soft dark patch round its foot that fades
+// out before the floor farther away.
+TEST_F(GlRendererTest, ABlobShadowDarkensTheGroundUnderItsObject) {
+    engine::GameObject* eye = Make("Eye");
+    eye->transform()->SetPosition({0, 6, 0});
+    eye->transform()->SetRotation(engine::Quaternion::LookRotation({0, -1, 0}, {0, 0, 1}));
+    eye->AddComponent<engine::Camera>();
+    Pane({0, -0.01f, 0}, {12, 0.02f, 12}, {0.8f, 0.8f, 0.8f, 1.0f});
+    engine::GameObject* box = Make("Box");
+    box->transform()->SetPosition({0, 0.5f, 0});
+    box->AddComponent<render::MeshFilter>()->sharedMesh = render::Mesh::CreateBox({1, 1, 1});
+    box->AddComponent<render::MeshRenderer>()->SetSharedMaterial(std::make_shared<render::Material>(nullptr));
+    auto* shadow = box->AddComponent<render::BlobShadow>();
+    shadow->size = {3, 3};
+    // One unit on the ground is about 35 pixels from 6 units up under a 60-degree view.
+    const auto picture = Draw();
+    const int cx = kWidth / 2, cy = kHeight / 2;
+    const render::Color32 near = At(*picture, cx + 33, cy), far = At(*picture, cx + 100, cy);
+    EXPECT_LT(near.r + 25, far.r) << "the patch beside the box";
+    shadow->SetEnabled(false);
+    EXPECT_EQ(At(*Draw(), cx + 33, cy).r, far.r) << "no shadow, plain floor";
 }
 
 }  // namespace

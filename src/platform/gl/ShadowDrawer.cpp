@@ -1,0 +1,103 @@
+#include "platform/gl/ShadowDrawer.h"
+
+#include <epoxy/gl.h>
+
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+#include "platform/render/BlobShadow.h"
+
+namespace gl {
+
+namespace {
+
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_patch;
+uniform mat4 u_viewProjection;
+out vec3 v_patch;
+void main() {
+    v_patch = a_patch;
+    gl_Position = u_viewProjection * vec4(a_position, 1.0);
+})";
+
+// The patch's own coordinates run -1..1 across and along it; z carries its opacity.
+const char* kFragment = R"(#version 330 core
+in vec3 v_patch;
+out vec4 o_color;
+void main() {
+    float fade = 1.0 - smoothstep(0.45, 1.0, length(v_patch.xy));
+    o_color = vec4(0.0, 0.0, 0.0, v_patch.z * fade);
+})";
+
+constexpr int kFloatsPerVertex = 6;
+// Above the ground so the road does not show through it.
+constexpr float kLift = 0.02f;
+
+}  // namespace
+
+ShadowDrawer::ShadowDrawer()
+    : program_(kVertex, kFragment), uViewProjection_(program_.Uniform("u_viewProjection")) {
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const GLsizei stride = kFloatsPerVertex * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+}
+
+ShadowDrawer::~ShadowDrawer() {
+    glDeleteBuffers(1, &vbo_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+void ShadowDrawer::Gather() {
+    vertices_.clear();
+    uploaded_ = false;
+    for (const render::BlobShadow* s : render::BlobShadow::allEnabled()) {
+        float ground = 0.0f;
+        if (!s->GroundHeight(ground)) continue;
+        const engine::Transform* t = s->transform();
+        // Turned with the object about the vertical only: a tilted car still shades flat ground.
+        engine::Vector3 along = t->rotation() * engine::Vector3{0, 0, 1};
+        along.y = 0.0f;
+        const float length = std::sqrt(along.x * along.x + along.z * along.z);
+        along = length > 1e-4f ? along / length : engine::Vector3{0, 0, 1};
+        const engine::Vector3 across{along.z, 0.0f, -along.x};
+        const engine::Vector3 p = t->position();
+        const engine::Vector3 centre = p + across * s->offset.x + along * s->offset.y;
+        const float y = ground + kLift;
+        auto corner = [&](float u, float v) {
+            const engine::Vector3 c = centre + across * (u * s->size.x * 0.5f) + along * (v * s->size.y * 0.5f);
+            vertices_.insert(vertices_.end(), {c.x, y, c.z, u, v, s->opacity});
+        };
+        for (const auto& [u, v] : {std::pair{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, -1.0f}, {1.0f, 1.0f},
+                                   {-1.0f, 1.0f}})
+            corner(u, v);
+    }
+}
+
+int ShadowDrawer::Draw(const Mat4& viewProjection) {
+    if (vertices_.empty()) return 0;
+    program_.Use();
+    glUniformMatrix4fv(uViewProjection_, 1, GL_FALSE, viewProjection.data());
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(vao_);
+    if (!uploaded_) {
+        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
+                     GL_STREAM_DRAW);
+        uploaded_ = true;
+    }
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size() / kFloatsPerVertex));
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    return 1;
+}
+
+}  // namespace gl
