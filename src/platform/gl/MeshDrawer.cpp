@@ -120,33 +120,14 @@ MeshDrawer::MeshDrawer()
     glUniform1i(program_.Uniform("u_texture"), 0);
 }
 
-MeshDrawer::~MeshDrawer() {
-    for (auto& [key, u] : meshes_) {
-        glDeleteBuffers(1, &u.vbo);
-        glDeleteVertexArrays(1, &u.vao);
-    }
-}
+MeshDrawer::~MeshDrawer() = default;
 
 const MeshDrawer::Upload& MeshDrawer::Uploaded(const std::shared_ptr<render::Mesh>& mesh) {
     Upload& u = meshes_[mesh.get()];
-    if (!u.vao) {
-        glGenVertexArrays(1, &u.vao);
-        glGenBuffers(1, &u.vbo);
-        glBindVertexArray(u.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, u.vbo);
-        const GLsizei stride = kFloatsPerVertex * sizeof(float);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
-    }
+    // Position, flat normal, texture coordinates.
+    if (!u.vertices) u.vertices = std::make_unique<VertexArray>(std::initializer_list<int>{3, 3, 2});
     if (u.source.lock() != mesh || u.version != mesh->version()) {
-        const std::vector<float> data = FlatVertices(*mesh);
-        glBindBuffer(GL_ARRAY_BUFFER, u.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
-        u.vertexCount = static_cast<int>(data.size() / kFloatsPerVertex);
+        u.vertices->Upload(FlatVertices(*mesh), false);
         u.version = mesh->version();
         u.source = mesh;
     }
@@ -282,8 +263,7 @@ int MeshDrawer::DrawRenderer(const render::Renderer& r) {
         glUniform4f(uColor_, c.r, c.g, c.b, c.a);
         BindTexture(material);
     }
-    glBindVertexArray(u.vao);
-    glDrawArrays(GL_TRIANGLES, 0, u.vertexCount);
+    u.vertices->Draw();
     return 1;
 }
 
@@ -314,8 +294,6 @@ void MeshDrawer::Prune() {
     reflections_.Prune();
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (it->second.source.expired()) {
-            glDeleteBuffers(1, &it->second.vbo);
-            glDeleteVertexArrays(1, &it->second.vao);
             it = meshes_.erase(it);
         } else {
             ++it;

@@ -9,6 +9,7 @@
 #include "platform/gl/ReflectionTargets.h"
 #include "platform/gl/ShadowDrawer.h"
 #include "platform/gl/TextureCache.h"
+#include "platform/gl/VertexArray.h"
 
 namespace engine {
 class Camera;
@@ -46,8 +47,7 @@ public:
 private:
     struct Upload {
         std::weak_ptr<render::Mesh> source;
-        unsigned vao = 0, vbo = 0;
-        int vertexCount = 0;
+        std::unique_ptr<VertexArray> vertices;
         unsigned long long version = ~0ull;
     };
     const Upload& Uploaded(const std::shared_ptr<render::Mesh>& mesh);

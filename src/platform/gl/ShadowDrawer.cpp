@@ -30,29 +30,13 @@ void main() {
     o_color = vec4(0.0, 0.0, 0.0, v_patch.z * fade);
 })";
 
-constexpr int kFloatsPerVertex = 6;
 // Above the ground so the road does not show through it.
 constexpr float kLift = 0.02f;
 
 }  // namespace
 
 ShadowDrawer::ShadowDrawer()
-    : program_(kVertex, kFragment), uViewProjection_(program_.Uniform("u_viewProjection")) {
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const GLsizei stride = kFloatsPerVertex * sizeof(float);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
-}
-
-ShadowDrawer::~ShadowDrawer() {
-    glDeleteBuffers(1, &vbo_);
-    glDeleteVertexArrays(1, &vao_);
-}
+    : program_(kVertex, kFragment), uViewProjection_(program_.Uniform("u_viewProjection")), vertexArray_({3, 3}) {}
 
 void ShadowDrawer::Gather() {
     vertices_.clear();
@@ -87,14 +71,11 @@ int ShadowDrawer::Draw(const Mat4& viewProjection) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glDepthMask(GL_FALSE);
-    glBindVertexArray(vao_);
     if (!uploaded_) {
-        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
-                     GL_STREAM_DRAW);
+        vertexArray_.Upload(vertices_, true);
         uploaded_ = true;
     }
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size() / kFloatsPerVertex));
+    vertexArray_.Draw();
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     return 1;

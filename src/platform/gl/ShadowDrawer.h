@@ -3,6 +3,7 @@
 
 #include "platform/gl/GlProgram.h"
 #include "platform/gl/Mat4.h"
+#include "platform/gl/VertexArray.h"
 
 namespace gl {
 
@@ -12,9 +13,6 @@ namespace gl {
 class ShadowDrawer {
 public:
     ShadowDrawer();
-    ~ShadowDrawer();
-    ShadowDrawer(const ShadowDrawer&) = delete;
-    ShadowDrawer& operator=(const ShadowDrawer&) = delete;
 
     // Gathers this frame's quads, the same for every view of the frame.
     void Gather();
@@ -24,7 +22,7 @@ public:
 private:
     GlProgram program_;
     int uViewProjection_;
-    unsigned vao_ = 0, vbo_ = 0;
+    VertexArray vertexArray_;
     std::vector<float> vertices_;
     bool uploaded_ = false;
 };

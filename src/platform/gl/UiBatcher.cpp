@@ -28,28 +28,10 @@ in vec4 v_color;
 uniform sampler2D u_texture;
 out vec4 o_color;
 void main() { o_color = texture(u_texture, v_uv) * v_color; })";
-
-constexpr int kFloatsPerVertex = 8;
 }  // namespace
 
-UiBatcher::UiBatcher() : program_(kVertex, kFragment), uProjection_(program_.Uniform("u_projection")) {
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const GLsizei stride = kFloatsPerVertex * sizeof(float);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
-}
-
-UiBatcher::~UiBatcher() {
-    glDeleteBuffers(1, &vbo_);
-    glDeleteVertexArrays(1, &vao_);
-}
+UiBatcher::UiBatcher()
+    : program_(kVertex, kFragment), uProjection_(program_.Uniform("u_projection")), vertexArray_({2, 2, 4}) {}
 
 void UiBatcher::Begin(int width, int height) {
     glDisable(GL_DEPTH_TEST);
@@ -162,11 +144,8 @@ void UiBatcher::Vertex(engine::Vector2 p, engine::Vector2 uv, engine::Color c) {
 void UiBatcher::Flush() {
     if (vertices_.empty()) return;
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
-                 GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size() / kFloatsPerVertex));
+    vertexArray_.Upload(vertices_, true);
+    vertexArray_.Draw();
     ++calls_;
     vertices_.clear();
 }

@@ -6,6 +6,7 @@
 #include "platform/engine/Vector2.h"
 #include "platform/gl/GlProgram.h"
 #include "platform/gl/Mat4.h"
+#include "platform/gl/VertexArray.h"
 #include "platform/render/Rect.h"
 
 namespace gl {
@@ -16,9 +17,6 @@ namespace gl {
 class UiBatcher {
 public:
     UiBatcher();
-    ~UiBatcher();
-    UiBatcher(const UiBatcher&) = delete;
-    UiBatcher& operator=(const UiBatcher&) = delete;
 
     // Screen pixels (origin bottom left) drawn over everything.
     void Begin(int width, int height);
@@ -42,7 +40,7 @@ private:
     void Vertex(engine::Vector2 p, engine::Vector2 uv, engine::Color c);
     GlProgram program_;
     int uProjection_;
-    unsigned vao_ = 0, vbo_ = 0;
+    VertexArray vertexArray_;
     unsigned texture_ = 0;
     std::vector<float> vertices_;
     int calls_ = 0;

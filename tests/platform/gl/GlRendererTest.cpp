@@ -25,6 +25,7 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Widgets.h"
 #include "support/EngineTest.h"
+#include "support/PlacedElement.h"
 #include "support/VirtualDisplay.h"
 
 namespace {
@@ -106,17 +107,6 @@ protected:
 };
 
 render::Color32 At(const render::Texture2D& t, int x, int y) { return t.GetPixel32(x, y); }
-
-// Puts an interface element at a rectangle in pixels from the lower left of its parent.
-template <class T>
-T* Placed(T* element, float x, float y, float w, float h) {
-    auto* rt = element->template GetComponent<ui::RectTransform>();
-    rt->SetAnchors({0, 0});
-    rt->pivot = {0, 0};
-    rt->anchoredPosition = {x, y};
-    rt->sizeDelta = {w, h};
-    return element;
-}
 
 bool Near(render::Color32 c, int r, int g, int b) {
     return std::abs(c.r - r) < 40 && std::abs(c.g - g) < 40 && std::abs(c.b - b) < 40;

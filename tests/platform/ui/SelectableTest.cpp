@@ -6,6 +6,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/ui/CanvasGroup.h"
 #include "UiTest.h"
+#include "support/PlacedElement.h"
 
 using engine::Color;
 using engine::Vector2;
@@ -30,11 +31,7 @@ protected:
     void TearDown() override { engine::Screen::ResetState(); }
 
     static ui::Button* Place(ui::Button* b, float x) {
-        auto* rt = b->GetComponent<ui::RectTransform>();
-        rt->SetAnchors({0, 0});
-        rt->pivot = {0, 0};
-        rt->anchoredPosition = {x, 100};
-        rt->sizeDelta = {200, 80};
+        Placed(b, x, 100, 200, 80);
         b->colors = {kNormal, kHighlighted, kPressed, kSelected, kDisabled, 1.0f, 0.0f};
         return b;
     }
