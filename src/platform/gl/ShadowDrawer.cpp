@@ -26,12 +26,12 @@ const char* kFragment = R"(#version 330 core
 in vec3 v_patch;
 out vec4 o_color;
 void main() {
-    float fade = 1.0 - smoothstep(0.45, 1.0, length(v_patch.xy));
+    float fade = 1.0 - smoothstep(0.25, 1.0, length(v_patch.xy));
     o_color = vec4(0.0, 0.0, 0.0, v_patch.z * fade);
 })";
 
-// Above the ground so the road does not show through it.
-constexpr float kLift = 0.02f;
+// Above the ground, and above the road laid a little over it, so neither shows through.
+constexpr float kLift = 0.05f;
 
 }  // namespace
 

@@ -198,9 +198,13 @@ void EventSystem::PointerReleased(int pointerId, engine::Vector2 position, bool 
 }
 
 void EventSystem::TrackHover(engine::Vector2 mouse) {
-    // Judged every frame, not only on moves: screens open and close under a resting mouse.
-    mouseMoved_ = mouseMoved_ || mouse != lastMouse_;
+    const bool moved = mouse != lastMouse_;
+    mouseMoved_ = mouseMoved_ || moved;
     if (!mouseMoved_) return;
+    // A hit test costs about as much as the rest of the interface's frame: it is made when the
+    // mouse moves, and a few times a second under a resting one (screens open and close under it).
+    if (!moved && ++framesSinceHover_ < kHoverRefreshFrames) return;
+    framesSinceHover_ = 0;
     const std::vector<engine::GameObject*> hits = RaycastAll(mouse);
     hovered_ = FindHandler(hits.empty() ? nullptr : hits.front(), PointerEventType::PointerDown);
 }

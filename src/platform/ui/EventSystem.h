@@ -48,7 +48,8 @@ public:
     static bool IsPointerOverUi(engine::Vector2 screenPoint);
 
     // The control the mouse rests on (what a press there would go to); nullptr when it rests on
-    // none or no mouse has moved yet (touches do not hover).
+    // none or no mouse has moved yet (touches do not hover). Judged as the mouse moves, and
+    // every kHoverRefreshFrames frames while it rests.
     engine::GameObject* hoveredObject() const { return hovered_.get(); }
 
     // Pixels a pointer moves from where it was pressed before a drag begins.
@@ -84,6 +85,8 @@ private:
     engine::Vector2 lastMouse_{};
     engine::Ref<engine::GameObject> hovered_;
     bool mouseMoved_ = false;
+    int framesSinceHover_ = 0;
+    static constexpr int kHoverRefreshFrames = 8;
 };
 
 }  // namespace ui

@@ -83,10 +83,11 @@ void AddUpgrades(GameObject* root, const CarCatalogue::Driving& d) {
     upgrade->ExtraBrakeUpgrade = d.extraBrake;
 }
 
-// A soft shadow on the ground under the body, a little larger than it.
+// A soft shadow on the ground under the body, reaching out beside it as it fades.
 void AddShadow(GameObject* car, const vehicle::CarDefinition& definition) {
     auto* shadow = car->AddComponent<render::BlobShadow>();
-    shadow->size = {definition.bodySize.x * 1.25f, definition.bodySize.z * 1.1f};
+    shadow->size = {definition.bodySize.x * 1.6f, definition.bodySize.z * 1.3f};
+    shadow->opacity = 0.6f;
     shadow->offset = {definition.bodyCenter.x, definition.bodyCenter.z};
 }
 

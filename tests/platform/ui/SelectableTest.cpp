@@ -81,6 +81,16 @@ TEST_F(SelectableTest, TheControlsStateTintsItsGraphicAndTheStrongerStateWins) {
     }
 }
 
+TEST_F(SelectableTest, AScreenOpeningUnderARestingMouseTakesTheHoverWithinAFewFrames) {
+    mouse.MovePointer(kOnLeft);
+    RunFrames(1);
+    ASSERT_EQ(events->hoveredObject(), left->gameObject());
+    Placed(Widgets::MakeImage(root, "Screen"), 0, 0, 800, 600);
+    RunFrames(10);
+    EXPECT_EQ(events->hoveredObject(), nullptr) << "the screen takes presses there, and handles none";
+    EXPECT_EQ(left->currentSelectionState(), State::Normal);
+}
+
 TEST_F(SelectableTest, TintsFadeOverTheFadeDurationAndAMultiplierScalesThem) {
     left->colors.fadeDuration = 0.1f;
     left->colors.colorMultiplier = 0.5f;
