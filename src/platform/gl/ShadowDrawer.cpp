@@ -41,7 +41,7 @@ ShadowDrawer::ShadowDrawer()
 void ShadowDrawer::Gather() {
     vertices_.clear();
     uploaded_ = false;
-    for (const render::BlobShadow* s : render::BlobShadow::allEnabled()) {
+    for (render::BlobShadow* s : render::BlobShadow::allEnabled()) {
         float ground = 0.0f;
         if (!s->GroundHeight(ground)) continue;
         const engine::Transform* t = s->transform();

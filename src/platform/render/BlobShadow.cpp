@@ -13,15 +13,23 @@ std::vector<BlobShadow*>& Enabled() {
 }
 }  // namespace
 
-bool BlobShadow::GroundHeight(float& height) const {
-    bool found = false;
-    for (const Renderer* r : GetComponentsInChildren<Renderer>()) {
-        if (!r->enabled()) continue;
-        const float bottom = r->bounds().min().y;
-        height = found ? std::min(height, bottom) : bottom;
-        found = true;
+bool BlobShadow::GroundHeight(float& height) {
+    const float origin = transform()->position().y;
+    if (!measured_) {
+        bool found = false;
+        float lowest = 0.0f;
+        for (const Renderer* r : GetComponentsInChildren<Renderer>()) {
+            if (!r->enabled()) continue;
+            const float bottom = r->bounds().min().y;
+            lowest = found ? std::min(lowest, bottom) : bottom;
+            found = true;
+        }
+        if (!found) return false;
+        drop_ = origin - lowest;
+        measured_ = true;
     }
-    return found;
+    height = origin - drop_;
+    return true;
 }
 
 const std::vector<BlobShadow*>& BlobShadow::allEnabled() { return Enabled(); }

@@ -365,6 +365,9 @@ TEST_F(GlRendererTest, ABlobShadowDarkensTheGroundUnderItsObject) {
     const int cx = kWidth / 2, cy = kHeight / 2;
     const render::Color32 near = At(*picture, cx + 33, cy), far = At(*picture, cx + 100, cy);
     EXPECT_LT(near.r + 25, far.r) << "the patch beside the box";
+    // Turned like a rolling wheel, its box reaches below the floor; the patch stays on it.
+    box->transform()->SetRotation(engine::Quaternion::Euler(45, 0, 0));
+    EXPECT_LT(At(*Draw(), cx + 33, cy).r + 25, far.r) << "the patch after the box turned";
     shadow->SetEnabled(false);
     EXPECT_EQ(At(*Draw(), cx + 33, cy).r, far.r) << "no shadow, plain floor";
 }
