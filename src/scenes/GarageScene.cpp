@@ -43,6 +43,7 @@ struct TopBar {
     legacy::MoneyDisplay* money = nullptr;
     FuelManager* fuel = nullptr;
     ui::Text* coins = nullptr;
+    engine::Transform* strip = nullptr;
 };
 
 // Coins and fuel cans, on every screen of the garage.
@@ -51,6 +52,7 @@ TopBar BuildTopBar(engine::Transform* canvas) {
     ui::Image* strip = ui::Widgets::MakeImage(canvas, "TopBar");
     strip->color = {0.0f, 0.0f, 0.0f, 0.6f};
     UiLayout::Place(strip, {0.5f, 1.0f}, {0, -24}, {1280, 48});
+    bar.strip = strip->transform();
     bar.coins = ui::Widgets::MakeText(strip->transform(), "Coins");
     UiLayout::Place(bar.coins, {0.85f, 0.5f}, {0, 0}, {200, 32});
     bar.money = strip->gameObject()->AddComponent<legacy::MoneyDisplay>();
@@ -131,6 +133,8 @@ void GarageScene::Build(engine::Scene&, std::any& content, bool autoplay) {
     }
     GarageExtrasBuilder::Build(canvas->transform(), screens.garage, cars, autoplay);
     StoreBuilder::Build(canvas->transform(), screens.mainMenu, autoplay);
+    // Coins and cans stay readable over every screen's backdrop.
+    top.strip->SetAsLastSibling();
 }
 
 }  // namespace scenes

@@ -26,8 +26,8 @@ constexpr int kGarageButton[2] = {540, 468};
 constexpr int kClassA[2] = {230, 72};
 constexpr int kClassB[2] = {394, 72};
 constexpr int kFirstListEntry[2] = {122, 576};
-constexpr int kBuy[2] = {550, 450};
-constexpr int kCloseBuy[2] = {730, 450};
+constexpr int kBuy[2] = {550, 224};
+constexpr int kCloseBuy[2] = {730, 224};
 
 std::string Slurp(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -93,6 +93,7 @@ TEST_F(DrivingAdsTest, WithNoCansAndNoCoinsTheOutOfFuelScreensAdGrantsACanToRefi
 TEST_F(DrivingAdsTest, ThePauseMenusAdButtonGrantsItsCoinsOncePerPress) {
     PrefsStore::SetInt(PrefKeys::MONEY_KEY, 10);
     ASSERT_TRUE(Open());
+    ButtonAt("DrivingCanvas/PauseMenuButton")->Click();
     ui::Button* coins = ButtonAt("DrivingCanvas/PauseMenu/CoinsAd");
     ASSERT_NE(coins, nullptr);
     network->Fill(kRewarded);

@@ -126,6 +126,8 @@ TEST_F(DrivingSceneTest, InMissionsModeTheCourseIsHiddenAndFreeDriveIsOffered) {
     PrefsStore::SetInt(PrefKeys::CURRENT_MODE_KEY, 1);
     ASSERT_TRUE(Open());
     EXPECT_FALSE(Game()->Checkpoints->activeSelf());
+    EXPECT_EQ(Find("DrivingCanvas/PauseMenu"), nullptr);  // folded until its button opens it
+    Find("DrivingCanvas/PauseMenuButton")->GetComponent<ui::Button>()->Click();
     GameObject* freeDrive = Find("DrivingCanvas/PauseMenu/FreeDrive");
     ASSERT_NE(freeDrive, nullptr);
     const engine::Ref<GameManager> before = Game();
@@ -134,6 +136,8 @@ TEST_F(DrivingSceneTest, InMissionsModeTheCourseIsHiddenAndFreeDriveIsOffered) {
     ASSERT_TRUE(WaitFor([&] { return !before; }));
     ASSERT_TRUE(WaitForScene("Driving"));
     EXPECT_TRUE(Game()->Checkpoints->activeSelf());
+    Find("DrivingCanvas/PauseMenuButton")->GetComponent<ui::Button>()->Click();
+    ASSERT_NE(Find("DrivingCanvas/PauseMenu/Restart"), nullptr);
     EXPECT_EQ(Find("DrivingCanvas/PauseMenu/FreeDrive"), nullptr);  // inactive: not offered in free drive
 }
 

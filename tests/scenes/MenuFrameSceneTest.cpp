@@ -107,6 +107,7 @@ TEST_F(MenuFrameSceneTest, ThePauseMenuSwitchesTheFrameTimeAndOpensTheStatistics
     RunFrames(2);
     engine::Ref<GameObject> readOut = GameObject::Find("FPS");
     EXPECT_FALSE(readOut) << "hidden until the player asks";
+    ButtonAt("DrivingCanvas/PauseMenuButton")->Click();
     ui::Button* fps = ButtonAt("DrivingCanvas/PauseMenu/FrameTime");
     ASSERT_NE(fps, nullptr);
     fps->Click();

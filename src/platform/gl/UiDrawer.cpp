@@ -172,7 +172,7 @@ void UiDrawer::DrawImage(const ui::Image& image, float alpha, const std::optiona
         batch_.SetTexture(textures_.Get(tex));
         const render::Rect sr = sprite->rect();
         uv = {sr.x / tex->width(), sr.y / tex->height(), sr.width / tex->width(), sr.height / tex->height()};
-        if (image.type == Type::Sliced || image.type == Type::Tiled) {
+        if ((image.type == Type::Sliced || image.type == Type::Tiled) && !rt->IsTurned()) {
             DrawSliced(image, *sprite, r, uv, c, clip);
             return;
         }
@@ -190,7 +190,8 @@ void UiDrawer::DrawImage(const ui::Image& image, float alpha, const std::optiona
         font_.Publish();
         batch_.SetTexture(fontTexture_ = textures_.Get(font_.texture()));
     }
-    if (image.type == Type::Filled) DrawFilled(image, r, uv, c, clip);
+    if (rt->IsTurned() && image.type != Type::Filled) DrawTurned(*rt, uv, c, clip);
+    else if (image.type == Type::Filled) DrawFilled(image, r, uv, c, clip);
     else batch_.Quad(r, uv, c, clip);
 }
 
@@ -208,6 +209,19 @@ void UiDrawer::DrawSliced(const ui::Image& image, const render::Sprite& sprite, 
     for (const SpriteSlices::Quad& q :
          SpriteSlices::Cut(r, uv, screen, texture, image.type == ui::Image::Type::Tiled, tile, image.fillCenter))
         batch_.Quad(q.rect, q.uv, c, clip);
+}
+
+// A turned picture (a guidance arrow, a spinning icon) as two triangles over its turned corners,
+// clipped by masks like any triangle (sliced and tiled pictures turn whole, stretched).
+void UiDrawer::DrawTurned(const ui::RectTransform& rt, render::Rect uv, engine::Color c,
+                          const std::optional<render::Rect>& clip) {
+    const std::array<Vector2, 4> p = rt.ScreenCorners();
+    const Vector2 t[4] = {{uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height},
+                          {uv.x, uv.y + uv.height}};
+    const Vector2 first[3] = {p[0], p[1], p[2]}, firstUv[3] = {t[0], t[1], t[2]};
+    const Vector2 second[3] = {p[0], p[2], p[3]}, secondUv[3] = {t[0], t[2], t[3]};
+    batch_.Triangle(first, firstUv, c, clip);
+    batch_.Triangle(second, secondUv, c, clip);
 }
 
 void UiDrawer::DrawFilled(const ui::Image& image, render::Rect r, render::Rect uv, engine::Color c,

@@ -16,6 +16,7 @@ class Sprite;
 namespace ui {
 class Canvas;
 class Graphic;
+class RectTransform;
 class Image;
 class Text;
 }  // namespace ui
@@ -52,6 +53,8 @@ private:
     void DrawSliced(const ui::Image& image, const render::Sprite& sprite, render::Rect r, render::Rect uv,
                     engine::Color c, const std::optional<render::Rect>& clip);
     void DrawFilled(const ui::Image& image, render::Rect r, render::Rect uv, engine::Color c,
+                    const std::optional<render::Rect>& clip);
+    void DrawTurned(const ui::RectTransform& rt, render::Rect uv, engine::Color c,
                     const std::optional<render::Rect>& clip);
     void DrawText(const ui::Text& text, float alpha, const std::optional<render::Rect>& clip);
 

@@ -1,5 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
+#include <cmath>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/Canvas.h"
@@ -65,6 +67,36 @@ render::Rect RectTransform::screenRect() const {
     Vector2 min = p.pivotOnScreen + Mul(r.min(), p.scale);
     Vector2 size = Mul(r.size(), p.scale);
     return {min.x, min.y, size.x, size.y};
+}
+
+std::array<Vector2, 4> RectTransform::ScreenCorners() const {
+    const Placement p = PlacementOnScreen();
+    const render::Rect r = rect();
+    const engine::Quaternion turn = TurnInCanvas();
+    const Vector2 local[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+    std::array<Vector2, 4> corners;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vector2 scaled = Mul(local[i], p.scale);
+        const engine::Vector3 turned = turn * engine::Vector3{scaled.x, scaled.y, 0.0f};
+        corners[i] = p.pivotOnScreen + Vector2{turned.x, turned.y};
+    }
+    return corners;
+}
+
+engine::Quaternion RectTransform::TurnInCanvas() const {
+    // The root canvas's own turn is not the layout's: a screen canvas fills the screen whatever
+    // it is, and a world-space canvas's turn is what carries its layout into the world.
+    engine::Quaternion turn = engine::Quaternion::identity();
+    for (const engine::Transform* t = transform(); t; t = t->parent()) {
+        if (const Canvas* c = t->gameObject()->GetComponent<Canvas>(); c && c->isRootCanvas()) break;
+        turn = t->localRotation() * turn;
+    }
+    return turn;
+}
+
+bool RectTransform::IsTurned() const {
+    const engine::Quaternion q = TurnInCanvas();
+    return std::fabs(q.x) > 1e-5f || std::fabs(q.y) > 1e-5f || std::fabs(q.z) > 1e-5f;
 }
 
 }  // namespace ui

@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include "platform/engine/Component.h"
+#include "platform/engine/Quaternion.h"
 #include "platform/engine/Vector2.h"
 #include "platform/render/Rect.h"
 
@@ -28,6 +30,15 @@ public:
     // scale; rotations are not taken into account.
     render::Rect screenRect() const;
     bool ContainsScreenPoint(engine::Vector2 screenPoint) const { return screenRect().Contains(screenPoint); }
+    // The corners of `screenRect()` turned about the pivot by the element's rotation (a turn
+    // about the view axis spins it, a half turn about the vertical axis mirrors it), bottom
+    // left, bottom right, top right, top left of the unturned rectangle. Drawing follows the
+    // turn; presses still use the unturned rectangle.
+    std::array<engine::Vector2, 4> ScreenCorners() const;
+    // Whether the element is turned at all, so that drawing can keep to plain rectangles.
+    bool IsTurned() const;
+    // The element's turn within its root canvas (the canvas's own turn left out).
+    engine::Quaternion TurnInCanvas() const;
 
 private:
     struct Placement {

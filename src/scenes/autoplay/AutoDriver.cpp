@@ -1,3 +1,4 @@
+#include "scenes/autoplay/AutoplayPress.h"
 #include "scenes/autoplay/AutoDriver.h"
 
 #include <cmath>
@@ -216,7 +217,9 @@ void AutoDriver::ResetCar(const std::string& why) {
     Debug::Log("Autoplay: " + why + "; putting it back on its wheels");
     ++recoveries_;
     recovery_ = Recovery::None;
-    if (!Press(controls.resetCar, "reset car") && gameManager) gameManager->ResetCar();
+    if (!AutoplayPress::PressFolded(controls.pauseMenuButton, controls.pauseMenu, controls.resetCar, "reset car") &&
+        gameManager)
+        gameManager->ResetCar();
     if (vehicle::CarController* car = Car()) Reacquire(car->transform()->position());
 }
 

@@ -1,3 +1,4 @@
+#include "scenes/autoplay/AutoplayPress.h"
 #include "scenes/autoplay/DrivingAutoplay.h"
 
 #include <cmath>
@@ -93,11 +94,9 @@ engine::Routine DrivingAutoplay::Play() {
     if (driver) driver->Halt();
     co_await engine::WaitForSeconds(pause);
     Debug::Log("Autoplay: back to the garage");
-    if (!controls.mainMenu || !controls.mainMenu->isActiveAndEnabled()) {
-        if (gameManager) gameManager->MainMenu();
-        co_return;
-    }
-    controls.mainMenu->Click();
+    if (!AutoplayPress::PressFolded(controls.pauseMenuButton, controls.pauseMenu, controls.mainMenu, "menu") &&
+        gameManager)
+        gameManager->MainMenu();
 }
 
 void DrivingAutoplay::WatchBonusCar() {

@@ -142,6 +142,7 @@ void GarageAutoplay::BuyUpgrade() {
     }
     const auto upgrade = static_cast<UpgradeShop::Upgrade>(best);
     const int price = upgrades->Price(upgrade);
+    if (const auto& tab = controls.workshop[WorkshopPages::kUpgrades]) Press(tab, "upgrade");
     if (!Press(controls.upgrades[best], kUpgradeNames[best])) return;
     Debug::Log("Autoplay: upgraded the " + std::string(kUpgradeNames[best]) + " of " + ShownCarName() + " to level " +
                std::to_string(upgrades->Level(upgrade)) + "/" + std::to_string(UpgradeShop::kMaxLevel) + " for " +

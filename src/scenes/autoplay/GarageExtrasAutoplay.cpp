@@ -58,6 +58,7 @@ engine::Routine GarageExtrasAutoplay::Rewards() {
 engine::Routine GarageExtrasAutoplay::Skins() {
     SkinsMenu* menu = controls.skins.get();
     if (!menu || menu->buttons.empty()) co_return;
+    if (controls.skinsTab) Press(controls.skinsTab, "skins");
     const int chosen = menu->selectedSkin();
     const int count = static_cast<int>(menu->buttons.size());
     int toBuy = -1;
@@ -86,6 +87,7 @@ engine::Routine GarageExtrasAutoplay::Skins() {
 engine::Routine GarageExtrasAutoplay::Rims() {
     legacy::ItemShop* shop = controls.itemShop.get();
     if (!shop || controls.rimButtons.empty()) co_return;
+    if (controls.rimsTab) Press(controls.rimsTab, "rims");
     const int car = shop->carIndex();
     const int rims = static_cast<int>(controls.rimButtons.size());
     int pick = PrefsStore::GetInt(legacy::ItemShop::RingIdKey(car), 0);

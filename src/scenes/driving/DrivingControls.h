@@ -19,7 +19,9 @@ struct DrivingControls {
     engine::Ref<ui::Button> startEngine;
     engine::Ref<ui::Button> stopEngine;
 
-    // The pause menu.
+    // The pause menu, folded away behind its button until the player opens it.
+    engine::Ref<ui::Button> pauseMenuButton;
+    engine::Ref<engine::GameObject> pauseMenu;
     engine::Ref<ui::Button> mainMenu;
     engine::Ref<ui::Button> restart;
     engine::Ref<ui::Button> resetCar;

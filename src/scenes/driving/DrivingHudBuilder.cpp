@@ -62,10 +62,23 @@ DriveCalculator* BuildDistance(engine::Transform* canvas, CarObject::CarClasses 
     return counter;
 }
 
+// The menu is folded away behind one button in the top right corner, so that the road stays in
+// sight while driving; the button opens and closes it.
+void BuildPauseMenuButton(engine::Transform* canvas, engine::GameObject* menu, DrivingControls& controls) {
+    ui::Button* button = UiLayout::Button(canvas, "PauseMenuButton", "\u2261", {1.0f, 1.0f}, {-40, -30}, {60, 44});
+    engine::Ref<engine::GameObject> shown = menu;
+    button->onClick.AddListener([shown] {
+        if (shown) shown->SetActive(!shown->activeSelf());
+    });
+    menu->SetActive(false);
+    controls.pauseMenuButton = button;
+    controls.pauseMenu = menu;
+}
+
 // Free drive is offered only while the missions are on: it is how a player leaves them.
 void BuildPauseMenu(engine::Transform* canvas, GameManager& game, DrivingControls& controls) {
     ui::RectTransform* menu = ui::Widgets::MakeRect(canvas, "PauseMenu");
-    UiLayout::Place(menu, {1.0f, 1.0f}, {-90, -130}, {160, 240});
+    UiLayout::Place(menu, {1.0f, 1.0f}, {-90, -190}, {160, 240});
     controls.mainMenu = UiLayout::Button(menu->transform(), "MainMenu", "MENU", {0.5f, 1.0f}, {0, -20}, {150, 36});
     controls.restart = UiLayout::Button(menu->transform(), "Restart", "RESTART", {0.5f, 1.0f}, {0, -64}, {150, 36});
     controls.resetCar = UiLayout::Button(menu->transform(), "ResetCar", "RESET CAR", {0.5f, 1.0f}, {0, -108}, {150, 36});
@@ -81,6 +94,7 @@ void BuildPauseMenu(engine::Transform* canvas, GameManager& game, DrivingControl
     });
     if (PrefsStore::GetInt(PrefKeys::CURRENT_MODE_KEY, GameManager::kFreeDriveMode) != GameManager::kMissionsMode)
         controls.freeDrive->gameObject()->SetActive(false);
+    BuildPauseMenuButton(canvas, menu->gameObject(), controls);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/legacy/ItemShop.h"
 #include "platform/legacy/UpgradeShop.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/garage/WorkshopPages.h"
 #include "scenes/layout/UiLayout.h"
 
 namespace scenes {
@@ -22,10 +23,10 @@ using ui::Widgets;
 
 constexpr const char* kStatNames[UpgradeShop::kUpgradeCount] = {"ENGINE", "SPEED", "BRAKE", "NITRO", "FUEL TANK"};
 
-FillAmountLerp* Bar(Transform* parent, const std::string& name, Vector2 anchor, Vector2 offset) {
+FillAmountLerp* Bar(Transform* parent, const std::string& name, Vector2 anchor, Vector2 offset, float width) {
     ui::Image* back = Widgets::MakeImage(parent, name + "Back");
     back->color = {0.2f, 0.2f, 0.22f, 1.0f};
-    UiLayout::Place(back, anchor, offset, {200, 14});
+    UiLayout::Place(back, anchor, offset, {width, 14});
     ui::Image* fill = Widgets::MakeImage(back->transform(), name);
     fill->color = {0.95f, 0.6f, 0.1f, 1.0f};
     fill->type = ui::Image::Type::Filled;
@@ -54,27 +55,26 @@ void BuildStats(Transform* screen, CarGarage& stats) {
     for (int i = 0; i < UpgradeShop::kUpgradeCount; ++i) {
         const float y = -90.0f - 34.0f * i;
         UiLayout::Place(Widgets::MakeText(root, std::string(kStatNames[i]) + "Label", kStatNames[i]), {0.0f, 1.0f},
-                        {60, y}, {110, 24});
-        *bars[i] = Bar(root, std::string("Stat") + std::to_string(i), {0.0f, 1.0f}, {200, y});
+                        {62, y}, {110, 24});
+        *bars[i] = Bar(root, std::string("Stat") + std::to_string(i), {0.0f, 1.0f}, {205, y}, 150);
     }
 }
 
 void BuildUpgradeShop(Transform* screen, CarGarage& stats, UpgradeShop& shop, GarageControls& controls) {
-    GameObject* panel = Panel(screen, "Upgrades", {0.5f, 0.55f}, {560, 260});
-    Transform* root = panel->transform();
+    Transform* root = WorkshopPages::Find(screen, WorkshopPages::kUpgrades)->transform();
     Ref<FillAmountLerp>* bars[UpgradeShop::kUpgradeCount] = {&stats.EngineBar2, &stats.SpeedBar2, &stats.BrakeBar2,
                                                              &stats.NosBar2, &stats.FuelBar2};
     for (int i = 0; i < UpgradeShop::kUpgradeCount; ++i) {
-        const float y = -40.0f - 44.0f * i;
+        const float y = -42.0f - 54.0f * i;
         UiLayout::Place(Widgets::MakeText(root, std::string(kStatNames[i]) + "Label", kStatNames[i]), {0.0f, 1.0f},
-                        {60, y}, {110, 24});
-        *bars[i] = Bar(root, std::string("Upgrade") + std::to_string(i), {0.0f, 1.0f}, {220, y});
+                        {55, y}, {100, 24});
+        *bars[i] = Bar(root, std::string("Upgrade") + std::to_string(i), {0.0f, 1.0f}, {170, y}, 110);
         shop.levelTexts[i] = Widgets::MakeText(root, std::string("Level") + std::to_string(i));
-        UiLayout::Place(shop.levelTexts[i].get(), {0.0f, 1.0f}, {350, y}, {60, 24});
+        UiLayout::Place(shop.levelTexts[i].get(), {0.0f, 1.0f}, {255, y}, {50, 24});
         shop.priceTexts[i] = Widgets::MakeText(root, std::string("Price") + std::to_string(i));
-        UiLayout::Place(shop.priceTexts[i].get(), {0.0f, 1.0f}, {420, y}, {70, 24});
+        UiLayout::Place(shop.priceTexts[i].get(), {0.0f, 1.0f}, {305, y}, {50, 24});
         Widgets::LabeledButton buy = Widgets::MakeButton(root, std::string("Buy") + std::to_string(i), "UPGRADE");
-        UiLayout::Place(buy.button, {0.0f, 1.0f}, {505, y}, {90, 36});
+        UiLayout::Place(buy.button, {0.0f, 1.0f}, {370, y}, {84, 36});
         Ref<UpgradeShop> shopRef = &shop;
         buy.button->onClick.AddListener([shopRef, i] {
             if (shopRef) shopRef->BuyUpgrade(i);

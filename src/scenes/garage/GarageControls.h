@@ -4,6 +4,7 @@
 
 #include "garage/CarObject.h"
 #include "platform/engine/Ref.h"
+#include "scenes/garage/WorkshopPages.h"
 
 namespace ui {
 class Button;
@@ -34,6 +35,7 @@ struct GarageControls {
     std::vector<engine::Ref<ui::Button>> swatches;
     engine::Ref<ui::Slider> metallic;
     engine::Ref<ui::Slider> smoothness;
+    WorkshopPages::Tabs workshop;  // the tabs of the upgrade, paint, skin and rim pages
 };
 
 }  // namespace scenes

@@ -26,6 +26,7 @@ struct GarageExtrasControls {
     engine::Ref<ui::Button> buySkin;
     engine::Ref<engine::GameObject> skinsNotEnoughCoins;
     engine::Ref<ui::Button> skinsNotEnoughCoinsOk;
+    engine::Ref<ui::Button> skinsTab;  // shows the skins' page of the workshop
 
     engine::Ref<RingChanger> rims;
     engine::Ref<legacy::ItemShop> itemShop;
@@ -34,6 +35,7 @@ struct GarageExtrasControls {
     engine::Ref<ui::Button> closeRimWindow;
     engine::Ref<engine::GameObject> rimsNotEnoughCoins;
     engine::Ref<ui::Button> rimsNotEnoughCoinsOk;
+    engine::Ref<ui::Button> rimsTab;
 
     engine::Ref<ColorPicker> colors;
 

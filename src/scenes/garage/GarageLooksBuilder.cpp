@@ -18,6 +18,7 @@
 #include "platform/ui/Widgets.h"
 #include "scenes/content/RimRange.h"
 #include "scenes/garage/ScrollingListLayout.h"
+#include "scenes/garage/WorkshopPages.h"
 #include "scenes/layout/UiLayout.h"
 
 namespace scenes {
@@ -55,20 +56,20 @@ engine::Prefab SkinButtonTemplate() {
 }
 
 void BuildSkins(Transform* canvas, Transform* screen, GarageExtrasControls& controls) {
-    GameObject* panel = UiLayout::Panel(screen, "Skins", {0.3f, 0.36f}, {0, 0}, {520, 76});
-    UiLayout::Label(panel->transform(), "Title", "SKINS", {0.5f, 1.0f}, {0, 10}, {200, 20});
-    // The row lays the buttons out itself; the menu only parents them here.
-    // The buttons scroll inside a window of their own, so the title above the panel is not clipped.
-    ui::RectTransform* view = Widgets::MakeRect(panel->transform(), "View");
-    UiLayout::Fill(view);
+    GameObject* page = WorkshopPages::Find(screen, WorkshopPages::kSkins);
+    // The buttons scroll inside a window of their own near the top of the page.
+    ui::RectTransform* view = Widgets::MakeRect(page->transform(), "View");
+    UiLayout::Place(view, {0.5f, 1.0f}, {0, -60}, {WorkshopPages::kWidth - 20.0f, kThumb + 20.0f});
     ui::RectTransform* row = Widgets::MakeRect(view->transform(), "Buttons");
     ScrollingListLayout::MakeRow(view, row);
 
-    auto* menu = panel->AddComponent<SkinsMenu>();
+    // The menu keeps listening for a change of car while its page is hidden behind another tab.
+    auto* menu = GameObject::Create("SkinsMenu", screen)->AddComponent<SkinsMenu>();
     menu->SkinButtonUI = SkinButtonTemplate();
     menu->ButtonsParent = row->gameObject();
-    ui::Button* buy = UiLayout::Button(screen, "BuySkin", "BUY SKIN " + std::to_string(GarageLooksBuilder::kSkinPrice),
-                                       {0.3f, 0.36f}, {330, 0}, {140, 44});
+    ui::Button* buy = UiLayout::Button(page->transform(), "BuySkin",
+                                       "BUY SKIN " + std::to_string(GarageLooksBuilder::kSkinPrice), {0.5f, 0.35f},
+                                       {0, 0}, {180, 44});
     buy->onClick.AddListener(menu, &SkinsMenu::BuySkin);
     buy->gameObject()->SetActive(false);
     menu->BuyButton = buy->gameObject();
@@ -77,6 +78,7 @@ void BuildSkins(Transform* canvas, Transform* screen, GarageExtrasControls& cont
     controls.skins = menu;
     controls.buySkin = buy;
     controls.skinsNotEnoughCoins = menu->GetFreeMoney;
+    controls.skinsTab = WorkshopPages::Tab(screen, WorkshopPages::kSkins);
 }
 
 void BuildPurchaseWindow(Transform* canvas, legacy::ItemShop& shop, GarageExtrasControls& controls) {
@@ -104,14 +106,15 @@ void BuildRims(Transform* canvas, GameObject* garage, GarageExtrasControls& cont
     legacy::ItemShop* shop = engine::FindObjectOfType<legacy::ItemShop>(true);
     if (!shop) shop = GameObject::Create("ItemShop")->AddComponent<legacy::ItemShop>();
     Transform* screen = garage->transform();
-    GameObject* panel = UiLayout::Panel(screen, "Rims", {0.76f, 0.36f}, {0, 0}, {420, 76});
-    UiLayout::Label(panel->transform(), "Title", "RIMS", {0.5f, 1.0f}, {0, 10}, {200, 20});
-    auto* changer = panel->AddComponent<RingChanger>();
+    GameObject* panel = WorkshopPages::Find(screen, WorkshopPages::kRims);
+    controls.rimsTab = WorkshopPages::Tab(screen, WorkshopPages::kRims);
+    // Like the skins' menu, the changer is ready while its page is hidden behind another tab.
+    auto* changer = GameObject::Create("RingChanger", screen)->AddComponent<RingChanger>();
     shop->ringPrices.assign(RimRange::kPrices.begin(), RimRange::kPrices.end());
     for (int i = 0; i < RimRange::kCount; ++i) {
         ui::Image* face = Widgets::MakeImage(panel->transform(), "Rim" + std::to_string(i));
         face->color = RimRange::kColors[static_cast<size_t>(i)];
-        UiLayout::Place(face, {0.0f, 0.5f}, {40.0f + 66.0f * i, 0}, {kThumb, kThumb});
+        UiLayout::Place(face, {0.5f, 1.0f}, {66.0f * (static_cast<float>(i) - 2.5f), -60.0f}, {kThumb, kThumb});
         auto* button = face->gameObject()->AddComponent<ui::Button>();
         button->onClick.AddListener([changer = Ref<RingChanger>(changer), i] {
             if (changer) changer->SetRing(i);

@@ -8,6 +8,7 @@
 #include "scenes/content/PaintPalette.h"
 #include "scenes/garage/CarButtonTemplate.h"
 #include "scenes/garage/ScrollingListLayout.h"
+#include "scenes/garage/WorkshopPages.h"
 #include "scenes/layout/UiLayout.h"
 
 namespace scenes {
@@ -91,20 +92,22 @@ void BuildLists(Transform* screen, MenuManager& menu, GarageControls& controls) 
     ScrollingListLayout::MakeRow(viewport, menu.ShowroomParent->GetComponent<ui::RectTransform>());
     menu.uiPrefab = CarButtonTemplate::Make();
 
+    // Side by side above the car's stats, which take the left of the screen below them.
     ui::Button* mine = Button(screen, "MyCars", "MY CARS", {0.1f, 0.75f}, {0, 0});
     mine->onClick.AddListener(&menu, &MenuManager::BackToGarage);
     controls.myCars = mine;
-    ui::Button* shop = Button(screen, "Showroom", "SHOWROOM", {0.1f, 0.67f}, {0, 0});
+    ui::Button* shop = Button(screen, "Showroom", "SHOWROOM", {0.1f, 0.75f}, {170, 0});
     shop->onClick.AddListener(&menu, &MenuManager::ActivatePurchasedCars);
     controls.showroom = shop;
 }
 
 void BuildPaint(Transform* screen, MenuManager& menu, GarageControls& controls) {
-    GameObject* paint = Panel(screen, "Paint", {0.88f, 0.55f}, {0, 0}, {260, 300});
+    GameObject* paint = WorkshopPages::Find(screen, WorkshopPages::kPaint);
     for (int i = 0; i < GarageMenuBuilder::kSwatchCount; ++i) {
         ui::Image* swatch = Widgets::MakeImage(paint->transform(), "Swatch" + std::to_string(i));
         swatch->color = PaintPalette::kColors[i];
-        UiLayout::Place(swatch, {0.0f, 1.0f}, {30.0f + 56.0f * (i % 4), -40.0f - 56.0f * (i / 4)}, {48, 48});
+        UiLayout::Place(swatch, {0.5f, 1.0f}, {56.0f * (static_cast<float>(i % 4) - 1.5f), -44.0f - 56.0f * (i / 4)},
+                        {48, 48});
         auto* press = swatch->gameObject()->AddComponent<ui::Button>();
         press->onClick.AddListener(&menu, &MenuManager::ChangeColor);
         controls.swatches.emplace_back(press);
@@ -131,7 +134,8 @@ void BuildPaint(Transform* screen, MenuManager& menu, GarageControls& controls) 
 }
 
 void BuildPurchasePanels(Transform* canvas, MenuManager& menu, GarageControls& controls) {
-    GameObject* buy = Panel(canvas, "BuyUI", {0.5f, 0.42f}, {0, 0}, {420, 160}, false);
+    // Above the car on show, which the player is looking at.
+    GameObject* buy = Panel(canvas, "BuyUI", {0.5f, 0.73f}, {0, 0}, {400, 150}, false);
     Label(buy->transform(), "Message", "THIS CAR IS FOR SALE", {0.5f, 0.75f}, {0, 0});
     ui::Button* buyButton = Button(buy->transform(), "Buy", "BUY", {0.5f, 0.3f}, {-90, 0});
     buyButton->onClick.AddListener(&menu, &MenuManager::BuySelected);
@@ -170,6 +174,7 @@ GarageMenuBuilder::Screens GarageMenuBuilder::Build(Transform* canvas, MenuManag
     Transform* garage = screens.garage->transform();
     BuildClassButtons(garage, menu, controls);
     BuildLists(garage, menu, controls);
+    controls.workshop = WorkshopPages::Build(garage);
     BuildPaint(garage, menu, controls);
     ui::Button* play = Button(garage, "PlayButton", "PLAY", {0.9f, 0.08f}, {0, 0});
     play->onClick.AddListener(&menu, &MenuManager::PlayMissions);

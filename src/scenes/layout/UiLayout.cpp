@@ -39,9 +39,16 @@ engine::GameObject* UiLayout::Panel(engine::Transform* parent, const std::string
     return panel->gameObject();
 }
 
+engine::GameObject* UiLayout::Dialog(engine::Transform* parent, const std::string& name, engine::Vector2 size) {
+    engine::GameObject* panel = Panel(parent, name, {0.5f, 0.5f}, {0, 0}, size, false);
+    // A dialog covers whatever screen it answers, so that their writing does not mix.
+    panel->GetComponent<ui::Image>()->color.a = 1.0f;
+    return panel;
+}
+
 engine::GameObject* UiLayout::Notice(engine::Transform* parent, const std::string& name, const std::string& message,
                                      ui::Button*& ok) {
-    engine::GameObject* panel = Panel(parent, name, {0.5f, 0.5f}, {0, 0}, {420, 200}, false);
+    engine::GameObject* panel = Dialog(parent, name, {420, 200});
     Label(panel->transform(), "Message", message, {0.5f, 0.65f}, {0, 0}, {380, 40});
     ok = Button(panel->transform(), "OK", "OK", {0.5f, 0.25f}, {0, 0}, {160, 48});
     engine::Ref<engine::GameObject> self = panel;

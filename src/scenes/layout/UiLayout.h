@@ -33,6 +33,8 @@ public:
     // A dark backdrop for a group of elements, shown or hidden.
     static engine::GameObject* Panel(engine::Transform* parent, const std::string& name, engine::Vector2 anchor,
                                      engine::Vector2 offset, engine::Vector2 size, bool active = true);
+    // A hidden, opaque panel in the middle of the screen, for a dialog over another screen.
+    static engine::GameObject* Dialog(engine::Transform* parent, const std::string& name, engine::Vector2 size);
     // A hidden popup with a message and an OK button that closes it.
     static engine::GameObject* Notice(engine::Transform* parent, const std::string& name, const std::string& message,
                                       ui::Button*& ok);

@@ -1,10 +1,14 @@
 #include "scenes/missions/MissionScreensBuilder.h"
 
+#include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "missions/DirectionalArrow.h"
 #include "missions/MissionsManager.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture2D.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/layout/UiLayout.h"
 
@@ -107,6 +111,25 @@ void BuildEarnings(engine::Transform* canvas, MissionsManager& manager) {
     manager.EarningsUI = panel->gameObject();
 }
 
+// The guidance arrow's picture, made in code. It points down: the arrow turns it half a turn
+// (and mirrors it) on top of the bearing to the target, so that it points up for straight ahead.
+std::shared_ptr<render::Sprite> ArrowSprite() {
+    constexpr int kSide = 64;
+    auto texture = std::make_shared<render::Texture2D>(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const float across = std::fabs(x - kSide / 2.0f + 0.5f);
+            const bool head = y < 34 && across <= 0.9f * static_cast<float>(y);
+            const bool shaft = y >= 30 && across <= 9.0f;
+            texture->SetPixel(x, y, head || shaft ? engine::Color::white() : engine::Color{1, 1, 1, 0});
+        }
+    }
+    texture->Apply();
+    auto sprite = render::Sprite::Create(texture, {0, 0, kSide, kSide});
+    sprite->name = "Guidance arrow";
+    return sprite;
+}
+
 // The arrow's holder stays on so that it keeps following; its graphic and distance show only
 // while there is somewhere to go.
 void BuildArrow(engine::Transform* canvas) {
@@ -114,6 +137,7 @@ void BuildArrow(engine::Transform* canvas) {
     UiLayout::Place(holder, {0.5f, 0.8f}, {0, 0}, {120, 150});
     ui::Image* graphic = ui::Widgets::MakeImage(holder->transform(), "Arrow");
     graphic->color = {1.0f, 0.85f, 0.1f, 1.0f};
+    graphic->sprite = ArrowSprite();
     UiLayout::Place(graphic, {0.5f, 0.6f}, {0, 0}, {90, 90});
     ui::Text* distance = Label(holder->transform(), "Distance", "", {0.5f, 0.08f}, {120, 24}, 18);
     graphic->gameObject()->SetActive(false);
