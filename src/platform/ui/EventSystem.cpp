@@ -211,6 +211,18 @@ void EventSystem::PointerReleased(int pointerId, engine::Vector2 position, bool 
     if (p.data.dragging && p.drag) SendPointerEvent(p.drag.get(), PointerEventType::EndDrag, p.data);
 }
 
+void EventSystem::TrackHover(engine::Vector2 mouse) {
+    const bool moved = mouse != lastMouse_;
+    mouseMoved_ = mouseMoved_ || moved;
+    if (!mouseMoved_) return;
+    // A hit test costs about as much as the rest of the interface's frame: it is made when the
+    // mouse moves, and a few times a second under a resting one (screens open and close under it).
+    if (!moved && ++framesSinceHover_ < kHoverRefreshFrames) return;
+    framesSinceHover_ = 0;
+    const std::vector<engine::GameObject*> hits = RaycastAll(mouse);
+    hovered_ = FindHandler(hits.empty() ? nullptr : hits.front(), PointerEventType::PointerDown);
+}
+
 void EventSystem::TextTyped(const std::string& typed) {
     engine::GameObject* go = selected_.get();
     InputField* field = go ? go->GetComponent<InputField>() : nullptr;
@@ -232,6 +244,7 @@ void EventSystem::ReadInput() {
     if (Input::GetMouseButtonDown(0)) PointerPressed(-1, mouse);
     else if (mouse != lastMouse_) PointerMoved(-1, mouse);
     if (Input::GetMouseButtonUp(0)) PointerReleased(-1, mouse);
+    TrackHover(mouse);
     lastMouse_ = mouse;
     for (int i = 0; i < Input::touchCount(); ++i) {
         const input::Touch t = Input::GetTouch(i);

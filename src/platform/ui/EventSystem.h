@@ -76,6 +76,11 @@ public:
     // its range (with whole numbers: by one).
     float sliderStep = 0.1f;
 
+    // The control the mouse rests on (what a press there would go to); nullptr when it rests on
+    // none or no mouse has moved yet (touches do not hover). Judged as the mouse moves, and
+    // every kHoverRefreshFrames frames while it rests.
+    engine::GameObject* hoveredObject() const { return hovered_.get(); }
+
     // Pixels a pointer moves from where it was pressed before a drag begins.
     float pixelDragThreshold = 10.0f;
 
@@ -127,10 +132,15 @@ private:
     bool navigating_ = false;
     engine::Ref<Selectable> openedDropdown_;  // whose list the keyboard went into
     engine::Ref<SelectionOutline> outline_;
+    void TrackHover(engine::Vector2 mouse);
 
     engine::Ref<engine::GameObject> selected_;
     std::map<int, Pointer> pointers_;
     engine::Vector2 lastMouse_{};
+    engine::Ref<engine::GameObject> hovered_;
+    bool mouseMoved_ = false;
+    int framesSinceHover_ = 0;
+    static constexpr int kHoverRefreshFrames = 8;
 };
 
 }  // namespace ui

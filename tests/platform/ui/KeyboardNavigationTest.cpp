@@ -15,6 +15,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/SelectionOutline.h"
 #include "UiTest.h"
+#include "support/PlacedElement.h"
 
 using engine::Vector2;
 using input::KeyCode;
@@ -31,7 +32,7 @@ protected:
     void TearDown() override { engine::Screen::ResetState(); }
 
     ui::Button* Button(engine::Transform* parent, const std::string& name, float x, float y) {
-        ui::Button* b = At(Widgets::MakeButton(parent, name, name).button, x, y);
+        ui::Button* b = Placed(Widgets::MakeButton(parent, name, name).button, x, y, 100, 40);
         b->onClick.AddListener([this, name] { clicks.push_back(name); });
         return b;
     }
@@ -72,13 +73,13 @@ TEST_F(KeyboardNavigationTest, TabWalksOnlyTheControlsAPointerCouldPressInDrawin
     Button(root, "A", 0, 0);
     Button(root, "Locked", 120, 0)->SetInteractable(false);
     Button(root, "Hidden", 240, 0)->gameObject()->SetActive(false);
-    ui::RectTransform* group = At(Widgets::MakeRect(root, "Group"), 360, 0, 200, 40);
+    ui::RectTransform* group = Placed(Widgets::MakeRect(root, "Group"), 360, 0, 200, 40);
     group->gameObject()->AddComponent<ui::CanvasGroup>()->interactable = false;
     Button(group->transform(), "InLockedGroup", 0, 0);
     Button(root, "LeftOut", 480, 0)->navigation.mode = ui::Navigation::Mode::None;
     Button(root, "Covered", 600, 0);
-    At(Widgets::MakeImage(root, "Sheet"), 590, 0, 120, 60);  // drawn over "Covered"
-    ui::RectTransform* faded = At(Widgets::MakeRect(root, "Faded"), 0, 100, 200, 40);
+    Placed(Widgets::MakeImage(root, "Sheet"), 590, 0, 120, 60);  // drawn over "Covered"
+    ui::RectTransform* faded = Placed(Widgets::MakeRect(root, "Faded"), 0, 100, 200, 40);
     faded->gameObject()->AddComponent<ui::CanvasGroup>()->SetAlpha(0.0f);
     Button(faded->transform(), "Invisible", 0, 0);
     Button(root, "B", 0, 200);
@@ -118,7 +119,7 @@ TEST_F(KeyboardNavigationTest, AModalBackdropKeepsTabAndEscapeInsideTheDialogOnT
 
 // The pause menu's button drawn over a notice that has its own OK: the notice closes first.
 TEST_F(KeyboardNavigationTest, EscapeClosesADialogBeforeItLeavesTheScreenWhereverEachIsDrawn) {
-    ui::RectTransform* notice = At(Widgets::MakeRect(root, "Notice"), 200, 200, 300, 100);
+    ui::RectTransform* notice = Placed(Widgets::MakeRect(root, "Notice"), 200, 200, 300, 100);
     Button(notice->transform(), "Ok", 100, 30)->gameObject()->AddComponent<ui::EscapeButton>();
     engine::GameObject::Find("Ok")->GetComponent<ui::Button>()->onClick.AddListener(
         [notice] { notice->gameObject()->SetActive(false); });
@@ -230,7 +231,7 @@ TEST_F(KeyboardNavigationTest, ArrowsAndEnterDoNothingUntilTabAndThePointerEndsN
 // hands them back to the driver.
 TEST_F(KeyboardNavigationTest, APressThatOpensSomethingLeadsIntoItUnlessThePressedControlWentAway) {
     Button(root, "Card", 50, 50);
-    ui::RectTransform* dialog = At(Widgets::MakeRect(root, "Dialog"), 200, 250, 400, 100);
+    ui::RectTransform* dialog = Placed(Widgets::MakeRect(root, "Dialog"), 200, 250, 400, 100);
     Button(dialog->transform(), "Buy", 130, 30);
     Button(dialog->transform(), "Close", 260, 30);
     dialog->gameObject()->SetActive(false);
@@ -261,7 +262,7 @@ TEST_F(KeyboardNavigationTest, APressThatOpensSomethingLeadsIntoItUnlessThePress
 // A screen that fades in is not reachable at the moment of the press; the keys follow once it is.
 TEST_F(KeyboardNavigationTest, ThePressFollowsIntoAScreenThatFadesIn) {
     Button(root, "Settings", 20, 540);
-    ui::RectTransform* screen = At(Widgets::MakeRect(root, "Screen"), 200, 200, 400, 200);
+    ui::RectTransform* screen = Placed(Widgets::MakeRect(root, "Screen"), 200, 200, 400, 200);
     auto* fade = screen->gameObject()->AddComponent<ui::CanvasGroup>();
     Button(screen->transform(), "Quality", 150, 80);
     screen->gameObject()->SetActive(false);
@@ -291,9 +292,9 @@ TEST_F(KeyboardNavigationTest, WhereAllowedTheFirstArrowStartsNavigationAtTheSel
 }
 
 TEST_F(KeyboardNavigationTest, EnterAndSpacePressTogglesSlidersStepAndUpDownLeaveThem) {
-    ui::Toggle* toggle = At(Widgets::MakeToggle(root, "Sound", "Sound", true), 100, 400, 160, 40);
-    ui::Slider* slider = At(Widgets::MakeSlider(root, "Volume", 0.0f, 1.0f, 0.5f), 100, 300, 200, 30);
-    ui::Slider* whole = At(Widgets::MakeSlider(root, "Laps", 10.0f, 0.0f, 4.0f), 100, 200, 200, 30);
+    ui::Toggle* toggle = Placed(Widgets::MakeToggle(root, "Sound", "Sound", true), 100, 400, 160, 40);
+    ui::Slider* slider = Placed(Widgets::MakeSlider(root, "Volume", 0.0f, 1.0f, 0.5f), 100, 300, 200, 30);
+    ui::Slider* whole = Placed(Widgets::MakeSlider(root, "Laps", 10.0f, 0.0f, 4.0f), 100, 200, 200, 30);
     whole->SetWholeNumbers(true);
     RunFrames(1);
     Key(KeyCode::Tab);
@@ -320,7 +321,7 @@ TEST_F(KeyboardNavigationTest, EnterAndSpacePressTogglesSlidersStepAndUpDownLeav
 }
 
 TEST_F(KeyboardNavigationTest, ADropDownOpensOnItsChoiceTheArrowsPickAndEscapeCloses) {
-    ui::Dropdown* list = At(Widgets::MakeDropdown(root, "Quality", {"Low", "Medium", "High"}), 300, 400, 160, 40);
+    ui::Dropdown* list = Placed(Widgets::MakeDropdown(root, "Quality", {"Low", "Medium", "High"}), 300, 400, 160, 40);
     list->SetValueWithoutNotify(1);
     Button(root, "Below", 300, 60);
     int changes = 0;
@@ -355,7 +356,7 @@ TEST_F(KeyboardNavigationTest, ADropDownOpensOnItsChoiceTheArrowsPickAndEscapeCl
 }
 
 TEST_F(KeyboardNavigationTest, TabIntoATextFieldTypesThereAndItsKeysStayItsOwn) {
-    ui::InputField* field = At(Widgets::MakeInputField(root, "Name", "Your name"), 100, 300, 200, 40);
+    ui::InputField* field = Placed(Widgets::MakeInputField(root, "Name", "Your name"), 100, 300, 200, 40);
     Button(root, "Ok", 100, 200);
     RunFrames(1);
     Key(KeyCode::Tab);
@@ -382,7 +383,7 @@ TEST_F(KeyboardNavigationTest, TabIntoATextFieldTypesThereAndItsKeysStayItsOwn) 
 
 // A list taller than its view: the keys reach the rows scrolled away and bring them into sight.
 TEST_F(KeyboardNavigationTest, ARowScrolledOutOfItsViewIsReachedAndScrolledIn) {
-    ui::Image* view = At(Widgets::MakeImage(root, "View"), 100, 100, 200, 200);
+    ui::Image* view = Placed(Widgets::MakeImage(root, "View"), 100, 100, 200, 200);
     view->gameObject()->AddComponent<ui::RectMask2D>();
     auto* scroll = view->gameObject()->AddComponent<ui::ScrollRect>();
     scroll->horizontal = false;
@@ -413,7 +414,7 @@ TEST_F(KeyboardNavigationTest, ARowScrolledOutOfItsViewIsReachedAndScrolledIn) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"Row7"}));
 
     // Behind something else the whole view is out of reach, its hidden rows too.
-    At(Widgets::MakeImage(root, "Cover"), 0, 0, 800, 600);
+    Placed(Widgets::MakeImage(root, "Cover"), 0, 0, 800, 600);
     RunFrames(1);
     EXPECT_FALSE(ui::KeyboardNavigation::IsReachable(*engine::GameObject::Find("Row0")->GetComponent<ui::Button>()));
     EXPECT_FALSE(ui::KeyboardNavigation::IsReachable(*engine::GameObject::Find("Row9")->GetComponent<ui::Button>()));
@@ -422,7 +423,7 @@ TEST_F(KeyboardNavigationTest, ARowScrolledOutOfItsViewIsReachedAndScrolledIn) {
 // The garage's car rows: the scroll view is the row itself, its viewport the panel around it,
 // and the middle of the panel may be bare panel.
 TEST_F(KeyboardNavigationTest, ARowWhoseViewportIsItsParentPanelIsReachedPastTheEdge) {
-    ui::Image* panel = At(Widgets::MakeImage(root, "Panel"), 0, 100, 500, 120);
+    ui::Image* panel = Placed(Widgets::MakeImage(root, "Panel"), 0, 100, 500, 120);
     panel->gameObject()->AddComponent<ui::RectMask2D>();
     ui::RectTransform* row = Widgets::MakeRect(panel->transform(), "Row");
     row->anchorMin = {0.0f, 0.0f};
