@@ -1,10 +1,7 @@
 #include "SdlAudioOutput.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
-#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
@@ -12,24 +9,6 @@
 namespace {
 constexpr double kMostQueued = 0.2;  // seconds of sound waiting at the device
 constexpr double kPrimed = 0.05;    // silence queued first, so a late frame does not starve it
-
-// Frames [first, first + count) of `clip` into `out` (interleaved), wrapping round for a loop
-// and silent past the end otherwise.
-void ReadFrames(const audio::AudioClip& clip, long first, long count, bool loop, std::vector<float>& out) {
-    const int ch = clip.channels();
-    const long total = clip.samples();
-    out.assign(static_cast<size_t>(count) * ch, 0.0f);
-    long done = 0;
-    while (done < count && total > 0) {
-        long at = first + done;
-        if (loop) at %= total;
-        if (at < 0 || at >= total) break;
-        const long run = std::min(count - done, total - at);
-        clip.GetData({out.data() + done * ch, static_cast<size_t>(run * ch)}, static_cast<int>(at));
-        done += run;
-        if (!loop) break;
-    }
-}
 }  // namespace
 
 SdlAudioOutput::SdlAudioOutput() {
@@ -65,36 +44,10 @@ void SdlAudioOutput::Mix(double seconds) {
     const double queued = SDL_GetQueuedAudioSize(device_) / (2.0 * sizeof(float) * kRate);
     if (frames <= 0 || queued > kMostQueued) return;  // ahead of the picture: this frame's sound is dropped
 
-    mix_.assign(static_cast<size_t>(frames) * 2, 0.0f);
-    audio::AudioSystem* system = audio::AudioSystem::Find();
     // Sounds move on with game time, as the audio model plays them: a stopped clock holds them.
-    const double speed = engine::Time::timeScale();
-    if (system && speed > 0.0) {
-        const bool paused = system->listenerPaused();
-        for (const audio::PlayingSound& s : system->Playing()) {
-            if (!s.samples || s.volume <= 0.0f || (paused && !s.ignoreListenerPause)) continue;
-            const audio::AudioClip& clip = *s.samples;
-            const double step = speed * s.pitch * clip.frequency() / kRate;  // clip frames per output frame
-            const double start = static_cast<double>(s.time) * clip.frequency();
-            const long first = static_cast<long>(std::floor(start));
-            ReadFrames(clip, first, static_cast<long>(std::ceil(frames * step)) + 2, s.loop, source_);
-            const int ch = clip.channels();
-            const long have = static_cast<long>(source_.size()) / ch;
-            for (long i = 0; i < frames; ++i) {
-                const double pos = start - first + i * step;
-                const long f = static_cast<long>(pos);
-                if (f + 1 >= have) break;
-                const float t = static_cast<float>(pos - f);
-                auto sample = [&](int c) {
-                    const float a = source_[f * ch + c], b = source_[(f + 1) * ch + c];
-                    return a + (b - a) * t;
-                };
-                const float left = sample(0), right = ch > 1 ? sample(1) : left;
-                mix_[i * 2] += left * s.volume;
-                mix_[i * 2 + 1] += right * s.volume;
-            }
-        }
-    }
-    for (float& v : mix_) v = std::clamp(v, -1.0f, 1.0f);
+    if (audio::AudioSystem* system = audio::AudioSystem::Find())
+        mixer_.Mix(*system, engine::Time::timeScale(), frames, mix_);
+    else
+        mix_.assign(static_cast<size_t>(frames) * 2, 0.0f);
     SDL_QueueAudio(device_, mix_.data(), static_cast<Uint32>(mix_.size() * sizeof(float)));
 }

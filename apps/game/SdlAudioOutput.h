@@ -3,10 +3,13 @@
 
 #include <vector>
 
+#include "platform/audio/StereoMixer.h"
+
 // The engine's sounds through the window's audio device: each frame the front end asks for the
 // frame's length of sound, and what plays at that moment (AudioSystem::Playing: music, engine,
 // one-shots at their volume as heard, with listener volume and pause) is mixed from each sound's
-// position at its pitch and queued. Mixing by game time keeps sound and picture together; the
+// position at its pitch, placed by the listener for sounds in the world (audio::StereoMixer),
+// and queued. Mixing by game time keeps sound and picture together; the
 // queue is kept short, so a slow frame never lets sound pile up behind the picture.
 class SdlAudioOutput {
 public:
@@ -22,6 +25,6 @@ public:
 private:
     SDL_AudioDeviceID device_ = 0;
     double owed_ = 0.0;  // part of a sample frame carried to the next call
+    audio::StereoMixer mixer_{kRate};
     std::vector<float> mix_;
-    std::vector<float> source_;
 };

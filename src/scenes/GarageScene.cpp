@@ -101,7 +101,8 @@ void GarageScene::Build(engine::Scene&, std::any& content, bool autoplay) {
 
     BuildCamera();
     SceneLoaderBuilder::Build();
-    ui::Widgets::MakeEventSystem();
+    // Nothing drives here, so the arrow keys may walk the menus without a Tab first.
+    ui::Widgets::MakeEventSystem()->arrowsStartNavigation = true;
     BuildFloor();
     GameObject* cars = CarFactory::BuildContainer(catalogue, "Cars", true);
 

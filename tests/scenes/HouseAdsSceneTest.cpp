@@ -4,6 +4,9 @@
 #include "houseads/NewASlave.h"
 #include "houseads/NewAd.h"
 #include "houseads/NewAdTimer.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/SimulatedInput.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/app/Config.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -100,7 +103,13 @@ TEST_F(HouseAdsSceneTest, TheFullScreenAdOpensOverEitherSceneAndClosesAfterItsCo
     EXPECT_EQ(countdown->timeText->text, "4");
     RunFor(4.1);
     EXPECT_EQ(countdown->timeText->text, "X");
-    close->Click();
+    // A player's press on the X, which lies over the close button, closes the ad.
+    input::SimulatedInput& pointer = input::InputSystem::Get().simulated();
+    pointer.MovePointer(close->GetComponent<ui::RectTransform>()->screenRect().center());
+    pointer.PressMouseButton(0);
+    RunFrames(1);
+    pointer.ReleaseMouseButton(0);
+    RunFrames(1);
     EXPECT_FALSE(layer->enabled());
     EXPECT_TRUE(log.Contains("House ads: the full-screen house ad was closed"));
 

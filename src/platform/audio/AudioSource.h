@@ -22,6 +22,10 @@ public:
     bool playOnAwake = true;        // starts `clip` whenever the source becomes enabled
     bool ignoreListenerPause = false;  // for sounds of a pause menu
     float spatialBlend = 0.0f;      // 0 flat, 1 fully positioned in the world
+    // A positioned sound is heard at full volume up to minDistance (metres) from the listener,
+    // then falls off as minDistance / distance, no further beyond maxDistance.
+    float minDistance = 1.0f;
+    float maxDistance = 500.0f;
 
     // Starts `clip`: a stopped source from its position (0 unless SetTime moved it), a playing or
     // paused one from the beginning.

@@ -67,7 +67,8 @@ std::vector<PlayingSound> AudioSystem::Playing() const {
             if (v.state != AudioSource::State::Playing) return;
             out.push_back(PlayingSound{v.clip->name(), s->gameObject()->name(), s->transform()->position(),
                                        s->EffectiveVolume(v.scale), static_cast<float>(v.position), v.kind, loops,
-                                       s->rate(), s->spatialBlend, s->ignoreListenerPause, v.clip});
+                                       s->rate(), s->spatialBlend, s->ignoreListenerPause, v.clip,
+                                       s->minDistance, s->maxDistance});
         };
         add(s->main_, s->loop);
         for (const auto& v : s->oneShots_) add(v, false);

@@ -28,6 +28,8 @@ struct PlayingSound {
     // Plays on while the listener is paused (a pause menu's sounds); others are held.
     bool ignoreListenerPause = false;
     std::shared_ptr<const AudioClip> samples;
+    float minDistance = 1.0f;    // of a placed sound: full volume up to here
+    float maxDistance = 500.0f;  // no quieter beyond
 };
 
 // The sound service of the running engine, made on first use. Each frame, in the input phase

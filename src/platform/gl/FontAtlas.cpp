@@ -84,6 +84,7 @@ const FontAtlas::Glyph& FontAtlas::Get(Face face, int pixelSize, char32_t c) {
         g.left = f->glyph->bitmap_left;
         g.top = f->glyph->bitmap_top;
         g.advance = static_cast<int>(f->glyph->advance.x >> 6);
+        g.index = FT_Get_Char_Index(f, c);
         int x = 0, y = 0;
         if (g.width > 0 && g.height > 0 && !Place(g.width, g.height, x, y)) {
             Reset();  // full: start over with the glyphs asked for from now on
@@ -101,6 +102,16 @@ const FontAtlas::Glyph& FontAtlas::Get(Face face, int pixelSize, char32_t c) {
         dirty_ = true;
     }
     return glyphs_[key] = g;
+}
+
+int FontAtlas::Kerning(Face face, int pixelSize, unsigned leftIndex, unsigned rightIndex) {
+    if (!ft_->faces[face]) face = Regular;
+    FT_Face f = ft_->faces[face];
+    if (!FT_HAS_KERNING(f) || !leftIndex || !rightIndex) return 0;
+    SetSize(face, std::clamp(pixelSize, 4, 200));
+    FT_Vector k{};
+    if (FT_Get_Kerning(f, leftIndex, rightIndex, FT_KERNING_DEFAULT, &k)) return 0;
+    return static_cast<int>(k.x / 64);  // whole pixels: the default mode fits them to the grid
 }
 
 int FontAtlas::Ascender(Face face, int pixelSize) {

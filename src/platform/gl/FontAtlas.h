@@ -24,6 +24,7 @@ public:
         int width = 0, height = 0;  // pixels
         int left = 0, top = 0;      // from the pen position to the bitmap's upper-left corner
         int advance = 0;
+        unsigned index = 0;  // in the face, for kerning; 0 when the face lacks the character
     };
     static constexpr int kSize = 1024;
 
@@ -35,6 +36,9 @@ public:
     FontAtlas& operator=(const FontAtlas&) = delete;
 
     const Glyph& Get(Face face, int pixelSize, char32_t c);
+    // Pixels to add between two glyphs (by index) of one face and size (negative pulls them together: "AV"),
+    // from the face's kerning table; 0 when it has none.
+    int Kerning(Face face, int pixelSize, unsigned leftIndex, unsigned rightIndex);
     int Ascender(Face face, int pixelSize);
     int LineHeight(Face face, int pixelSize);
     const std::shared_ptr<render::Texture2D>& texture() const { return texture_; }

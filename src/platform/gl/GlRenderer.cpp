@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/render/Texture2D.h"
+#include "platform/ui/CanvasWalk.h"
 
 namespace gl {
 
@@ -20,8 +21,15 @@ GlRenderer::FrameStats GlRenderer::Render(int width, int height) {
     glViewport(0, 0, width, height);
     glClearColor(0.55f, 0.72f, 0.9f, 1.0f);  // the sky where nothing is drawn
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    last_.meshDrawCalls = meshes_.DrawCameras(width, height);
-    last_.uiDrawCalls = ui_.Draw(width, height);
+    int worldUiCalls = 0;
+    const std::vector<ui::Canvas*> world = ui::CanvasWalk::WorldCanvases();
+    MeshDrawer::AfterCamera afterCamera;
+    if (!world.empty())
+        afterCamera = [&](const Mat4& viewProjection, uint32_t cullingMask) {
+            worldUiCalls += ui_.DrawWorld(world, viewProjection, cullingMask);
+        };
+    last_.meshDrawCalls = meshes_.DrawCameras(width, height, afterCamera);
+    last_.uiDrawCalls = worldUiCalls + ui_.Draw(width, height);
     return last_;
 }
 

@@ -51,7 +51,7 @@ void main() {
     float lit = abs(dot(normalize(v_normal), light));
     vec2 uv = u_screenSpace ? gl_FragCoord.xy / u_viewport : v_uv;
     vec4 albedo = u_textured ? texture(u_texture, uv) * u_color : u_color;
-    o_color = vec4(albedo.rgb * (0.38 + 0.62 * lit), u_color.a);
+    o_color = vec4(albedo.rgb * (0.38 + 0.62 * lit), albedo.a);
 })";
 
 constexpr int kFloatsPerVertex = 8;
@@ -92,12 +92,17 @@ std::vector<float> FlatVertices(const render::Mesh& mesh) {
     return out;
 }
 
-engine::Color ShownColor(const render::Renderer& r) {
-    std::shared_ptr<render::Material> m = r.sharedMaterial();
+engine::Color ShownColor(const render::Material* m) {
     if (!m || !m->HasProperty(render::Material::kColor)) return {0.7f, 0.7f, 0.7f, 1.0f};
-    engine::Color c = m->color();
-    c.a = 1.0f;  // transparency is not drawn yet
-    return c;
+    return m->color();
+}
+
+// A material whose colour lets light through draws blended, after everything opaque.
+bool IsTransparent(const render::Material* m) { return ShownColor(m).a < 1.0f; }
+
+float SquaredDistance(engine::Vector3 a, engine::Vector3 b) {
+    const engine::Vector3 d = a - b;
+    return d.x * d.x + d.y * d.y + d.z * d.z;
 }
 
 }  // namespace
@@ -115,47 +120,33 @@ MeshDrawer::MeshDrawer()
     glUniform1i(program_.Uniform("u_texture"), 0);
 }
 
-MeshDrawer::~MeshDrawer() {
-    for (auto& [key, u] : meshes_) {
-        glDeleteBuffers(1, &u.vbo);
-        glDeleteVertexArrays(1, &u.vao);
-    }
-}
+MeshDrawer::~MeshDrawer() = default;
 
 const MeshDrawer::Upload& MeshDrawer::Uploaded(const std::shared_ptr<render::Mesh>& mesh) {
     Upload& u = meshes_[mesh.get()];
-    if (!u.vao) {
-        glGenVertexArrays(1, &u.vao);
-        glGenBuffers(1, &u.vbo);
-        glBindVertexArray(u.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, u.vbo);
-        const GLsizei stride = kFloatsPerVertex * sizeof(float);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
-    }
+    // Position, flat normal, texture coordinates.
+    if (!u.vertices) u.vertices = std::make_unique<VertexArray>(std::initializer_list<int>{3, 3, 2});
     if (u.source.lock() != mesh || u.version != mesh->version()) {
-        const std::vector<float> data = FlatVertices(*mesh);
-        glBindBuffer(GL_ARRAY_BUFFER, u.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
-        u.vertexCount = static_cast<int>(data.size() / kFloatsPerVertex);
+        u.vertices->Upload(FlatVertices(*mesh), false);
         u.version = mesh->version();
         u.source = mesh;
     }
     return u;
 }
 
-int MeshDrawer::DrawCameras(int width, int height) {
+struct MeshDrawer::View {
+    CameraView matrices;
+    engine::Vector3 eye;  // where distances to transparent things are measured from
+    uint32_t cullingMask = 0xFFFFFFFFu;
+    bool reflection = false;  // no mirror surface is drawn inside a reflection
+};
+
+int MeshDrawer::DrawCameras(int width, int height, const AfterCamera& afterCamera) {
     std::vector<engine::Camera*> cameras = engine::Camera::allCameras();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const engine::Camera* a, const engine::Camera* b) { return a->depth < b->depth; });
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
-    program_.Use();
+    UseState();
+    shadows_.Gather();
     DrawReflections(width, height);
     glUniform2f(uViewport_, static_cast<float>(width), static_cast<float>(height));
     int calls = 0;
@@ -163,17 +154,23 @@ int MeshDrawer::DrawCameras(int width, int height) {
     for (const engine::Camera* camera : cameras) {
         if (!camera->isActiveAndEnabled()) continue;
         glClear(GL_DEPTH_BUFFER_BIT);
-        calls += DrawCamera(*camera, aspect);
+        UseState();
+        const View view{CameraView::Of(*camera, aspect), camera->transform()->position(), camera->cullingMask, false};
+        calls += DrawView(view);
+        if (afterCamera) afterCamera(view.matrices.projection * view.matrices.view, camera->cullingMask);
     }
     if (++frame_ % 300 == 0) Prune();
     return calls;
 }
 
-struct MeshDrawer::View {
-    CameraView matrices;
-    uint32_t cullingMask = 0xFFFFFFFFu;
-    bool reflection = false;  // no mirror surface is drawn inside a reflection
-};
+void MeshDrawer::UseState() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    program_.Use();
+}
+
 
 void MeshDrawer::DrawReflections(int width, int height) {
     const render::RenderSystem* step = render::RenderSystem::Find();
@@ -190,7 +187,8 @@ void MeshDrawer::DrawReflections(int width, int height) {
         glClearColor(sky.r, sky.g, sky.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glUniform2f(uViewport_, static_cast<float>(target->width()), static_cast<float>(target->height()));
-        DrawView({CameraView::OwnMatrices(*draw.camera), draw.camera->cullingMask, true});
+        DrawView({CameraView::OwnMatrices(*draw.camera), draw.camera->transform()->position(),
+                  draw.camera->cullingMask, true});
         drew = true;
     }
     if (!drew) return;
@@ -198,39 +196,75 @@ void MeshDrawer::DrawReflections(int width, int height) {
     glViewport(0, 0, width, height);
 }
 
-int MeshDrawer::DrawCamera(const engine::Camera& camera, float aspect) {
-    return DrawView({CameraView::Of(camera, aspect), camera.cullingMask, false});
-}
-
 int MeshDrawer::DrawView(const View& view) {
     const Mat4 viewProjection = view.matrices.projection * view.matrices.view;
     glUniformMatrix4fv(uViewProjection_, 1, GL_FALSE, viewProjection.data());
     int calls = 0;
+    struct Far {
+        const render::Renderer* renderer;
+        float distance;
+    };
+    std::vector<Far> transparent;
     for (render::Renderer* r : render::Renderer::allEnabled()) {
-        if (!dynamic_cast<render::MeshRenderer*>(r)) continue;
-        const int layer = r->gameObject()->layer();
-        if (layer < 0 || layer > 31 || !(view.cullingMask & (1u << layer))) continue;
-        const render::Material* material = r->sharedMaterial().get();
-        const bool mirror = material && material->HasProperty(kReflectionTexture);
-        if (mirror && view.reflection) continue;
-        const render::MeshFilter* filter = r->GetComponent<render::MeshFilter>();
-        if (!filter || !filter->sharedMesh || filter->sharedMesh->triangles().empty()) continue;
-        const Upload& u = Uploaded(filter->sharedMesh);
-        const engine::Transform* t = r->transform();
-        const Mat4 model = Mat4::TRS(t->position(), t->rotation(), t->lossyScale());
-        glUniformMatrix4fv(uModel_, 1, GL_FALSE, model.data());
-        if (mirror && BindReflection(material)) {
-            glUniform4f(uColor_, 1.0f, 1.0f, 1.0f, 1.0f);
-        } else {
-            const engine::Color c = ShownColor(*r);
-            glUniform4f(uColor_, c.r, c.g, c.b, c.a);
-            BindTexture(material);
-        }
-        glBindVertexArray(u.vao);
-        glDrawArrays(GL_TRIANGLES, 0, u.vertexCount);
-        ++calls;
+        if (!Drawn(*r, view)) continue;
+        if (IsTransparent(r->sharedMaterial().get()))
+            transparent.push_back({r, SquaredDistance(r->bounds().center, view.eye)});
+        else
+            calls += DrawRenderer(*r);
     }
+    if (const int shadowCalls = shadows_.Draw(viewProjection)) {
+        calls += shadowCalls;
+        program_.Use();
+    }
+    if (transparent.empty()) return calls;
+    // Back to front, each blended over what lies behind it.
+    std::stable_sort(transparent.begin(), transparent.end(),
+                     [](const Far& a, const Far& b) { return a.distance > b.distance; });
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    for (const Far& f : transparent) {
+        // Its depth first, so only its nearest surface blends (a glass box's back faces do not
+        // darken its front, whatever the mesh's winding).
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glDepthMask(GL_TRUE);
+        calls += DrawRenderer(*f.renderer);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthMask(GL_FALSE);
+        calls += DrawRenderer(*f.renderer);
+    }
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_BLEND);
     return calls;
+}
+
+bool MeshDrawer::Drawn(const render::Renderer& r, const View& view) const {
+    if (!dynamic_cast<const render::MeshRenderer*>(&r)) return false;
+    const int layer = r.gameObject()->layer();
+    if (layer < 0 || layer > 31 || !(view.cullingMask & (1u << layer))) return false;
+    const render::Material* material = r.sharedMaterial().get();
+    if (view.reflection && material && material->HasProperty(kReflectionTexture)) return false;
+    const render::MeshFilter* filter = r.GetComponent<render::MeshFilter>();
+    return filter && filter->sharedMesh && !filter->sharedMesh->triangles().empty();
+}
+
+int MeshDrawer::DrawRenderer(const render::Renderer& r) {
+    const render::Material* material = r.sharedMaterial().get();
+    const Upload& u = Uploaded(r.GetComponent<render::MeshFilter>()->sharedMesh);
+    const engine::Transform* t = r.transform();
+    const Mat4 model = Mat4::TRS(t->position(), t->rotation(), t->lossyScale());
+    glUniformMatrix4fv(uModel_, 1, GL_FALSE, model.data());
+    const bool mirror = material && material->HasProperty(kReflectionTexture);
+    if (mirror && BindReflection(material)) {
+        glUniform4f(uColor_, 1.0f, 1.0f, 1.0f, 1.0f);
+    } else {
+        const engine::Color c = ShownColor(material);
+        glUniform4f(uColor_, c.r, c.g, c.b, c.a);
+        BindTexture(material);
+    }
+    u.vertices->Draw();
+    return 1;
 }
 
 bool MeshDrawer::BindReflection(const render::Material* material) {
@@ -260,8 +294,6 @@ void MeshDrawer::Prune() {
     reflections_.Prune();
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (it->second.source.expired()) {
-            glDeleteBuffers(1, &it->second.vbo);
-            glDeleteVertexArrays(1, &it->second.vao);
             it = meshes_.erase(it);
         } else {
             ++it;

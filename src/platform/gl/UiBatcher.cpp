@@ -28,42 +28,38 @@ in vec4 v_color;
 uniform sampler2D u_texture;
 out vec4 o_color;
 void main() { o_color = texture(u_texture, v_uv) * v_color; })";
-
-constexpr int kFloatsPerVertex = 8;
 }  // namespace
 
-UiBatcher::UiBatcher() : program_(kVertex, kFragment), uProjection_(program_.Uniform("u_projection")) {
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const GLsizei stride = kFloatsPerVertex * sizeof(float);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
-}
-
-UiBatcher::~UiBatcher() {
-    glDeleteBuffers(1, &vbo_);
-    glDeleteVertexArrays(1, &vao_);
-}
+UiBatcher::UiBatcher()
+    : program_(kVertex, kFragment), uProjection_(program_.Uniform("u_projection")), vertexArray_({2, 2, 4}) {}
 
 void UiBatcher::Begin(int width, int height) {
+    glDisable(GL_DEPTH_TEST);
+    Start(Mat4::Ortho(static_cast<float>(width), static_cast<float>(height)));
+}
+
+void UiBatcher::BeginInWorld(const Mat4& projection) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    Start(projection);
+}
+
+void UiBatcher::Start(const Mat4& projection) {
     calls_ = 0;
     texture_ = 0;
     vertices_.clear();
-    glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     program_.Use();
-    const Mat4 projection = Mat4::Ortho(static_cast<float>(width), static_cast<float>(height));
     glUniformMatrix4fv(uProjection_, 1, GL_FALSE, projection.data());
     glUniform1i(program_.Uniform("u_texture"), 0);
     glActiveTexture(GL_TEXTURE0);
+}
+
+void UiBatcher::SetProjection(const Mat4& projection) {
+    Flush();
+    glUniformMatrix4fv(uProjection_, 1, GL_FALSE, projection.data());
 }
 
 void UiBatcher::SetTexture(unsigned texture) {
@@ -92,22 +88,64 @@ void UiBatcher::Quad(render::Rect r, render::Rect uv, engine::Color c, const std
     if (x1 <= x0 || y1 <= y0) return;
     const engine::Vector2 a[3] = {{x0, y0}, {x1, y0}, {x1, y1}}, ta[3] = {{u0, v0}, {u1, v0}, {u1, v1}};
     const engine::Vector2 b[3] = {{x0, y0}, {x1, y1}, {x0, y1}}, tb[3] = {{u0, v0}, {u1, v1}, {u0, v1}};
-    Triangle(a, ta, c);
-    Triangle(b, tb, c);
+    Triangle(a, ta, c, std::nullopt);
+    Triangle(b, tb, c, std::nullopt);
 }
 
-void UiBatcher::Triangle(const engine::Vector2 (&p)[3], const engine::Vector2 (&uv)[3], engine::Color c) {
-    for (int i = 0; i < 3; ++i) vertices_.insert(vertices_.end(), {p[i].x, p[i].y, uv[i].x, uv[i].y, c.r, c.g, c.b, c.a});
+namespace {
+
+struct Corner {
+    engine::Vector2 p, uv;
+};
+
+// Keeps the part of a convex polygon where `inside` holds, given the signed distance to one
+// edge of the clip (positive inside).
+template <class Distance>
+std::vector<Corner> ClipEdge(const std::vector<Corner>& in, Distance distance) {
+    std::vector<Corner> out;
+    for (size_t i = 0; i < in.size(); ++i) {
+        const Corner& a = in[i];
+        const Corner& b = in[(i + 1) % in.size()];
+        const float da = distance(a.p), db = distance(b.p);
+        if (da >= 0.0f) out.push_back(a);
+        if ((da >= 0.0f) != (db >= 0.0f)) {
+            const float t = da / (da - db);
+            out.push_back({a.p + (b.p - a.p) * t, a.uv + (b.uv - a.uv) * t});
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+void UiBatcher::Triangle(const engine::Vector2 (&p)[3], const engine::Vector2 (&uv)[3], engine::Color c,
+                         const std::optional<render::Rect>& clip) {
+    if (!clip) {
+        for (int i = 0; i < 3; ++i) Vertex(p[i], uv[i], c);
+        return;
+    }
+    std::vector<Corner> poly{{p[0], uv[0]}, {p[1], uv[1]}, {p[2], uv[2]}};
+    const render::Rect r = *clip;
+    poly = ClipEdge(poly, [&](engine::Vector2 q) { return q.x - r.xMin(); });
+    poly = ClipEdge(poly, [&](engine::Vector2 q) { return r.xMax() - q.x; });
+    poly = ClipEdge(poly, [&](engine::Vector2 q) { return q.y - r.yMin(); });
+    poly = ClipEdge(poly, [&](engine::Vector2 q) { return r.yMax() - q.y; });
+    for (size_t i = 2; i < poly.size(); ++i) {
+        Vertex(poly[0].p, poly[0].uv, c);
+        Vertex(poly[i - 1].p, poly[i - 1].uv, c);
+        Vertex(poly[i].p, poly[i].uv, c);
+    }
+}
+
+void UiBatcher::Vertex(engine::Vector2 p, engine::Vector2 uv, engine::Color c) {
+    vertices_.insert(vertices_.end(), {p.x, p.y, uv.x, uv.y, c.r, c.g, c.b, c.a});
 }
 
 void UiBatcher::Flush() {
     if (vertices_.empty()) return;
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
-                 GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size() / kFloatsPerVertex));
+    vertexArray_.Upload(vertices_, true);
+    vertexArray_.Draw();
     ++calls_;
     vertices_.clear();
 }
@@ -115,6 +153,7 @@ void UiBatcher::Flush() {
 int UiBatcher::End() {
     Flush();
     glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
     return calls_;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/gl/SpriteSlices.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/Canvas.h"
@@ -21,14 +22,6 @@ namespace gl {
 namespace {
 
 using engine::Vector2;
-
-// One character to draw with the style markup gave it.
-struct StyledChar {
-    char32_t c;
-    FontAtlas::Face face;
-    int size;
-    engine::Color color;
-};
 
 bool ParseColor(std::string v, engine::Color& out) {
     if (!v.empty() && v.front() == '"') v = v.substr(1, v.size() > 1 ? v.size() - 2 : 0);
@@ -49,8 +42,8 @@ bool ParseColor(std::string v, engine::Color& out) {
     return true;
 }
 
-std::vector<StyledChar> Style(const ui::Text& t, engine::Color base) {
-    std::vector<StyledChar> out;
+std::vector<UiDrawer::StyledChar> Style(const ui::Text& t, engine::Color base) {
+    std::vector<UiDrawer::StyledChar> out;
     const std::u32string s = ui::Utf8Text::Decode(t.text);
     int bold = t.fontStyle == ui::FontStyle::Bold || t.fontStyle == ui::FontStyle::BoldAndItalic ? 1 : 0;
     int italic = t.fontStyle == ui::FontStyle::Italic || t.fontStyle == ui::FontStyle::BoldAndItalic ? 1 : 0;
@@ -99,20 +92,68 @@ std::vector<StyledChar> Style(const ui::Text& t, engine::Color base) {
     return out;
 }
 
+// The colour a graphic shows: its own, under its control's state tint and its groups' alpha.
+engine::Color Shown(const ui::Graphic& g, float alpha) {
+    return {g.color.r * g.tint.r, g.color.g * g.tint.g, g.color.b * g.tint.b, g.color.a * g.tint.a * alpha};
+}
+
+// Where a world-space canvas's layout lands: the walk lays it out as if on the screen, its own
+// scale included, about its pivot; that is undone and its transform places it.
+bool CanvasToWorld(const ui::Canvas& canvas, Mat4& out) {
+    const ui::RectTransform* rt = canvas.GetComponent<ui::RectTransform>();
+    if (!rt) return false;
+    const engine::Transform* t = canvas.transform();
+    const engine::Vector3 own = t->localScale();
+    if (own.x == 0.0f || own.y == 0.0f) return false;
+    const render::Rect sr = rt->screenRect();
+    const engine::Vector3 pivot{sr.x + rt->pivot.x * sr.width, sr.y + rt->pivot.y * sr.height, 0.0f};
+    const engine::Quaternion none = engine::Quaternion::identity();
+    out = Mat4::TRS(t->position(), t->rotation(), t->lossyScale()) *
+          Mat4::TRS({0.0f, 0.0f, 0.0f}, none, {1.0f / own.x, 1.0f / own.y, 1.0f}) *
+          Mat4::TRS({-pivot.x, -pivot.y, 0.0f}, none, {1.0f, 1.0f, 1.0f});
+    return true;
+}
+
 }  // namespace
 
 int UiDrawer::Draw(int width, int height) {
     batch_.Begin(width, height);
-    for (const ui::Graphic* g : ui::CanvasWalk::DrawnGraphics()) {
+    DrawGraphics(ui::CanvasWalk::DrawnGraphics());
+    return Finish();
+}
+
+int UiDrawer::DrawWorld(const std::vector<ui::Canvas*>& canvases, const Mat4& viewProjection, uint32_t cullingMask) {
+    bool begun = false;
+    std::vector<ui::Graphic*> graphics;
+    for (ui::Canvas* canvas : canvases) {
+        const int layer = canvas->gameObject()->layer();
+        if (layer < 0 || layer > 31 || !(cullingMask & (1u << layer))) continue;
+        Mat4 toWorld;
+        if (!CanvasToWorld(*canvas, toWorld)) continue;
+        if (begun) batch_.SetProjection(viewProjection * toWorld);
+        else batch_.BeginInWorld(viewProjection * toWorld);
+        begun = true;
+        graphics.clear();
+        ui::CanvasWalk::AppendGraphics(*canvas, graphics);
+        DrawGraphics(graphics);
+    }
+    return begun ? Finish() : 0;
+}
+
+void UiDrawer::DrawGraphics(const std::vector<ui::Graphic*>& graphics) {
+    for (const ui::Graphic* g : graphics) {
         if (!g->gameObject()->activeInHierarchy()) continue;
         const float alpha = ui::CanvasGroup::CombinedAlpha(g->gameObject());
-        if (alpha <= 0.0f || g->color.a <= 0.0f) continue;
+        if (alpha <= 0.0f || g->color.a * g->tint.a <= 0.0f) continue;
         std::optional<render::Rect> clip;
         render::Rect c;
         if (ui::RectMask2D::ClipRectOf(g->gameObject(), c)) clip = c;
         if (auto* image = dynamic_cast<const ui::Image*>(g)) DrawImage(*image, alpha, clip);
         else if (auto* text = dynamic_cast<const ui::Text*>(g)) DrawText(*text, alpha, clip);
     }
+}
+
+int UiDrawer::Finish() {
     font_.Publish();
     // The atlas is uploaded before the batches that use it are drawn.
     textures_.Get(font_.texture());
@@ -123,14 +164,18 @@ void UiDrawer::DrawImage(const ui::Image& image, float alpha, const std::optiona
     const ui::RectTransform* rt = image.GetComponent<ui::RectTransform>();
     if (!rt) return;
     render::Rect r = rt->screenRect();
-    engine::Color c = image.color;
-    c.a *= alpha;
+    const engine::Color c = Shown(image, alpha);
+    using Type = ui::Image::Type;
     render::Rect uv{font_.whiteUv().x, font_.whiteUv().y, 0.0f, 0.0f};
     if (const render::Sprite* sprite = image.sprite.get(); sprite && sprite->texture()) {
         const auto& tex = sprite->texture();
         batch_.SetTexture(textures_.Get(tex));
         const render::Rect sr = sprite->rect();
         uv = {sr.x / tex->width(), sr.y / tex->height(), sr.width / tex->width(), sr.height / tex->height()};
+        if ((image.type == Type::Sliced || image.type == Type::Tiled) && !rt->IsTurned()) {
+            DrawSliced(image, *sprite, r, uv, c, clip);
+            return;
+        }
         if (image.preserveAspect && sr.height > 0.0f && r.height > 0.0f) {
             const float want = sr.width / sr.height;
             if (r.width / r.height > want) {
@@ -145,21 +190,38 @@ void UiDrawer::DrawImage(const ui::Image& image, float alpha, const std::optiona
         font_.Publish();
         batch_.SetTexture(fontTexture_ = textures_.Get(font_.texture()));
     }
-    if (rt->IsTurned() && image.type != ui::Image::Type::Filled) DrawTurned(*rt, uv, c);
-    else if (image.type == ui::Image::Type::Filled) DrawFilled(image, r, uv, c, clip);
+    if (rt->IsTurned() && image.type != Type::Filled) DrawTurned(*rt, uv, c, clip);
+    else if (image.type == Type::Filled) DrawFilled(image, r, uv, c, clip);
     else batch_.Quad(r, uv, c, clip);
 }
 
-// A turned picture (a guidance arrow, a spinning icon) as two triangles over its turned corners.
-// Masks clip axis-aligned rectangles only, so a turned picture is not clipped.
-void UiDrawer::DrawTurned(const ui::RectTransform& rt, render::Rect uv, engine::Color c) {
+void UiDrawer::DrawSliced(const ui::Image& image, const render::Sprite& sprite, render::Rect r, render::Rect uv,
+                          engine::Color c, const std::optional<render::Rect>& clip) {
+    // One sprite pixel covers one screen pixel at the default density.
+    const float scale = render::Sprite::kDefaultPixelsPerUnit /
+                        (sprite.pixelsPerUnit() * std::max(image.pixelsPerUnitMultiplier, 1e-3f));
+    const engine::Vector4 b = sprite.border();
+    const render::Rect sr = sprite.rect();
+    const float tw = static_cast<float>(sprite.texture()->width()), th = static_cast<float>(sprite.texture()->height());
+    const SpriteSlices::Borders screen{b.x * scale, b.y * scale, b.z * scale, b.w * scale};
+    const SpriteSlices::Borders texture{b.x / tw, b.y / th, b.z / tw, b.w / th};
+    const engine::Vector2 tile{(sr.width - b.x - b.z) * scale, (sr.height - b.y - b.w) * scale};
+    for (const SpriteSlices::Quad& q :
+         SpriteSlices::Cut(r, uv, screen, texture, image.type == ui::Image::Type::Tiled, tile, image.fillCenter))
+        batch_.Quad(q.rect, q.uv, c, clip);
+}
+
+// A turned picture (a guidance arrow, a spinning icon) as two triangles over its turned corners,
+// clipped by masks like any triangle (sliced and tiled pictures turn whole, stretched).
+void UiDrawer::DrawTurned(const ui::RectTransform& rt, render::Rect uv, engine::Color c,
+                          const std::optional<render::Rect>& clip) {
     const std::array<Vector2, 4> p = rt.ScreenCorners();
     const Vector2 t[4] = {{uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height},
                           {uv.x, uv.y + uv.height}};
     const Vector2 first[3] = {p[0], p[1], p[2]}, firstUv[3] = {t[0], t[1], t[2]};
     const Vector2 second[3] = {p[0], p[2], p[3]}, secondUv[3] = {t[0], t[2], t[3]};
-    batch_.Triangle(first, firstUv, c);
-    batch_.Triangle(second, secondUv, c);
+    batch_.Triangle(first, firstUv, c, clip);
+    batch_.Triangle(second, secondUv, c, clip);
 }
 
 void UiDrawer::DrawFilled(const ui::Image& image, render::Rect r, render::Rect uv, engine::Color c,
@@ -223,17 +285,31 @@ void UiDrawer::DrawFilled(const ui::Image& image, render::Rect r, render::Rect u
         place(centre, p[0], t[0]);
         place(prev, p[1], t[1]);
         place(next, p[2], t[2]);
-        batch_.Triangle(p, t, c);
+        batch_.Triangle(p, t, c, clip);
         prev = next;
     }
-    (void)clip;  // radial fills are not clipped by masks yet
+}
+
+int UiDrawer::Kerning(const StyledChar* prev, const StyledChar& sc) {
+    if (!prev || prev->face != sc.face || prev->size != sc.size) return 0;
+    const unsigned left = font_.Get(prev->face, prev->size, prev->c).index;
+    return font_.Kerning(sc.face, sc.size, left, font_.Get(sc.face, sc.size, sc.c).index);
+}
+
+int UiDrawer::Advance(const StyledChar* prev, const StyledChar& sc) {
+    return Kerning(prev, sc) + font_.Get(sc.face, sc.size, sc.c).advance;
+}
+
+int UiDrawer::Width(const std::vector<StyledChar>& line) {
+    int w = 0;
+    for (size_t i = 0; i < line.size(); ++i) w += Advance(i ? &line[i - 1] : nullptr, line[i]);
+    return w;
 }
 
 void UiDrawer::DrawText(const ui::Text& text, float alpha, const std::optional<render::Rect>& clip) {
     const ui::RectTransform* rt = text.GetComponent<ui::RectTransform>();
     if (!rt || text.text.empty()) return;
-    engine::Color base = text.color;
-    base.a *= alpha;
+    const engine::Color base = Shown(text, alpha);
     const std::vector<StyledChar> chars = Style(text, base);
     if (chars.empty()) return;
     const render::Rect r = rt->screenRect();
@@ -249,23 +325,20 @@ void UiDrawer::DrawText(const ui::Text& text, float alpha, const std::optional<r
             lastSpace = std::string::npos;
             continue;
         }
-        const int adv = font_.Get(sc.face, sc.size, sc.c).advance;
         auto& line = lines.back();
+        const int adv = Advance(line.empty() ? nullptr : &line.back(), sc);
         if (widths.back() + adv > r.width && lastSpace != std::string::npos && sc.c != U' ') {
             std::vector<StyledChar> carried(line.begin() + static_cast<long>(lastSpace) + 1, line.end());
             line.resize(lastSpace);
-            int w = 0;
-            for (const StyledChar& l : line) w += font_.Get(l.face, l.size, l.c).advance;
-            widths.back() = w;
-            int cw = 0;
-            for (const StyledChar& l : carried) cw += font_.Get(l.face, l.size, l.c).advance;
+            widths.back() = Width(line);
+            const int cw = Width(carried);
             lines.push_back(std::move(carried));
             widths.push_back(cw);
             lastSpace = std::string::npos;
         }
         if (sc.c == U' ') lastSpace = lines.back().size();
+        widths.back() += Advance(lines.back().empty() ? nullptr : &lines.back().back(), sc);
         lines.back().push_back(sc);
-        widths.back() += adv;
     }
     const FontAtlas::Face face0 = chars.front().face;
     const int lineHeight = font_.LineHeight(face0, text.fontSize);
@@ -279,7 +352,10 @@ void UiDrawer::DrawText(const ui::Text& text, float alpha, const std::optional<r
     for (size_t li = 0; li < lines.size(); ++li) {
         float x = std::round(r.x + (r.width - static_cast<float>(widths[li])) * ax);
         const float baseline = std::round(top - static_cast<float>(ascender));
+        const StyledChar* prev = nullptr;
         for (const StyledChar& sc : lines[li]) {
+            x += static_cast<float>(Kerning(prev, sc));
+            prev = &sc;
             const FontAtlas::Glyph& g = font_.Get(sc.face, sc.size, sc.c);
             if (g.width > 0) {
                 const render::Rect quad{x + g.left, baseline + g.top - g.height, static_cast<float>(g.width),

@@ -9,13 +9,15 @@ namespace ui {
 
 namespace {
 // Visits the enabled groups that govern `object`, innermost first, until `visit` returns false
-// or a group cuts off its parents.
+// or a group cuts off its parents. Asked every frame by every control for its tint, so it walks
+// the components in place rather than gathering them.
 template <class Visit>
 void ForEachGoverningGroup(const engine::GameObject* object, Visit visit) {
     for (const engine::GameObject* go = object; go;
          go = go->transform()->parent() ? go->transform()->parent()->gameObject() : nullptr) {
-        for (CanvasGroup* group : go->GetComponents<CanvasGroup>()) {
-            if (!group->enabled()) continue;
+        for (const auto& component : go->components()) {
+            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            if (!group || group->IsDestroying() || !group->enabled()) continue;
             if (!visit(*group) || group->ignoreParentGroups) return;
         }
     }

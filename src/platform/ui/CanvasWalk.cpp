@@ -29,6 +29,13 @@ std::vector<Canvas*> CanvasWalk::RootCanvases() {
     return roots;
 }
 
+std::vector<Canvas*> CanvasWalk::WorldCanvases() {
+    std::vector<Canvas*> roots;
+    for (Canvas* c : engine::FindObjectsOfType<Canvas>())
+        if (c->enabled() && c->isRootCanvas() && c->renderMode == Canvas::RenderMode::WorldSpace) roots.push_back(c);
+    return roots;
+}
+
 std::vector<Graphic*> CanvasWalk::DrawnGraphics() {
     std::vector<Graphic*> out;
     for (Canvas* root : RootCanvases()) AppendGraphics(*root, out);

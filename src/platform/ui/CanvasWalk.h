@@ -13,6 +13,9 @@ class CanvasWalk {
 public:
     // Enabled screen-space root canvases on active objects, lowest sortingOrder first.
     static std::vector<Canvas*> RootCanvases();
+    // Enabled world-space root canvases on active objects, in hierarchy order (drawn in the
+    // cameras that see their layer, not over the screen).
+    static std::vector<Canvas*> WorldCanvases();
     // The graphics that show, back to front: enabled, on active objects, and under no disabled
     // canvas.
     static std::vector<Graphic*> DrawnGraphics();

@@ -75,7 +75,9 @@ void Dropdown::Show() {
     Image* blocker = Widgets::MakeImage(root->transform(), "Blocker");
     blocker->color = {0.0f, 0.0f, 0.0f, 0.0f};
     blocker->GetComponent<RectTransform>()->Stretch();
-    blocker->gameObject()->AddComponent<Button>()->onClick.AddListener([self] {
+    Button* close = blocker->gameObject()->AddComponent<Button>();
+    close->navigation.mode = Navigation::Mode::None;  // a click beside the list, never a key's target
+    close->onClick.AddListener([self] {
         if (self) self->Hide();
     });
     blocker_ = blocker->gameObject();
@@ -113,8 +115,12 @@ void Dropdown::Show() {
 }
 
 void Dropdown::Hide() {
-    if (engine::GameObject* list = list_.get()) Destroy(list);
-    if (engine::GameObject* blocker = blocker_.get()) Destroy(blocker);
+    // Gone from sight and from the pointer at once; the objects go at the end of the frame.
+    for (engine::GameObject* shown : {list_.get(), blocker_.get()}) {
+        if (!shown) continue;
+        shown->SetActive(false);
+        Destroy(shown);
+    }
     list_ = nullptr;
     blocker_ = nullptr;
 }

@@ -57,7 +57,10 @@ public:
     // The open list's option buttons, in option order (empty while closed).
     std::vector<Button*> shownItems() const;
     void OnPointerClick(PointerEventData& eventData) override;
-    void OnDisable() override { Hide(); }
+    void OnDisable() override {
+        Selectable::OnDisable();
+        Hide();
+    }
     void OnDestroy() override { Hide(); }
 
 private:

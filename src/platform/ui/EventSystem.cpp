@@ -1,16 +1,25 @@
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/input/Input.h"
+#include "platform/engine/Find.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasWalk.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SelectionOutline.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
 
 namespace ui {
 
@@ -73,7 +82,11 @@ EventSystem* EventSystem::current() { return Enabled().empty() ? nullptr : Enabl
 
 void EventSystem::OnEnable() { Enabled().push_back(this); }
 
-void EventSystem::OnDisable() { std::erase(Enabled(), this); }
+void EventSystem::OnDisable() {
+    std::erase(Enabled(), this);
+    navigating_ = false;
+    ShowOutline();
+}
 
 int EventSystem::SendPointerEvent(engine::GameObject* target, PointerEventType type, PointerEventData& eventData) {
     if (!target) return 0;
@@ -136,6 +149,7 @@ void EventSystem::LeaveFocusedField(engine::GameObject* pressed) {
 }
 
 void EventSystem::PointerPressed(int pointerId, engine::Vector2 position) {
+    navigating_ = false;  // the player went back to the pointer
     Pointer& p = pointers_[pointerId] = Pointer{};
     p.data = {.position = position, .pressPosition = position, .pointerId = pointerId, .clickCount = 1};
     std::vector<engine::GameObject*> hits = RaycastAll(position);
@@ -197,6 +211,18 @@ void EventSystem::PointerReleased(int pointerId, engine::Vector2 position, bool 
     if (p.data.dragging && p.drag) SendPointerEvent(p.drag.get(), PointerEventType::EndDrag, p.data);
 }
 
+void EventSystem::TrackHover(engine::Vector2 mouse) {
+    const bool moved = mouse != lastMouse_;
+    mouseMoved_ = mouseMoved_ || moved;
+    if (!mouseMoved_) return;
+    // A hit test costs about as much as the rest of the interface's frame: it is made when the
+    // mouse moves, and a few times a second under a resting one (screens open and close under it).
+    if (!moved && ++framesSinceHover_ < kHoverRefreshFrames) return;
+    framesSinceHover_ = 0;
+    const std::vector<engine::GameObject*> hits = RaycastAll(mouse);
+    hovered_ = FindHandler(hits.empty() ? nullptr : hits.front(), PointerEventType::PointerDown);
+}
+
 void EventSystem::TextTyped(const std::string& typed) {
     engine::GameObject* go = selected_.get();
     InputField* field = go ? go->GetComponent<InputField>() : nullptr;
@@ -206,6 +232,9 @@ void EventSystem::TextTyped(const std::string& typed) {
 void EventSystem::Update() {
     if (current() != this) return;
     ReadInput();
+    KeepFollowing();
+    KeepSelectionInReach();
+    ShowOutline();
 }
 
 void EventSystem::ReadInput() {
@@ -215,6 +244,7 @@ void EventSystem::ReadInput() {
     if (Input::GetMouseButtonDown(0)) PointerPressed(-1, mouse);
     else if (mouse != lastMouse_) PointerMoved(-1, mouse);
     if (Input::GetMouseButtonUp(0)) PointerReleased(-1, mouse);
+    TrackHover(mouse);
     lastMouse_ = mouse;
     for (int i = 0; i < Input::touchCount(); ++i) {
         const input::Touch t = Input::GetTouch(i);
@@ -226,7 +256,187 @@ void EventSystem::ReadInput() {
             case input::TouchPhase::Canceled: PointerReleased(t.fingerId, t.position, true); break;
         }
     }
+    // Keys before text: the Enter that confirms a field's text must not open it again.
+    ReadKeys();
     if (!Input::inputString().empty()) TextTyped(Input::inputString());
+}
+
+void EventSystem::ReadKeys() {
+    using input::Input;
+    using input::KeyCode;
+    if (Input::GetKeyDown(KeyCode::Tab)) {
+        const bool shift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
+        KeyPressed(shift ? NavigationKey::Previous : NavigationKey::Next);
+    }
+    if (Input::GetKeyDown(KeyCode::UpArrow)) KeyPressed(NavigationKey::Up);
+    if (Input::GetKeyDown(KeyCode::DownArrow)) KeyPressed(NavigationKey::Down);
+    if (Input::GetKeyDown(KeyCode::LeftArrow)) KeyPressed(NavigationKey::Left);
+    if (Input::GetKeyDown(KeyCode::RightArrow)) KeyPressed(NavigationKey::Right);
+    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space)) KeyPressed(NavigationKey::Submit);
+    if (Input::GetKeyDown(KeyCode::Escape)) KeyPressed(NavigationKey::Cancel);
+}
+
+bool EventSystem::KeyboardTakenByInterface() {
+    const EventSystem* es = current();
+    return es && es->navigating_;
+}
+
+Selectable* EventSystem::SelectedSelectable() const {
+    engine::GameObject* go = selected_.get();
+    return go ? go->GetComponent<Selectable>() : nullptr;
+}
+
+namespace {
+
+bool IsArrow(EventSystem::NavigationKey key) {
+    using K = EventSystem::NavigationKey;
+    return key == K::Up || key == K::Down || key == K::Left || key == K::Right;
+}
+
+engine::Vector2 DirectionOf(EventSystem::NavigationKey key) {
+    using K = EventSystem::NavigationKey;
+    switch (key) {
+        case K::Up: return {0.0f, 1.0f};
+        case K::Down: return {0.0f, -1.0f};
+        case K::Left: return {-1.0f, 0.0f};
+        default: return {1.0f, 0.0f};
+    }
+}
+
+}  // namespace
+
+void EventSystem::KeyPressed(NavigationKey key) {
+    if (key == NavigationKey::Cancel) return Cancel();
+    Selectable* selected = SelectedSelectable();
+    if (selected && !KeyboardNavigation::IsReachable(*selected)) selected = nullptr;
+    auto* field = dynamic_cast<InputField*>(selected);
+    const bool editing = field && field->isFocused();
+    if (key == NavigationKey::Next || key == NavigationKey::Previous) {
+        if (editing) field->DeactivateInputField();
+        return NavigateTo(KeyboardNavigation::Next(selected, key == NavigationKey::Previous));
+    }
+    if (!navigating_) {
+        // The first arrow only shows where the keyboard is.
+        if (arrowsStartNavigation && IsArrow(key))
+            NavigateTo(selected ? selected : KeyboardNavigation::Next(nullptr, false));
+        return;
+    }
+    if (editing || !selected) return;  // a field being edited takes its own keys as text
+    if (key == NavigationKey::Submit) return Submit(*selected);
+    if (auto* slider = dynamic_cast<Slider*>(selected);
+        slider && (key == NavigationKey::Left || key == NavigationKey::Right)) {
+        return StepSlider(*slider, key == NavigationKey::Left ? -1 : 1);
+    }
+    NavigateTo(KeyboardNavigation::InDirection(*selected, DirectionOf(key)));
+}
+
+void EventSystem::NavigateTo(Selectable* to) {
+    if (!to) return;
+    navigating_ = true;
+    LeaveFocusedField(to->gameObject());
+    SetSelectedGameObject(to->gameObject());
+    KeyboardNavigation::Reveal(*to);
+    if (auto* field = dynamic_cast<InputField*>(to)) field->ActivateInputField();
+    ShowOutline();
+}
+
+void EventSystem::Submit(Selectable& selected) {
+    if (auto* dropdown = dynamic_cast<Dropdown*>(&selected)) {
+        if (dropdown->isExpanded()) return dropdown->Hide();
+        dropdown->Show();
+        const std::vector<Button*> items = dropdown->shownItems();
+        if (items.empty()) return;
+        openedDropdown_ = dropdown;
+        const int chosen = std::clamp(dropdown->value(), 0, static_cast<int>(items.size()) - 1);
+        return NavigateTo(items[static_cast<size_t>(chosen)]);
+    }
+    if (auto* field = dynamic_cast<InputField*>(&selected)) return field->ActivateInputField();
+    const std::vector<Selectable*> before = KeyboardNavigation::Reachable();
+    engine::Ref<Selectable> pressed = &selected;
+    if (auto* toggle = dynamic_cast<Toggle*>(&selected)) toggle->Click();
+    else if (auto* button = dynamic_cast<Button*>(&selected)) button->Click();
+    FollowWhatOpened(pressed.get(), before);
+    // An option picked: the list closes (it goes at the end of the frame), the keyboard goes
+    // back to its drop-down.
+    Selectable* list = openedDropdown_.get();
+    if (auto* dropdown = dynamic_cast<Dropdown*>(list); dropdown && !dropdown->isExpanded()) {
+        openedDropdown_ = nullptr;
+        NavigateTo(dropdown);
+    }
+}
+
+void EventSystem::FollowWhatOpened(Selectable* pressed, const std::vector<Selectable*>& before) {
+    follow_ = {};
+    if (!pressed) return;
+    follow_.pressed = pressed;
+    for (Selectable* s : before) follow_.before.emplace_back(s);
+    follow_.framesLeft = kFollowFrames;
+    KeepFollowing();
+}
+
+void EventSystem::KeepFollowing() {
+    Selectable* pressed = follow_.pressed.get();
+    if (!pressed) return;
+    // A control that went away with its press (START turning into STOP, a dialog's own button)
+    // leaves the keys to the game; one that stays and opened something (a car's card and its
+    // BUY dialog) takes them into what it opened, also once it has faded in. Moving on first, or
+    // nothing opening in time, ends the wait.
+    if (!navigating_ || selected_.get() != pressed->gameObject() || !KeyboardNavigation::IsReachable(*pressed) ||
+        --follow_.framesLeft < 0) {
+        follow_ = {};
+        return;
+    }
+    std::vector<Selectable*> opened = KeyboardNavigation::Reachable();
+    std::erase_if(opened, [&](const Selectable* s) {
+        return std::any_of(follow_.before.begin(), follow_.before.end(), [s](const auto& b) { return b == s; });
+    });
+    if (Selectable* into = KeyboardNavigation::NearestTheMiddle(opened)) {
+        follow_ = {};
+        NavigateTo(into);
+    }
+}
+
+void EventSystem::Cancel() {
+    Selectable* selected = SelectedSelectable();
+    if (auto* field = dynamic_cast<InputField*>(selected); field && field->isFocused())
+        return field->DeactivateInputField();
+    for (Dropdown* dropdown : engine::FindObjectsOfType<Dropdown>()) {
+        if (!dropdown->isExpanded()) continue;
+        dropdown->Hide();
+        openedDropdown_ = nullptr;
+        if (navigating_) NavigateTo(dropdown);
+        return;
+    }
+    if (Button* back = KeyboardNavigation::TopmostEscapeButton()) back->Click();
+}
+
+void EventSystem::StepSlider(Slider& slider, int steps) {
+    const float step = slider.wholeNumbers() ? 1.0f : std::fabs(slider.maxValue() - slider.minValue()) * sliderStep;
+    // Left moves the handle left (towards minValue), whichever way round the bounds are given.
+    const float sign = slider.maxValue() >= slider.minValue() ? 1.0f : -1.0f;
+    slider.SetValue(slider.value() + sign * step * static_cast<float>(steps));
+}
+
+void EventSystem::KeepSelectionInReach() {
+    if (!navigating_) return;
+    Selectable* selected = SelectedSelectable();
+    if (selected && KeyboardNavigation::IsReachable(*selected)) return;
+    navigating_ = false;
+    openedDropdown_ = nullptr;
+}
+
+void EventSystem::ShowOutline() {
+    Selectable* selected = navigating_ ? SelectedSelectable() : nullptr;
+    RectTransform* target = selected ? selected->GetComponent<RectTransform>() : nullptr;
+    Canvas* canvas = target ? target->GetComponentInParent<Canvas>() : nullptr;
+    Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+    SelectionOutline* outline = outline_.get();
+    if (outline && root && outline->transform()->parent() != root->transform()) {
+        Destroy(outline->gameObject());
+        outline = nullptr;
+    }
+    if (!outline && root) outline_ = outline = SelectionOutline::Create(*root);
+    if (outline) outline->Follow(root ? target : nullptr);
 }
 
 }  // namespace ui

@@ -11,12 +11,26 @@
 
 namespace ui {
 
+class Selectable;
+class SelectionOutline;
+class Slider;
+
 // Keeps the interface's current selection (the control pressed last) and delivers pointer
 // events to the components that handle them. One per scene is usual; the first enabled one is
 // current, and each frame it routes the mouse and the fingers of the input layer: a press goes
 // to the topmost raycast-target graphic under it (bubbling to the object that handles it), a
 // release over the same control clicks it, a move past the drag threshold starts a drag, and
 // what is typed goes to the focused text field.
+//
+// The keyboard navigates too. Tab and Shift+Tab start it (and walk the reachable controls in
+// drawing order); from then on the arrow keys move the selection to the nearest reachable control
+// that way, Enter or Space presses the selected control (a button clicks, a toggle flips, a
+// drop-down opens with its chosen option selected and Enter picks the selected one, a text field
+// takes the typing), Left and Right step a selected slider, and an outline shows the selected
+// control. Navigation ends with a press of the pointer or when the selected control goes out of
+// reach (hidden, locked, behind a dialog), so that the arrows and Space are the driver's again.
+// Escape works without navigating: it ends a text field's edit, closes an open drop-down, or
+// presses the topmost reachable EscapeButton.
 class EventSystem : public engine::Component {
 public:
     static EventSystem* current();
@@ -47,6 +61,26 @@ public:
     // (without one the interface takes no presses).
     static bool IsPointerOverUi(engine::Vector2 screenPoint);
 
+    enum class NavigationKey { Next, Previous, Up, Down, Left, Right, Submit, Cancel };
+    // One key press, as Update reads it from the input layer (Tab, Shift+Tab, the arrows, Enter
+    // or Space, Escape); a front end without one may call it itself.
+    void KeyPressed(NavigationKey key);
+    // The keyboard moves the selection now (Tab was pressed, and the selection is in reach).
+    bool navigatingByKeys() const { return navigating_; }
+    // The current event system navigates by keys: the keyboard belongs to the interface.
+    static bool KeyboardTakenByInterface();
+    // The arrow keys start navigating as Tab does (screens without driving, where the arrows
+    // have nothing else to do). Off by default.
+    bool arrowsStartNavigation = false;
+    // How far one press of Left or Right moves a slider without whole numbers, as a share of
+    // its range (with whole numbers: by one).
+    float sliderStep = 0.1f;
+
+    // The control the mouse rests on (what a press there would go to); nullptr when it rests on
+    // none or no mouse has moved yet (touches do not hover). Judged as the mouse moves, and
+    // every kHoverRefreshFrames frames while it rests.
+    engine::GameObject* hoveredObject() const { return hovered_.get(); }
+
     // Pixels a pointer moves from where it was pressed before a drag begins.
     float pixelDragThreshold = 10.0f;
 
@@ -72,11 +106,41 @@ private:
         bool eligibleForClick = true;
     };
     void ReadInput();
+    void ReadKeys();
     void LeaveFocusedField(engine::GameObject* pressed);
+    Selectable* SelectedSelectable() const;
+    // Selects `to` by keyboard (nothing happens for nullptr).
+    void NavigateTo(Selectable* to);
+    void Submit(Selectable& selected);
+    // After a press by key: into the controls the press brought up, if the pressed one stays
+    // (waiting a few frames for what fades in).
+    void FollowWhatOpened(Selectable* pressed, const std::vector<Selectable*>& before);
+    void KeepFollowing();
+    void Cancel();
+    void StepSlider(Slider& slider, int steps);
+    // Ends navigation when the selection went out of reach.
+    void KeepSelectionInReach();
+    void ShowOutline();
+
+    static constexpr int kFollowFrames = 45;  // a screen's fade-in, with room to spare
+    struct Follow {
+        engine::Ref<Selectable> pressed;
+        std::vector<engine::Ref<Selectable>> before;  // reachable before the press
+        int framesLeft = 0;
+    };
+    Follow follow_;
+    bool navigating_ = false;
+    engine::Ref<Selectable> openedDropdown_;  // whose list the keyboard went into
+    engine::Ref<SelectionOutline> outline_;
+    void TrackHover(engine::Vector2 mouse);
 
     engine::Ref<engine::GameObject> selected_;
     std::map<int, Pointer> pointers_;
     engine::Vector2 lastMouse_{};
+    engine::Ref<engine::GameObject> hovered_;
+    bool mouseMoved_ = false;
+    int framesSinceHover_ = 0;
+    static constexpr int kHoverRefreshFrames = 8;
 };
 
 }  // namespace ui

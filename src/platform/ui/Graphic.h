@@ -11,6 +11,9 @@ class Canvas;
 class Graphic : public engine::Component {
 public:
     engine::Color color = engine::Color::white();
+    // Multiplies the colour when drawn: the tint of the control's state (held down, locked...)
+    // that a Selectable sets, so content's own colour stays as content set it.
+    engine::Color tint = engine::Color::white();
     // Takes part in pointer hit tests.
     bool raycastTarget = true;
 

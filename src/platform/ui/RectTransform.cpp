@@ -72,7 +72,7 @@ render::Rect RectTransform::screenRect() const {
 std::array<Vector2, 4> RectTransform::ScreenCorners() const {
     const Placement p = PlacementOnScreen();
     const render::Rect r = rect();
-    const engine::Quaternion turn = transform()->rotation();
+    const engine::Quaternion turn = TurnInCanvas();
     const Vector2 local[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
     std::array<Vector2, 4> corners;
     for (size_t i = 0; i < corners.size(); ++i) {
@@ -83,8 +83,19 @@ std::array<Vector2, 4> RectTransform::ScreenCorners() const {
     return corners;
 }
 
+engine::Quaternion RectTransform::TurnInCanvas() const {
+    // The root canvas's own turn is not the layout's: a screen canvas fills the screen whatever
+    // it is, and a world-space canvas's turn is what carries its layout into the world.
+    engine::Quaternion turn = engine::Quaternion::identity();
+    for (const engine::Transform* t = transform(); t; t = t->parent()) {
+        if (const Canvas* c = t->gameObject()->GetComponent<Canvas>(); c && c->isRootCanvas()) break;
+        turn = t->localRotation() * turn;
+    }
+    return turn;
+}
+
 bool RectTransform::IsTurned() const {
-    const engine::Quaternion q = transform()->rotation();
+    const engine::Quaternion q = TurnInCanvas();
     return std::fabs(q.x) > 1e-5f || std::fabs(q.y) > 1e-5f || std::fabs(q.z) > 1e-5f;
 }
 

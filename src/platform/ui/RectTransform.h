@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include "platform/engine/Component.h"
+#include "platform/engine/Quaternion.h"
 #include "platform/engine/Vector2.h"
 #include "platform/render/Rect.h"
 
@@ -36,6 +37,8 @@ public:
     std::array<engine::Vector2, 4> ScreenCorners() const;
     // Whether the element is turned at all, so that drawing can keep to plain rectangles.
     bool IsTurned() const;
+    // The element's turn within its root canvas (the canvas's own turn left out).
+    engine::Quaternion TurnInCanvas() const;
 
 private:
     struct Placement {

@@ -34,6 +34,24 @@ void ScrollRect::ScrollBy(engine::Vector2 delta) {
     if (vertical) c->anchoredPosition.y += Correction(r.yMin(), r.yMax(), v.yMin(), v.yMax(), true);
 }
 
+namespace {
+// How far to move a span [lo, hi] so that it lies inside [viewLo, viewHi], its `startAtHigh`
+// end first when it does not fit.
+float Into(float lo, float hi, float viewLo, float viewHi, bool startAtHigh) {
+    if (hi - lo > viewHi - viewLo) return startAtHigh ? viewHi - hi : viewLo - lo;
+    if (lo < viewLo) return viewLo - lo;
+    if (hi > viewHi) return viewHi - hi;
+    return 0.0f;
+}
+}  // namespace
+
+void ScrollRect::ScrollIntoView(const RectTransform& item) {
+    const RectTransform* view = View();
+    if (!view) return;
+    const render::Rect r = item.screenRect(), v = view->screenRect();
+    ScrollBy({Into(r.xMin(), r.xMax(), v.xMin(), v.xMax(), false), Into(r.yMin(), r.yMax(), v.yMin(), v.yMax(), true)});
+}
+
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     if (eventData.button == PointerButton::Left) dragging_ = true;
 }

@@ -24,6 +24,11 @@ public:
     bool dragging() const { return dragging_; }
     // Moves the content by `delta` screen pixels (along the axes that scroll), kept in bounds.
     void ScrollBy(engine::Vector2 delta);
+    // Scrolls as little as shows all of `item` (a part of the content), or its start (left,
+    // top) when it is bigger than the view.
+    void ScrollIntoView(const RectTransform& item);
+    // The visible window: `viewport`, else this element's own rectangle.
+    RectTransform* View();
 
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
@@ -32,7 +37,6 @@ public:
     void LateUpdate() override { ScrollBy({0.0f, 0.0f}); }
 
 private:
-    RectTransform* View();
     bool dragging_ = false;
 };
 

@@ -48,6 +48,7 @@ void Toggle::OnEnable() {
 }
 
 void Toggle::OnDisable() {
+    Selectable::OnDisable();
     if (ToggleGroup* g = group_.get()) g->UnregisterToggle(this);
 }
 

@@ -61,6 +61,7 @@ Slider* Widgets::MakeSlider(engine::Transform* parent, const std::string& name, 
     handle->GetComponent<RectTransform>()->sizeDelta = {16.0f, 0.0f};
     slider->fillRect = fill->GetComponent<RectTransform>();
     slider->handleRect = handle->GetComponent<RectTransform>();
+    slider->targetGraphic = handle;
     slider->UpdateVisuals();
     slider->SetMinValue(minValue);
     slider->SetMaxValue(maxValue);
@@ -85,6 +86,7 @@ Toggle* Widgets::MakeToggle(engine::Transform* parent, const std::string& name, 
     markRect->Stretch();
     markRect->sizeDelta = {-8.0f, -8.0f};
     toggle->graphic = mark;
+    toggle->targetGraphic = box;
     Text* text = MakeText(toggle->transform(), "Label", label);
     RectTransform* textRect = text->GetComponent<RectTransform>();
     textRect->Stretch();

@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
 #include "platform/input/Input.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/CarController.h"
@@ -39,6 +40,8 @@ float Stronger(float a, float b) { return std::fabs(b) > std::fabs(a) ? b : a; }
 
 DriveInput ReadKeyboard() {
     DriveInput in;
+    // While the player walks the interface with the keys, the arrows and Space are its own.
+    if (ui::EventSystem::KeyboardTakenByInterface()) return in;
     const float vertical = Input::GetAxis("Vertical");
     in.throttle = std::max(vertical, 0.0f);
     in.brake = std::max(-vertical, 0.0f);

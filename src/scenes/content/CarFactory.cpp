@@ -9,6 +9,7 @@
 #include "platform/engine/AwakeBatch.h"
 #include "platform/engine/GameObject.h"
 #include "platform/legacy/ColorLoader.h"
+#include "platform/render/BlobShadow.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/vehicle/CarBuilder.h"
@@ -82,6 +83,14 @@ void AddUpgrades(GameObject* root, const CarCatalogue::Driving& d) {
     upgrade->ExtraBrakeUpgrade = d.extraBrake;
 }
 
+// A soft shadow on the ground under the body, reaching out beside it as it fades.
+void AddShadow(GameObject* car, const vehicle::CarDefinition& definition) {
+    auto* shadow = car->AddComponent<render::BlobShadow>();
+    shadow->size = {definition.bodySize.x * 1.6f, definition.bodySize.z * 1.3f};
+    shadow->opacity = 0.6f;
+    shadow->offset = {definition.bodyCenter.x, definition.bodyCenter.z};
+}
+
 }  // namespace
 
 GameObject* CarFactory::Build(const CarCatalogue::Entry& car, int index, engine::Transform* parent) {
@@ -111,6 +120,7 @@ GameObject* CarFactory::Build(const CarCatalogue::Entry& car, int index, engine:
     paint->colors.assign(PaintPalette::kColors.begin(), PaintPalette::kColors.end());
     paint->carIndex = index;
     DressWheels(root, assets);
+    AddShadow(root, definition);
     return root;
 }
 

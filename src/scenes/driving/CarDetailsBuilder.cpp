@@ -1,5 +1,6 @@
 #include "scenes/driving/CarDetailsBuilder.h"
 
+#include "driving/EngineSound.h"
 #include "driving/MirrorReflection.h"
 #include "driving/SkidMarkPool.h"
 #include "driving/SkidMarks.h"
@@ -8,6 +9,7 @@
 #include "platform/engine/Prefab.h"
 #include "platform/legacy/VehicleController.h"
 #include "platform/physics/WheelCollider.h"
+#include "platform/vehicle/CarController.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
@@ -73,6 +75,23 @@ void AddSkidMarks(GameObject* car, const engine::Prefab& prefab) {
     }
 }
 
+// On the car's root, so the hum is heard where the car is.
+void AddEngineSound(GameObject* car) {
+    auto* controller = car->GetComponent<vehicle::CarController>();
+    if (!controller) return;
+    auto* source = car->AddComponent<audio::AudioSource>();
+    source->clip = DrivingSounds::EngineHum();
+    source->loop = true;
+    source->playOnAwake = false;
+    source->volume = 0.35f;
+    source->spatialBlend = 1.0f;
+    source->minDistance = 4.0f;
+    source->maxDistance = 80.0f;
+    auto* hum = car->AddComponent<EngineSound>();
+    hum->source = source;
+    hum->car = controller;
+}
+
 }  // namespace
 
 void CarDetailsBuilder::Build(GameObject* carsContainer) {
@@ -85,6 +104,7 @@ void CarDetailsBuilder::Build(GameObject* carsContainer) {
         GameObject* car = cars->GetChild(i)->gameObject();
         AddMirror(car);
         AddSkidMarks(car, prefab);
+        AddEngineSound(car);
         car->AddComponent<legacy::VehicleController>()->setsDrivingValues = false;
     }
 }

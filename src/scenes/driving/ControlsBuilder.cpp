@@ -119,7 +119,8 @@ void BuildSettings(engine::Transform* canvas, const Sides& sides, DrivingControl
         if (target && toggle) target->SetDriveType(toggle.get());
     });
     controls.manualGears = manual;
-    controls.closeControls = Button(panel->transform(), "Close", "CLOSE", {0.5f, 0.1f}, {160, 40});
+    controls.closeControls =
+        UiLayout::EscapePresses(Button(panel->transform(), "Close", "CLOSE", {0.5f, 0.1f}, {160, 40}));
 
     const Ref<GameObject> shown = panel->gameObject();
     controls.closeControls->onClick.AddListener([shown] {

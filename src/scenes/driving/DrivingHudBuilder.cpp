@@ -45,7 +45,8 @@ DriveCalculator* BuildDistance(engine::Transform* canvas, CarObject::CarClasses 
     UiLayout::Place(notice, {0.5f, 0.62f}, {0, 0}, {520, 150});
     UiLayout::Place(ui::Widgets::MakeText(notice->transform(), "Message", "BONUS CAR UNLOCKED!\nFIND IT IN THE GARAGE"),
                     {0.5f, 0.65f}, {0, 0}, {480, 60});
-    ui::Button* ok = UiLayout::Button(notice->transform(), "Ok", "OK", {0.5f, 0.2f}, {0, 0}, {140, 40});
+    ui::Button* ok =
+        UiLayout::EscapePresses(UiLayout::Button(notice->transform(), "Ok", "OK", {0.5f, 0.2f}, {0, 0}, {140, 40}));
     engine::Ref<engine::GameObject> shown = notice->gameObject();
     ok->onClick.AddListener([shown] {
         if (shown) shown->SetActive(false);
@@ -65,7 +66,10 @@ DriveCalculator* BuildDistance(engine::Transform* canvas, CarObject::CarClasses 
 // The menu is folded away behind one button in the top right corner, so that the road stays in
 // sight while driving; the button opens and closes it.
 void BuildPauseMenuButton(engine::Transform* canvas, engine::GameObject* menu, DrivingControls& controls) {
-    ui::Button* button = UiLayout::Button(canvas, "PauseMenuButton", "\u2261", {1.0f, 1.0f}, {-40, -30}, {60, 44});
+    // Escape opens and folds the menu, once no dialog is open to close first.
+    ui::Button* button = UiLayout::EscapePresses(
+        UiLayout::Button(canvas, "PauseMenuButton", "\u2261", {1.0f, 1.0f}, {-40, -30}, {60, 44}),
+        ui::EscapeButton::Role::LeaveScreen);
     engine::Ref<engine::GameObject> shown = menu;
     button->onClick.AddListener([shown] {
         if (shown) shown->SetActive(!shown->activeSelf());

@@ -29,7 +29,29 @@ std::shared_ptr<audio::AudioClip> Tone(const char* name, float seconds, Pitch pi
     return clip;
 }
 
+// A second of a 55 Hz note with two overtones, pulsed 25 times a second like an engine's
+// firing; whole numbers of cycles of each, so the clip loops without a click.
+std::shared_ptr<audio::AudioClip> Hum(const char* name) {
+    auto clip = audio::AudioClip::Create(name, kRate, 1, kRate);
+    if (!clip) return nullptr;
+    std::vector<float> samples(static_cast<size_t>(kRate));
+    for (int i = 0; i < kRate; ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        const float note = std::sin(kTwoPi * 55.0f * t) + 0.5f * std::sin(kTwoPi * 110.0f * t) +
+                           0.25f * std::sin(kTwoPi * 165.0f * t);
+        const float pulse = 0.75f + 0.25f * std::sin(kTwoPi * 25.0f * t);
+        samples[static_cast<size_t>(i)] = 0.3f * note * pulse;
+    }
+    clip->SetData(samples, 0);
+    return clip;
+}
+
 }  // namespace
+
+std::shared_ptr<audio::AudioClip> DrivingSounds::EngineHum() {
+    static const std::shared_ptr<audio::AudioClip> clip = Hum("EngineHum");
+    return clip;
+}
 
 std::shared_ptr<audio::AudioClip> DrivingSounds::EngineStart() {
     static const std::shared_ptr<audio::AudioClip> clip = Tone(

@@ -16,6 +16,8 @@ public:
     static std::shared_ptr<audio::AudioClip> BeltBeep();
     // Tyres squealing on tarmac, a loop.
     static std::shared_ptr<audio::AudioClip> TyreSkid();
+    // An engine at idle, a deep pulsing note with its overtones, a loop (pitch it up with the revs).
+    static std::shared_ptr<audio::AudioClip> EngineHum();
     // A two-tone car horn, a loop.
     static std::shared_ptr<audio::AudioClip> Horn();
 };

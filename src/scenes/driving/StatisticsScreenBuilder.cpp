@@ -47,7 +47,8 @@ engine::Prefab StatisticsPanel(engine::Ref<ui::Canvas> canvas) {
         UiLayout::Place(xp, {0.5f, 0.12f}, {0, 14}, {380, 18});
         xp->SetInteractable(false);
         stats->levelXP = xp;
-        ui::Button* close = UiLayout::Button(root, "Close", "CLOSE", {0.5f, 0.0f}, {0, 10}, {140, 36});
+        ui::Button* close =
+            UiLayout::EscapePresses(UiLayout::Button(root, "Close", "CLOSE", {0.5f, 0.0f}, {0, 10}, {140, 36}));
         engine::Ref<GameObject> self = panel->gameObject();
         close->onClick.AddListener([self] {
             if (self) engine::Object::Destroy(self.get());

@@ -21,10 +21,13 @@ constexpr int kFullScreenOrder = 90;
 
 // The countdown's label sits on the countdown's own object, so showing the label runs it.
 NewAdTimer* BuildCountdown(engine::Transform* layer) {
-    ui::Button* close = UiLayout::Button(layer, "CloseButton", "", {1.0f, 1.0f}, {-50, -50}, {64, 64});
+    ui::Button* close =
+        UiLayout::EscapePresses(UiLayout::Button(layer, "CloseButton", "", {1.0f, 1.0f}, {-50, -50}, {64, 64}));
     ui::Text* label = UiLayout::Label(layer, "Countdown", "", {1.0f, 1.0f}, {-50, -50}, {64, 64});
     label->alignment = ui::TextAnchor::MiddleCenter;
     label->fontSize = 32;
+    label->color = {0.12f, 0.12f, 0.14f, 1.0f};  // the count, then the X, on the light close button
+    label->raycastTarget = false;                 // presses go through to the button under it
     auto* countdown = label->gameObject()->AddComponent<NewAdTimer>();
     countdown->timeText = label;
     countdown->adCloseBtn = close->gameObject();

@@ -86,7 +86,8 @@ void BuildPurchaseWindow(Transform* canvas, legacy::ItemShop& shop, GarageExtras
     shop.purchaseText = UiLayout::Label(window->transform(), "Offer", "", {0.5f, 0.72f}, {0, 0}, {380, 36});
     ui::Button* buy = UiLayout::Button(window->transform(), "Buy", "BUY", {0.5f, 0.3f}, {-90, 0}, {160, 48});
     buy->onClick.AddListener(&shop, &legacy::ItemShop::BuyItem);
-    ui::Button* close = UiLayout::Button(window->transform(), "Close", "CLOSE", {0.5f, 0.3f}, {90, 0}, {160, 48});
+    ui::Button* close =
+        UiLayout::EscapePresses(UiLayout::Button(window->transform(), "Close", "CLOSE", {0.5f, 0.3f}, {90, 0}, {160, 48}));
     Ref<legacy::ItemShop> shopRef = &shop;
     close->onClick.AddListener([shopRef] {
         if (shopRef) shopRef->ShowPurchaseWindow(false);

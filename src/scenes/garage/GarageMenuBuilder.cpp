@@ -139,7 +139,7 @@ void BuildPurchasePanels(Transform* canvas, MenuManager& menu, GarageControls& c
     Label(buy->transform(), "Message", "THIS CAR IS FOR SALE", {0.5f, 0.75f}, {0, 0});
     ui::Button* buyButton = Button(buy->transform(), "Buy", "BUY", {0.5f, 0.3f}, {-90, 0});
     buyButton->onClick.AddListener(&menu, &MenuManager::BuySelected);
-    ui::Button* close = Button(buy->transform(), "Close", "CLOSE", {0.5f, 0.3f}, {90, 0});
+    ui::Button* close = UiLayout::EscapePresses(Button(buy->transform(), "Close", "CLOSE", {0.5f, 0.3f}, {90, 0}));
     Ref<GameObject> buyPanel = buy;
     close->onClick.AddListener([buyPanel] {
         if (buyPanel) buyPanel->SetActive(false);
@@ -179,7 +179,8 @@ GarageMenuBuilder::Screens GarageMenuBuilder::Build(Transform* canvas, MenuManag
     ui::Button* play = Button(garage, "PlayButton", "PLAY", {0.9f, 0.08f}, {0, 0});
     play->onClick.AddListener(&menu, &MenuManager::PlayMissions);
     controls.play = play;
-    ui::Button* back = Button(garage, "BackButton", "BACK", {0.1f, 0.08f}, {0, 0});
+    ui::Button* back = UiLayout::EscapePresses(Button(garage, "BackButton", "BACK", {0.1f, 0.08f}, {0, 0}),
+                                               ui::EscapeButton::Role::LeaveScreen);
     Ref<GameObject> menuScreen = screens.mainMenu, garageScreen = screens.garage;
     back->onClick.AddListener([menuScreen, garageScreen] {
         if (menuScreen) menuScreen->SetActive(true);

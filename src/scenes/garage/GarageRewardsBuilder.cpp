@@ -22,7 +22,8 @@ GameObject* RewardPanel(Transform* canvas, const std::string& name, const std::s
 }
 
 ui::Button* CloseButton(GameObject* panel, const std::string& label, engine::Vector2 offset) {
-    ui::Button* close = UiLayout::Button(panel->transform(), "Close", label, {0.5f, 0.15f}, offset, {160, 48});
+    ui::Button* close =
+        UiLayout::EscapePresses(UiLayout::Button(panel->transform(), "Close", label, {0.5f, 0.15f}, offset, {160, 48}));
     Ref<GameObject> self = panel;
     close->onClick.AddListener([self] {
         if (self) self->SetActive(false);

@@ -250,7 +250,8 @@ void BuildOptions(Transform* canvas, MenuFrameControls& controls) {
     // Hidden until the bar shows the first one: a tab whose page already shows is left as it is.
     for (const auto& tab : tabs->Tabs) tab.tabPanel->SetActive(false);
 
-    ui::Button* close = UiLayout::Button(root, "Close", "CLOSE", {0.5f, 0.0f}, {0, 34}, {160, 44});
+    ui::Button* close =
+        UiLayout::EscapePresses(UiLayout::Button(root, "Close", "CLOSE", {0.5f, 0.0f}, {0, 34}, {160, 44}));
     close->onClick.AddListener(fader, &UIScreenFader::FadeOut);
     controls.closeOptions = close;
     // In the top bar, over every screen of the garage.

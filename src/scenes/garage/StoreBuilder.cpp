@@ -48,7 +48,8 @@ GameObject* BuildDialog(Transform* canvas, StoreControls& controls) {
     dialog->title = UiLayout::Label(panel->transform(), "Product", "", {0.5f, 0.75f}, {0, 0}, {420, 36});
     dialog->price = UiLayout::Label(panel->transform(), "Price", "", {0.5f, 0.55f}, {0, 0}, {420, 32});
     dialog->buyButton = UiLayout::Button(panel->transform(), "Buy", "BUY", {0.5f, 0.2f}, {-90, 0}, {160, 48});
-    dialog->cancelButton = UiLayout::Button(panel->transform(), "Cancel", "CANCEL", {0.5f, 0.2f}, {90, 0}, {160, 48});
+    dialog->cancelButton = UiLayout::EscapePresses(
+        UiLayout::Button(panel->transform(), "Cancel", "CANCEL", {0.5f, 0.2f}, {90, 0}, {160, 48}));
     controls.dialog = dialog;
     return panel;
 }
@@ -95,7 +96,8 @@ void BuildStorePanel(Transform* canvas, StoreManager& store, StoreControls& cont
     restore->onClick.AddListener([] {
         if (IAPPlugin::instance) IAPPlugin::instance->RestorePurchases();
     });
-    ui::Button* close = UiLayout::Button(t, "Close", "CLOSE", {0.5f, 0.25f}, {140, 0}, {160, 48});
+    ui::Button* close =
+        UiLayout::EscapePresses(UiLayout::Button(t, "Close", "CLOSE", {0.5f, 0.25f}, {140, 0}, {160, 48}));
     Toggles(close, panel, false);
     controls.removeAds = noAds;
     controls.vipPass = vip;
@@ -129,7 +131,8 @@ void BuildVipPages(Transform* canvas, StoreManager& store, StoreControls& contro
     ui::Button* next = UiLayout::Button(panel->transform(), "Next", "NEXT", {0.5f, 0.08f}, {-100, 0}, {160, 48});
     next->onClick.AddListener(pages, &VIPPass::SwitchScreen);
     next->onClick.AddListener(pages, &VIPPass::GetCurent);
-    ui::Button* close = UiLayout::Button(panel->transform(), "Close", "CLOSE", {0.5f, 0.08f}, {100, 0}, {160, 48});
+    ui::Button* close =
+        UiLayout::EscapePresses(UiLayout::Button(panel->transform(), "Close", "CLOSE", {0.5f, 0.08f}, {100, 0}, {160, 48}));
     Toggles(close, panel, false);
     Toggles(controls.openVip.get(), panel, true);
     controls.vipGet = get;

@@ -5,6 +5,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EscapeButton.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widgets.h"
@@ -30,6 +31,14 @@ ui::Button* UiLayout::Button(engine::Transform* parent, const std::string& name,
     return b.button;
 }
 
+ui::Button* UiLayout::EscapePresses(ui::Button* button, ui::EscapeButton::Role role) {
+    if (!button) return nullptr;
+    auto* mark = button->GetComponent<ui::EscapeButton>();
+    if (!mark) mark = button->gameObject()->AddComponent<ui::EscapeButton>();
+    mark->role = role;
+    return button;
+}
+
 engine::GameObject* UiLayout::Panel(engine::Transform* parent, const std::string& name, engine::Vector2 anchor,
                                     engine::Vector2 offset, engine::Vector2 size, bool active) {
     ui::Image* panel = ui::Widgets::MakeImage(parent, name);
@@ -50,7 +59,7 @@ engine::GameObject* UiLayout::Notice(engine::Transform* parent, const std::strin
                                      ui::Button*& ok) {
     engine::GameObject* panel = Dialog(parent, name, {420, 200});
     Label(panel->transform(), "Message", message, {0.5f, 0.65f}, {0, 0}, {380, 40});
-    ok = Button(panel->transform(), "OK", "OK", {0.5f, 0.25f}, {0, 0}, {160, 48});
+    ok = EscapePresses(Button(panel->transform(), "OK", "OK", {0.5f, 0.25f}, {0, 0}, {160, 48}));
     engine::Ref<engine::GameObject> self = panel;
     ok->onClick.AddListener([self] {
         if (self) self->SetActive(false);

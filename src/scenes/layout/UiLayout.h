@@ -3,6 +3,7 @@
 
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector2.h"
+#include "platform/ui/EscapeButton.h"
 
 namespace engine {
 class Component;
@@ -30,6 +31,11 @@ public:
     // A labelled button or a text label, made and placed in one go.
     static ui::Button* Button(engine::Transform* parent, const std::string& name, const std::string& label,
                               engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size);
+    // Makes `button` one the Escape key presses while it is the topmost such button in reach (a
+    // dialog's CLOSE; with LeaveScreen a screen's BACK or menu button, pressed only when no
+    // dialog's is in reach); returns it.
+    static ui::Button* EscapePresses(ui::Button* button,
+                                     ui::EscapeButton::Role role = ui::EscapeButton::Role::CloseDialog);
     // A dark backdrop for a group of elements, shown or hidden.
     static engine::GameObject* Panel(engine::Transform* parent, const std::string& name, engine::Vector2 anchor,
                                      engine::Vector2 offset, engine::Vector2 size, bool active = true);

@@ -52,7 +52,8 @@ void BuildNotice(engine::Transform* canvas, MissionsManager& manager, MissionCon
     ui::Image* notice = Panel(canvas, "NewMission", {0.5f, 0.78f}, {460, 130}, {0.05f, 0.2f, 0.45f, 0.9f});
     Label(notice->transform(), "Message", "NEW MISSION AVAILABLE!", {0.5f, 0.72f}, {420, 40}, 22);
     out.go = Action(notice->transform(), "Go", "SHOW ME", {0.3f, 0.25f}, &MissionsManager::StartFollow, manager);
-    out.dismiss = Action(notice->transform(), "Dismiss", "NOT NOW", {0.7f, 0.25f}, &MissionsManager::StopFollow, manager);
+    out.dismiss = UiLayout::EscapePresses(
+        Action(notice->transform(), "Dismiss", "NOT NOW", {0.7f, 0.25f}, &MissionsManager::StopFollow, manager));
     notice->gameObject()->SetActive(false);
     out.notice = notice->gameObject();
     manager.newMissionNotification = out.notice;
@@ -63,7 +64,8 @@ void BuildDetails(engine::Transform* canvas, MissionsManager& manager, MissionCo
     Label(details->transform(), "Title", "MISSION", {0.5f, 0.88f}, {560, 40}, 26);
     ui::Text* description = Label(details->transform(), "Description", "", {0.5f, 0.55f}, {560, 140});
     out.accept = Action(details->transform(), "Accept", "ACCEPT", {0.3f, 0.15f}, &MissionsManager::LetsGo, manager);
-    out.later = Action(details->transform(), "Later", "LATER", {0.7f, 0.15f}, &MissionsManager::RemindMeLater, manager);
+    out.later = UiLayout::EscapePresses(
+        Action(details->transform(), "Later", "LATER", {0.7f, 0.15f}, &MissionsManager::RemindMeLater, manager));
     details->gameObject()->SetActive(false);
     out.details = details->gameObject();
     manager.MissionsDetailsPopup = out.details;
@@ -83,7 +85,8 @@ GameObject* BuildResult(engine::Transform* canvas, MissionsManager& manager, con
 void BuildAllCompleted(engine::Transform* canvas, MissionsManager& manager, MissionControls& out) {
     ui::Image* notice = Panel(canvas, "AllMissionsCompleted", {0.5f, 0.78f}, {460, 130}, {0.05f, 0.35f, 0.1f, 0.9f});
     Label(notice->transform(), "Message", "ALL MISSIONS COMPLETED", {0.5f, 0.68f}, {420, 40}, 22);
-    out.allCompletedOk = UiLayout::Button(notice->transform(), "Ok", "OK", {0.5f, 0.25f}, {0, 0}, {150, 44});
+    out.allCompletedOk =
+        UiLayout::EscapePresses(UiLayout::Button(notice->transform(), "Ok", "OK", {0.5f, 0.25f}, {0, 0}, {150, 44}));
     const engine::Ref<GameObject> shown = notice->gameObject();
     out.allCompletedOk->onClick.AddListener([shown] {
         if (shown) shown->SetActive(false);

@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #ifdef __SANITIZE_ADDRESS__
@@ -8,7 +10,9 @@
 #endif
 
 #include "platform/engine/Camera.h"
+#include "platform/render/BlobShadow.h"
 #include "platform/engine/Screen.h"
+#include "platform/gl/FontAtlas.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -18,8 +22,10 @@
 #include "platform/render/Shader.h"
 #include "platform/render/Texture2D.h"
 #include "driving/MirrorReflection.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/Widgets.h"
 #include "support/EngineTest.h"
+#include "support/PlacedElement.h"
 #include "support/VirtualDisplay.h"
 
 namespace {
@@ -83,6 +89,15 @@ protected:
         material->SetMainTexture(std::move(texture));
         box->AddComponent<render::MeshRenderer>()->SetSharedMaterial(material);
     }
+    // A thin pane (or box) facing the camera, in one colour.
+    void Pane(engine::Vector3 at, engine::Vector3 size, engine::Color color) {
+        engine::GameObject* pane = Make("Pane");
+        pane->transform()->SetPosition(at);
+        pane->AddComponent<render::MeshFilter>()->sharedMesh = render::Mesh::CreateBox(size);
+        auto material = std::make_shared<render::Material>(nullptr);
+        material->SetColor(color);
+        pane->AddComponent<render::MeshRenderer>()->SetSharedMaterial(material);
+    }
     void Camera() {
         engine::GameObject* eye = Make("Eye");
         eye->SetTag("MainCamera");
@@ -92,6 +107,22 @@ protected:
 };
 
 render::Color32 At(const render::Texture2D& t, int x, int y) { return t.GetPixel32(x, y); }
+
+bool Near(render::Color32 c, int r, int g, int b) {
+    return std::abs(c.r - r) < 40 && std::abs(c.g - g) < 40 && std::abs(c.b - b) < 40;
+}
+
+// A texture of `w` x `h` texels coloured by `paint(x, y)`.
+template <class Paint>
+std::shared_ptr<render::Texture2D> Painted(int w, int h, Paint paint) {
+    auto t = std::make_shared<render::Texture2D>(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) t->SetPixel32(x, y, paint(x, y));
+    t->Apply();
+    return t;
+}
+
+constexpr render::Color32 kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255};
 
 TEST_F(GlRendererTest, MeshesShowTheirMaterialsTextureLitAndTheSkyAroundThem) {
     Camera();
@@ -181,6 +212,164 @@ TEST_F(GlRendererTest, AMirrorFloorShowsWhatItReflects) {
     mirror->SetEnabled(false);
     floorRenderer->SetSharedMaterial(std::make_shared<render::Material>(nullptr));
     EXPECT_LT(redBelowTheBox(*Draw()), 20) << "a plain floor shows no box";
+}
+
+// Each control's state tints its picture: the held one dark red, the locked one blue, the idle
+// one its own white.
+TEST_F(GlRendererTest, ControlsShowTheTintOfTheirState) {
+    ui::EventSystem* events = ui::Widgets::MakeEventSystem();
+    ui::Canvas* canvas = ui::Widgets::MakeCanvas();
+    auto button = [&](float x) {
+        ui::Button* b = Placed(ui::Widgets::MakeButton(canvas->transform(), "Button", "").button, x, 100, 80, 60);
+        b->colors.pressedColor = {1.0f, 0.0f, 0.0f, 1.0f};
+        b->colors.disabledColor = {0.0f, 0.0f, 1.0f, 1.0f};
+        b->colors.fadeDuration = 0.0f;
+        return b;
+    };
+    button(20);
+    button(120)->SetInteractable(false);
+    button(220);
+    events->PointerPressed(0, {60, 130});
+    const auto picture = Draw();
+    EXPECT_TRUE(Near(At(*picture, 60, 130), 255, 0, 0)) << "held down";
+    EXPECT_TRUE(Near(At(*picture, 160, 130), 0, 0, 255)) << "locked";
+    EXPECT_TRUE(Near(At(*picture, 260, 130), 255, 255, 255)) << "idle";
+}
+
+// A 16-texel panel with a 2-texel red frame round a blue middle, drawn 100 pixels wide: sliced,
+// the frame stays 2 pixels (stretched it would be 12); without its centre, the middle shows what
+// is behind. A two-colour 8-texel sprite tiled over 40 pixels repeats every 8.
+TEST_F(GlRendererTest, SlicedImagesKeepTheirBordersAndTiledOnesRepeat) {
+    ui::Canvas* canvas = ui::Widgets::MakeCanvas();
+    auto framed = Painted(16, 16, [](int x, int y) { return x < 2 || y < 2 || x > 13 || y > 13 ? kRed : kBlue; });
+    auto sliced = render::Sprite::Create(framed, {0, 0, 16, 16}, {0.5f, 0.5f}, 100.0f, {2, 2, 2, 2});
+    ASSERT_NE(sliced, nullptr);
+    ui::Image* panel = Placed(ui::Widgets::MakeImage(canvas->transform(), "Panel", sliced), 10, 10, 100, 100);
+    panel->type = ui::Image::Type::Sliced;
+    ui::Image* frame = Placed(ui::Widgets::MakeImage(canvas->transform(), "Frame", sliced), 120, 10, 100, 100);
+    frame->type = ui::Image::Type::Sliced;
+    frame->fillCenter = false;
+    auto halves = Painted(8, 8, [](int x, int) { return x < 4 ? kRed : kBlue; });
+    ui::Image* strip = Placed(ui::Widgets::MakeImage(canvas->transform(), "Strip", render::Sprite::Create(halves, {0, 0, 8, 8})),
+                              10, 150, 40, 8);
+    strip->type = ui::Image::Type::Tiled;
+
+    const auto picture = Draw();
+    EXPECT_TRUE(Near(At(*picture, 11, 60), 255, 0, 0)) << "the frame";
+    EXPECT_TRUE(Near(At(*picture, 20, 60), 0, 0, 255)) << "the middle starts after 2 pixels";
+    EXPECT_TRUE(Near(At(*picture, 60, 108), 255, 0, 0)) << "the top edge";
+    EXPECT_TRUE(Near(At(*picture, 121, 60), 255, 0, 0));
+    const render::Color32 hole = At(*picture, 170, 60);
+    EXPECT_GT(hole.b, hole.r) << "the sky through a frame without its centre";
+    EXPECT_GT(hole.g, 100);
+    for (const auto& [x, red] : {std::pair{11, true}, {16, false}, {19, true}, {24, false}, {43, true}, {48, false}})
+        EXPECT_TRUE(Near(At(*picture, x, 154), red ? 255 : 0, 0, red ? 0 : 255)) << "x " << x;
+}
+
+// A radial gauge in a scroll view's mask: the half outside the mask does not draw.
+TEST_F(GlRendererTest, MasksClipRadialFills) {
+    ui::Canvas* canvas = ui::Widgets::MakeCanvas();
+    ui::RectTransform* viewport = Placed(ui::Widgets::MakeRect(canvas->transform(), "Viewport"), 0, 0, 50, 100);
+    viewport->gameObject()->AddComponent<ui::RectMask2D>();
+    ui::Image* dial = Placed(ui::Widgets::MakeImage(viewport->transform(), "Dial"), 0, 0, 100, 100);
+    dial->color = {1.0f, 0.5f, 0.0f, 1.0f};
+    dial->type = ui::Image::Type::Filled;
+    dial->fillMethod = ui::Image::FillMethod::Radial360;
+    dial->SetFillAmount(1.0f);
+    const auto picture = Draw();
+    EXPECT_TRUE(Near(At(*picture, 25, 50), 255, 128, 0));
+    EXPECT_FALSE(Near(At(*picture, 75, 50), 255, 128, 0)) << "outside the mask";
+    EXPECT_FALSE(Near(At(*picture, 51, 80), 255, 128, 0));
+}
+
+// Glass in front of a red wall: a green pane nearer than a blue one. Blended back to front, the
+// wall shows through both and the nearer green is the stronger; the panes are made nearest
+// first, so drawing them in the order they were made would put blue on top.
+TEST_F(GlRendererTest, TransparentMaterialsBlendBackToFrontOverOpaqueOnes) {
+    Camera();
+    Pane({0, 0, -1}, {2, 2, 0.05f}, {0.0f, 1.0f, 0.0f, 0.5f});
+    Pane({0, 0, 0}, {2, 2, 0.05f}, {0.0f, 0.0f, 1.0f, 0.5f});
+    Pane({0, 0, 2}, {8, 8, 0.05f}, {1.0f, 0.0f, 0.0f, 1.0f});
+    const auto picture = Draw();
+    const render::Color32 c = At(*picture, kWidth / 2, kHeight / 2);
+    EXPECT_GT(c.r, 20) << "the opaque wall behind the glass";
+    EXPECT_GT(c.b, 20) << "the far pane";
+    EXPECT_GT(c.g, c.b + 20) << "the near pane over the far one";
+    EXPECT_EQ(renderer->lastFrame().meshDrawCalls, 5) << "the wall, and each pane with its depth first";
+}
+
+// "AV" pairs sit closer than their advances: the kerned line ends to the left of where the
+// glyphs' own advances would put it.
+TEST_F(GlRendererTest, LabelsAreKerned) {
+    ui::Canvas* canvas = ui::Widgets::MakeCanvas();
+    const std::string line = "AVAVAVAV";
+    Placed(ui::Widgets::MakeImage(canvas->transform(), "Board"), 0, 0, kWidth, kHeight)->color = {0, 0, 0, 1};
+    ui::Text* label = Placed(ui::Widgets::MakeText(canvas->transform(), "Label", line), 10, 100, 300, 60);
+    label->fontSize = 40;
+    label->alignment = ui::TextAnchor::MiddleLeft;
+    const auto picture = Draw();
+    int right = -1;
+    for (int y = 100; y < 160; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (At(*picture, x, y).r > 128) right = std::max(right, x);
+
+    gl::FontAtlas font(gl::GlRenderer::DefaultFontFiles());
+    int unkerned = 10;
+    for (size_t i = 0; i + 1 < line.size(); ++i) unkerned += font.Get(gl::FontAtlas::Regular, 40, line[i]).advance;
+    const gl::FontAtlas::Glyph& v = font.Get(gl::FontAtlas::Regular, 40, 'V');
+    unkerned += v.left + v.width - 1;
+    EXPECT_GT(right, unkerned - 60) << "the label is drawn";
+    EXPECT_LT(right, unkerned - 7) << "seven pairs, each at least a pixel closer";
+}
+
+// A world-space sign of one by one unit at the origin, in a camera's view behind a green box
+// that covers its left side.
+TEST_F(GlRendererTest, WorldSpaceCanvasesDrawInTheCameraBehindNearerMeshes) {
+    Camera();
+    ui::Canvas* sign = ui::Widgets::MakeCanvas("Sign");
+    sign->renderMode = ui::Canvas::RenderMode::WorldSpace;
+    sign->GetComponent<ui::RectTransform>()->sizeDelta = {100, 100};
+    sign->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
+    ui::Image* face = ui::Widgets::MakeImage(sign->transform(), "Face");
+    face->GetComponent<ui::RectTransform>()->Stretch();
+    face->color = {1.0f, 0.0f, 0.0f, 1.0f};
+    Pane({-0.5f, 0, -1}, {1.0f, 3.0f, 0.05f}, {0.0f, 1.0f, 0.0f, 1.0f});
+    const auto picture = Draw();
+    const int cx = kWidth / 2, cy = kHeight / 2;
+    // Half a unit, 4 units ahead, under a 60-degree view (about 26 pixels).
+    const int half = static_cast<int>(kHeight / 2 * 0.5f / (4.0f * std::tan(3.14159265f / 6.0f)));
+    EXPECT_TRUE(Near(At(*picture, cx + half / 2, cy), 255, 0, 0)) << "the sign's right half";
+    EXPECT_TRUE(Near(At(*picture, cx + half / 2, cy + half - 4), 255, 0, 0)) << "up to its top";
+    EXPECT_GT(At(*picture, cx + half / 2, cy + half + 6).b, 150) << "the sky above it";
+    EXPECT_GT(At(*picture, cx - half / 2, cy).g, 60) << "the box in front hides its left half";
+    EXPECT_LT(At(*picture, cx - half / 2, cy).r, 60);
+    EXPECT_EQ(renderer->lastFrame().uiDrawCalls, 1);
+}
+
+// Seen from above, a box standing on a floor has a soft dark patch round its foot that fades
+// out before the floor farther away.
+TEST_F(GlRendererTest, ABlobShadowDarkensTheGroundUnderItsObject) {
+    engine::GameObject* eye = Make("Eye");
+    eye->transform()->SetPosition({0, 6, 0});
+    eye->transform()->SetRotation(engine::Quaternion::LookRotation({0, -1, 0}, {0, 0, 1}));
+    eye->AddComponent<engine::Camera>();
+    Pane({0, -0.01f, 0}, {12, 0.02f, 12}, {0.8f, 0.8f, 0.8f, 1.0f});
+    engine::GameObject* box = Make("Box");
+    box->transform()->SetPosition({0, 0.5f, 0});
+    box->AddComponent<render::MeshFilter>()->sharedMesh = render::Mesh::CreateBox({1, 1, 1});
+    box->AddComponent<render::MeshRenderer>()->SetSharedMaterial(std::make_shared<render::Material>(nullptr));
+    auto* shadow = box->AddComponent<render::BlobShadow>();
+    shadow->size = {3, 3};
+    // One unit on the ground is about 35 pixels from 6 units up under a 60-degree view.
+    const auto picture = Draw();
+    const int cx = kWidth / 2, cy = kHeight / 2;
+    const render::Color32 near = At(*picture, cx + 33, cy), far = At(*picture, cx + 100, cy);
+    EXPECT_LT(near.r + 25, far.r) << "the patch beside the box";
+    // Turned like a rolling wheel, its box reaches below the floor; the patch stays on it.
+    box->transform()->SetRotation(engine::Quaternion::Euler(45, 0, 0));
+    EXPECT_LT(At(*Draw(), cx + 33, cy).r + 25, far.r) << "the patch after the box turned";
+    shadow->SetEnabled(false);
+    EXPECT_EQ(At(*Draw(), cx + 33, cy).r, far.r) << "no shadow, plain floor";
 }
 
 }  // namespace

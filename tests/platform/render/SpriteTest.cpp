@@ -29,6 +29,7 @@ TEST(SpriteTest, RefusesRectanglesOutsideTheTextureAndOtherNonsense) {
         std::shared_ptr<Texture2D> texture;
         Rect rect;
         float pixelsPerUnit;
+        engine::Vector4 border{};
     };
     const Case cases[] = {
         {tex, Rect(100, 670, 300, 300), 100},  // a skin thumbnail cut from too small a texture
@@ -37,13 +38,17 @@ TEST(SpriteTest, RefusesRectanglesOutsideTheTextureAndOtherNonsense) {
         {tex, Rect(0, 0, 0, 10), 100},
         {tex, Rect(0, 0, 10, 10), 0},
         {nullptr, Rect(0, 0, 1, 1), 100},
+        {tex, Rect(0, 0, 10, 10), 100, {-1, 0, 0, 0}},
+        {tex, Rect(0, 0, 10, 10), 100, {6, 0, 5, 0}},  // left and right overlap
+        {tex, Rect(0, 0, 10, 10), 100, {0, 4, 0, 7}},
     };
     for (const Case& c : cases) {
         engine::LogCapture log;
-        EXPECT_EQ(Sprite::Create(c.texture, c.rect, {0.5f, 0.5f}, c.pixelsPerUnit), nullptr);
+        EXPECT_EQ(Sprite::Create(c.texture, c.rect, {0.5f, 0.5f}, c.pixelsPerUnit, c.border), nullptr);
         EXPECT_TRUE(log.Contains("Could not create a sprite")) << c.rect.x << "," << c.rect.width;
     }
     EXPECT_NE(Sprite::Create(tex, Rect(0, 0, 300, 300)), nullptr);
+    EXPECT_NE(Sprite::Create(tex, Rect(0, 0, 10, 10), {0.5f, 0.5f}, 100, {5, 0, 5, 10}), nullptr) << "borders may meet";
 }
 
 }  // namespace

@@ -11,23 +11,13 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/ScrollRect.h"
 #include "UiTest.h"
+#include "support/PlacedElement.h"
 
 using engine::Vector2;
 using ui::EventSystem;
 using ui::Widgets;
 
 namespace {
-
-// Puts an element at a screen rectangle (pixels from the bottom left) of a full-screen parent.
-template <class T>
-T* At(T* element, float x, float y, float w, float h) {
-    auto* rt = element->template GetComponent<ui::RectTransform>();
-    rt->SetAnchors({0.0f, 0.0f});
-    rt->pivot = {0.0f, 0.0f};
-    rt->anchoredPosition = {x, y};
-    rt->sizeDelta = {w, h};
-    return element;
-}
 
 class PointerRoutingTest : public UiTest {
 protected:
@@ -37,7 +27,7 @@ protected:
     void TearDown() override { engine::Screen::ResetState(); }
 
     ui::Button* MakeButton(engine::Transform* parent, const std::string& name, float x, float y, int& clicks) {
-        ui::Button* b = At(Widgets::MakeButton(parent, name, name).button, x, y, 100, 40);
+        ui::Button* b = Placed(Widgets::MakeButton(parent, name, name).button, x, y, 100, 40);
         b->onClick.AddListener([&clicks] { ++clicks; });
         return b;
     }
@@ -107,7 +97,7 @@ TEST_F(PointerRoutingTest, TheTopmostGraphicTakesThePress) {
 TEST_F(PointerRoutingTest, GroupsThatLetHitsThroughAndLockedControlsAreRespected) {
     int under = 0, cover = 0, locked = 0;
     MakeButton(root, "Under", 100, 100, under);
-    ui::Image* veil = At(Widgets::MakeImage(root, "Veil"), 0, 0, 800, 600);
+    ui::Image* veil = Placed(Widgets::MakeImage(root, "Veil"), 0, 0, 800, 600);
     auto* group = veil->gameObject()->AddComponent<ui::CanvasGroup>();
     MakeButton(veil->transform(), "Cover", 100, 100, cover);
     Click({150, 120});
@@ -126,7 +116,7 @@ TEST_F(PointerRoutingTest, GroupsThatLetHitsThroughAndLockedControlsAreRespected
 }
 
 TEST_F(PointerRoutingTest, ASliderFollowsThePointerWhilePressedAndDragged) {
-    ui::Slider* slider = At(Widgets::MakeSlider(root, "Volume", 0.0f, 10.0f, 0.0f), 100, 100, 200, 20);
+    ui::Slider* slider = Placed(Widgets::MakeSlider(root, "Volume", 0.0f, 10.0f, 0.0f), 100, 100, 200, 20);
     std::vector<float> seen;
     slider->onValueChanged.AddListener([&](float v) { seen.push_back(v); });
     Press({150, 110});
@@ -141,14 +131,14 @@ TEST_F(PointerRoutingTest, ASliderFollowsThePointerWhilePressedAndDragged) {
 }
 
 TEST_F(PointerRoutingTest, TogglesFlipAndDropdownsOpenAndPick) {
-    ui::Toggle* music = At(Widgets::MakeToggle(root, "Music", "MUSIC", true), 100, 400, 150, 40);
+    ui::Toggle* music = Placed(Widgets::MakeToggle(root, "Music", "MUSIC", true), 100, 400, 150, 40);
     Click({120, 420});
     EXPECT_FALSE(music->isOn());
     EXPECT_FALSE(music->graphic->enabled()) << "the mark follows the state";
     Click({200, 420});  // on the label
     EXPECT_TRUE(music->isOn());
 
-    ui::Dropdown* quality = At(Widgets::MakeDropdown(root, "Quality", {"Low", "Medium", "High"}), 100, 200, 200, 40);
+    ui::Dropdown* quality = Placed(Widgets::MakeDropdown(root, "Quality", {"Low", "Medium", "High"}), 100, 200, 200, 40);
     int changes = 0;
     quality->onValueChanged.AddListener([&](int) { ++changes; });
     Click({200, 220});
@@ -167,7 +157,7 @@ TEST_F(PointerRoutingTest, TogglesFlipAndDropdownsOpenAndPick) {
     EXPECT_EQ(quality->value(), 2);
     EXPECT_EQ(changes, 1);
 
-    At(quality, 100, 20, 200, 40);  // near the bottom: the list opens upwards
+    Placed(quality, 100, 20, 200, 40);  // near the bottom: the list opens upwards
     Click({200, 40});
     ASSERT_TRUE(quality->isExpanded());
     Click({200, 60 + 120 - 20});  // the first option, at the top of the list
@@ -176,7 +166,7 @@ TEST_F(PointerRoutingTest, TogglesFlipAndDropdownsOpenAndPick) {
 }
 
 TEST_F(PointerRoutingTest, AFieldTakesFocusAndTypingUntilThePlayerPressesElsewhere) {
-    ui::InputField* name = At(Widgets::MakeInputField(root, "Name", "Your name"), 100, 300, 200, 40);
+    ui::InputField* name = Placed(Widgets::MakeInputField(root, "Name", "Your name"), 100, 300, 200, 40);
     name->SetCharacterLimit(5);
     std::vector<std::string> ended;
     name->onEndEdit.AddListener([&](std::string t) { ended.push_back(t); });
@@ -200,7 +190,7 @@ TEST_F(PointerRoutingTest, AFieldTakesFocusAndTypingUntilThePlayerPressesElsewhe
 }
 
 TEST_F(PointerRoutingTest, AScrollViewDragsItsRowAndADragIsNoClick) {
-    ui::Image* view = At(Widgets::MakeImage(root, "View"), 100, 100, 300, 60);
+    ui::Image* view = Placed(Widgets::MakeImage(root, "View"), 100, 100, 300, 60);
     view->gameObject()->AddComponent<ui::RectMask2D>();
     ui::RectTransform* row = Widgets::MakeRect(view->transform(), "Row");
     row->anchorMin = {0.0f, 0.0f};

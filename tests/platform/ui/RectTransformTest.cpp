@@ -92,6 +92,15 @@ TEST_F(RectTransformTest, ATurnSpinsOrMirrorsTheDrawnCornersAboutThePivot) {
     const auto corners = arrow->ScreenCorners();
     const Vector2 tip{(corners[0].x + corners[1].x) / 2, (corners[0].y + corners[1].y) / 2};
     EXPECT_TRUE(near(tip, {650, 360}));
+
+    // A world-space canvas's own turn carries it into the world; it does not turn its layout.
+    ui::Canvas* sign = Widgets::MakeCanvas("Sign");
+    sign->renderMode = ui::Canvas::RenderMode::WorldSpace;
+    sign->transform()->SetLocalEulerAngles({0, 90, 0});
+    RectTransform* face = Widgets::MakeRect(sign->transform(), "Face");
+    EXPECT_FALSE(face->IsTurned());
+    face->transform()->SetLocalEulerAngles({0, 0, 90});
+    EXPECT_TRUE(face->IsTurned());
 }
 
 }  // namespace

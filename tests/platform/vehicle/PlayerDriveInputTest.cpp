@@ -6,6 +6,7 @@
 
 #include "platform/input/InputSystem.h"
 #include "platform/input/KeyCode.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Widgets.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/CarBuilder.h"
@@ -102,6 +103,27 @@ TEST_F(PlayerDriveInputTest, KeysDriveAndLettingGoBringsTheControlsBackToZero) {
         RunFor(0.5);
         EXPECT_TRUE(Idle());
     }
+}
+
+// Tab hands the keys to the interface (its arrows walk the menu); once the selected control is
+// gone they drive again.
+TEST_F(PlayerDriveInputTest, KeysDoNotDriveWhileThePlayerWalksTheInterfaceWithThem) {
+    ui::Widgets::MakeEventSystem();
+    ui::Canvas* canvas = ui::Widgets::MakeCanvas("Pause");
+    ui::Button* resume = ui::Widgets::MakeButton(canvas->transform(), "Resume", "RESUME").button;
+    RunFrames(1);
+    device.PressKey(KeyCode::Tab);
+    RunFrames(1);
+    device.ReleaseKey(KeyCode::Tab);
+    device.PressKey(KeyCode::UpArrow);
+    device.PressKey(KeyCode::Space);
+    RunFor(0.5);
+    EXPECT_TRUE(Idle());
+
+    resume->gameObject()->SetActive(false);
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(Player().throttle, 1.0f);
+    EXPECT_FLOAT_EQ(Player().handBrake, 1.0f);
 }
 
 TEST_F(PlayerDriveInputTest, FingersOnThePadsDriveTogetherAndLiftingOneLetsGoOfItsPadOnly) {
