@@ -64,6 +64,8 @@ void RenderSystem::Draw(engine::Camera& camera) {
     if (nesting_ >= kMaxNesting) return;
     std::vector<Renderer*>& seen = seen_[static_cast<size_t>(nesting_)];
     seen.clear();
+    // Room for every enabled renderer, so that more of them coming into view grows nothing.
+    seen.reserve(Renderer::allEnabled().size());
     const Frustum view = Frustum::FromCamera(camera);
     for (Renderer* r : Renderer::allEnabled()) {
         const int layer = r->gameObject()->layer();
