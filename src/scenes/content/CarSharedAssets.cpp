@@ -4,7 +4,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Sprite.h"
-#include "platform/render/Texture2D.h"
+#include "scenes/content/PaintedSprite.h"
 #include "scenes/content/RimRange.h"
 
 namespace scenes {
@@ -32,20 +32,14 @@ const std::vector<std::shared_ptr<render::Material>>& CarSharedAssets::BodyMater
 std::shared_ptr<render::Sprite> CarSharedAssets::Icon(int index, const CarCatalogue::Entry& car) {
     auto& icon = icons_[index];
     if (icon) return icon;
-    auto texture = std::make_shared<render::Texture2D>(kIconWidth, kIconHeight);
-    texture->name = car.name;
     const engine::Color paint = car.colors.empty() ? engine::Color::white() : car.colors.front();
     const engine::Color plate{0.12f, 0.12f, 0.14f, 1.0f};
     // A plain car shape: body band, cabin on top, on a plate.
-    for (int y = 0; y < kIconHeight; ++y)
-        for (int x = 0; x < kIconWidth; ++x) {
-            const bool bodyBand = y >= 6 && y < 16 && x >= 4 && x < 60;
-            const bool cabin = y >= 16 && y < 24 && x >= 18 && x < 46;
-            texture->SetPixel(x, y, bodyBand || cabin ? paint : plate);
-        }
-    texture->Apply();
-    icon = render::Sprite::Create(texture, {0, 0, kIconWidth, kIconHeight});
-    if (icon) icon->name = car.name;
+    icon = PaintedSprite::Make(car.name, kIconWidth, kIconHeight, [paint, plate](int x, int y) {
+        const bool bodyBand = y >= 6 && y < 16 && x >= 4 && x < 60;
+        const bool cabin = y >= 16 && y < 24 && x >= 18 && x < 46;
+        return bodyBand || cabin ? paint : plate;
+    });
     return icon;
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/garage/MenuFrameBuilder.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/PrefsStore.h"
@@ -10,8 +11,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/QualitySettings.h"
 #include "platform/render/Sprite.h"
-#include "platform/render/Texture2D.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/content/PaintedSprite.h"
 #include "scenes/content/MenuSounds.h"
 #include "scenes/layout/UiLayout.h"
 #include "scenes/shared/ConnectivityOverlayBuilder.h"
@@ -78,19 +79,13 @@ UIScreenFader* FadingScreen(Transform* canvas, const std::string& name, Vector2 
 // One avatar picture in the player's colour, made in code: a disc on a clear square.
 std::shared_ptr<render::Sprite> AvatarSprite(int index) {
     constexpr int kSide = 64;
-    auto texture = std::make_shared<render::Texture2D>(kSide, kSide);
     const Color fill = kAvatarColors[index];
-    for (int y = 0; y < kSide; ++y) {
-        for (int x = 0; x < kSide; ++x) {
-            const float dx = x - kSide / 2.0f + 0.5f, dy = y - kSide / 2.0f + 0.5f;
-            const float r = std::sqrt(dx * dx + dy * dy) / (kSide / 2.0f);
-            if (r <= 1.0f) texture->SetPixel(x, y, r > 0.85f ? Color::white() : fill);
-        }
-    }
-    texture->Apply();
-    auto sprite = render::Sprite::Create(texture, {0, 0, kSide, kSide});
-    sprite->name = "Avatar " + std::to_string(index + 1);
-    return sprite;
+    return PaintedSprite::Make("Avatar " + std::to_string(index + 1), kSide, kSide, [fill](int x, int y) {
+        const float dx = x - kSide / 2.0f + 0.5f, dy = y - kSide / 2.0f + 0.5f;
+        const float r = std::sqrt(dx * dx + dy * dy) / (kSide / 2.0f);
+        if (r > 1.0f) return Color{0, 0, 0, 0};
+        return r > 0.85f ? Color::white() : fill;
+    });
 }
 
 void BuildSound() {

@@ -8,8 +8,8 @@
 #include "missions/DirectionalArrow.h"
 #include "missions/MissionsManager.h"
 #include "platform/render/Sprite.h"
-#include "platform/render/Texture2D.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/content/PaintedSprite.h"
 #include "scenes/layout/UiLayout.h"
 
 namespace scenes {
@@ -118,19 +118,12 @@ void BuildEarnings(engine::Transform* canvas, MissionsManager& manager) {
 // (and mirrors it) on top of the bearing to the target, so that it points up for straight ahead.
 std::shared_ptr<render::Sprite> ArrowSprite() {
     constexpr int kSide = 64;
-    auto texture = std::make_shared<render::Texture2D>(kSide, kSide);
-    for (int y = 0; y < kSide; ++y) {
-        for (int x = 0; x < kSide; ++x) {
-            const float across = std::fabs(x - kSide / 2.0f + 0.5f);
-            const bool head = y < 34 && across <= 0.9f * static_cast<float>(y);
-            const bool shaft = y >= 30 && across <= 9.0f;
-            texture->SetPixel(x, y, head || shaft ? engine::Color::white() : engine::Color{1, 1, 1, 0});
-        }
-    }
-    texture->Apply();
-    auto sprite = render::Sprite::Create(texture, {0, 0, kSide, kSide});
-    sprite->name = "Guidance arrow";
-    return sprite;
+    return PaintedSprite::Make("Guidance arrow", kSide, kSide, [](int x, int y) {
+        const float across = std::fabs(x - kSide / 2.0f + 0.5f);
+        const bool head = y < 34 && across <= 0.9f * static_cast<float>(y);
+        const bool shaft = y >= 30 && across <= 9.0f;
+        return head || shaft ? engine::Color::white() : engine::Color{1, 1, 1, 0};
+    });
 }
 
 // The arrow's holder stays on so that it keeps following; its graphic and distance show only

@@ -1,0 +1,22 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/engine/Color.h"
+
+namespace render {
+class Sprite;
+}
+
+namespace scenes {
+
+// A picture made in code where the game has no image file for it (avatars, car icons, the
+// guidance arrow): each pixel's colour from a rule, row 0 at the bottom, as a whole-texture sprite.
+class PaintedSprite {
+public:
+    using Paint = std::function<engine::Color(int x, int y)>;
+    static std::shared_ptr<render::Sprite> Make(const std::string& name, int width, int height, const Paint& paint);
+};
+
+}  // namespace scenes
