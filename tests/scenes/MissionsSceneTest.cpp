@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <thread>
 
@@ -139,6 +140,13 @@ TEST_F(MissionsSceneTest, AWholeRaceIsPlayedThroughTheScenesOwnScreensAndTrigger
     ASSERT_TRUE(arrow->Following);
     ASSERT_EQ(arrow->Point.get(), manager->LastPoint.get());
     EXPECT_TRUE(Shown("GuidanceArrow/Arrow"));
+    // The marker's glow stands on the point, where the player sees it, not high above it.
+    ASSERT_TRUE(manager->LastParticals);
+    const Vector3 glow = manager->LastParticals->transform()->GetChild(0)->position() -
+                         manager->LastPoint->transform()->position();
+    EXPECT_LT(std::hypot(glow.x, glow.z), 1.0f);
+    EXPECT_GT(glow.y, 0.0f);
+    EXPECT_LT(glow.y, 8.0f);
 
     DriveInto(manager->LastPoint.get(), 0.0f);
     ASSERT_TRUE(Shown("MissionDetails"));

@@ -94,8 +94,11 @@ engine::Prefab MarkerTemplate() {
     // Stands up once the manager turns it by -90 degrees about X onto its point.
     return engine::Prefab("MissionMarker", [](engine::Transform* parent) {
         GameObject* marker = GameObject::Create("MissionMarker", parent);
-        SceneShapes::Box(marker->transform(), "Glow", {0, 0, 4}, Quaternion::identity(), {1.2f, 1.2f, 8.0f},
-                         SceneShapes::Paint("MissionMarker", {1.0f, 0.75f, 0.1f, 0.6f}), Solidity::Visual);
+        GameObject* glow = SceneShapes::Box(marker->transform(), "Glow", {}, Quaternion::identity(), {1.2f, 1.2f, 8.0f},
+                                            SceneShapes::Paint("MissionMarker", {1.0f, 0.75f, 0.1f, 0.6f}), Solidity::Visual);
+        // Box places in the world; the glow is placed on the marker, which is already on its point.
+        glow->transform()->SetLocalPosition({0, 0, 4});
+        glow->transform()->SetLocalRotation(Quaternion::identity());
         return marker;
     });
 }
