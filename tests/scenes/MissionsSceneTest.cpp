@@ -163,10 +163,13 @@ TEST_F(MissionsSceneTest, AWholeRaceIsPlayedThroughTheScenesOwnScreensAndTrigger
     EXPECT_EQ(arrow->Point.get(), race.StartPoint.get());
 
     DriveInto(race.StartPoint.get(), 0.0f);
-    EXPECT_FALSE(arrow->Following);
     EXPECT_FALSE(race.StartPoint->activeSelf());
     ASSERT_TRUE(race.EndPoint);
     EXPECT_TRUE(race.EndPoint->activeSelf());
+    // The race has begun and the arrow now leads to its finish.
+    EXPECT_TRUE(arrow->Following);
+    EXPECT_EQ(arrow->Point.get(), race.EndPoint.get());
+    EXPECT_TRUE(Shown("GuidanceArrow/Arrow"));
     const int spawnPoints = static_cast<int>(race.AiCars.size());
     engine::Transform* cars = race.AiCarsSpawnPointsContainer->transform();
     ASSERT_EQ(cars->childCount(), 2 * spawnPoints);
@@ -178,6 +181,7 @@ TEST_F(MissionsSceneTest, AWholeRaceIsPlayedThroughTheScenesOwnScreensAndTrigger
     EXPECT_TRUE(Shown("MissionComplete"));
     EXPECT_FALSE(race.EndPoint->activeSelf());
     EXPECT_FALSE(rival);  // the attempt's cars leave with it
+    EXPECT_FALSE(arrow->Following);
     EXPECT_EQ(StoredMission(), 1);
     EXPECT_EQ(Coins(), coins + MissionsManager::kMissionReward);
 
@@ -186,6 +190,25 @@ TEST_F(MissionsSceneTest, AWholeRaceIsPlayedThroughTheScenesOwnScreensAndTrigger
     ASSERT_TRUE(engine.RunUntil([] { return Shown("NewMission"); }, 16.0));
     Press("NewMission/Go");
     EXPECT_EQ(manager->CurrentMission, 1);
+}
+
+TEST_F(MissionsSceneTest, InAChaseTheArrowLeadsToTheCarToBeRammed) {
+    PrefsStore::SetInt(PrefKeys::CURRENT_MISSION_KEY, 3);
+    ASSERT_TRUE(Open(false));
+    MissionsManager* manager = Manager();
+    ASSERT_TRUE(engine.RunUntil([] { return Shown("NewMission"); }, 16.0));
+    Press("NewMission/Go");
+    DriveInto(manager->LastPoint.get(), 0.0f);
+    Press("MissionDetails/Accept");
+    const Mission& chase = manager->missions[3];
+    ASSERT_EQ(chase.MissionType, MissionsManager::MissionsTypes::ChaseAndDamage);
+    DriveInto(chase.StartPoint.get(), 0.0f);
+
+    auto* arrow = engine::FindObjectOfType<DirectionalArrow>();
+    ASSERT_TRUE(arrow->Following);
+    ASSERT_TRUE(arrow->Point);
+    EXPECT_NE(arrow->Point->GetComponent<vehicle::CarController>(), nullptr);
+    EXPECT_EQ(arrow->Point->transform()->parent(), chase.AiCarsSpawnPointsContainer->transform());
 }
 
 TEST_F(MissionsSceneTest, TheScriptedPlayerWinsTheFirstMissionOnItsOwn) {

@@ -302,7 +302,8 @@ bool MissionAutoplay::MissionRunning() const {
     if (Judged()) return true;
     MissionsManager* manager = guide.manager.get();
     Mission* mission = manager ? manager->CurrentMissionRecord() : nullptr;
-    return mission && mission->MissionAlive && arrow && !arrow->Following;
+    // Accepting switches the start point on and starting switches it off again.
+    return mission && mission->MissionAlive && mission->StartPoint && !mission->StartPoint->activeSelf();
 }
 
 void MissionAutoplay::Report(int number, Types type, bool success, int coinsBefore) {

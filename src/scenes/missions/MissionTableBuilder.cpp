@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "driving/BreakableObjects.h"
+#include "missions/DirectionalArrow.h"
 #include "missions/Mission.h"
 #include "missions/MissionPointerTrigger.h"
 #include "missions/MissionsDeadArea.h"
@@ -285,6 +286,28 @@ void BuildCars(const Shared& s, engine::Transform* group, const MissionContent::
     });
 }
 
+// The manager puts the arrow away when a mission starts, and nothing on the road shows where a
+// race goes; so the arrow goes on guiding while it runs: to the finish, or in a chase to the car
+// to be rammed.
+void GuideWhileRunning(const Shared& s, Mission& m) {
+    const bool chase = m.MissionType == Types::ChaseAndDamage;
+    if (!m.EndPoint && !chase) return;
+    const Ref<MissionsManager> manager = &s.manager;
+    const Ref<GameObject> end = m.EndPoint;
+    const Ref<GameObject> cars = m.AiCarsSpawnPointsContainer;
+    const int spawnPoints = static_cast<int>(m.AiCars.size());
+    m.OnStart.AddListener([manager, end, cars, spawnPoints, chase] {
+        if (!manager || !manager->arrow) return;
+        GameObject* point = end.get();
+        if (chase && cars && cars->transform()->childCount() > spawnPoints)
+            point = cars->transform()->GetChild(spawnPoints)->gameObject();
+        if (point) manager->arrow->StartFollow(point);
+    });
+    m.OnEnd.AddListener([manager] {
+        if (manager && manager->arrow) manager->arrow->StopFollow();
+    });
+}
+
 void BuildMission(const Shared& s, engine::Transform* root, size_t index, const MissionContent::Entry& entry,
                   MissionsGuide& guide) {
     GameObject* group = GameObject::Create(Numbered("Mission", index + 1), root);
@@ -328,6 +351,7 @@ void BuildMission(const Shared& s, engine::Transform* root, size_t index, const 
     }
     BuildCars(s, group->transform(), entry, m);
     route.aiCars = m.AiCarsSpawnPointsContainer;
+    GuideWhileRunning(s, m);
 
     s.manager.missions.push_back(std::move(m));
     guide.routes.push_back(std::move(route));
