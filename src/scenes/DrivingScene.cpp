@@ -27,6 +27,7 @@
 #include "scenes/driving/DrivingSceneContext.h"
 #include "scenes/driving/FuelScreensBuilder.h"
 #include "scenes/driving/MapBuilder.h"
+#include "scenes/driving/ModalScreensBuilder.h"
 #include "scenes/driving/StatisticsScreenBuilder.h"
 #include "scenes/driving/VehicleAidsBuilder.h"
 #include "scenes/garage/SceneLoaderBuilder.h"
@@ -120,6 +121,7 @@ void DrivingScene::Build(engine::Scene&, std::any& content, bool autoplay) {
     // ---- Missions: the missions' content builder goes here, with the context above; it sets
     // scene.gameManager->missionsManager, which the game manager starts in missions mode. ----
     MissionsBuilder::Build(scene);
+    ModalScreensBuilder::Build(scene);
 
     if (autoplay) DrivingAutoplay::Add(scene);
     if (autoplay) DailyVisitAutoplay::Add();

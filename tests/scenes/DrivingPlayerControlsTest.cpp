@@ -11,6 +11,8 @@
 #include "platform/engine/VirtualClock.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -138,6 +140,50 @@ TEST_F(DrivingPlayerControlsTest, WithManualGearsTheGearPadsAppearAndPutTheCarIn
     tap("ShiftUp");
     EXPECT_EQ(car->currentGear(), 0);
     EXPECT_EQ(gears->Find("Gear")->gameObject()->GetComponent<ui::Text>()->text, "1");
+}
+
+// A new player tells the pads apart by their faces; a face takes no press, so a press on it is
+// one on its pad.
+TEST_F(DrivingPlayerControlsTest, EveryPadShowsWhatItDoesAndAPressOnItsFaceReachesThePad) {
+    ASSERT_TRUE(Open(false));
+    engine::Transform* controls = GameObject::Find("DrivingCanvas/TouchControls")->transform();
+    struct Case {
+        const char* pad;
+        const char* picture;  // the painted picture's name, or nullptr
+        const char* label;    // the label's text, or nullptr
+    };
+    for (int controller : {1, 0}) {  // buttons, then the steering wheel
+        engine::FindObjectOfType<MobileControllerType>()->SetController(controller);
+        RunFrames(2);
+        for (Case c : {Case{"Steering/Left", "Steer left", nullptr}, Case{"Steering/Right", "Steer right", nullptr},
+                       Case{"Steering/SteeringWheel", "Steering wheel", nullptr}, Case{"Pedals/Brake", nullptr, "BRAKE"},
+                       Case{"Pedals/Gas", nullptr, "GAS"}, Case{"Nitro/Pad", nullptr, "NOS"},
+                       Case{"HandBrake/Pad", "Hand brake ring", "P"}}) {
+            SCOPED_TRACE(std::string(c.pad) + " with controller " + std::to_string(controller));
+            engine::Transform* pad = controls->Find(c.pad);
+            ASSERT_NE(pad, nullptr);
+            if (c.picture) {
+                engine::Transform* face = pad->Find("Picture");
+                ASSERT_NE(face, nullptr);
+                auto* picture = face->gameObject()->GetComponent<ui::Image>();
+                ASSERT_NE(picture->sprite, nullptr);
+                EXPECT_EQ(picture->sprite->name, c.picture);
+                EXPECT_FALSE(picture->raycastTarget);
+            }
+            if (c.label) {
+                engine::Transform* face = pad->Find("Label");
+                ASSERT_NE(face, nullptr);
+                auto* label = face->gameObject()->GetComponent<ui::Text>();
+                EXPECT_EQ(label->text, c.label);
+                EXPECT_FALSE(label->raycastTarget);
+            }
+            if (!pad->gameObject()->activeInHierarchy()) continue;  // the other controller's steering
+            const std::vector<GameObject*> hits = ui::EventSystem::RaycastAll(CentreOf(c.pad));
+            ASSERT_FALSE(hits.empty());
+            EXPECT_EQ(hits.front(), pad->gameObject());
+        }
+    }
+    EXPECT_TRUE(controls->Find("Steering/SteeringWheel")->gameObject()->activeInHierarchy());
 }
 
 TEST_F(DrivingPlayerControlsTest, TheAutoplaySceneLeavesThePlayersControlsToTheScriptedPlayer) {

@@ -24,6 +24,7 @@
 #include "driving/FuelTrigger.h"
 #include "driving/GameManager.h"
 #include "driving/HealthBar.h"
+#include "driving/Speedometer.h"
 #include "garage/CarObject.h"
 #include "missions/CheckPoints.h"
 #include "garage/CarUpgrade.h"
@@ -141,7 +142,7 @@ TEST_F(DrivingSceneTest, InMissionsModeTheCourseIsHiddenAndFreeDriveIsOffered) {
     EXPECT_EQ(Find("DrivingCanvas/PauseMenu/FreeDrive"), nullptr);  // inactive: not offered in free drive
 }
 
-TEST_F(DrivingSceneTest, TheEngineButtonsStartTheCarAndAThrottledCarDrivesAndCounts) {
+TEST_F(DrivingSceneTest, TheEngineButtonsStartTheCarAndAThrottledCarDrivesCountsAndShowsItsSpeed) {
     ASSERT_TRUE(Open());
     GameObject* start = Find("DrivingCanvas/EngineButtons/StartEngine");
     ASSERT_NE(start, nullptr);
@@ -157,6 +158,8 @@ TEST_F(DrivingSceneTest, TheEngineButtonsStartTheCarAndAThrottledCarDrivesAndCou
     EXPECT_GT(counter->currentDriving, 10.0f);
     EXPECT_EQ(Find("DrivingCanvas/Distance/Current")->GetComponent<ui::Text>()->text,
               "0KM\n" + std::to_string(static_cast<int>(counter->currentDriving)) + "M");
+    EXPECT_EQ(Find("DrivingCanvas/Speed/Value")->GetComponent<ui::Text>()->text,
+              Speedometer::Format(Speedometer::Shown(car->speed())));
 }
 
 TEST_F(DrivingSceneTest, ADryTankShowsTheOutOfFuelScreenAndACanFromTheStockStartsTheCarAgain) {

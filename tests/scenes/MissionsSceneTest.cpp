@@ -12,6 +12,7 @@
 #include "missions/DirectionalArrow.h"
 #include "missions/Mission.h"
 #include "missions/MissionsManager.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Scene.h"
@@ -242,3 +243,45 @@ TEST_F(MissionsSceneTest, InFreeDriveTheChosenCarMovesTheCheckpointCourseOnGateB
         EXPECT_TRUE(gates->GetChild(gate + 1)->gameObject()->activeSelf());
     }
 }
+
+namespace {
+
+// The out-of-fuel screen is a modal: the car has stopped. The missions' popups that open on
+// their own wait under it (never drawn over it) and are back as soon as a can is in the tank.
+TEST_F(MissionsSceneTest, TheOutOfFuelScreenComesBeforeTheMissionPopupsAndTheyReturnAfterARefill) {
+    ASSERT_TRUE(Open(false));
+    Press("EngineButtons/StartEngine");
+    vehicle::CarController* car = PlayerCar();
+    ASSERT_NE(car, nullptr);
+    GameObject* dry = GameObject::Find("DrivingCanvas/OutOfFuel");
+    ASSERT_EQ(dry, nullptr);
+    auto runDry = [&] {
+        car->fuelTank = 0.01f;
+        RunFrames(2);
+        ASSERT_TRUE(Shown("OutOfFuel"));
+    };
+
+    // The offer's pause runs out while the tank is dry.
+    runDry();
+    const int vibrations = engine::Handheld::vibrationCount();
+    RunFor(Manager()->MaxWaitNextMission + 1.0f);
+    EXPECT_GT(engine::Handheld::vibrationCount(), vibrations) << "the manager made its offer on its own time";
+    EXPECT_FALSE(Shown("NewMission"));
+    Press("OutOfFuel/Refill");
+    EXPECT_FALSE(Shown("OutOfFuel"));
+    EXPECT_TRUE(Shown("NewMission"));
+
+    // The details are open at the meeting point when the tank runs dry.
+    Press("NewMission/Go");
+    Manager()->OnArrivedToPoint();
+    ASSERT_TRUE(Shown("MissionDetails"));
+    runDry();
+    EXPECT_FALSE(Shown("MissionDetails"));
+    RunFor(2);
+    EXPECT_FALSE(Shown("MissionDetails"));
+    Press("OutOfFuel/Refill");
+    EXPECT_TRUE(Shown("MissionDetails"));
+    EXPECT_FALSE(Shown("NewMission")) << "only what was open comes back";
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "driving/MobileControllerType.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/driving/DrivingSceneContext.h"
+#include "scenes/driving/PadFaces.h"
 #include "scenes/layout/UiLayout.h"
 
 namespace scenes {
@@ -68,6 +69,7 @@ Sides BuildTouchControls(engine::Transform* canvas, vehicle::PlayerDriveInput::P
     s.nitro = Group(root->transform(), "Nitro", {1.0f, 0.0f}, {-90, 260}, {90, 90});
     pads.nitro = Pad(s.nitro->transform(), "Pad", {0.5f, 0.5f}, {90, 90});
     BuildGearPads(root->transform(), pads);
+    PadFaces::Paint(pads);
     return s;
 }
 

@@ -2,6 +2,7 @@
 
 #include "driving/DriveCalculator.h"
 #include "driving/GameManager.h"
+#include "driving/Speedometer.h"
 #include "driving/StartUI.h"
 #include "driving/StopUI.h"
 #include "core/PrefKeys.h"
@@ -27,6 +28,22 @@ void BuildEngineButtons(engine::Transform* canvas, DrivingControls& controls) {
     stop->gameObject()->SetActive(false);
     controls.startEngine = start;
     controls.stopEngine = stop;
+}
+
+// Beside the engine button, on the road between it and the steering, where it hides neither the
+// car nor a control (the car stands right above the engine button).
+void BuildSpeedometer(engine::Transform* canvas) {
+    ui::Image* panel = ui::Widgets::MakeImage(canvas, "Speed");
+    panel->color = {0.0f, 0.0f, 0.0f, 0.5f};
+    panel->raycastTarget = false;
+    UiLayout::Place(panel, {0.5f, 0.0f}, {-190, 70}, {150, 36});
+    ui::Text* label = ui::Widgets::MakeText(panel->transform(), "Value", Speedometer::Format(0));
+    label->fontSize = 22;
+    label->fontStyle = ui::FontStyle::Bold;
+    label->alignment = ui::TextAnchor::MiddleCenter;
+    label->raycastTarget = false;
+    UiLayout::Fill(label);
+    panel->gameObject()->AddComponent<Speedometer>()->speedText = label;
 }
 
 DriveCalculator* BuildDistance(engine::Transform* canvas, CarObject::CarClasses bonusCarClass, DrivingControls& controls) {
@@ -107,6 +124,7 @@ void DrivingHudBuilder::Build(DrivingSceneContext& scene, CarObject::CarClasses 
     ui::Canvas* canvas = ui::Widgets::MakeCanvas("DrivingCanvas");
     scene.canvas = canvas;
     BuildEngineButtons(canvas->transform(), scene.controls);
+    BuildSpeedometer(canvas->transform());
     scene.driveCalculator = BuildDistance(canvas->transform(), bonusCarClass, scene.controls);
     if (GameManager* game = scene.gameManager.get()) BuildPauseMenu(canvas->transform(), *game, scene.controls);
 }
