@@ -108,6 +108,18 @@ size_t Variety(const render::Texture2D& t) {
 
 bool Reddish(render::Color32 c) { return c.r > 60 && c.r > 2 * c.g && c.r > 2 * c.b; }
 
+// Near-white pixels in a rectangle of window pixels (from the top left): a face or a label drawn
+// on a grey pad or a dark panel.
+int WhiteIn(const render::Texture2D& t, int left, int top, int right, int bottom) {
+    int white = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const render::Color32 c = At(t, x, y);
+            if (c.r > 215 && c.g > 215 && c.b > 215) ++white;
+        }
+    return white;
+}
+
 TEST_F(WindowTest, TheGarageDrawsItsClassButtonsWhereTheyArePressed) {
     ReturningPlayer(1000);
     const render::Texture2D garage = Shot(Click(kGarageButton, 5), 40, "garage");
@@ -120,13 +132,26 @@ TEST_F(WindowTest, TheGarageDrawsItsClassButtonsWhereTheyArePressed) {
     EXPECT_LT(bar.r, 60);
 }
 
-TEST_F(WindowTest, TheDrivingSceneDrawsTheRoadAndTheFuelGauge) {
+TEST_F(WindowTest, TheDrivingSceneDrawsTheRoadTheFuelGaugeThePadsFacesAndTheSpeed) {
     const render::Texture2D driving = Shot(" --autoplay", 600, "driving");
     EXPECT_GT(Variety(driving), 30u);
     const render::Color32 fuel = At(driving, 185, 34);  // the fuel gauge's amber fill
     EXPECT_GT(fuel.r, 200);
     EXPECT_GT(fuel.g, 120);
     EXPECT_LT(fuel.b, 80);
+    // Each pad, and the speed readout's panel, has its white picture or label on it (the
+    // autoplay shows both kinds of steering).
+    struct Region {
+        const char* what;
+        int left, top, right, bottom;
+    };
+    for (Region r : {Region{"left", 25, 570, 105, 650}, Region{"right", 235, 570, 315, 650},
+                     Region{"wheel", 85, 525, 255, 695}, Region{"brake", 985, 540, 1085, 680},
+                     Region{"gas", 1135, 530, 1235, 690}, Region{"nitro", 1145, 415, 1235, 505},
+                     Region{"hand brake", 45, 415, 135, 505}, Region{"speed", 375, 632, 525, 668}}) {
+        SCOPED_TRACE(r.what);
+        EXPECT_GT(WhiteIn(driving, r.left, r.top, r.right, r.bottom), 40);
+    }
 }
 
 TEST_F(WindowTest, ClicksInTheWindowChangeTheClassAndTheCarOnShow) {
