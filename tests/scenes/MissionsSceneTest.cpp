@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
@@ -17,11 +19,13 @@
 #include "platform/engine/Find.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/VirtualClock.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/VehicleSceneManager.h"
@@ -282,6 +286,43 @@ TEST_F(MissionsSceneTest, TheOutOfFuelScreenComesBeforeTheMissionPopupsAndTheyRe
     Press("OutOfFuel/Refill");
     EXPECT_TRUE(Shown("MissionDetails"));
     EXPECT_FALSE(Shown("NewMission")) << "only what was open comes back";
+}
+
+}  // namespace
+
+namespace {
+
+// What stays on the driving screen while playing (gauges, buttons, pads, the mission's panels,
+// the guidance arrow) covers nothing else there, with everything a mission can show up at once.
+// Dialogs over the screen are left out: covering is what they are for. Only the steering kinds
+// share their place, since one shows at a time.
+TEST_F(MissionsSceneTest, NothingThatStaysOnTheDrivingScreenCoversAnythingElseThere) {
+    engine::Screen::SetResolution(1280, 720, true);  // the game's own, which the layout is made for
+    ASSERT_TRUE(Open(false));
+    ASSERT_EQ(engine::Screen::width(), 1280);
+    engine::Transform* canvas = GameObject::Find("DrivingCanvas")->transform();
+    const char* panels[] = {"FuelGauges", "SeatBeltButton", "MissionTimer", "MissionEarnings", "TargetHealth",
+                            "Distance", "GuidanceArrow/Arrow", "GuidanceArrow/Distance", "HouseAdIcon",
+                            "HouseAdBanner", "ViewButton", "PauseMenuButton", "Speed", "EngineButtons/StartEngine",
+                            "Indicators/Left", "Indicators/Right", "RepairButton", "TouchControls/Steering/Left",
+                            "TouchControls/Steering/Right", "TouchControls/Pedals/Brake", "TouchControls/Pedals/Gas",
+                            "TouchControls/HandBrake/Pad", "TouchControls/Nitro/Pad", "TouchControls/Gears/ShiftUp",
+                            "TouchControls/Gears/Gear", "TouchControls/Gears/ShiftDown"};
+    std::vector<std::pair<std::string, render::Rect>> placed;
+    for (const char* path : panels) {
+        engine::Transform* panel = canvas->Find(path);
+        ASSERT_NE(panel, nullptr) << path;
+        for (engine::Transform* up = panel; up && up != canvas; up = up->parent()) up->gameObject()->SetActive(true);
+        placed.emplace_back(path, panel->gameObject()->GetComponent<ui::RectTransform>()->screenRect());
+    }
+    RunFrames(1);
+    for (size_t i = 0; i < placed.size(); ++i)
+        for (size_t j = i + 1; j < placed.size(); ++j) {
+            const render::Rect& a = placed[i].second;
+            const render::Rect& b = placed[j].second;
+            const bool apart = a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
+            EXPECT_TRUE(apart) << placed[i].first << " and " << placed[j].first << " cover each other";
+        }
 }
 
 }  // namespace

@@ -56,7 +56,8 @@ SeatbeltOption* BuildSeatBelt(engine::Transform* canvas, GameObject* cars, Drivi
 RepairButton* BuildRepair(engine::Transform* canvas, DrivingControls& controls) {
     // The listener stays enabled while its button is hidden.
     auto* repair = GameObject::Create("Repair", canvas)->AddComponent<RepairButton>();
-    ui::Button* button = UiLayout::Button(canvas, "RepairButton", "REPAIR", {1.0f, 0.0f}, {-330, 60}, {140, 50});
+    // Above the brake pedal: beside it, it covered the pedal and a press on it braked as well.
+    ui::Button* button = UiLayout::Button(canvas, "RepairButton", "REPAIR", {1.0f, 0.0f}, {-245, 255}, {140, 50});
     button->onClick.AddListener(repair, &RepairButton::Repair);
     button->gameObject()->SetActive(false);
     repair->RepairButtonUI = button->gameObject();
@@ -79,17 +80,19 @@ IndicatorsController* BuildIndicators(engine::Transform* canvas) {
     return blinker;
 }
 
-// Shown by the chase missions; hidden otherwise.
+// Shown by the chase missions; hidden otherwise. It stands in the left column under the
+// mission's countdown: at the top in the middle the guidance arrow, which points at the target in
+// a chase, would cover it.
 HealthBar* BuildHealthBar(engine::Transform* canvas) {
     ui::Image* panel = ui::Widgets::MakeImage(canvas, "TargetHealth");
     panel->color = {0.0f, 0.0f, 0.0f, 0.6f};
-    UiLayout::Place(panel, {0.5f, 1.0f}, {0, -120}, {360, 50});
-    UiLayout::Place(ui::Widgets::MakeText(panel->transform(), "Caption", "TARGET"), {0.15f, 0.5f}, {0, 0}, {90, 30});
+    UiLayout::Place(panel, {0.0f, 1.0f}, {185, -375}, {300, 50});
+    UiLayout::Place(ui::Widgets::MakeText(panel->transform(), "Caption", "TARGET"), {0.15f, 0.5f}, {0, 0}, {80, 30});
     ui::Image* fill = ui::Widgets::MakeImage(panel->transform(), "Fill");
     fill->color = {0.9f, 0.15f, 0.1f, 1.0f};
     fill->type = ui::Image::Type::Filled;
     fill->fillMethod = ui::Image::FillMethod::Horizontal;
-    UiLayout::Place(fill, {0.6f, 0.5f}, {0, 0}, {240, 20});
+    UiLayout::Place(fill, {0.63f, 0.5f}, {0, 0}, {200, 20});
     panel->gameObject()->SetActive(false);
     auto* bar = GameObject::Create("HealthBar", canvas)->AddComponent<HealthBar>();
     bar->HealthBarUI = panel->gameObject();

@@ -19,10 +19,11 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 
-ui::Image* Panel(engine::Transform* parent, const char* name, Vector2 anchor, Vector2 size, engine::Color color) {
+ui::Image* Panel(engine::Transform* parent, const char* name, Vector2 anchor, Vector2 size, engine::Color color,
+                 Vector2 offset = {0, 0}) {
     ui::Image* panel = ui::Widgets::MakeImage(parent, name);
     panel->color = color;
-    UiLayout::Place(panel, anchor, {0, 0}, size);
+    UiLayout::Place(panel, anchor, offset, size);
     return panel;
 }
 
@@ -96,8 +97,10 @@ void BuildAllCompleted(engine::Transform* canvas, MissionsManager& manager, Miss
     manager.AllMissionsCompletedUI = out.allCompleted;
 }
 
+// The mission's panels stand in the left column under the seat-belt button, clear of the fuel
+// gauges above them and the pads below: the countdown, then the earnings.
 void BuildCountdown(engine::Transform* canvas, MissionsManager& manager) {
-    ui::Image* panel = Panel(canvas, "MissionTimer", {0.12f, 0.93f}, {200, 64}, {0.0f, 0.0f, 0.0f, 0.6f});
+    ui::Image* panel = Panel(canvas, "MissionTimer", {0.0f, 1.0f}, {200, 64}, {0.0f, 0.0f, 0.0f, 0.6f}, {135, -200});
     Label(panel->transform(), "Caption", "TIME LEFT", {0.5f, 0.8f}, {180, 18}, 12);
     manager.TimerText = Label(panel->transform(), "Time", "00:00", {0.5f, 0.38f}, {180, 36}, 28);
     panel->gameObject()->SetActive(false);
@@ -105,7 +108,7 @@ void BuildCountdown(engine::Transform* canvas, MissionsManager& manager) {
 }
 
 void BuildEarnings(engine::Transform* canvas, MissionsManager& manager) {
-    ui::Image* panel = Panel(canvas, "MissionEarnings", {0.12f, 0.8f}, {200, 90}, {0.0f, 0.0f, 0.0f, 0.6f});
+    ui::Image* panel = Panel(canvas, "MissionEarnings", {0.0f, 1.0f}, {200, 90}, {0.0f, 0.0f, 0.0f, 0.6f}, {135, -290});
     Label(panel->transform(), "CoinsCaption", "COINS", {0.3f, 0.75f}, {90, 18}, 12);
     Label(panel->transform(), "HitsCaption", "HITS", {0.7f, 0.75f}, {90, 18}, 12);
     manager.EarningsText = Label(panel->transform(), "Coins", "0", {0.3f, 0.35f}, {90, 40}, 26);
@@ -130,7 +133,8 @@ std::shared_ptr<render::Sprite> ArrowSprite() {
 // while there is somewhere to go.
 void BuildArrow(engine::Transform* canvas) {
     ui::RectTransform* holder = ui::Widgets::MakeRect(canvas, "GuidanceArrow");
-    UiLayout::Place(holder, {0.5f, 0.8f}, {0, 0}, {120, 150});
+    // Just under the distance panel; a little higher and the arrow's tip runs into it.
+    UiLayout::Place(holder, {0.5f, 0.78f}, {0, 0}, {120, 150});
     ui::Image* graphic = ui::Widgets::MakeImage(holder->transform(), "Arrow");
     graphic->color = {1.0f, 0.85f, 0.1f, 1.0f};
     graphic->sprite = ArrowSprite();
