@@ -12,6 +12,7 @@
 #include "platform/crypto/Pbkdf2.h"
 #include "platform/crypto/RijndaelCbc.h"
 #include "platform/crypto/SealedText.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
@@ -25,15 +26,11 @@ class SMIDTest : public ::testing::Test {
 protected:
     void SetUp() override {
         app::Config::Reset();
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("smid-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dataDir_);
+        dataDir_ = scratch_.path();
         app::Config::Load(dataDir_);
     }
     void TearDown() override {
         app::Config::Reset();
-        std::filesystem::remove_all(dataDir_);
     }
 
     static std::string DrError(const std::string& record) {
@@ -45,6 +42,7 @@ protected:
         return "decrypted";
     }
 
+    test_support::ScratchDir scratch_{"smid-test"};
     std::filesystem::path dataDir_;
 };
 

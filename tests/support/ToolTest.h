@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/ScratchDir.h"
+
 // Runs brimvale-tool as a developer would, against a private data directory and without the
 // pass-phrase variable, so only what the test sets up decides the settings.
 class ToolTest : public ::testing::Test {
@@ -20,13 +22,9 @@ protected:
     };
 
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("tool-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
+        dir_ = scratch_.path();
         std::filesystem::create_directories(dir_ / "data");
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
 
     ToolRun Tool(const std::vector<std::string>& args) {
         std::string command = "env -u BRIMVALE_SETTING_PROTECTED_STRINGS_PASS_PHRASE " + Quoted(BRIMVALE_TOOL_EXE) +
@@ -48,6 +46,7 @@ protected:
         return s.str();
     }
 
+    test_support::ScratchDir scratch_{"tool"};
     std::filesystem::path dir_;
 
 private:

@@ -10,6 +10,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/WavReader.h"
 #include "platform/engine/Debug.h"
+#include "support/ScratchDir.h"
 
 using audio::AudioClip;
 using audio::SampleFormat;
@@ -211,10 +212,8 @@ TEST(WavReader, NoPrefixOrDamagedHeaderByteOfAGoodFileCrashesTheReader) {
 
 class WavFileTest : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("wav-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    void SetUp() override { std::filesystem::create_directories(dir); }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    test_support::ScratchDir scratch{"wav-test"};
+    const std::filesystem::path& dir = scratch.path();
     std::filesystem::path Write(const std::string& name, const Bytes& bytes) {
         std::ofstream(dir / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         return dir / name;

@@ -10,6 +10,7 @@
 
 #include "platform/engine/Debug.h"
 #include "support/LoopbackServer.h"
+#include "support/ScratchDir.h"
 
 namespace fs = std::filesystem;
 using net::RequestOptions;
@@ -161,8 +162,9 @@ TEST_F(WebRequestTest, DisposingEndsATransferThatIsStillWaiting) {
 }
 
 TEST(WebRequestAddressTest, AssetAddressesReadFilesBelowTheAssetsRootOnly) {
-    const fs::path root = fs::temp_directory_path() / "webrequest-assets";
-    fs::remove_all(root);
+    // The secret lies beside the assets root, inside a scratch folder of this run's own.
+    const test_support::ScratchDir scratch("webrequest");
+    const fs::path root = scratch / "assets";
     fs::create_directories(root / "houseads");
     std::ofstream(root / "houseads" / "feed.txt") << "the sample feed";
     std::ofstream(root / "big.txt") << std::string(2048, 'b');
@@ -198,8 +200,6 @@ TEST(WebRequestAddressTest, AssetAddressesReadFilesBelowTheAssetsRootOnly) {
         EXPECT_NE(request->error().find(c.reason), std::string::npos) << c.url << ": " << request->error();
         EXPECT_EQ(request->responseCode(), c.result == Result::Success ? 200 : 0) << c.url;
     }
-    fs::remove_all(root);
-    fs::remove(root.parent_path() / "webrequest-secret.txt");
 }
 
 }  // namespace

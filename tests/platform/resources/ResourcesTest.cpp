@@ -8,6 +8,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/render/Texture2D.h"
 #include "platform/resources/Resources.h"
+#include "support/ScratchDir.h"
 
 namespace fs = std::filesystem;
 using resources::Resources;
@@ -18,15 +19,12 @@ namespace {
 class ResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("resources-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root_);
+        root_ = scratch_.path();
         fs::create_directories(root_ / "Resources");
         Resources::SetRoot(root_ / "Resources");
     }
     void TearDown() override {
         Resources::ResetRoot();
-        fs::remove_all(root_);
     }
     void Write(const std::string& relative, const std::string& bytes) {
         fs::path file = root_ / "Resources" / relative;
@@ -39,6 +37,7 @@ protected:
         Write(relative, std::string(png.begin(), png.end()));
     }
 
+    test_support::ScratchDir scratch_{"resources-test"};
     fs::path root_;
     engine::LogCapture log;
 };
