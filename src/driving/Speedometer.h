@@ -17,8 +17,8 @@ public:
 
     // "87 KM/H".
     static std::string Format(int kmh);
-    // The speed the readout shows for `kmh`: rounded to the nearest whole number, and 0 for a
-    // figure that is not one (a car that left the world).
+    // The whole number the readout shows for `kmh`: the nearest one, at most 999; 0 for NaN or
+    // infinity, which only a broken simulation step gives.
     static int Shown(float kmh);
 
     void OnEnable() override;

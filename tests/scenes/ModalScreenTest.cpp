@@ -45,10 +45,13 @@ private:
     }
 };
 
+// Counts into the test's own counter, which outlives the object.
 class Enables : public engine::Component {
 public:
-    int count = 0;
-    void OnEnable() override { ++count; }
+    int* count = nullptr;
+    void OnEnable() override {
+        if (count) ++*count;
+    }
 };
 
 class ModalScreenTest : public EngineTest {
@@ -105,15 +108,16 @@ TEST_F(ModalScreenTest, PopupsOpenBeforeOrWhileTheScreenIsUpWaitUnderItAndOnlyTh
 
 TEST_F(ModalScreenTest, ThePopupsComeBackIfTheScreenGoesAloneButNotWhenTheyGoWithIt) {
     GameObject* offer = Popup("Offer", true);
-    auto* enables = offer->AddComponent<Enables>();
+    int enables = 0;
+    offer->AddComponent<Enables>()->count = &enables;
     screen->SetActive(true);
     RunFrames(1);
     ASSERT_FALSE(offer->activeSelf());
-    const int before = enables->count;
+    const int before = enables;
 
     // Both are taken down together, as when the scene closes from the screen: nothing wakes up.
     GameObject::DestroyImmediate(canvas);
-    EXPECT_EQ(enables->count, before);
+    EXPECT_EQ(enables, before);
 
     canvas = Make("Canvas");
     screen = Make("OutOfFuel", canvas->transform());
