@@ -111,6 +111,11 @@ int main(int argc, char** argv) {
         clock = std::make_shared<engine::VirtualClock>();
     std::shared_ptr<adsdk::ManualNetworkClock> adClock;
     if (!options->realtime) adClock = InstallAdNetworksOnGameTime();
+    // A player in the window closes a full-screen ad, as on a phone. Headless, with the scripted
+    // player or for a picture nobody would, so there an ad closes itself once it has played.
+    if (options->window && !options->autoplay && options->screenshot.empty() && !options->frames)
+        if (auto ads = std::dynamic_pointer_cast<adsdk::SimulatedAdNetwork>(adsdk::AdNetwork::Current()))
+            ads->SetAutoClose(false);
     auto started = std::chrono::steady_clock::now();
     long frames = 0;
     double gameSeconds = 0.0;

@@ -60,9 +60,13 @@ protected:
         std::string out;
         ASSERT_EQ(Run(std::string("'") + BRIMVALE_TOOL_EXE + "' --data-dir '" + data.string() + "' " + args, out), 0) << out;
     }
+    // A full-screen ad the simulated network puts up would cover what these tests look at, at a
+    // moment that depends on the machine's speed; the ad screen has tests of its own.
+    void WithoutAds() { Tool("prefs set AdRemoved string True"); }
     // A player who has accepted the terms, registered and had today's rewards, so the main
     // menu is what opens.
     void ReturningPlayer(int coins) {
+        WithoutAds();
         Tool("prefs set skldalwpw string true");
         Tool("prefs set maskdalwppqqs string true");
         Tool("prefs set ZVBCCUSER string Tester");
@@ -133,6 +137,7 @@ TEST_F(WindowTest, TheGarageDrawsItsClassButtonsWhereTheyArePressed) {
 }
 
 TEST_F(WindowTest, TheDrivingSceneDrawsTheRoadTheFuelGaugeThePadsFacesAndTheSpeed) {
+    WithoutAds();
     const render::Texture2D driving = Shot(" --autoplay", 600, "driving");
     EXPECT_GT(Variety(driving), 30u);
     const render::Color32 fuel = At(driving, 185, 34);  // the fuel gauge's amber fill

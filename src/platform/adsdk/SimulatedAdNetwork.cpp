@@ -1,5 +1,6 @@
 #include "platform/adsdk/SimulatedAdNetwork.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace adsdk {
@@ -81,6 +82,7 @@ void SimulatedAdNetwork::StartPresenting(const std::string& adId, double at) {
             refusal = AdError(AdError::kAnotherAdShowing, "Another full-screen ad is being shown.");
         } else {
             ad.shown = ad.presenting = true;
+            ad.presentedAt = at;
             presentation = ++ad.presentation;
             behaviour = ad.behaviour;
         }
@@ -183,6 +185,23 @@ std::vector<std::string> SimulatedAdNetwork::PresentedAds() const {
     for (const auto& [id, ad] : ads_)
         if (ad.presenting) ids.push_back(id);
     return ids;
+}
+
+bool SimulatedAdNetwork::AnyFullScreenPresented() const {
+    std::lock_guard lock(mutex_);
+    return FullScreenPresentingLocked();
+}
+
+std::vector<SimulatedAdNetwork::Presentation> SimulatedAdNetwork::FullScreenPresentations() const {
+    const double now = clock_->Now();
+    std::lock_guard lock(mutex_);
+    std::vector<Presentation> out;
+    for (const auto& [id, ad] : ads_) {
+        if (!ad.presenting || ad.format == AdFormat::Banner) continue;
+        const double left = ad.complete ? 0.0 : std::max(0.0, ad.presentedAt + ad.behaviour.presentSeconds - now);
+        out.push_back({id, ad.format, left, ad.complete});
+    }
+    return out;
 }
 
 void SimulatedAdNetwork::SetBehaviour(const std::string& adUnitId, const AdUnitBehaviour& behaviour) {

@@ -45,6 +45,18 @@ public:
     bool Close(const std::string& adId);
     std::vector<std::string> PresentedAds() const;
 
+    // What a front end draws for a full-screen ad on screen: how long it has played and whether
+    // it is complete (a rewarded one has then earned its reward).
+    struct Presentation {
+        std::string adId;
+        AdFormat format = AdFormat::Interstitial;
+        double secondsLeft = 0;  // until it is complete
+        bool complete = false;
+    };
+    // Cheap enough for every frame: no allocation.
+    bool AnyFullScreenPresented() const;
+    std::vector<Presentation> FullScreenPresentations() const;
+
     // For tests: returns once everything due by now on the clock has been reported.
     void WaitUntilIdle() { queue_.WaitUntilIdle(); }
     std::thread::id WorkerThreadId() const { return queue_.WorkerId(); }
@@ -55,6 +67,7 @@ private:
         AdFormat format = AdFormat::Banner;
         AdUnitBehaviour behaviour;
         double loadedAt = 0;
+        double presentedAt = 0;
         bool shown = false;
         bool presenting = false;
         bool complete = false;

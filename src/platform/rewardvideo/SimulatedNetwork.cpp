@@ -78,7 +78,14 @@ void SimulatedNetwork::Show(const std::string& placementId, std::shared_ptr<Show
     const double played = skipped ? behaviour_.showSeconds * 0.3 : behaviour_.showSeconds;
     if (listener) At(now, [listener, placementId] { listener->OnShowStart(placementId); });
     if (listener && Chance(behaviour_.clickRate)) At(now + played / 2, [listener, placementId] { listener->OnShowClick(placementId); });
+    showEndsAt_ = now + played;
     At(now + played, [this, placementId, listener, skipped] { Finish(placementId, listener, skipped); });
+}
+
+std::optional<double> SimulatedNetwork::ShowingSecondsLeft() const {
+    std::lock_guard lock(mutex_);
+    if (!showing_) return std::nullopt;
+    return std::max(0.0, showEndsAt_ - now_());
 }
 
 void SimulatedNetwork::Finish(std::string placementId, std::shared_ptr<ShowListener> listener, bool skipped) {

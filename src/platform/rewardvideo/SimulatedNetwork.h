@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -35,6 +36,9 @@ public:
     void Show(const std::string& placementId, std::shared_ptr<ShowListener> listener) override;
 
     std::string GameId() const;
+    // Seconds until the video on screen ends (a front end draws it meanwhile); empty when none
+    // is playing. No allocation, so it may be asked every frame.
+    std::optional<double> ShowingSecondsLeft() const;
     std::thread::id WorkerThreadId() const { return worker_.get_id(); }
     // Returns once nothing due by now is left to run (tests that move a manual clock).
     void WaitUntilIdle();
@@ -60,6 +64,7 @@ private:
     bool ready_ = false;
     bool loading_ = false;
     bool showing_ = false;
+    double showEndsAt_ = 0;
     bool running_ = false;  // a task is being run by the worker
     bool stopping_ = false;
     std::thread worker_;  // last: starts once everything above is ready

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "scenes/content/MenuSounds.h"
+#include "scenes/ads/NetworkAdOverlayBuilder.h"
 #include "scenes/shared/ConnectivityOverlayBuilder.h"
 #include "settings/SettingsLoader.h"
 
@@ -19,6 +20,7 @@ void DrivingFrameBuilder::Build() {
     ambience->AddComponent<SettingsLoader>()->AmbiantSound = source;
     ambience->SetActive(true);
     ConnectivityOverlayBuilder::Build();
+    NetworkAdOverlayBuilder::Build();
 }
 
 }  // namespace scenes

@@ -15,6 +15,7 @@
 #include "scenes/content/PaintedSprite.h"
 #include "scenes/content/MenuSounds.h"
 #include "scenes/layout/UiLayout.h"
+#include "scenes/ads/NetworkAdOverlayBuilder.h"
 #include "scenes/shared/ConnectivityOverlayBuilder.h"
 #include "settings/AvatarBorder.h"
 #include "settings/ButtonTapSound.h"
@@ -372,6 +373,7 @@ MenuFrameControls MenuFrameBuilder::Build(Transform*, GameObject* mainMenu) {
     // Last, so that it lies over the other screens until the player has answered it.
     BuildConsent(frame, registration, controls);
     ConnectivityOverlayBuilder::Build();
+    NetworkAdOverlayBuilder::Build();
     return controls;
 }
 

@@ -1,0 +1,96 @@
+#include "scenes/ads/NetworkAdOverlay.h"
+
+#include <cmath>
+#include <memory>
+
+#include "platform/adsdk/AdNetwork.h"
+#include "platform/adsdk/SimulatedAdNetwork.h"
+#include "platform/engine/GameObject.h"
+#include "platform/rewardvideo/Advertisement.h"
+#include "platform/rewardvideo/SimulatedNetwork.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace scenes {
+
+namespace {
+
+std::shared_ptr<adsdk::SimulatedAdNetwork> SimulatedAds() {
+    return std::dynamic_pointer_cast<adsdk::SimulatedAdNetwork>(adsdk::AdNetwork::Current());
+}
+
+const char* Title(adsdk::AdFormat format) {
+    switch (format) {
+        case adsdk::AdFormat::Rewarded: return "REWARDED AD";
+        case adsdk::AdFormat::RewardedInterstitial: return "REWARDED AD";
+        case adsdk::AdFormat::AppOpen: return "WELCOME BACK";
+        default: return "ADVERTISEMENT";
+    }
+}
+
+bool Rewarded(adsdk::AdFormat format) {
+    return format == adsdk::AdFormat::Rewarded || format == adsdk::AdFormat::RewardedInterstitial;
+}
+
+int WholeSeconds(double left) { return static_cast<int>(std::ceil(left)); }
+
+}  // namespace
+
+void NetworkAdOverlay::Update() {
+    if (ShowNetworkAd() || ShowVideo()) return;
+    Hide();
+}
+
+bool NetworkAdOverlay::ShowNetworkAd() {
+    const auto ads = SimulatedAds();
+    if (!ads || !ads->AnyFullScreenPresented()) return false;
+    // Only while an ad is up: the list is made fresh.
+    const auto presentations = ads->FullScreenPresentations();
+    if (presentations.empty()) return false;
+    const adsdk::SimulatedAdNetwork::Presentation& p = presentations.front();
+    adId_ = p.adId;
+    const bool rewarded = Rewarded(p.format);
+    // An interstitial may be left once it has played; a rewarded one at any time, for nothing.
+    Present({Title(p.format), WholeSeconds(p.secondsLeft), rewarded, p.complete, p.complete || rewarded});
+    return true;
+}
+
+bool NetworkAdOverlay::ShowVideo() {
+    const auto video = std::dynamic_pointer_cast<rewardvideo::SimulatedNetwork>(rewardvideo::Advertisement::Current());
+    const auto left = video ? video->ShowingSecondsLeft() : std::nullopt;
+    if (!left) return false;
+    adId_.clear();  // the video network ends its videos itself
+    Present({"VIDEO AD", WholeSeconds(*left), true, *left <= 0.0, false});
+    return true;
+}
+
+void NetworkAdOverlay::Present(const Shown& shown) {
+    if (!visible_ && screen) screen->SetActive(true);
+    visible_ = true;
+    if (shown == last_) return;
+    last_ = shown;
+    if (title) title->text = shown.title;
+    if (countdown) {
+        if (shown.complete)
+            countdown->text = shown.rewarded ? "REWARD EARNED" : "";
+        else
+            countdown->text = std::string(shown.rewarded ? "REWARD IN " : "CLOSE IN ") + std::to_string(shown.seconds);
+    }
+    if (close) close->gameObject()->SetActive(shown.closable);
+    if (closeLabel) closeLabel->text = shown.complete || !shown.rewarded ? "CLOSE" : "SKIP (NO REWARD)";
+}
+
+void NetworkAdOverlay::Hide() {
+    adId_.clear();
+    if (!visible_) return;
+    visible_ = false;
+    last_ = {};
+    if (screen) screen->SetActive(false);
+}
+
+void NetworkAdOverlay::Close() {
+    if (adId_.empty()) return;
+    if (const auto ads = SimulatedAds()) ads->Close(adId_);
+}
+
+}  // namespace scenes
