@@ -31,6 +31,10 @@ constexpr std::array<Color32, 12> kPalette = {{
     {0, 170, 170, 255},  {230, 80, 150, 255}, {120, 125, 130, 255}, {150, 90, 40, 255},
 }};
 
+constexpr Color32 kPaintableBase{245, 245, 245, 255};
+constexpr Color32 kPaintableAccent{200, 200, 205, 255};
+constexpr Color32 kPaintableTrim{255, 255, 255, 255};
+
 // A design: which of three colours pixel (x, y) takes, 0 the base.
 struct Design {
     int pattern = 0;
@@ -104,6 +108,12 @@ Design OwnDesign(int car, int n) {
     Design d;
     d.pattern = k % 10;
     d.variant = k / 10;
+    if (n == 0) {
+        // The free skin every car starts in is the one the player paints: the paint tints the
+        // texture, so it is near white, its pattern in soft greys that the colour shows through.
+        d.colors = {kPaintableBase, kPaintableAccent, kPaintableTrim};
+        return d;
+    }
     const size_t base = static_cast<size_t>(car * 7 + n * 3) % kPalette.size();
     size_t accent = static_cast<size_t>(car * 3 + n * 5 + 1) % kPalette.size();
     if (accent == base) accent = (accent + 5) % kPalette.size();
