@@ -197,6 +197,29 @@ TEST_F(MissionsSceneTest, AWholeRaceIsPlayedThroughTheScenesOwnScreensAndTrigger
     EXPECT_EQ(manager->CurrentMission, 1);
 }
 
+TEST_F(MissionsSceneTest, AMissionEnteredFromAheadStartsWithTheCarLinedUpOnItsStart) {
+    ASSERT_TRUE(Open(false));
+    MissionsManager* manager = Manager();
+    ASSERT_TRUE(engine.RunUntil([] { return Shown("NewMission"); }, 16.0));
+    Press("NewMission/Go");
+    DriveInto(manager->LastPoint.get(), 0.0f);
+    Press("MissionDetails/Accept");
+    const Mission& race = manager->missions[0];
+    // Coming the other way at speed, as a player following the arrow from the meeting point does.
+    const engine::Transform* start = race.StartPoint->transform();
+    physics::RigidBody* body = PlayerCar()->rigidbody();
+    body->SetPosition(start->position() + start->forward() * 3.0f);
+    body->SetRotation(engine::Quaternion::LookRotation(-start->forward()));
+    body->SetVelocity(-start->forward() * 15.0f);
+    RunFrames(5);
+    ASSERT_FALSE(race.StartPoint->activeSelf()) << "the race has started";
+
+    const engine::Transform* car = PlayerCar()->transform();
+    EXPECT_GT(Vector3::Dot(car->forward(), start->forward()), 0.95f) << "facing the race's way";
+    EXPECT_LT(Vector3::Distance(car->position(), start->position()), 1.5f);
+    EXPECT_LT(body->velocity().magnitude(), 2.0f);
+}
+
 TEST_F(MissionsSceneTest, InAChaseTheArrowLeadsToTheCarToBeRammed) {
     PrefsStore::SetInt(PrefKeys::CURRENT_MISSION_KEY, 3);
     ASSERT_TRUE(Open(false));

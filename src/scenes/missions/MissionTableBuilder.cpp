@@ -308,6 +308,15 @@ void GuideWhileRunning(const Shared& s, Mission& m) {
     });
 }
 
+// A mission starts from its start point, facing its way, whichever way the player drove in:
+// the meeting points lie past the starts, so a player following the arrow arrives from ahead.
+void LineUpOnStart(const Shared& s, Mission& m, int number) {
+    const Ref<MissionsManager> manager = &s.manager;
+    m.OnStart.AddListener([manager, number] {
+        if (manager && manager->CurrentMission == number) manager->MoveCarToMissionStartPoint();
+    });
+}
+
 void BuildMission(const Shared& s, engine::Transform* root, size_t index, const MissionContent::Entry& entry,
                   MissionsGuide& guide) {
     GameObject* group = GameObject::Create(Numbered("Mission", index + 1), root);
@@ -351,6 +360,7 @@ void BuildMission(const Shared& s, engine::Transform* root, size_t index, const 
     }
     BuildCars(s, group->transform(), entry, m);
     route.aiCars = m.AiCarsSpawnPointsContainer;
+    LineUpOnStart(s, m, static_cast<int>(index));
     GuideWhileRunning(s, m);
 
     s.manager.missions.push_back(std::move(m));
