@@ -34,6 +34,8 @@ constexpr const char* kCoinPacks[4] = {InAppResults::kCoinsPackStarter, InAppRes
                                        InAppResults::kCoinsPackPro, InAppResults::kCoinsPackExclusive};
 constexpr const char* kCoinPackLabels[4] = {"10,000 COINS", "50,000 COINS", "100,000 COINS", "150,000 COINS"};
 
+constexpr int kStorePanelOrder = 45;
+
 void Toggles(ui::Button* button, GameObject* panel, bool show) {
     Ref<GameObject> target = panel;
     button->onClick.AddListener([target, show] {
@@ -42,7 +44,8 @@ void Toggles(ui::Button* button, GameObject* panel, bool show) {
 }
 
 GameObject* BuildDialog(Transform* canvas, StoreControls& controls) {
-    GameObject* panel = UiLayout::Panel(canvas, "PurchaseSheet", {0.5f, 0.5f}, {0, 0}, {460, 240});
+    GameObject* panel = UiLayout::Dialog(canvas, "PurchaseSheet", {460, 240});
+    panel->GetComponent<ui::Image>()->color = {0.16f, 0.18f, 0.23f, 1.0f};  // stands out from the store under it
     auto* dialog = canvas->gameObject()->AddComponent<iap::ConfirmationDialog>();
     dialog->panel = panel;
     dialog->title = UiLayout::Label(panel->transform(), "Product", "", {0.5f, 0.75f}, {0, 0}, {420, 36});
@@ -77,8 +80,12 @@ void BuildPersistent(bool autoplay) {
     after->VIPDailyReward = UiLayout::Notice(canvas->transform(), "VipDailyReward", "VIP BONUS: 2,000 COINS", ok);
 }
 
-void BuildStorePanel(Transform* canvas, StoreManager& store, StoreControls& controls) {
-    GameObject* panel = UiLayout::Panel(canvas, "StorePanel", {0.5f, 0.5f}, {0, 0}, {820, 520}, false);
+void BuildStorePanel(StoreManager& store, StoreControls& controls) {
+    // Its own canvas, over the main menu and its frame (the player's name and PROFILE), under the
+    // purchase sheet; opaque, so the menu's writing does not show through.
+    ui::Canvas* canvas = ui::Widgets::MakeCanvas("StoreCanvas");
+    canvas->sortingOrder = kStorePanelOrder;
+    GameObject* panel = UiLayout::Dialog(canvas->transform(), "StorePanel", {820, 520});
     Transform* t = panel->transform();
     UiLayout::Label(t, "Title", "STORE", {0.5f, 0.92f}, {0, 0}, {300, 40});
     auto* products = panel->AddComponent<StoreController>();
@@ -173,7 +180,7 @@ StoreControls StoreBuilder::Build(Transform* canvas, GameObject* mainMenu, bool 
     controls.menuNoAds->onClick.AddListener(store, &StoreManager::removeAds);
     ui::Text* badge = UiLayout::Label(menu, "VipBadge", "VIP DRIVER", {0.1f, 0.9f}, {0, 0}, {200, 32});
     badge->gameObject()->SetActive(false);
-    BuildStorePanel(canvas, *store, controls);
+    BuildStorePanel(*store, controls);
     BuildVipPages(canvas, *store, controls);
 
     if (UIAfterPurchase* after = engine::FindObjectOfType<UIAfterPurchase>(true)) {
