@@ -1,5 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
+#include <atomic>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -276,9 +278,22 @@ void EventSystem::ReadKeys() {
     if (Input::GetKeyDown(KeyCode::Escape)) KeyPressed(NavigationKey::Cancel);
 }
 
+namespace {
+std::atomic<int> coveringLayers{0};
+}
+
 bool EventSystem::KeyboardTakenByInterface() {
+    if (coveringLayers.load() > 0) return true;
     const EventSystem* es = current();
     return es && es->navigating_;
+}
+
+void EventSystem::CoverGame(bool covering) {
+    if (covering) {
+        ++coveringLayers;
+    } else if (coveringLayers.load() > 0) {
+        --coveringLayers;
+    }
 }
 
 Selectable* EventSystem::SelectedSelectable() const {

@@ -67,8 +67,12 @@ public:
     void KeyPressed(NavigationKey key);
     // The keyboard moves the selection now (Tab was pressed, and the selection is in reach).
     bool navigatingByKeys() const { return navigating_; }
-    // The current event system navigates by keys: the keyboard belongs to the interface.
+    // The current event system navigates by keys, or a layer covers the game (a full-screen
+    // ad): the keyboard belongs to the interface.
     static bool KeyboardTakenByInterface();
+    // A layer over the whole game says it is up or down again; while any is up the game's keys
+    // do nothing, as its presses reach nothing under it.
+    static void CoverGame(bool covering);
     // The arrow keys start navigating as Tab does (screens without driving, where the arrows
     // have nothing else to do). Off by default.
     bool arrowsStartNavigation = false;

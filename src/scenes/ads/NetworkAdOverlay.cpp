@@ -9,6 +9,7 @@
 #include "platform/rewardvideo/Advertisement.h"
 #include "platform/rewardvideo/SimulatedNetwork.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 
 namespace scenes {
@@ -62,7 +63,10 @@ bool NetworkAdOverlay::ShowVideo() {
 }
 
 void NetworkAdOverlay::Present(const Shown& shown) {
-    if (!visible_ && screen) screen->SetActive(true);
+    if (!visible_) {
+        if (screen) screen->SetActive(true);
+        ui::EventSystem::CoverGame(true);  // as on a phone, the game's keys wait for the ad
+    }
     visible_ = true;
     if (shown == last_) return;
     last_ = shown;
@@ -83,7 +87,10 @@ void NetworkAdOverlay::Hide() {
     visible_ = false;
     last_ = {};
     if (screen) screen->SetActive(false);
+    ui::EventSystem::CoverGame(false);
 }
+
+void NetworkAdOverlay::OnDestroy() { Hide(); }
 
 void NetworkAdOverlay::Close() {
     if (adId_.empty()) return;

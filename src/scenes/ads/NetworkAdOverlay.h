@@ -33,6 +33,7 @@ public:
     const std::string& shownAd() const { return adId_; }
 
     void Update() override;
+    void OnDestroy() override;
 
 private:
     struct Shown {

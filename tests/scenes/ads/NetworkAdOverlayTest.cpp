@@ -15,6 +15,7 @@
 #include "platform/rewardvideo/Advertisement.h"
 #include "platform/rewardvideo/SimulatedNetwork.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "scenes/ads/NetworkAdOverlay.h"
 #include "scenes/ads/NetworkAdOverlayBuilder.h"
@@ -65,6 +66,7 @@ TEST_F(NetworkAdOverlayTest, AnInterstitialCoversTheGameAndClosesOnlyOnceItHasPl
     ad.Show();
     Advance(0);
     ASSERT_TRUE(Up());
+    EXPECT_TRUE(ui::EventSystem::KeyboardTakenByInterface()) << "the game's keys wait for the ad";
     EXPECT_EQ(overlay->title->text, "ADVERTISEMENT");
     EXPECT_EQ(Countdown(), "CLOSE IN 5");
     EXPECT_FALSE(Closable());
@@ -79,6 +81,7 @@ TEST_F(NetworkAdOverlayTest, AnInterstitialCoversTheGameAndClosesOnlyOnceItHasPl
     Advance(0);
     EXPECT_TRUE(closed);
     EXPECT_FALSE(Up());
+    EXPECT_FALSE(ui::EventSystem::KeyboardTakenByInterface());
     EXPECT_TRUE(overlay->shownAd().empty());
 }
 
