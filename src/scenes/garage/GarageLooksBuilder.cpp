@@ -82,7 +82,7 @@ void BuildSkins(Transform* canvas, Transform* screen, GarageExtrasControls& cont
 }
 
 void BuildPurchaseWindow(Transform* canvas, legacy::ItemShop& shop, GarageExtrasControls& controls) {
-    GameObject* window = UiLayout::Panel(canvas, "RimPurchaseWindow", {0.5f, 0.5f}, {0, 0}, {420, 180}, false);
+    GameObject* window = UiLayout::Dialog(canvas, "RimPurchaseWindow", {420, 180});
     shop.purchaseText = UiLayout::Label(window->transform(), "Offer", "", {0.5f, 0.72f}, {0, 0}, {380, 36});
     ui::Button* buy = UiLayout::Button(window->transform(), "Buy", "BUY", {0.5f, 0.3f}, {-90, 0}, {160, 48});
     buy->onClick.AddListener(&shop, &legacy::ItemShop::BuyItem);

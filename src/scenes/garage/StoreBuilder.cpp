@@ -115,7 +115,7 @@ void BuildStorePanel(StoreManager& store, StoreControls& controls) {
 
 // Three pages: what the pass is, the offer (skipped for owners), what it gives.
 void BuildVipPages(Transform* canvas, StoreManager& store, StoreControls& controls) {
-    GameObject* panel = UiLayout::Panel(canvas, "VipPassPages", {0.5f, 0.5f}, {0, 0}, {820, 520}, false);
+    GameObject* panel = UiLayout::Dialog(canvas, "VipPassPages", {820, 520});
     auto* pages = panel->AddComponent<VIPPass>();
     const char* texts[3] = {"THE VIP DRIVER PASS", "5,000 COINS, NO ADS AND EVERY E CAR FOR 30 DAYS",
                             "VIP DRIVERS GET 2,000 COINS AT EVERY VISIT"};
