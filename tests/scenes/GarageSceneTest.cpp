@@ -51,6 +51,15 @@ protected:
     // real time, frame by frame, for the scene to arrive.
     bool WaitForScene(const std::string& name) { return RunFramesUntilScene(name); }
     MenuManager* Garage() const { return MenuManager::menuManager.get(); }
+    // No consent dialog, registration or first-day welcome over the garage.
+    static void ReturningPlayer() {
+        PrefsStore::SetBool(PrefKeys::PRIVACY_KEY, true);
+        PrefsStore::SetBool(PrefKeys::TERMSNCONDITIONS_KEY, true);
+        PrefsStore::SetString(PrefKeys::CURRENT_USER_NAME_KEY, "Tester");
+        const std::string today = engine::CalendarClock::Format(engine::CalendarClock::Now());
+        PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_KEY, today);
+        PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_DAILY_KEY, today);
+    }
     ui::Text* Label(const std::string& path) const {
         engine::GameObject* go = engine::GameObject::Find(path);
         return go ? go->GetComponent<ui::Text>() : nullptr;
@@ -128,13 +137,7 @@ TEST_F(GarageSceneTest, OpeningTheGarageShowsTheSelectedCarsStats) {
 }
 
 TEST_F(GarageSceneTest, EveryCarOfAListHasItsOwnPlaceAndAPressThereShowsThatCar) {
-    // A returning player: no consent dialog, registration or first-day welcome over the garage.
-    PrefsStore::SetBool(PrefKeys::PRIVACY_KEY, true);
-    PrefsStore::SetBool(PrefKeys::TERMSNCONDITIONS_KEY, true);
-    PrefsStore::SetString(PrefKeys::CURRENT_USER_NAME_KEY, "Tester");
-    const std::string today = engine::CalendarClock::Format(engine::CalendarClock::Now());
-    PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_KEY, today);
-    PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_DAILY_KEY, today);
+    ReturningPlayer();
     Open(false);
     engine::GameObject::Find("GarageCanvas/MainMenu/GarageButton")->GetComponent<ui::Button>()->Click();
     Garage()->ChangeClass(1);
@@ -315,6 +318,34 @@ TEST_F(GarageSceneTest, ACarForSaleShowsItsPriceOnItsCardAndAnOwnedCarNone) {
     };
     EXPECT_EQ(shownPrice(garage->CarsUI[0].get()), "") << "the starter car is the player's";
     EXPECT_EQ(shownPrice(garage->CarsUI[1].get()), std::to_string(garage->Cars[1]->CarPrice));
+}
+
+TEST_F(GarageSceneTest, WhileANoticeIsUpAPressOnTheGarageUnderItDoesNotReachIt) {
+    ReturningPlayer();
+    Open(false);
+    MenuManager* garage = Garage();
+    ASSERT_NE(garage, nullptr);
+    engine::GameObject::Find("GarageCanvas/MainMenu/GarageButton")->GetComponent<ui::Button>()->Click();
+    RunFrames(2);
+    ui::Button* classB = garage->ClassesButtons[1]->GetComponent<ui::Button>();
+    int pressed = 0;
+    classB->onClick.AddListener([&pressed] { ++pressed; });
+    const engine::Vector2 at = classB->GetComponent<ui::RectTransform>()->screenRect().center();
+    input::SimulatedInput& mouse = input::InputSystem::Get().simulated();
+    auto click = [&] {
+        mouse.MovePointer(at);
+        mouse.PressMouseButton(0);
+        RunFrames(1);
+        mouse.ReleaseMouseButton(0);
+        RunFrames(1);
+    };
+    garage->PurchaseFailedUI->SetActive(true);
+    click();
+    EXPECT_EQ(pressed, 0) << "the notice's cover takes the press";
+    garage->PurchaseFailedUI->transform()->Find("OK")->gameObject()->GetComponent<ui::Button>()->Click();
+    EXPECT_FALSE(garage->PurchaseFailedUI->activeSelf());
+    click();
+    EXPECT_EQ(pressed, 1) << "once the notice is closed, its cover goes with it";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
+#include "core/PrefKeysManager.h"
+#include "platform/engine/CalendarClock.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Application.h"
@@ -127,6 +129,10 @@ TEST_F(MenuFrameSceneTest, WhileAFrameScreenIsUpAPressWhereTheMenuHasAButtonDoes
     PrefsStore::SetBool(PrefKeys::PRIVACY_KEY, true);
     PrefsStore::SetBool(PrefKeys::TERMSNCONDITIONS_KEY, true);
     RegistrationManager::RegisterUser("Robin", 0);
+    // Not the first day, so no welcome panel over the menu.
+    const std::string today = engine::CalendarClock::Format(engine::CalendarClock::Now());
+    PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_KEY, today);
+    PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_DAILY_KEY, today);
     Open(scenes::GameScenes::kGarage);
     ButtonAt("MenuOverlayCanvas/SettingsButton")->Click();
     RunFor(3.0);

@@ -150,15 +150,19 @@ void BuildPurchasePanels(Transform* canvas, MenuManager& menu, GarageControls& c
     controls.buy = buyButton;
     controls.closeBuy = close;
 
-    GameObject* success = UiLayout::Notice(canvas, "PurchaseSuccessUI", "CAR PURCHASED", controls.purchaseSuccessOk);
+    // The notices hold the garage until the player has read them.
+    GameObject* success =
+        UiLayout::Modal(UiLayout::Notice(canvas, "PurchaseSuccessUI", "CAR PURCHASED", controls.purchaseSuccessOk));
     // The car is owned now: its buy panel goes with the message.
     controls.purchaseSuccessOk->onClick.AddListener([buyPanel] {
         if (buyPanel) buyPanel->SetActive(false);
     });
     menu.PurchaseSuccessUI = success;
-    menu.PurchaseFailedUI = UiLayout::Notice(canvas, "PurchaseFailedUI", "NOT ENOUGH COINS", controls.purchaseFailedOk);
+    menu.PurchaseFailedUI =
+        UiLayout::Modal(UiLayout::Notice(canvas, "PurchaseFailedUI", "NOT ENOUGH COINS", controls.purchaseFailedOk));
 
-    GameObject* fuel = UiLayout::Notice(canvas, "FreeFuelUI", "OUT OF FUEL: BUY A CAN FOR 100 COINS", controls.closeFreeFuel);
+    GameObject* fuel = UiLayout::Modal(
+        UiLayout::Notice(canvas, "FreeFuelUI", "OUT OF FUEL: BUY A CAN FOR 100 COINS", controls.closeFreeFuel));
     // Wider than a notice: BUY FUEL, the free-can ad and OK share its bottom row.
     fuel->GetComponent<ui::RectTransform>()->sizeDelta = {480, 200};
     controls.closeFreeFuel->GetComponent<ui::RectTransform>()->sizeDelta = {110, 48};

@@ -45,7 +45,7 @@ using engine::Vector2;
 using ui::Widgets;
 
 // Opaque: these screens lie over the garage's own panels.
-constexpr Color kPanel{0.05f, 0.06f, 0.08f, 1.0f};
+constexpr Color kPanel{0.11f, 0.12f, 0.16f, 1.0f};  // lighter than the dimmed menu round it
 constexpr Color kOn{0.20f, 0.70f, 0.30f, 1.0f};
 constexpr Color kOff{0.45f, 0.45f, 0.48f, 1.0f};
 // Dims the menu behind an open screen and takes the presses meant for it.
