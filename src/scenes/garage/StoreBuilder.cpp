@@ -71,13 +71,15 @@ void BuildPersistent(bool autoplay) {
     StoreControls unused;
     BuildDialog(canvas->transform(), unused);
     ui::Button* ok = nullptr;
-    after->CoinsPurchasedScreen = UiLayout::Notice(canvas->transform(), "CoinsPurchased", "COINS ADDED", ok);
+    after->CoinsPurchasedScreen =
+        UiLayout::Modal(UiLayout::Notice(canvas->transform(), "CoinsPurchased", "COINS ADDED", ok));
     after->CoinsText = UiLayout::Label(after->CoinsPurchasedScreen->transform(), "Coins", "", {0.5f, 0.45f}, {0, 0},
                                        {300, 32});
-    after->AdsRemoveScreen = UiLayout::Notice(canvas->transform(), "AdsRemoved", "ADS REMOVED", ok);
-    after->VIPPurchasedScreen =
-        UiLayout::Notice(canvas->transform(), "VipPurchased", "WELCOME, VIP DRIVER: 5,000 COINS AND EVERY E CAR", ok);
-    after->VIPDailyReward = UiLayout::Notice(canvas->transform(), "VipDailyReward", "VIP BONUS: 2,000 COINS", ok);
+    after->AdsRemoveScreen = UiLayout::Modal(UiLayout::Notice(canvas->transform(), "AdsRemoved", "ADS REMOVED", ok));
+    after->VIPPurchasedScreen = UiLayout::Modal(
+        UiLayout::Notice(canvas->transform(), "VipPurchased", "WELCOME, VIP DRIVER: 5,000 COINS AND EVERY E CAR", ok));
+    after->VIPDailyReward =
+        UiLayout::Modal(UiLayout::Notice(canvas->transform(), "VipDailyReward", "VIP BONUS: 2,000 COINS", ok));
 }
 
 void BuildStorePanel(StoreManager& store, StoreControls& controls) {

@@ -65,6 +65,8 @@ engine::GameObject* UiLayout::Modal(engine::GameObject* dialog) {
     cover->transform()->SetSiblingIndex(panel->GetSiblingIndex());
     cover->gameObject()->SetActive(dialog->activeSelf());
     dialog->AddComponent<ModalBackdrop>()->backdrop = cover->gameObject();
+    // Lighter than the dimmed screen round it, so that the dialog's edge shows.
+    if (auto* face = dialog->GetComponent<ui::Image>()) face->color = {0.11f, 0.12f, 0.16f, 1.0f};
     return dialog;
 }
 
