@@ -187,21 +187,18 @@ std::vector<std::string> SimulatedAdNetwork::PresentedAds() const {
     return ids;
 }
 
-bool SimulatedAdNetwork::AnyFullScreenPresented() const {
-    std::lock_guard lock(mutex_);
-    return FullScreenPresentingLocked();
-}
-
-std::vector<SimulatedAdNetwork::Presentation> SimulatedAdNetwork::FullScreenPresentations() const {
+bool SimulatedAdNetwork::FullScreenPresentation(Presentation& out) const {
     const double now = clock_->Now();
     std::lock_guard lock(mutex_);
-    std::vector<Presentation> out;
     for (const auto& [id, ad] : ads_) {
         if (!ad.presenting || ad.format == AdFormat::Banner) continue;
-        const double left = ad.complete ? 0.0 : std::max(0.0, ad.presentedAt + ad.behaviour.presentSeconds - now);
-        out.push_back({id, ad.format, left, ad.complete});
+        out.adId = id;
+        out.format = ad.format;
+        out.complete = ad.complete;
+        out.secondsLeft = ad.complete ? 0.0 : std::max(0.0, ad.presentedAt + ad.behaviour.presentSeconds - now);
+        return true;
     }
-    return out;
+    return false;
 }
 
 void SimulatedAdNetwork::SetBehaviour(const std::string& adUnitId, const AdUnitBehaviour& behaviour) {

@@ -53,9 +53,9 @@ public:
         double secondsLeft = 0;  // until it is complete
         bool complete = false;
     };
-    // Cheap enough for every frame: no allocation.
-    bool AnyFullScreenPresented() const;
-    std::vector<Presentation> FullScreenPresentations() const;
+    // Cheap enough for every frame: no allocation (`out` keeps its id's storage from one call
+    // to the next). False, leaving `out` alone, when no full-screen ad is on screen.
+    bool FullScreenPresentation(Presentation& out) const;
 
     // For tests: returns once everything due by now on the clock has been reported.
     void WaitUntilIdle() { queue_.WaitUntilIdle(); }

@@ -47,7 +47,8 @@ void UiBatcher::BeginInWorld(const Mat4& projection) {
 void UiBatcher::Start(const Mat4& projection) {
     calls_ = 0;
     texture_ = 0;
-    vertices_.clear();
+    used_ = 0;
+    pending_.clear();
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -62,11 +63,7 @@ void UiBatcher::SetProjection(const Mat4& projection) {
     glUniformMatrix4fv(uProjection_, 1, GL_FALSE, projection.data());
 }
 
-void UiBatcher::SetTexture(unsigned texture) {
-    if (texture == texture_) return;
-    Flush();
-    texture_ = texture;
-}
+void UiBatcher::SetTexture(unsigned texture) { texture_ = texture; }
 
 void UiBatcher::Quad(render::Rect r, render::Rect uv, engine::Color c, const std::optional<render::Rect>& clip) {
     float x0 = r.xMin(), y0 = r.yMin(), x1 = r.xMax(), y1 = r.yMax();
@@ -88,8 +85,9 @@ void UiBatcher::Quad(render::Rect r, render::Rect uv, engine::Color c, const std
     if (x1 <= x0 || y1 <= y0) return;
     const engine::Vector2 a[3] = {{x0, y0}, {x1, y0}, {x1, y1}}, ta[3] = {{u0, v0}, {u1, v0}, {u1, v1}};
     const engine::Vector2 b[3] = {{x0, y0}, {x1, y1}, {x0, y1}}, tb[3] = {{u0, v0}, {u1, v1}, {u0, v1}};
-    Triangle(a, ta, c, std::nullopt);
-    Triangle(b, tb, c, std::nullopt);
+    Emit(a, ta, c, std::nullopt);
+    Emit(b, tb, c, std::nullopt);
+    Place();
 }
 
 namespace {
@@ -120,6 +118,12 @@ std::vector<Corner> ClipEdge(const std::vector<Corner>& in, Distance distance) {
 
 void UiBatcher::Triangle(const engine::Vector2 (&p)[3], const engine::Vector2 (&uv)[3], engine::Color c,
                          const std::optional<render::Rect>& clip) {
+    Emit(p, uv, c, clip);
+    Place();
+}
+
+void UiBatcher::Emit(const engine::Vector2 (&p)[3], const engine::Vector2 (&uv)[3], engine::Color c,
+                     const std::optional<render::Rect>& clip) {
     if (!clip) {
         for (int i = 0; i < 3; ++i) Vertex(p[i], uv[i], c);
         return;
@@ -138,16 +142,88 @@ void UiBatcher::Triangle(const engine::Vector2 (&p)[3], const engine::Vector2 (&
 }
 
 void UiBatcher::Vertex(engine::Vector2 p, engine::Vector2 uv, engine::Color c) {
-    vertices_.insert(vertices_.end(), {p.x, p.y, uv.x, uv.y, c.r, c.g, c.b, c.a});
+    if (pending_.empty()) {
+        pendingMin_[0] = pendingMax_[0] = p.x;
+        pendingMin_[1] = pendingMax_[1] = p.y;
+    } else {
+        pendingMin_[0] = std::min(pendingMin_[0], p.x);
+        pendingMax_[0] = std::max(pendingMax_[0], p.x);
+        pendingMin_[1] = std::min(pendingMin_[1], p.y);
+        pendingMax_[1] = std::max(pendingMax_[1], p.y);
+    }
+    pending_.insert(pending_.end(), {p.x, p.y, uv.x, uv.y, c.r, c.g, c.b, c.a});
+}
+
+namespace {
+
+bool Meet(const render::Rect& a, const render::Rect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+}
+
+render::Rect Union(const render::Rect& a, const render::Rect& b) {
+    const float x0 = std::min(a.xMin(), b.xMin()), y0 = std::min(a.yMin(), b.yMin());
+    return {x0, y0, std::max(a.xMax(), b.xMax()) - x0, std::max(a.yMax(), b.yMax()) - y0};
+}
+
+float Area(const render::Rect& r) { return r.width * r.height; }
+
+}  // namespace
+
+bool UiBatcher::Run::Overlaps(const render::Rect& box) const {
+    if (!Meet(bounds, box)) return false;
+    for (const render::Rect& b : boxes)
+        if (Meet(b, box)) return true;
+    return false;
+}
+
+void UiBatcher::Run::Cover(const render::Rect& box) {
+    bounds = boxes.empty() ? box : Union(bounds, box);
+    // A label's letters, side by side, share one box: the test above stays short, and a box
+    // that covers more than its pieces only keeps a few more pieces in order.
+    if (!boxes.empty()) {
+        const render::Rect joined = Union(boxes.back(), box);
+        if (Area(joined) <= 1.25f * (Area(boxes.back()) + Area(box))) {
+            boxes.back() = joined;
+            return;
+        }
+    }
+    boxes.push_back(box);
+}
+
+void UiBatcher::Place() {
+    if (pending_.empty()) return;
+    const render::Rect box{pendingMin_[0], pendingMin_[1], pendingMax_[0] - pendingMin_[0],
+                           pendingMax_[1] - pendingMin_[1]};
+    Run* target = nullptr;
+    for (size_t i = used_; i-- > 0;) {
+        if (runs_[i].texture == texture_) {
+            target = &runs_[i];
+            break;
+        }
+        if (runs_[i].Overlaps(box)) break;  // it must be drawn over this run: a new one
+    }
+    if (!target) {
+        if (used_ == runs_.size()) runs_.emplace_back();
+        target = &runs_[used_++];
+        target->texture = texture_;
+        target->vertices.clear();
+        target->boxes.clear();
+    }
+    target->vertices.insert(target->vertices.end(), pending_.begin(), pending_.end());
+    target->Cover(box);
+    pending_.clear();
 }
 
 void UiBatcher::Flush() {
-    if (vertices_.empty()) return;
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    vertexArray_.Upload(vertices_, true);
-    vertexArray_.Draw();
-    ++calls_;
-    vertices_.clear();
+    for (size_t i = 0; i < used_; ++i) {
+        Run& run = runs_[i];
+        if (run.vertices.empty()) continue;
+        glBindTexture(GL_TEXTURE_2D, run.texture);
+        vertexArray_.Upload(run.vertices, true);
+        vertexArray_.Draw();
+        ++calls_;
+    }
+    used_ = 0;
 }
 
 int UiBatcher::End() {

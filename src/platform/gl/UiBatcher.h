@@ -11,9 +11,11 @@
 
 namespace gl {
 
-// Gathers the interface's triangles in drawing order and draws each run that shares a texture
-// with one call. Quads and triangles are clipped on the way in (masks), so clipping never
-// splits a run.
+// Gathers the interface's triangles and draws each run that shares a texture with one call.
+// Quads and triangles are clipped on the way in (masks), so clipping never splits a run. A piece
+// joins the latest run of its texture when nothing gathered after that run overlaps it, so
+// pictures with textures of their own between labels and panels do not split the atlas's run;
+// where pieces overlap, drawing order holds.
 class UiBatcher {
 public:
     UiBatcher();
@@ -35,14 +37,32 @@ public:
     int End();
 
 private:
+    // The triangles of one texture in drawing order, and the boxes they cover (neighbouring
+    // pieces share a box when that covers little more than they do).
+    struct Run {
+        unsigned texture = 0;
+        std::vector<float> vertices;
+        std::vector<render::Rect> boxes;
+        render::Rect bounds;
+        bool Overlaps(const render::Rect& box) const;
+        void Cover(const render::Rect& box);
+    };
+
     void Start(const Mat4& projection);
     void Flush();
+    void Emit(const engine::Vector2 (&p)[3], const engine::Vector2 (&uv)[3], engine::Color c,
+              const std::optional<render::Rect>& clip);
     void Vertex(engine::Vector2 p, engine::Vector2 uv, engine::Color c);
+    // Puts the piece gathered in pending_ into its run.
+    void Place();
     GlProgram program_;
     int uProjection_;
     VertexArray vertexArray_;
     unsigned texture_ = 0;
-    std::vector<float> vertices_;
+    std::vector<float> pending_;
+    float pendingMin_[2] = {0, 0}, pendingMax_[2] = {0, 0};
+    std::vector<Run> runs_;  // kept from frame to frame, so their storage is reused
+    size_t used_ = 0;
     int calls_ = 0;
 };
 

@@ -43,11 +43,8 @@ void NetworkAdOverlay::Update() {
 
 bool NetworkAdOverlay::ShowNetworkAd() {
     const auto ads = SimulatedAds();
-    if (!ads || !ads->AnyFullScreenPresented()) return false;
-    // Only while an ad is up: the list is made fresh.
-    const auto presentations = ads->FullScreenPresentations();
-    if (presentations.empty()) return false;
-    const adsdk::SimulatedAdNetwork::Presentation& p = presentations.front();
+    adsdk::SimulatedAdNetwork::Presentation& p = presentation_;
+    if (!ads || !ads->FullScreenPresentation(p)) return false;
     adId_ = p.adId;
     const bool rewarded = Rewarded(p.format);
     // An interstitial may be left once it has played; a rewarded one at any time, for nothing.

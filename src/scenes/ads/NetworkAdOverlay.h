@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/adsdk/SimulatedAdNetwork.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -48,6 +49,7 @@ private:
     void Hide();
 
     std::string adId_;
+    adsdk::SimulatedAdNetwork::Presentation presentation_;  // kept, so asking allocates nothing
     Shown last_;
     bool visible_ = false;
 };

@@ -266,6 +266,31 @@ TEST_F(GlRendererTest, SlicedImagesKeepTheirBordersAndTiledOnesRepeat) {
         EXPECT_TRUE(Near(At(*picture, x, 154), red ? 255 : 0, 0, red ? 0 : 255)) << "x " << x;
 }
 
+// Pads with pictures of their own between plain panels and labels: the pieces that do not
+// overlap share their texture's call, and where a picture lies over a panel it stays on top.
+TEST_F(GlRendererTest, PicturesBetweenPanelsJoinTheirTexturesCallsButKeepTheirPlaceOverOthers) {
+    ui::Canvas* canvas = ui::Widgets::MakeCanvas();
+    auto red = render::Sprite::Create(Painted(4, 4, [](int, int) { return kRed; }), {0, 0, 4, 4});
+    for (int i = 0; i < 3; ++i) {
+        const float x = 10.0f + 100.0f * i;
+        Placed(ui::Widgets::MakeImage(canvas->transform(), "Pad"), x, 10, 80, 60)->color = {0, 0, 0, 1};
+        Placed(ui::Widgets::MakeImage(canvas->transform(), "Face", red), x + 20, 20, 40, 40);
+        Placed(ui::Widgets::MakeText(canvas->transform(), "Label", "GO"), x, 80, 80, 30);
+    }
+    // A panel drawn after a picture it covers, and another picture over that panel.
+    Placed(ui::Widgets::MakeImage(canvas->transform(), "Cover"), 40, 30, 20, 20)->color = {0, 1, 0, 1};
+    Placed(ui::Widgets::MakeImage(canvas->transform(), "Over", red), 45, 35, 10, 10);
+
+    const auto picture = Draw();
+    EXPECT_TRUE(Near(At(*picture, 15, 15), 0, 0, 0)) << "a pad";
+    EXPECT_TRUE(Near(At(*picture, 235, 40), 255, 0, 0)) << "the last pad's face over it";
+    EXPECT_TRUE(Near(At(*picture, 42, 32), 0, 255, 0)) << "the cover over the first face";
+    EXPECT_TRUE(Near(At(*picture, 50, 40), 255, 0, 0)) << "and the picture over the cover";
+    // In drawing order the textures change eight times; merged: the atlas, the faces, then the
+    // cover and the picture over it, which must follow what they lie on.
+    EXPECT_EQ(renderer->lastFrame().uiDrawCalls, 4);
+}
+
 // A radial gauge in a scroll view's mask: the half outside the mask does not draw.
 TEST_F(GlRendererTest, MasksClipRadialFills) {
     ui::Canvas* canvas = ui::Widgets::MakeCanvas();
