@@ -256,6 +256,7 @@ TEST_F(GarageSceneTest, NoPanelOfTheGarageHasPartsCoveringEachOtherOrStickingOut
          {"TopBar", "Garage/Classes", "Garage/MyCars", "Garage/Showroom", "Garage/Stats", "Garage/CarLists",
           "Garage/BackButton", "Garage/PlayButton", "Garage/UpgradesTab", "Garage/PaintTab", "Garage/SkinsTab",
           "Garage/RimsTab", "Garage/Upgrades", "BuyUI"}},
+        {"GarageCanvas/TopBar", {"FuelCaption", "Fuel", "CoinsCaption", "Coins"}},
         {"GarageCanvas/Garage/Upgrades", UpgradeRows()},
         {"GarageCanvas/PurchaseFailedUI", {"Message", "OK", "CoinsAd"}},
         {"GarageCanvas/FreeFuelUI", {"Message", "OK", "BuyFuel", "FreeCanAd"}},
