@@ -74,6 +74,16 @@ protected:
         body->SetVelocity(Vector3::zero());
         RunFrames(5);
     }
+    // Opens the scene at a saved mission and plays it up to its acceptance, as a player does.
+    const Mission* Accepted(int number) {
+        PrefsStore::SetInt(PrefKeys::CURRENT_MISSION_KEY, number);
+        if (!Open(false) || !engine.RunUntil([] { return Shown("NewMission"); }, 16.0)) return nullptr;
+        MissionsManager* manager = Manager();
+        Press("NewMission/Go");
+        DriveInto(manager->LastPoint.get(), 0.0f);
+        Press("MissionDetails/Accept");
+        return &manager->missions[static_cast<size_t>(number)];
+    }
     static int StoredMission() { return PrefsStore::GetInt(PrefKeys::CURRENT_MISSION_KEY, 0); }
     static int Coins() { return PrefsStore::GetInt(PrefKeys::MONEY_KEY, 0); }
 };
@@ -198,13 +208,9 @@ TEST_F(MissionsSceneTest, AWholeRaceIsPlayedThroughTheScenesOwnScreensAndTrigger
 }
 
 TEST_F(MissionsSceneTest, AMissionEnteredFromAheadStartsWithTheCarLinedUpOnItsStart) {
-    ASSERT_TRUE(Open(false));
-    MissionsManager* manager = Manager();
-    ASSERT_TRUE(engine.RunUntil([] { return Shown("NewMission"); }, 16.0));
-    Press("NewMission/Go");
-    DriveInto(manager->LastPoint.get(), 0.0f);
-    Press("MissionDetails/Accept");
-    const Mission& race = manager->missions[0];
+    const Mission* accepted = Accepted(0);
+    ASSERT_NE(accepted, nullptr);
+    const Mission& race = *accepted;
     // Coming the other way at speed, as a player following the arrow from the meeting point does.
     const engine::Transform* start = race.StartPoint->transform();
     physics::RigidBody* body = PlayerCar()->rigidbody();
@@ -221,14 +227,9 @@ TEST_F(MissionsSceneTest, AMissionEnteredFromAheadStartsWithTheCarLinedUpOnItsSt
 }
 
 TEST_F(MissionsSceneTest, InAChaseTheArrowLeadsToTheCarToBeRammed) {
-    PrefsStore::SetInt(PrefKeys::CURRENT_MISSION_KEY, 3);
-    ASSERT_TRUE(Open(false));
-    MissionsManager* manager = Manager();
-    ASSERT_TRUE(engine.RunUntil([] { return Shown("NewMission"); }, 16.0));
-    Press("NewMission/Go");
-    DriveInto(manager->LastPoint.get(), 0.0f);
-    Press("MissionDetails/Accept");
-    const Mission& chase = manager->missions[3];
+    const Mission* accepted = Accepted(3);
+    ASSERT_NE(accepted, nullptr);
+    const Mission& chase = *accepted;
     ASSERT_EQ(chase.MissionType, MissionsManager::MissionsTypes::ChaseAndDamage);
     DriveInto(chase.StartPoint.get(), 0.0f);
 

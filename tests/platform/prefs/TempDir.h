@@ -1,34 +1,18 @@
 #pragma once
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 #include <string>
+
+#include "support/ScratchDir.h"
 
 namespace prefs_test {
 
-// A fresh directory under the system's temp dir, removed with everything in it at the end.
-class TempDir {
+// A fresh directory of the test's own, removed with everything in it at the end.
+class TempDir : public test_support::ScratchDir {
 public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brimvale-prefs-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path File() const { return path_ / "prefs.sqlite3"; }
-
-private:
-    std::filesystem::path path_;
+    TempDir() : ScratchDir("brimvale-prefs") {}
+    std::filesystem::path File() const { return path() / "prefs.sqlite3"; }
 };
 
 inline std::string ReadBytes(const std::filesystem::path& file) {
