@@ -53,13 +53,16 @@ TopBar BuildTopBar(engine::Transform* canvas) {
     strip->color = {0.0f, 0.0f, 0.0f, 0.6f};
     UiLayout::Place(strip, {0.5f, 1.0f}, {0, -24}, {1280, 48});
     bar.strip = strip->transform();
+    // Each count beside the word for it: a bare "5" and "1,000" tell a new player nothing.
+    UiLayout::Label(strip->transform(), "FuelCaption", "FUEL CANS", {0.0f, 0.5f}, {770, 0}, {120, 32});
+    ui::Text* cans = ui::Widgets::MakeText(strip->transform(), "Fuel");
+    UiLayout::Place(cans, {0.0f, 0.5f}, {870, 0}, {80, 32});
+    UiLayout::Label(strip->transform(), "CoinsCaption", "COINS", {0.0f, 0.5f}, {1010, 0}, {100, 32});
     bar.coins = ui::Widgets::MakeText(strip->transform(), "Coins");
-    UiLayout::Place(bar.coins, {0.85f, 0.5f}, {0, 0}, {200, 32});
+    UiLayout::Place(bar.coins, {0.0f, 0.5f}, {1140, 0}, {160, 32});
     bar.money = strip->gameObject()->AddComponent<legacy::MoneyDisplay>();
     bar.money->moneyTexts.emplace_back(bar.coins);
 
-    ui::Text* cans = ui::Widgets::MakeText(strip->transform(), "Fuel");
-    UiLayout::Place(cans, {0.65f, 0.5f}, {0, 0}, {160, 32});
     bar.fuel = GameObject::Create("FuelManager", canvas)->AddComponent<FuelManager>();
     bar.fuel->FuelText = cans;
     return bar;

@@ -8,11 +8,13 @@
 #include "platform/ui/Utf8Text.h"
 #include "settings/AvatarBorder.h"
 #include "settings/RegistrationManager.h"
+#include "settings/ToggleButtonControl.h"
 #include "settings/ToggleButtonsGroup.h"
 #include "ui/UIScreenFader.h"
 
 void RgistrationUI::Start() {
     ShowError("");
+    ShowCloseButton();
     if (!RegistrationManager::IsUserRegistered() && RegistrationUI) RegistrationUI->FadeIn();
     ShowProfile(RegistrationManager::CurrentUserName());
     // The labels follow every later change of the profile; this screen's handler replaces any
@@ -43,8 +45,25 @@ void RgistrationUI::ChangeUsername() {
 }
 
 void RgistrationUI::ShowRegistrationUI() {
+    ShowCloseButton();
     if (RegistrationUI) RegistrationUI->FadeIn();
     if (nameInput) nameInput->SetText(RegistrationManager::CurrentUserName());
+}
+
+void RgistrationUI::CloseRegistrationUI() {
+    if (!RegistrationManager::IsUserRegistered()) return;
+    ShowError("");
+    if (RegistrationUI) RegistrationUI->FadeOut();
+    const int avatar = RegistrationManager::CurrentAvatar();
+    if (!AvatarGroup || avatar < 0 || static_cast<size_t>(avatar) >= AvatarGroup->toggleButtons.size()) return;
+    if (ToggleButtonControl* saved = AvatarGroup->toggleButtons[static_cast<size_t>(avatar)].get()) {
+        saved->ChangeStatus(true);
+        AvatarGroup->UpdateGroup(saved);
+    }
+}
+
+void RgistrationUI::ShowCloseButton() {
+    if (closeButton) closeButton->SetActive(RegistrationManager::IsUserRegistered());
 }
 
 bool RgistrationUI::Validate() {

@@ -30,6 +30,8 @@ public:
     engine::Ref<AvatarBorder> bordersObject;
     engine::Ref<UIScreenFader> RegistrationUI;
     engine::Ref<ToggleButtonsGroup> AvatarGroup;
+    // Lets a registered player leave the profile unchanged; a new player must register first.
+    engine::Ref<engine::GameObject> closeButton;
     engine::Event<> OnRegisteredFirstTime;
 
     static constexpr int kMinimumNameLength = 3;
@@ -40,6 +42,8 @@ public:
     void RegisterUser();
     void ChangeUsername();
     void ShowRegistrationUI();
+    // Leaves the profile as saved: the screen fades out and the saved avatar is chosen again.
+    void CloseRegistrationUI();
 
 private:
     bool Validate();
@@ -47,4 +51,5 @@ private:
     void ShowError(const std::string& message);
     void ShowProfile(std::string name);
     void ShowAvatarFrame(int avatar);
+    void ShowCloseButton();
 };

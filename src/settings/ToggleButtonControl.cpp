@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "settings/ToggleButtonsGroup.h"
 
 void ToggleButtonControl::Start() {
@@ -54,6 +55,7 @@ void ToggleButtonControl::OnClick() {
 void ToggleButtonControl::ChangeStatus(bool isActive) {
     CurrentStatus = isActive;
     PrefsStore::SetBool(prefsKey, isActive);
+    if (statusText) statusText->text = isActive ? "ON" : "OFF";
     if (!image) return;
     const engine::Color tint = isActive ? ActiveColor : DeactiveColor;
     if (!(image->color == tint)) image->color = tint;

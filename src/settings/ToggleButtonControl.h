@@ -13,6 +13,7 @@ class Sprite;
 namespace ui {
 class Button;
 class Image;
+class Text;
 }  // namespace ui
 class ToggleButtonsGroup;
 
@@ -33,6 +34,8 @@ public:
     engine::Event<> OnDeactive;
     engine::Ref<ui::Image> image;
     engine::Ref<ui::Button> button;
+    // When set, it reads "ON" or "OFF" with the switch, so the state is not told by colour alone.
+    engine::Ref<ui::Text> statusText;
     int myindex = 0;
     engine::Ref<ToggleButtonsGroup> buttonsGroup;
 

@@ -26,6 +26,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/input/InputSystem.h"
 #include "platform/prefs/TempDir.h"
@@ -50,6 +51,15 @@ protected:
     // real time, frame by frame, for the scene to arrive.
     bool WaitForScene(const std::string& name) { return RunFramesUntilScene(name); }
     MenuManager* Garage() const { return MenuManager::menuManager.get(); }
+    // No consent dialog, registration or first-day welcome over the garage.
+    static void ReturningPlayer() {
+        PrefsStore::SetBool(PrefKeys::PRIVACY_KEY, true);
+        PrefsStore::SetBool(PrefKeys::TERMSNCONDITIONS_KEY, true);
+        PrefsStore::SetString(PrefKeys::CURRENT_USER_NAME_KEY, "Tester");
+        const std::string today = engine::CalendarClock::Format(engine::CalendarClock::Now());
+        PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_KEY, today);
+        PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_DAILY_KEY, today);
+    }
     ui::Text* Label(const std::string& path) const {
         engine::GameObject* go = engine::GameObject::Find(path);
         return go ? go->GetComponent<ui::Text>() : nullptr;
@@ -127,13 +137,7 @@ TEST_F(GarageSceneTest, OpeningTheGarageShowsTheSelectedCarsStats) {
 }
 
 TEST_F(GarageSceneTest, EveryCarOfAListHasItsOwnPlaceAndAPressThereShowsThatCar) {
-    // A returning player: no consent dialog, registration or first-day welcome over the garage.
-    PrefsStore::SetBool(PrefKeys::PRIVACY_KEY, true);
-    PrefsStore::SetBool(PrefKeys::TERMSNCONDITIONS_KEY, true);
-    PrefsStore::SetString(PrefKeys::CURRENT_USER_NAME_KEY, "Tester");
-    const std::string today = engine::CalendarClock::Format(engine::CalendarClock::Now());
-    PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_KEY, today);
-    PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_DAILY_KEY, today);
+    ReturningPlayer();
     Open(false);
     engine::GameObject::Find("GarageCanvas/MainMenu/GarageButton")->GetComponent<ui::Button>()->Click();
     Garage()->ChangeClass(1);
@@ -222,6 +226,127 @@ TEST(GarageAutoplayRun, TheGameRunHeadlessShowsTheGarageSessionInItsLog) {
                              "Autoplay: fuel 4 left, loading the driving scene"})
         EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
     EXPECT_NE(Slurp(dir / "brimvale-drive.log").find("Autoplay: selected Tern"), std::string::npos);
+}
+
+// Each panel of the garage's screens with the parts laid out on it: every part lies inside its
+// panel, and no two cover each other.
+struct LaidOutPanel {
+    std::string panel;
+    std::vector<std::string> parts;
+};
+
+std::vector<std::string> UpgradeRows() {
+    std::vector<std::string> parts;
+    const char* names[] = {"ENGINE", "SPEED", "BRAKE", "NITRO", "FUEL TANK"};
+    for (int i = 0; i < 5; ++i)
+        for (const std::string& part : {std::string(names[i]) + "Label", "Upgrade" + std::to_string(i) + "Back",
+                                        "Level" + std::to_string(i), "Price" + std::to_string(i),
+                                        "Buy" + std::to_string(i)})
+            parts.push_back(part);
+    return parts;
+}
+
+TEST_F(GarageSceneTest, NoPanelOfTheGarageHasPartsCoveringEachOtherOrStickingOut) {
+    PrefsStore::SetInt("Resolution", 2);  // 1280 × 720, the game's own, which the layout is made for
+    Open(false);
+    ASSERT_EQ(engine::Screen::width(), 1280);
+    const std::string options = "MenuOverlayCanvas/OptionsScreen/Backdrop/Screen";
+    const LaidOutPanel panels[] = {
+        {"GarageCanvas",
+         {"TopBar", "Garage/Classes", "Garage/MyCars", "Garage/Showroom", "Garage/Stats", "Garage/CarLists",
+          "Garage/BackButton", "Garage/PlayButton", "Garage/UpgradesTab", "Garage/PaintTab", "Garage/SkinsTab",
+          "Garage/RimsTab", "Garage/Upgrades", "BuyUI"}},
+        {"GarageCanvas/TopBar", {"FuelCaption", "Fuel", "CoinsCaption", "Coins"}},
+        {"GarageCanvas/Garage/Upgrades", UpgradeRows()},
+        {"GarageCanvas/PurchaseFailedUI", {"Message", "OK", "CoinsAd"}},
+        {"GarageCanvas/FreeFuelUI", {"Message", "OK", "BuyFuel", "FreeCanAd"}},
+        {"GarageCanvas/BuyUI", {"Message", "Buy", "Close"}},
+        {"GarageCanvas/RimPurchaseWindow", {"Offer", "Buy", "Close"}},
+        {"GarageCanvas/VipPassPages", {"Page0", "Next", "Close"}},
+        {"StoreCanvas/StorePanel", {"Title", "Pack0", "Pack1", "Pack2", "Pack3", "RemoveAds", "VipPass", "Restore", "Close"}},
+        {options, {"Title", "GRAPHICSTab", "SOUNDTab", "Pages", "Close"}},
+        {options + "/Pages/GRAPHICS",
+         {"QUALITYLabel", "QUALITY", "RESOLUTIONLabel", "RESOLUTION", "TEXTURESLabel", "TEXTURES",
+          "ANTI-ALIASINGLabel", "ANTI-ALIASING", "VERTICAL SYNCLabel", "VERTICAL SYNC", "QualityNotification"}},
+        {options + "/Pages/SOUND",
+         {"VolumeLabel", "Volume", "MUSICLabel", "MUSIC", "SOUNDLabel", "SOUND", "AMBIENCELabel", "AMBIENCE"}},
+        {"MenuOverlayCanvas/RegistrationScreen/Backdrop/Screen", {"Title", "Name", "Error", "Avatars", "Confirm", "Close"}},
+        {"MenuOverlayCanvas/ConsentDialog/Panel", {"Title", "Text", "AcceptPrivacy", "AcceptTerms"}},
+    };
+    for (const LaidOutPanel& laidOut : panels) {
+        SCOPED_TRACE(laidOut.panel);
+        // From the canvas down, so that a hidden panel is found too.
+        const size_t slash = laidOut.panel.find('/');
+        engine::GameObject* canvas = engine::GameObject::Find(laidOut.panel.substr(0, slash));
+        ASSERT_NE(canvas, nullptr);
+        engine::Transform* found =
+            slash == std::string::npos ? canvas->transform() : canvas->transform()->Find(laidOut.panel.substr(slash + 1));
+        ASSERT_NE(found, nullptr);
+        engine::GameObject* panel = found->gameObject();
+        const render::Rect outline = panel->GetComponent<ui::RectTransform>()->screenRect();
+        std::vector<std::pair<std::string, render::Rect>> placed;
+        for (const std::string& path : laidOut.parts) {
+            engine::Transform* part = panel->transform()->Find(path);
+            ASSERT_NE(part, nullptr) << path;
+            const render::Rect r = part->gameObject()->GetComponent<ui::RectTransform>()->screenRect();
+            EXPECT_TRUE(r.xMin() >= outline.xMin() && r.xMax() <= outline.xMax() && r.yMin() >= outline.yMin() &&
+                        r.yMax() <= outline.yMax())
+                << path << " sticks out of its panel";
+            placed.emplace_back(path, r);
+        }
+        for (size_t i = 0; i < placed.size(); ++i)
+            for (size_t j = i + 1; j < placed.size(); ++j) {
+                const render::Rect& a = placed[i].second;
+                const render::Rect& b = placed[j].second;
+                const bool apart =
+                    a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
+                EXPECT_TRUE(apart) << placed[i].first << " and " << placed[j].first << " cover each other";
+            }
+    }
+}
+
+TEST_F(GarageSceneTest, ACarForSaleShowsItsPriceOnItsCardAndAnOwnedCarNone) {
+    Open(false);
+    MenuManager* garage = Garage();
+    ASSERT_NE(garage, nullptr);
+    ASSERT_GE(garage->CarsUI.size(), 2u);
+    // The price is on the card's lock, which shows while the car is for sale.
+    auto shownPrice = [](CarUiButton* card) {
+        engine::Transform* lock = card->transform()->Find("Lock");
+        engine::Transform* text = lock ? lock->Find("Price") : nullptr;
+        if (!text) return std::string("(no price label)");
+        return lock->gameObject()->activeSelf() ? text->gameObject()->GetComponent<ui::Text>()->text : std::string();
+    };
+    EXPECT_EQ(shownPrice(garage->CarsUI[0].get()), "") << "the starter car is the player's";
+    EXPECT_EQ(shownPrice(garage->CarsUI[1].get()), std::to_string(garage->Cars[1]->CarPrice));
+}
+
+TEST_F(GarageSceneTest, WhileANoticeIsUpAPressOnTheGarageUnderItDoesNotReachIt) {
+    ReturningPlayer();
+    Open(false);
+    MenuManager* garage = Garage();
+    ASSERT_NE(garage, nullptr);
+    engine::GameObject::Find("GarageCanvas/MainMenu/GarageButton")->GetComponent<ui::Button>()->Click();
+    RunFrames(2);
+    ui::Button* classB = garage->ClassesButtons[1]->GetComponent<ui::Button>();
+    int pressed = 0;
+    classB->onClick.AddListener([&pressed] { ++pressed; });
+    const engine::Vector2 at = classB->GetComponent<ui::RectTransform>()->screenRect().center();
+    input::SimulatedInput& mouse = input::InputSystem::Get().simulated();
+    auto click = [&] {
+        mouse.MovePointer(at);
+        mouse.PressMouseButton(0);
+        RunFrames(1);
+        mouse.ReleaseMouseButton(0);
+        RunFrames(1);
+    };
+    garage->PurchaseFailedUI->SetActive(true);
+    click();
+    EXPECT_EQ(pressed, 0) << "the notice's cover takes the press";
+    garage->PurchaseFailedUI->transform()->Find("OK")->gameObject()->GetComponent<ui::Button>()->Click();
+    EXPECT_FALSE(garage->PurchaseFailedUI->activeSelf());
+    click();
+    EXPECT_EQ(pressed, 1) << "once the notice is closed, its cover goes with it";
 }
 
 }  // namespace

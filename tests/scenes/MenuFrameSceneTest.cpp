@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
+#include "core/PrefKeysManager.h"
+#include "platform/engine/CalendarClock.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Application.h"
@@ -10,6 +14,8 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/input/InputSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
@@ -47,17 +53,17 @@ TEST_F(MenuFrameSceneTest, ANewPlayerMeetsConsentThenRegistrationAndTheMenuMusic
     GameObject* dialog = GameObject::Find("MenuOverlayCanvas/ConsentDialog");
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->activeSelf());
-    ButtonAt("MenuOverlayCanvas/ConsentDialog/AcceptPrivacy")->Click();
+    ButtonAt("MenuOverlayCanvas/ConsentDialog/Panel/AcceptPrivacy")->Click();
     EXPECT_TRUE(dialog->activeSelf());
-    ButtonAt("MenuOverlayCanvas/ConsentDialog/AcceptTerms")->Click();
+    ButtonAt("MenuOverlayCanvas/ConsentDialog/Panel/AcceptTerms")->Click();
     EXPECT_FALSE(dialog->activeSelf());
 
     RunFor(3.0);  // the registration screen fades in for a new player
-    GameObject* name = GameObject::Find("MenuOverlayCanvas/RegistrationScreen/Screen/Name");
+    GameObject* name = GameObject::Find("MenuOverlayCanvas/RegistrationScreen/Backdrop/Screen/Name");
     ASSERT_NE(name, nullptr);
     EXPECT_TRUE(name->activeInHierarchy());
     name->GetComponent<ui::InputField>()->SetText("Robin");
-    ButtonAt("MenuOverlayCanvas/RegistrationScreen/Screen/Confirm")->Click();
+    ButtonAt("MenuOverlayCanvas/RegistrationScreen/Backdrop/Screen/Confirm")->Click();
     EXPECT_EQ(RegistrationManager::CurrentUserName(), "Robin");
     EXPECT_EQ(GameObject::Find("GarageCanvas/MainMenu/ProfileName")->GetComponent<ui::Text>()->text, "Robin");
 
@@ -67,15 +73,99 @@ TEST_F(MenuFrameSceneTest, ANewPlayerMeetsConsentThenRegistrationAndTheMenuMusic
     EXPECT_TRUE(music->isPlaying());
 }
 
+TEST_F(MenuFrameSceneTest, ARegisteredPlayerLeavesTheProfileUnchangedByCloseOrEscapeANewPlayerCannot) {
+    input::SimulatedInput& keys = input::InputSystem::Get().simulated();
+    auto escape = [&] {
+        keys.PressKey(input::KeyCode::Escape);
+        RunFrames(1);
+        keys.ReleaseKey(input::KeyCode::Escape);
+        RunFor(3.0);  // long enough for a fade
+    };
+    PrefsStore::SetBool(PrefKeys::PRIVACY_KEY, true);
+    PrefsStore::SetBool(PrefKeys::TERMSNCONDITIONS_KEY, true);
+    Open(scenes::GameScenes::kGarage);
+    RunFor(3.0);
+    GameObject* name = GameObject::Find("MenuOverlayCanvas/RegistrationScreen/Backdrop/Screen/Name");
+    ASSERT_NE(name, nullptr);
+    engine::Transform* closeAt = name->transform()->parent()->Find("Close");
+    ASSERT_NE(closeAt, nullptr);
+    GameObject* close = closeAt->gameObject();
+    ASSERT_TRUE(name->activeInHierarchy()) << "a new player is asked for a name";
+    EXPECT_FALSE(close->activeSelf()) << "and cannot leave without one";
+    escape();
+    EXPECT_TRUE(name->activeInHierarchy());
+
+    name->GetComponent<ui::InputField>()->SetText("Robin");
+    ButtonAt("MenuOverlayCanvas/RegistrationScreen/Backdrop/Screen/Confirm")->Click();
+    RunFor(3.0);
+    EXPECT_FALSE(name->activeInHierarchy());
+
+    struct Way {
+        const char* what;
+        std::function<void()> leave;
+    };
+    const Way ways[] = {{"CLOSE", [&] {
+                             close->GetComponent<ui::Button>()->Click();
+                             RunFor(3.0);
+                         }},
+                        {"Escape", escape}};
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        ButtonAt("GarageCanvas/MainMenu/ProfileButton")->Click();
+        RunFor(3.0);
+        ASSERT_TRUE(name->activeInHierarchy());
+        EXPECT_TRUE(close->activeInHierarchy());
+        name->GetComponent<ui::InputField>()->SetText("Someone Else");
+        ButtonAt("MenuOverlayCanvas/RegistrationScreen/Backdrop/Screen/Avatars/Avatar3")->Click();
+        way.leave();
+        EXPECT_FALSE(name->activeInHierarchy());
+        EXPECT_EQ(RegistrationManager::CurrentUserName(), "Robin");
+        EXPECT_EQ(RegistrationManager::CurrentAvatar(), 0);
+        EXPECT_EQ(GameObject::Find("GarageCanvas/MainMenu/ProfileName")->GetComponent<ui::Text>()->text, "Robin");
+    }
+}
+
+TEST_F(MenuFrameSceneTest, WhileAFrameScreenIsUpAPressWhereTheMenuHasAButtonDoesNotReachIt) {
+    PrefsStore::SetBool(PrefKeys::PRIVACY_KEY, true);
+    PrefsStore::SetBool(PrefKeys::TERMSNCONDITIONS_KEY, true);
+    RegistrationManager::RegisterUser("Robin", 0);
+    // Not the first day, so no welcome panel over the menu.
+    const std::string today = engine::CalendarClock::Format(engine::CalendarClock::Now());
+    PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_KEY, today);
+    PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_DAILY_KEY, today);
+    Open(scenes::GameScenes::kGarage);
+    ButtonAt("MenuOverlayCanvas/SettingsButton")->Click();
+    RunFor(3.0);
+    int profileOpened = 0;
+    ui::Button* profile = ButtonAt("GarageCanvas/MainMenu/ProfileButton");
+    ASSERT_NE(profile, nullptr);
+    profile->onClick.AddListener([&profileOpened] { ++profileOpened; });
+    const engine::Vector2 at = profile->GetComponent<ui::RectTransform>()->screenRect().center();
+    input::SimulatedInput& mouse = input::InputSystem::Get().simulated();
+    auto click = [&] {
+        mouse.MovePointer(at);
+        mouse.PressMouseButton(0);
+        RunFrames(1);
+        mouse.ReleaseMouseButton(0);
+        RunFrames(1);
+    };
+    click();
+    EXPECT_EQ(profileOpened, 0) << "the settings screen's backdrop takes the press";
+    ButtonAt("MenuOverlayCanvas/OptionsScreen/Backdrop/Screen/Close")->Click();
+    RunFor(3.0);
+    click();
+    EXPECT_EQ(profileOpened, 1) << "with the screen gone the same press opens the profile";
+}
+
 TEST_F(MenuFrameSceneTest, TheSettingsScreenStoresAndAppliesAChoiceAndASavedMusicOffKeepsTheMusicOff) {
     PrefsStore::SetBool("btnmusictoggle", false);
     Open(scenes::GameScenes::kGarage);
     ButtonAt("MenuOverlayCanvas/SettingsButton")->Click();
     RunFor(3.0);
-    GameObject* quality = GameObject::Find("MenuOverlayCanvas/OptionsScreen/Screen/Pages/GRAPHICS/QUALITY");
+    GameObject* quality = GameObject::Find("MenuOverlayCanvas/OptionsScreen/Backdrop/Screen/Pages/GRAPHICS/QUALITY");
     ASSERT_NE(quality, nullptr);
     EXPECT_TRUE(quality->activeInHierarchy());
-    engine::Transform* sound = GameObject::Find("MenuOverlayCanvas/OptionsScreen/Screen/Pages")->transform()->Find("SOUND");
+    engine::Transform* sound = GameObject::Find("MenuOverlayCanvas/OptionsScreen/Backdrop/Screen/Pages")->transform()->Find("SOUND");
     ASSERT_NE(sound, nullptr);
     EXPECT_FALSE(sound->gameObject()->activeSelf());
     quality->GetComponent<ui::Dropdown>()->SetValue(2);

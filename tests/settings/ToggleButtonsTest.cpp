@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "settings/ButtonTapSound.h"
 #include "settings/MusicPlayer.h"
 #include "settings/ToggleButtonControl.h"
@@ -50,6 +51,20 @@ TEST_F(ToggleButtonsTest, ASwitchThatIsOnTurnsOffOnAClickAfterItsEventAndStoresI
     EXPECT_FALSE(music->CurrentStatus);
     EXPECT_EQ(Tint(music), Color::red());
     EXPECT_EQ(PrefsStore::GetString("btn_music"), "false");
+}
+
+TEST_F(ToggleButtonsTest, ASwitchsWordSaysItsSavedStateFromTheStartAndFollowsEachFlip) {
+    PrefsStore::SetBool("btn_sound", false);
+    ToggleButtonControl* sound = MakeToggle("sound");
+    sound->SaveStatus = true;
+    sound->statusText = Make("Word", sound->transform())->AddComponent<ui::Text>();
+    sound->statusText->text = "ON / OFF";
+    RunFrames(1);
+    EXPECT_EQ(sound->statusText->text, "OFF");
+    Click(sound);
+    EXPECT_EQ(sound->statusText->text, "ON");
+    Click(sound);
+    EXPECT_EQ(sound->statusText->text, "OFF");
 }
 
 TEST_F(ToggleButtonsTest, TheSavedStatusIsTakenOnlyWhenAskedButWrittenOnEveryChange) {

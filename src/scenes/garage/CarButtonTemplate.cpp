@@ -18,13 +18,11 @@ engine::GameObject* BuildCarButton(engine::Transform* parent) {
 
     auto* carButton = root->AddComponent<CarUiButton>();
     carButton->iconImage = Widgets::MakeImage(root->transform(), "Icon");
-    UiLayout::Place(carButton->iconImage.get(), {0.5f, 0.6f}, {0, 0}, {160, 70});
+    UiLayout::Place(carButton->iconImage.get(), {0.5f, 0.55f}, {0, 0}, {160, 64});
     carButton->NameText = Widgets::MakeText(root->transform(), "Name");
     UiLayout::Place(carButton->NameText.get(), {0.5f, 0.15f}, {0, 0}, {170, 24});
-    carButton->priceText = Widgets::MakeText(root->transform(), "Price");
-    UiLayout::Place(carButton->priceText.get(), {0.8f, 0.9f}, {0, 0}, {80, 20});
     // The button is a light card: its writing is dark.
-    carButton->NameText->color = carButton->priceText->color = {0.12f, 0.12f, 0.14f, 1.0f};
+    carButton->NameText->color = {0.12f, 0.12f, 0.14f, 1.0f};
 
     ui::Image* lock = Widgets::MakeImage(root->transform(), "Lock");
     lock->color = {0.0f, 0.0f, 0.0f, 0.55f};
@@ -32,6 +30,9 @@ engine::GameObject* BuildCarButton(engine::Transform* parent) {
     UiLayout::Fill(lock);
     UiLayout::Fill(Widgets::MakeText(lock->transform(), "Text", "LOCKED"));
     carButton->LockObject = lock->gameObject();
+    // On the lock, above the picture: a car for sale shows its price, an owned one none at all.
+    carButton->priceText = Widgets::MakeText(lock->transform(), "Price");
+    UiLayout::Place(carButton->priceText.get(), {0.8f, 0.9f}, {0, 0}, {80, 20});
 
     press->onClick.AddListener(carButton, &CarUiButton::SetCar);
     return root;

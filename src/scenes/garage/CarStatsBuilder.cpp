@@ -66,15 +66,16 @@ void BuildUpgradeShop(Transform* screen, CarGarage& stats, UpgradeShop& shop, Ga
                                                              &stats.NosBar2, &stats.FuelBar2};
     for (int i = 0; i < UpgradeShop::kUpgradeCount; ++i) {
         const float y = -42.0f - 54.0f * i;
+        // Name, bar, level, price and the button side by side across the page's 420 pixels.
         UiLayout::Place(Widgets::MakeText(root, std::string(kStatNames[i]) + "Label", kStatNames[i]), {0.0f, 1.0f},
-                        {55, y}, {100, 24});
-        *bars[i] = Bar(root, std::string("Upgrade") + std::to_string(i), {0.0f, 1.0f}, {170, y}, 110);
+                        {52, y}, {90, 24});
+        *bars[i] = Bar(root, std::string("Upgrade") + std::to_string(i), {0.0f, 1.0f}, {150, y}, 96);
         shop.levelTexts[i] = Widgets::MakeText(root, std::string("Level") + std::to_string(i));
-        UiLayout::Place(shop.levelTexts[i].get(), {0.0f, 1.0f}, {255, y}, {50, 24});
+        UiLayout::Place(shop.levelTexts[i].get(), {0.0f, 1.0f}, {225, y}, {48, 24});
         shop.priceTexts[i] = Widgets::MakeText(root, std::string("Price") + std::to_string(i));
-        UiLayout::Place(shop.priceTexts[i].get(), {0.0f, 1.0f}, {305, y}, {50, 24});
+        UiLayout::Place(shop.priceTexts[i].get(), {0.0f, 1.0f}, {276, y}, {48, 24});
         Widgets::LabeledButton buy = Widgets::MakeButton(root, std::string("Buy") + std::to_string(i), "UPGRADE");
-        UiLayout::Place(buy.button, {0.0f, 1.0f}, {370, y}, {84, 36});
+        UiLayout::Place(buy.button, {0.0f, 1.0f}, {360, y}, {108, 36});
         Ref<UpgradeShop> shopRef = &shop;
         buy.button->onClick.AddListener([shopRef, i] {
             if (shopRef) shopRef->BuyUpgrade(i);

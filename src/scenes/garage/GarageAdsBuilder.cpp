@@ -1,5 +1,8 @@
 #include "scenes/garage/GarageAdsBuilder.h"
 
+#include <initializer_list>
+#include <vector>
+
 #include "ads/GetRewards.h"
 #include "ads/RectManager.h"
 #include "core/PrefKeys.h"
@@ -8,6 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/legacy/MoneyDisplay.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/ads/AdsContent.h"
 #include "scenes/ads/AdsManagerBuilder.h"
 #include "scenes/ads/RewardButtonBuilder.h"
@@ -31,6 +35,25 @@ void AddRectBanners(const AdsContent& content, GameObject* coins, GameObject* fu
     }
 }
 
+// The notice's buttons side by side in its bottom row, centred, each as wide as it was made.
+void LineUpButtons(GameObject* notice, std::initializer_list<const char*> names) {
+    if (!notice) return;
+    constexpr float kGap = 12.0f;
+    std::vector<ui::RectTransform*> row;
+    float width = -kGap;
+    for (const char* name : names)
+        if (engine::Transform* found = notice->transform()->Find(name))
+            if (auto* rect = found->gameObject()->GetComponent<ui::RectTransform>()) {
+                row.push_back(rect);
+                width += rect->sizeDelta.x + kGap;
+            }
+    float left = -width / 2.0f;
+    for (ui::RectTransform* rect : row) {
+        rect->anchoredPosition = {left + rect->sizeDelta.x / 2.0f, rect->anchoredPosition.y};
+        left += rect->sizeDelta.x + kGap;
+    }
+}
+
 }  // namespace
 
 void GarageAdsBuilder::Build(const Parts& parts, GarageControls& controls, bool autoplay) {
@@ -42,8 +65,8 @@ void GarageAdsBuilder::Build(const Parts& parts, GarageControls& controls, bool 
 
     if (freeFuel) {
         GetRewards* can = RewardButtonBuilder::Build(
-            freeFuel->transform(), {.name = "FreeCanAd", .label = "FREE CAN: AD", .anchor = {0.85f, 0.45f},
-                                    .size = {110, 40}, .reward = {CustomReward::Rewards::Cans, 1},
+            freeFuel->transform(), {.name = "FreeCanAd", .label = "FREE CAN: AD", .anchor = {0.5f, 0.25f},
+                                    .size = {160, 48}, .reward = {CustomReward::Rewards::Cans, 1},
                                     .key = PrefKeys::FUEL_KEY, .logAs = autoplay ? "the garage's free-can ad button" : ""});
         const Ref<FuelManager> fuel = parts.fuel;
         const Ref<GameObject> panel = freeFuel;
@@ -56,7 +79,7 @@ void GarageAdsBuilder::Build(const Parts& parts, GarageControls& controls, bool 
     if (noCoins) {
         GetRewards* coins = RewardButtonBuilder::Build(
             noCoins->transform(),
-            {.name = "CoinsAd", .label = "+100 COINS: AD", .anchor = {0.5f, 0.45f}, .size = {200, 40},
+            {.name = "CoinsAd", .label = "+100 COINS: AD", .anchor = {0.5f, 0.25f}, .size = {200, 48},
              .reward = {CustomReward::Rewards::Coins, static_cast<double>(kCoinsReward)}, .key = PrefKeys::MONEY_KEY,
              .logAs = autoplay ? "the garage's coins ad button" : ""});
         const Ref<legacy::MoneyDisplay> money = parts.money;
@@ -67,6 +90,8 @@ void GarageAdsBuilder::Build(const Parts& parts, GarageControls& controls, bool 
         });
         controls.coinsAd = coins->GetComponent<ui::Button>();
     }
+    LineUpButtons(freeFuel, {"BuyFuel", "FreeCanAd", "OK"});
+    LineUpButtons(noCoins, {"CoinsAd", "OK"});
     AddRectBanners(content, noCoins, freeFuel);
 }
 

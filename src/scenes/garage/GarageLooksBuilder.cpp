@@ -73,8 +73,8 @@ void BuildSkins(Transform* canvas, Transform* screen, GarageExtrasControls& cont
     buy->onClick.AddListener(menu, &SkinsMenu::BuySkin);
     buy->gameObject()->SetActive(false);
     menu->BuyButton = buy->gameObject();
-    menu->GetFreeMoney = UiLayout::Notice(canvas, "SkinNotEnoughCoins", "NOT ENOUGH COINS FOR THIS SKIN",
-                                          controls.skinsNotEnoughCoinsOk);
+    menu->GetFreeMoney = UiLayout::Modal(UiLayout::Notice(canvas, "SkinNotEnoughCoins", "NOT ENOUGH COINS FOR THIS SKIN",
+                                                          controls.skinsNotEnoughCoinsOk));
     controls.skins = menu;
     controls.buySkin = buy;
     controls.skinsNotEnoughCoins = menu->GetFreeMoney;
@@ -82,7 +82,7 @@ void BuildSkins(Transform* canvas, Transform* screen, GarageExtrasControls& cont
 }
 
 void BuildPurchaseWindow(Transform* canvas, legacy::ItemShop& shop, GarageExtrasControls& controls) {
-    GameObject* window = UiLayout::Panel(canvas, "RimPurchaseWindow", {0.5f, 0.5f}, {0, 0}, {420, 180}, false);
+    GameObject* window = UiLayout::Modal(UiLayout::Dialog(canvas, "RimPurchaseWindow", {420, 180}));
     shop.purchaseText = UiLayout::Label(window->transform(), "Offer", "", {0.5f, 0.72f}, {0, 0}, {380, 36});
     ui::Button* buy = UiLayout::Button(window->transform(), "Buy", "BUY", {0.5f, 0.3f}, {-90, 0}, {160, 48});
     buy->onClick.AddListener(&shop, &legacy::ItemShop::BuyItem);
@@ -95,8 +95,8 @@ void BuildPurchaseWindow(Transform* canvas, legacy::ItemShop& shop, GarageExtras
     shop.purchaseWindow = window;
     controls.buyRim = buy;
     controls.closeRimWindow = close;
-    controls.rimsNotEnoughCoins =
-        UiLayout::Notice(canvas, "RimNotEnoughCoins", "NOT ENOUGH COINS FOR THIS RIM", controls.rimsNotEnoughCoinsOk);
+    controls.rimsNotEnoughCoins = UiLayout::Modal(
+        UiLayout::Notice(canvas, "RimNotEnoughCoins", "NOT ENOUGH COINS FOR THIS RIM", controls.rimsNotEnoughCoinsOk));
     Ref<GameObject> notice = controls.rimsNotEnoughCoins;
     shop.onNotEnoughMoney.AddListener([notice] {
         if (notice) notice->SetActive(true);

@@ -4,6 +4,7 @@
 
 #include "garage/MenuDrivenUI.h"
 #include "garage/MenuManager.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/content/PaintPalette.h"
 #include "scenes/garage/CarButtonTemplate.h"
@@ -64,7 +65,8 @@ void BuildMainMenu(MenuManager& menu, GarageControls& controls, GameObject* main
 }
 
 void BuildClassButtons(Transform* screen, MenuManager& menu, GarageControls& controls) {
-    GameObject* bar = Panel(screen, "Classes", {0.5f, 0.9f}, {0, 0}, {1000, 60});
+    // As tall as the top bar leaves room for: it ends where the bar does.
+    GameObject* bar = Panel(screen, "Classes", {0.5f, 0.9f}, {0, 0}, {1000, 48});
     for (int i = 0; i < CarObject::kClassCount; ++i) {
         const auto carClass = static_cast<CarObject::CarClasses>(i);
         ui::Button* b = Button(bar->transform(), std::string(CarObject::ClassName(carClass)),
@@ -134,8 +136,8 @@ void BuildPaint(Transform* screen, MenuManager& menu, GarageControls& controls) 
 }
 
 void BuildPurchasePanels(Transform* canvas, MenuManager& menu, GarageControls& controls) {
-    // Above the car on show, which the player is looking at.
-    GameObject* buy = Panel(canvas, "BuyUI", {0.5f, 0.73f}, {0, 0}, {400, 150}, false);
+    // Above the car on show, which the player is looking at, clear of the workshop on its right.
+    GameObject* buy = Panel(canvas, "BuyUI", {0.5f, 0.73f}, {0, 0}, {380, 150}, false);
     Label(buy->transform(), "Message", "THIS CAR IS FOR SALE", {0.5f, 0.75f}, {0, 0});
     ui::Button* buyButton = Button(buy->transform(), "Buy", "BUY", {0.5f, 0.3f}, {-90, 0});
     buyButton->onClick.AddListener(&menu, &MenuManager::BuySelected);
@@ -148,16 +150,23 @@ void BuildPurchasePanels(Transform* canvas, MenuManager& menu, GarageControls& c
     controls.buy = buyButton;
     controls.closeBuy = close;
 
-    GameObject* success = UiLayout::Notice(canvas, "PurchaseSuccessUI", "CAR PURCHASED", controls.purchaseSuccessOk);
+    // The notices hold the garage until the player has read them.
+    GameObject* success =
+        UiLayout::Modal(UiLayout::Notice(canvas, "PurchaseSuccessUI", "CAR PURCHASED", controls.purchaseSuccessOk));
     // The car is owned now: its buy panel goes with the message.
     controls.purchaseSuccessOk->onClick.AddListener([buyPanel] {
         if (buyPanel) buyPanel->SetActive(false);
     });
     menu.PurchaseSuccessUI = success;
-    menu.PurchaseFailedUI = UiLayout::Notice(canvas, "PurchaseFailedUI", "NOT ENOUGH COINS", controls.purchaseFailedOk);
+    menu.PurchaseFailedUI =
+        UiLayout::Modal(UiLayout::Notice(canvas, "PurchaseFailedUI", "NOT ENOUGH COINS", controls.purchaseFailedOk));
 
-    GameObject* fuel = UiLayout::Notice(canvas, "FreeFuelUI", "OUT OF FUEL: BUY A CAN FOR 100 COINS", controls.closeFreeFuel);
-    ui::Button* buyFuel = Button(fuel->transform(), "BuyFuel", "BUY FUEL", {0.5f, 0.45f}, {0, 0});
+    GameObject* fuel = UiLayout::Modal(
+        UiLayout::Notice(canvas, "FreeFuelUI", "OUT OF FUEL: BUY A CAN FOR 100 COINS", controls.closeFreeFuel));
+    // Wider than a notice: BUY FUEL, the free-can ad and OK share its bottom row.
+    fuel->GetComponent<ui::RectTransform>()->sizeDelta = {480, 200};
+    controls.closeFreeFuel->GetComponent<ui::RectTransform>()->sizeDelta = {110, 48};
+    ui::Button* buyFuel = Button(fuel->transform(), "BuyFuel", "BUY FUEL", {0.5f, 0.25f}, {0, 0}, {120, 48});
     controls.buyFuel = buyFuel;  // wired to the fuel stock by the scene
     menu.FreeFuelUI = fuel;
 }
@@ -176,10 +185,11 @@ GarageMenuBuilder::Screens GarageMenuBuilder::Build(Transform* canvas, MenuManag
     BuildLists(garage, menu, controls);
     controls.workshop = WorkshopPages::Build(garage);
     BuildPaint(garage, menu, controls);
-    ui::Button* play = Button(garage, "PlayButton", "PLAY", {0.9f, 0.08f}, {0, 0});
+    // Under the car lists, along the bottom edge.
+    ui::Button* play = Button(garage, "PlayButton", "PLAY", {0.9f, 0.0f}, {0, 30}, {160, 44});
     play->onClick.AddListener(&menu, &MenuManager::PlayMissions);
     controls.play = play;
-    ui::Button* back = UiLayout::EscapePresses(Button(garage, "BackButton", "BACK", {0.1f, 0.08f}, {0, 0}),
+    ui::Button* back = UiLayout::EscapePresses(Button(garage, "BackButton", "BACK", {0.1f, 0.0f}, {0, 30}, {160, 44}),
                                                ui::EscapeButton::Role::LeaveScreen);
     Ref<GameObject> menuScreen = screens.mainMenu, garageScreen = screens.garage;
     back->onClick.AddListener([menuScreen, garageScreen] {

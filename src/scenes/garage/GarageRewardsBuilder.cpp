@@ -16,7 +16,7 @@ using engine::Ref;
 using engine::Transform;
 
 GameObject* RewardPanel(Transform* canvas, const std::string& name, const std::string& title) {
-    GameObject* panel = UiLayout::Dialog(canvas, name, {480, 300});
+    GameObject* panel = UiLayout::Modal(UiLayout::Dialog(canvas, name, {480, 300}));
     UiLayout::Label(panel->transform(), "Title", title, {0.5f, 0.85f}, {0, 0}, {440, 40});
     return panel;
 }

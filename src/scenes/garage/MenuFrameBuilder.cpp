@@ -45,9 +45,11 @@ using engine::Vector2;
 using ui::Widgets;
 
 // Opaque: these screens lie over the garage's own panels.
-constexpr Color kPanel{0.05f, 0.06f, 0.08f, 1.0f};
+constexpr Color kPanel{0.11f, 0.12f, 0.16f, 1.0f};  // lighter than the dimmed menu round it
 constexpr Color kOn{0.20f, 0.70f, 0.30f, 1.0f};
 constexpr Color kOff{0.45f, 0.45f, 0.48f, 1.0f};
+// Dims the menu behind an open screen and takes the presses meant for it.
+constexpr Color kBackdrop{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr Color kAvatarColors[MenuFrameBuilder::kAvatarCount] = {
     {0.85f, 0.25f, 0.20f}, {0.20f, 0.45f, 0.85f}, {0.95f, 0.75f, 0.15f}, {0.30f, 0.70f, 0.35f}};
 const std::vector<std::pair<int, int>> kResolutions = {{640, 360}, {960, 540}, {1280, 720}, {1600, 900}, {1920, 1080}};
@@ -66,14 +68,25 @@ ui::Text* Label(Transform* parent, const std::string& name, const std::string& t
     return label;
 }
 
-// A screen that fades: the fader on a holder that covers the canvas, the screen its first child.
+// Covers the whole screen, so that while a frame screen is up nothing of the menu under it can
+// be pressed (no PROFILE over SETTINGS) and its writing does not stick out round the panel.
+GameObject* Backdrop(Transform* parent, const std::string& name) {
+    ui::Image* backdrop = Widgets::MakeImage(parent, name);
+    backdrop->color = kBackdrop;
+    UiLayout::Fill(backdrop);
+    return backdrop->gameObject();
+}
+
+// A screen that fades: the fader on a holder that covers the canvas, its first child the backdrop
+// that fades with the screen on it.
 UIScreenFader* FadingScreen(Transform* canvas, const std::string& name, Vector2 size, GameObject*& screen) {
     engine::GameObject* holder = Widgets::MakeRect(canvas, name)->gameObject();
     UiLayout::Fill(holder->GetComponent<ui::RectTransform>());
-    screen = Panel(holder->transform(), "Screen", size);
+    GameObject* backdrop = Backdrop(holder->transform(), "Backdrop");
+    screen = Panel(backdrop->transform(), "Screen", size);
     auto* fader = holder->AddComponent<UIScreenFader>();
     fader->disableAndEnableAfterFade = true;
-    screen->SetActive(false);
+    backdrop->SetActive(false);
     return fader;
 }
 
@@ -86,6 +99,16 @@ std::shared_ptr<render::Sprite> AvatarSprite(int index) {
         const float r = std::sqrt(dx * dx + dy * dy) / (kSide / 2.0f);
         if (r > 1.0f) return Color{0, 0, 0, 0};
         return r > 0.85f ? Color::white() : fill;
+    });
+}
+
+// The frame round the chosen avatar: a ring, as the pictures are discs.
+std::shared_ptr<render::Sprite> RingSprite() {
+    constexpr int kSide = 64;
+    return PaintedSprite::Make("Avatar frame", kSide, kSide, [](int x, int y) {
+        const float dx = x - kSide / 2.0f + 0.5f, dy = y - kSide / 2.0f + 0.5f;
+        const float r = std::sqrt(dx * dx + dy * dy) / (kSide / 2.0f);
+        return r > 0.86f && r <= 1.0f ? Color::white() : Color{0, 0, 0, 0};
     });
 }
 
@@ -154,7 +177,7 @@ void GraphicsTab(Transform* tab, Settings* settings, MenuFrameControls& controls
     settings->resolutionDrop->onValueChanged.AddListener([settings](int) { settings->SetResolution(); });
     settings->textureSampler->onValueChanged.AddListener([settings](int) { settings->SetTextureSampler(); });
     ExtraGraphics(tab, settings);
-    ui::Text* notice = Label(tab, "QualityNotification", "Some changes show fully after a restart", {0.5f, 0.06f},
+    ui::Text* notice = Label(tab, "QualityNotification", "Some changes show fully after a restart", {0.5f, 0.07f},
                              {0, 0}, {500, 28});
     notice->gameObject()->SetActive(false);
     settings->QualityNotification = notice->gameObject();
@@ -167,6 +190,7 @@ ToggleButtonControl* Switch(Transform* parent, const std::string& name, const st
     UiLayout::Place(made.button, {0.68f, y}, {0, 0}, {160, 40});
     made.button->gameObject()->SetActive(false);
     auto* toggle = made.button->gameObject()->AddComponent<ToggleButtonControl>();
+    toggle->statusText = made.label;
     toggle->ActiveColor = kOn;
     toggle->DeactiveColor = kOff;
     toggle->prefsKey = key;
@@ -199,7 +223,7 @@ void SoundTab(Transform* tab, Settings* settings, MenuFrameControls& controls) {
 }
 
 TabsController::TabsManager Tab(Transform* screen, Transform* pages, const std::string& name, float x) {
-    ui::Button* button = UiLayout::Button(screen, name + "Tab", name, {x, 0.9f}, {0, 0}, {180, 44});
+    ui::Button* button = UiLayout::Button(screen, name + "Tab", name, {x, 1.0f}, {0, -70}, {180, 44});
     GameObject* page = Widgets::MakeRect(pages, name)->gameObject();
     UiLayout::Fill(page->GetComponent<ui::RectTransform>());
     return {button, page, {}, 0};
@@ -219,13 +243,19 @@ void FollowStoredMusicSwitch(GameObject* host) {
 }
 
 void BuildOptions(Transform* canvas, MenuFrameControls& controls) {
+    // In the top bar, over every screen of the garage; made first, so that the open screens'
+    // backdrops lie over it.
+    ui::Button* open = UiLayout::Button(canvas, "SettingsButton", "SETTINGS", {0.0f, 1.0f}, {80, -24}, {140, 40});
+    controls.openOptions = open;
     GameObject* screen = nullptr;
     UIScreenFader* fader = FadingScreen(canvas, "OptionsScreen", {760, 560}, screen);
+    open->onClick.AddListener(fader, &UIScreenFader::FadeIn);
     controls.optionsScreen = fader;
     Transform* root = screen->transform();
-    Label(root, "Title", "<b>SETTINGS</b>", {0.5f, 0.97f}, {0, -14}, {400, 36});
+    // The title, the tab bar, the pages and CLOSE, one under the other.
+    Label(root, "Title", "<b>SETTINGS</b>", {0.5f, 1.0f}, {0, -26}, {400, 36});
     GameObject* pages = Widgets::MakeRect(root, "Pages")->gameObject();
-    UiLayout::Place(pages->GetComponent<ui::RectTransform>(), {0.5f, 0.45f}, {0, 0}, {740, 420});
+    UiLayout::Place(pages->GetComponent<ui::RectTransform>(), {0.5f, 1.0f}, {0, -300}, {740, 400});
 
     // The component lives on the canvas, which is always there: the music starts and the saved
     // choices apply when the garage opens, not only when the player looks at this screen.
@@ -250,15 +280,14 @@ void BuildOptions(Transform* canvas, MenuFrameControls& controls) {
         UiLayout::EscapePresses(UiLayout::Button(root, "Close", "CLOSE", {0.5f, 0.0f}, {0, 34}, {160, 44}));
     close->onClick.AddListener(fader, &UIScreenFader::FadeOut);
     controls.closeOptions = close;
-    // In the top bar, over every screen of the garage.
-    ui::Button* open = UiLayout::Button(canvas, "SettingsButton", "SETTINGS", {0.0f, 1.0f}, {80, -24}, {140, 40});
-    open->onClick.AddListener(fader, &UIScreenFader::FadeIn);
-    controls.openOptions = open;
 }
 
 void AvatarRow(Transform* root, RgistrationUI* registration, MenuFrameControls& controls) {
     // The frames first, so that the chosen avatar's frame shows round it, behind the picture.
-    auto* borders = Widgets::MakeRect(root, "Borders")->gameObject()->AddComponent<AvatarBorder>();
+    // Both rows are placed alike, so that each frame stands centred on its picture.
+    ui::RectTransform* frames = Widgets::MakeRect(root, "Borders");
+    UiLayout::Place(frames, {0.5f, 0.45f}, {0, 0}, {480, 96});
+    auto* borders = frames->gameObject()->AddComponent<AvatarBorder>();
     GameObject* row = Widgets::MakeRect(root, "Avatars")->gameObject();
     UiLayout::Place(row->GetComponent<ui::RectTransform>(), {0.5f, 0.45f}, {0, 0}, {480, 96});
     auto* group = row->AddComponent<ToggleButtonsGroup>();
@@ -266,9 +295,9 @@ void AvatarRow(Transform* root, RgistrationUI* registration, MenuFrameControls& 
     for (int i = 0; i < MenuFrameBuilder::kAvatarCount; ++i) {
         registration->Avatars.push_back(AvatarSprite(i));
         const Vector2 offset{-180.0f + 120.0f * i, 0.0f};
-        ui::Image* frame = Widgets::MakeImage(borders->transform(), "Border" + std::to_string(i));
+        ui::Image* frame = Widgets::MakeImage(borders->transform(), "Border" + std::to_string(i), RingSprite());
         frame->color = borders->bordersColor;
-        UiLayout::Place(frame, {0.5f, 0.45f}, offset, {92, 92});
+        UiLayout::Place(frame, {0.5f, 0.5f}, offset, {96, 96});
         frame->gameObject()->SetActive(false);
         borders->objects.emplace_back(frame->gameObject());
 
@@ -310,6 +339,12 @@ GameObject* BuildRegistration(Transform* canvas, GameObject* mainMenu, MenuFrame
     ui::Button* confirm = UiLayout::Button(root, "Confirm", "CONFIRM", {0.5f, 0.12f}, {0, 0}, {180, 48});
     confirm->onClick.AddListener(registration, &RgistrationUI::RegisterUser);
     controls.confirmName = confirm;
+    // Shown to a registered player only, who may leave the profile as it is.
+    ui::Button* close =
+        UiLayout::EscapePresses(UiLayout::Button(root, "Close", "CLOSE", {0.5f, 0.12f}, {190, 0}, {160, 48}));
+    close->onClick.AddListener(registration, &RgistrationUI::CloseRegistrationUI);
+    registration->closeButton = close->gameObject();
+    controls.closeProfile = close;
 
     // The profile on the main menu: the name, the picture and the button that opens the screen.
     ui::Image* avatar = Widgets::MakeImage(mainMenu->transform(), "ProfileAvatar");
@@ -327,8 +362,9 @@ GameObject* BuildRegistration(Transform* canvas, GameObject* mainMenu, MenuFrame
 // A new player answers the consent dialog first; the registration screen (which fades in by
 // itself for a new player) waits until both are accepted.
 void BuildConsent(Transform* canvas, GameObject* registration, MenuFrameControls& controls) {
-    GameObject* dialog = Panel(canvas, "ConsentDialog", {700, 360});
-    Transform* root = dialog->transform();
+    // The backdrop is the dialog: nothing of the menu can be pressed before the player answers.
+    GameObject* dialog = Backdrop(canvas, "ConsentDialog");
+    Transform* root = Panel(dialog->transform(), "Panel", {700, 360})->transform();
     dialog->SetActive(false);
     Label(root, "Title", "<b>BEFORE YOU DRIVE</b>", {0.5f, 0.88f}, {0, 0}, {500, 36});
     Label(root, "Text", "Please read and accept our privacy policy and our terms and conditions.", {0.5f, 0.7f},

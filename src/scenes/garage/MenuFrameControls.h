@@ -27,6 +27,7 @@ struct MenuFrameControls {
     engine::Ref<ui::InputField> name;
     std::vector<engine::Ref<ui::Button>> avatars;
     engine::Ref<ui::Button> confirmName;
+    engine::Ref<ui::Button> closeProfile;  // the profile screen's CLOSE, for a registered player
     engine::Ref<ui::Button> openProfile;
 
     engine::Ref<Settings> settings;

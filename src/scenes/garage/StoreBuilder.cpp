@@ -44,7 +44,7 @@ void Toggles(ui::Button* button, GameObject* panel, bool show) {
 }
 
 GameObject* BuildDialog(Transform* canvas, StoreControls& controls) {
-    GameObject* panel = UiLayout::Dialog(canvas, "PurchaseSheet", {460, 240});
+    GameObject* panel = UiLayout::Modal(UiLayout::Dialog(canvas, "PurchaseSheet", {460, 240}));
     panel->GetComponent<ui::Image>()->color = {0.16f, 0.18f, 0.23f, 1.0f};  // stands out from the store under it
     auto* dialog = canvas->gameObject()->AddComponent<iap::ConfirmationDialog>();
     dialog->panel = panel;
@@ -71,13 +71,15 @@ void BuildPersistent(bool autoplay) {
     StoreControls unused;
     BuildDialog(canvas->transform(), unused);
     ui::Button* ok = nullptr;
-    after->CoinsPurchasedScreen = UiLayout::Notice(canvas->transform(), "CoinsPurchased", "COINS ADDED", ok);
+    after->CoinsPurchasedScreen =
+        UiLayout::Modal(UiLayout::Notice(canvas->transform(), "CoinsPurchased", "COINS ADDED", ok));
     after->CoinsText = UiLayout::Label(after->CoinsPurchasedScreen->transform(), "Coins", "", {0.5f, 0.45f}, {0, 0},
                                        {300, 32});
-    after->AdsRemoveScreen = UiLayout::Notice(canvas->transform(), "AdsRemoved", "ADS REMOVED", ok);
-    after->VIPPurchasedScreen =
-        UiLayout::Notice(canvas->transform(), "VipPurchased", "WELCOME, VIP DRIVER: 5,000 COINS AND EVERY E CAR", ok);
-    after->VIPDailyReward = UiLayout::Notice(canvas->transform(), "VipDailyReward", "VIP BONUS: 2,000 COINS", ok);
+    after->AdsRemoveScreen = UiLayout::Modal(UiLayout::Notice(canvas->transform(), "AdsRemoved", "ADS REMOVED", ok));
+    after->VIPPurchasedScreen = UiLayout::Modal(
+        UiLayout::Notice(canvas->transform(), "VipPurchased", "WELCOME, VIP DRIVER: 5,000 COINS AND EVERY E CAR", ok));
+    after->VIPDailyReward =
+        UiLayout::Modal(UiLayout::Notice(canvas->transform(), "VipDailyReward", "VIP BONUS: 2,000 COINS", ok));
 }
 
 void BuildStorePanel(StoreManager& store, StoreControls& controls) {
@@ -85,7 +87,7 @@ void BuildStorePanel(StoreManager& store, StoreControls& controls) {
     // purchase sheet; opaque, so the menu's writing does not show through.
     ui::Canvas* canvas = ui::Widgets::MakeCanvas("StoreCanvas");
     canvas->sortingOrder = kStorePanelOrder;
-    GameObject* panel = UiLayout::Dialog(canvas->transform(), "StorePanel", {820, 520});
+    GameObject* panel = UiLayout::Modal(UiLayout::Dialog(canvas->transform(), "StorePanel", {820, 520}));
     Transform* t = panel->transform();
     UiLayout::Label(t, "Title", "STORE", {0.5f, 0.92f}, {0, 0}, {300, 40});
     auto* products = panel->AddComponent<StoreController>();
@@ -115,7 +117,7 @@ void BuildStorePanel(StoreManager& store, StoreControls& controls) {
 
 // Three pages: what the pass is, the offer (skipped for owners), what it gives.
 void BuildVipPages(Transform* canvas, StoreManager& store, StoreControls& controls) {
-    GameObject* panel = UiLayout::Panel(canvas, "VipPassPages", {0.5f, 0.5f}, {0, 0}, {820, 520}, false);
+    GameObject* panel = UiLayout::Modal(UiLayout::Dialog(canvas, "VipPassPages", {820, 520}));
     auto* pages = panel->AddComponent<VIPPass>();
     const char* texts[3] = {"THE VIP DRIVER PASS", "5,000 COINS, NO ADS AND EVERY E CAR FOR 30 DAYS",
                             "VIP DRIVERS GET 2,000 COINS AT EVERY VISIT"};

@@ -9,6 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widgets.h"
+#include "ui/ModalBackdrop.h"
 
 namespace scenes {
 
@@ -53,6 +54,20 @@ engine::GameObject* UiLayout::Dialog(engine::Transform* parent, const std::strin
     // A dialog covers whatever screen it answers, so that their writing does not mix.
     panel->GetComponent<ui::Image>()->color.a = 1.0f;
     return panel;
+}
+
+engine::GameObject* UiLayout::Modal(engine::GameObject* dialog) {
+    if (!dialog || dialog->GetComponent<ModalBackdrop>()) return dialog;
+    engine::Transform* panel = dialog->transform();
+    ui::Image* cover = ui::Widgets::MakeImage(panel->parent(), dialog->name() + "Backdrop");
+    cover->color = {0.0f, 0.0f, 0.0f, 0.6f};
+    Fill(cover);
+    cover->transform()->SetSiblingIndex(panel->GetSiblingIndex());
+    cover->gameObject()->SetActive(dialog->activeSelf());
+    dialog->AddComponent<ModalBackdrop>()->backdrop = cover->gameObject();
+    // Lighter than the dimmed screen round it, so that the dialog's edge shows.
+    if (auto* face = dialog->GetComponent<ui::Image>()) face->color = {0.11f, 0.12f, 0.16f, 1.0f};
+    return dialog;
 }
 
 engine::GameObject* UiLayout::Notice(engine::Transform* parent, const std::string& name, const std::string& message,

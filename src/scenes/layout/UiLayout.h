@@ -41,6 +41,9 @@ public:
                                      engine::Vector2 offset, engine::Vector2 size, bool active = true);
     // A hidden, opaque panel in the middle of the screen, for a dialog over another screen.
     static engine::GameObject* Dialog(engine::Transform* parent, const std::string& name, engine::Vector2 size);
+    // Makes `dialog` (a Dialog or a Notice) modal: while it shows, the screen under it is dimmed
+    // and takes no presses. The cover is made now, just under the dialog among its siblings.
+    static engine::GameObject* Modal(engine::GameObject* dialog);
     // A hidden popup with a message and an OK button that closes it.
     static engine::GameObject* Notice(engine::Transform* parent, const std::string& name, const std::string& message,
                                       ui::Button*& ok);
