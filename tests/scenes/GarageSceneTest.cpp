@@ -37,6 +37,7 @@
 #include "platform/vehicle/CarController.h"
 #include "scenes/GameScenes.h"
 #include "support/GameTest.h"
+#include "support/MouseClick.h"
 
 namespace {
 
@@ -332,14 +333,7 @@ TEST_F(GarageSceneTest, WhileANoticeIsUpAPressOnTheGarageUnderItDoesNotReachIt) 
     int pressed = 0;
     classB->onClick.AddListener([&pressed] { ++pressed; });
     const engine::Vector2 at = classB->GetComponent<ui::RectTransform>()->screenRect().center();
-    input::SimulatedInput& mouse = input::InputSystem::Get().simulated();
-    auto click = [&] {
-        mouse.MovePointer(at);
-        mouse.PressMouseButton(0);
-        RunFrames(1);
-        mouse.ReleaseMouseButton(0);
-        RunFrames(1);
-    };
+    auto click = [&] { test_support::MouseClick(engine, at); };
     garage->PurchaseFailedUI->SetActive(true);
     click();
     EXPECT_EQ(pressed, 0) << "the notice's cover takes the press";

@@ -24,6 +24,7 @@
 #include "settings/MusicPlayer.h"
 #include "settings/RegistrationManager.h"
 #include "support/GameTest.h"
+#include "support/MouseClick.h"
 #include "ui/UIScreenFader.h"
 
 namespace {
@@ -141,14 +142,7 @@ TEST_F(MenuFrameSceneTest, WhileAFrameScreenIsUpAPressWhereTheMenuHasAButtonDoes
     ASSERT_NE(profile, nullptr);
     profile->onClick.AddListener([&profileOpened] { ++profileOpened; });
     const engine::Vector2 at = profile->GetComponent<ui::RectTransform>()->screenRect().center();
-    input::SimulatedInput& mouse = input::InputSystem::Get().simulated();
-    auto click = [&] {
-        mouse.MovePointer(at);
-        mouse.PressMouseButton(0);
-        RunFrames(1);
-        mouse.ReleaseMouseButton(0);
-        RunFrames(1);
-    };
+    auto click = [&] { test_support::MouseClick(engine, at); };
     click();
     EXPECT_EQ(profileOpened, 0) << "the settings screen's backdrop takes the press";
     ButtonAt("MenuOverlayCanvas/OptionsScreen/Backdrop/Screen/Close")->Click();
