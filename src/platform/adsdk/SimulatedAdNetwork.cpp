@@ -55,9 +55,11 @@ void SimulatedAdNetwork::Show(const std::string& adId) {
     queue_.Post(at, [this, adId, at] { StartPresenting(adId, at); });
 }
 
+bool SimulatedAdNetwork::PresentedFullScreen(const Ad& ad) { return ad.presenting && ad.format != AdFormat::Banner; }
+
 bool SimulatedAdNetwork::FullScreenPresentingLocked() const {
     for (const auto& [id, ad] : ads_)
-        if (ad.presenting && ad.format != AdFormat::Banner) return true;
+        if (PresentedFullScreen(ad)) return true;
     return false;
 }
 
@@ -191,7 +193,7 @@ bool SimulatedAdNetwork::FullScreenPresentation(Presentation& out) const {
     const double now = clock_->Now();
     std::lock_guard lock(mutex_);
     for (const auto& [id, ad] : ads_) {
-        if (!ad.presenting || ad.format == AdFormat::Banner) continue;
+        if (!PresentedFullScreen(ad)) continue;
         out.adId = id;
         out.format = ad.format;
         out.complete = ad.complete;

@@ -79,6 +79,7 @@ private:
     void StartPresenting(const std::string& adId, double at);
     void FinishPlaying(const std::string& adId, int presentation);
     void Dismiss(const std::string& adId, int presentation);
+    static bool PresentedFullScreen(const Ad& ad);
     bool FullScreenPresentingLocked() const;
 
     std::shared_ptr<NetworkClock> clock_;
