@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/GamePause.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Time.h"
 
@@ -46,12 +47,15 @@ AudioListener* AudioSystem::listener() const {
 }
 
 void AudioSystem::BeginFrame() {
-    const double step = engine::Time::deltaTime();
+    // Under the game's pause the game clock stands still; the sounds that ignore the listener's
+    // pause (a pause menu's own) go on in unscaled time.
+    const bool paused = engine::GamePause::IsPaused();
+    const double step = paused ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime();
     // Playing never starts a sound, so the list cannot grow while it is walked.
     std::erase_if(active_, [&](const engine::Ref<AudioSource>& ref) {
         AudioSource* source = ref.get();
         if (!source) return true;
-        bool held = listenerPaused_ && !source->ignoreListenerPause;
+        bool held = listenerPaused() && !source->ignoreListenerPause;
         if (held ? source->busy() : source->Advance(step)) return false;
         if (source->temporary_) engine::Object::Destroy(source->gameObject());
         return true;

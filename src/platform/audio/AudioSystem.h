@@ -5,6 +5,7 @@
 
 #include "platform/audio/AudioLog.h"
 #include "platform/engine/EngineSystem.h"
+#include "platform/engine/GamePause.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector3.h"
 
@@ -52,7 +53,8 @@ public:
 
     float listenerVolume() const { return listenerVolume_; }
     void SetListenerVolume(float volume);
-    bool listenerPaused() const { return listenerPaused_; }
+    // The listener's own switch, or the game's pause.
+    bool listenerPaused() const { return listenerPaused_ || engine::GamePause::IsPaused(); }
     void SetListenerPaused(bool paused) { listenerPaused_ = paused; }
     // The first enabled listener, or none.
     AudioListener* listener() const;

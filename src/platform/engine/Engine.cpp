@@ -9,6 +9,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/EngineSystem.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/GamePause.h"
 #include "platform/engine/MainThread.h"
 #include "platform/engine/QualitySettings.h"
 #include "platform/engine/Scene.h"
@@ -33,6 +34,7 @@ Engine::Engine(Options options) : clock_(std::move(options.clock)) {
     Application::ResetState();
     Screen::ResetState();
     QualitySettings::ResetState();
+    GamePause::ResetState();
     MainThread::MarkCurrent();
     startNow_ = lastNow_ = clock_->Now();
     activeScene_ = std::make_unique<Scene>("Untitled", -1);
@@ -120,7 +122,8 @@ void Engine::Frame() {
     t.frameCount++;
     t.unscaledDeltaTime = unscaled;
     t.unscaledTime += unscaled;
-    t.deltaTime = unscaled * t.timeScale;
+    // A held pause stops the game's clock; unscaled time and the interface carry on.
+    t.deltaTime = GamePause::IsPaused() ? 0.0f : unscaled * t.timeScale;
     t.time += t.deltaTime;
     t.realtime = now - startNow_;
 
