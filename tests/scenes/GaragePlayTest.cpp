@@ -10,6 +10,7 @@
 #include "core/PrefsStore.h"
 #include "driving/CameraMove.h"
 #include "garage/CarGarage.h"
+#include "garage/FillAmountLerp.h"
 #include "garage/MenuManager.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/engine/CalendarClock.h"
@@ -19,6 +20,9 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/picking/PointerPicker.h"
+#include "platform/engine/Screen.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/CarController.h"
@@ -36,11 +40,12 @@ using test_support::Shown;
 
 class GaragePlayTest : public GameTest {
 protected:
-    // No consent dialog, registration or first-day welcome over the garage.
-    static void ReturningPlayer() {
+    // No consent dialog, registration (unless `registered` is false) or first-day welcome over
+    // the garage.
+    static void ReturningPlayer(bool registered = true) {
         PrefsStore::SetBool(PrefKeys::PRIVACY_KEY, true);
         PrefsStore::SetBool(PrefKeys::TERMSNCONDITIONS_KEY, true);
-        PrefsStore::SetString(PrefKeys::CURRENT_USER_NAME_KEY, "Tester");
+        if (registered) PrefsStore::SetString(PrefKeys::CURRENT_USER_NAME_KEY, "Tester");
         const std::string today = engine::CalendarClock::Format(engine::CalendarClock::Now());
         PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_KEY, today);
         PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_DAILY_KEY, today);
@@ -81,8 +86,18 @@ TEST_F(GaragePlayTest, TheShowroomCameraHasItsOrbitAndTheListener) {
     auto* orbit = camera->GetComponent<CameraMove>();
     ASSERT_NE(orbit, nullptr);
     ASSERT_TRUE(Click("GarageCanvas/MainMenu/GarageButton"));
+    // Somewhere on the empty floor or sky beside the car, under no control.
+    auto* picker = engine::FindObjectOfType<picking::PointerPicker>();
+    ASSERT_NE(picker, nullptr);
+    engine::Vector2 empty{-1.0f, -1.0f};
+    for (float x = 0.05f; x < 1.0f && empty.x < 0.0f; x += 0.05f)
+        for (float y = 0.05f; y < 1.0f && empty.x < 0.0f; y += 0.05f) {
+            const engine::Vector2 at{x * engine::Screen::width(), y * engine::Screen::height()};
+            if (ui::EventSystem::RaycastAll(at).empty() && picker->PointerTarget(at) == picker->gameObject()) empty = at;
+        }
+    ASSERT_GE(empty.x, 0.0f);
     input::SimulatedInput& mouse = input::InputSystem::Get().simulated();
-    mouse.MovePointer({640.0f, 40.0f + 120.0f});  // the floor in front of the car, under no control
+    mouse.MovePointer(empty);
     mouse.PressMouseButton(0);
     RunFrames(2);
     EXPECT_TRUE(orbit->canDrag);
@@ -97,7 +112,7 @@ TEST_F(GaragePlayTest, ADragAcrossTheCarTurnsIt) {
     ASSERT_TRUE(Click("GarageCanvas/MainMenu/GarageButton"));
     GameObject* cars = MenuManager::menuManager->CarsParent.get();
     ASSERT_NE(cars, nullptr);
-    const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(cars->transform()->position());
+    const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(cars->transform()->position() + engine::Vector3{0.0f, 0.8f, 0.0f});
     const float before = cars->transform()->eulerAngles().y;
     test_support::MouseDrag(engine, {at.x - 50.0f, at.y}, {at.x + 50.0f, at.y});
     const float turned = std::fabs(std::remainder(cars->transform()->eulerAngles().y - before, 360.0f));
@@ -105,8 +120,7 @@ TEST_F(GaragePlayTest, ADragAcrossTheCarTurnsIt) {
 }
 
 TEST_F(GaragePlayTest, RenamingKeepsTheSavedAvatar) {
-    PrefsStore::SetBool(PrefKeys::PRIVACY_KEY, true);
-    PrefsStore::SetBool(PrefKeys::TERMSNCONDITIONS_KEY, true);
+    ReturningPlayer(false);
     OpenGarage();
     RunFor(3.0);  // the registration screen fades in for a new player
     const std::string screen = "MenuOverlayCanvas/RegistrationScreen/Backdrop/Screen/";
