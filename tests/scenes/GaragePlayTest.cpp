@@ -13,6 +13,7 @@
 #include "garage/FillAmountLerp.h"
 #include "garage/MenuManager.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/CalendarClock.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"
@@ -206,6 +207,38 @@ TEST_F(GaragePlayTest, SavedLevelsOutsideTheirRangeReadAsTheNearestLevelEverywhe
     ASSERT_NE(car, nullptr);
     EXPECT_FLOAT_EQ(car->maxSpeed, 140.0f);
     EXPECT_FLOAT_EQ(car->engineTorque, 2000.0f);
+}
+
+TEST_F(GaragePlayTest, AValueSavedWithAnotherTypeIsLoggedOnceWithItsKey) {
+    ReturningPlayer();
+    storage->SetString(PrefKeys::MONEY_KEY, "500");
+    storage->SetInt(PrefKeys::TOTAL_DRIVEN_KEY, 3000);
+    engine::LogCapture log;
+    OpenGarage();
+    ASSERT_TRUE(Click("GarageCanvas/MainMenu/GarageButton"));
+    RunFor(2.0);
+    auto count = [&log](const std::string& text) {
+        int n = 0;
+        for (const std::string& line : log.Lines()) n += line.find(text) != std::string::npos;
+        return n;
+    };
+    EXPECT_EQ(count("Saved value \"Coins\" holds a string where an int is read; the default is used instead"), 1);
+    EXPECT_EQ(count("Saved value \"DASDWGGGW\" holds an int where a float is read; the default is used instead"), 1);
+}
+
+// The desktop game says which platform it is before it makes its engine, as main does.
+struct DesktopPlatform {
+    DesktopPlatform() { engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer); }
+};
+class DesktopGarageTest : public DesktopPlatform, public GaragePlayTest {};
+
+TEST_F(DesktopGarageTest, ThePlatformSetBeforeTheEngineIsKept) {
+    ReturningPlayer();
+    engine::LogCapture log;
+    OpenGarage();
+    EXPECT_EQ(engine::Application::platform(), engine::RuntimePlatform::LinuxPlayer);
+    // Away from the phone's store, RATE US says where its link leads.
+    EXPECT_TRUE(log.Contains("market://details?id=com.brimvale.drive"));
 }
 
 }  // namespace

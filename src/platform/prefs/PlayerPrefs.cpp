@@ -30,6 +30,8 @@ const char* StoredTypeName(Storage& storage, std::string_view key) {
     return Storage::TypeName(ValueType::String);
 }
 
+std::string WithArticle(const std::string& type) { return (type == "int" ? "an " : "a ") + type; }
+
 // A typed read that found nothing of its type: when the key holds a value of another type, the
 // caller's default stands in for the player's saved value, which must not pass in silence. Once
 // per key, since the game reads most values every frame or two.
@@ -41,8 +43,8 @@ void ReportIfOtherType(std::string_view key, ValueType wanted) {
         std::lock_guard lock(w.mutex);
         if (!w.reported.emplace(key).second) return;
     }
-    engine::Debug::LogError("Saved value \"" + std::string(key) + "\" is a " + StoredTypeName(storage, key) + ", not the " +
-                            Storage::TypeName(wanted) + " read from it; using the default instead");
+    engine::Debug::LogError("Saved value \"" + std::string(key) + "\" holds " + WithArticle(StoredTypeName(storage, key)) +
+                            " where " + WithArticle(Storage::TypeName(wanted)) + " is read; the default is used instead");
 }
 
 }  // namespace
