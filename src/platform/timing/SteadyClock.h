@@ -10,7 +10,8 @@ public:
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
     }
     std::optional<std::chrono::steady_clock::time_point> RealTimeOf(double due) const override {
-        return start_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(due));
+        // Rounded up: a worker must not wake before its task is due.
+        return start_ + std::chrono::ceil<std::chrono::steady_clock::duration>(std::chrono::duration<double>(due));
     }
 
 private:

@@ -16,15 +16,19 @@ namespace timing {
 class TimedQueue::Core final : public ClockListener {
 public:
     Core(std::shared_ptr<Clock> clock, std::string name)
-        : clock_(std::move(clock)), name_(std::move(name)), movesByItself_(clock_->RealTimeOf(0.0).has_value()) {}
+        : clock_(std::move(clock)),
+          name_(std::move(name)),
+          movesByItself_(clock_->RealTimeOf(0.0).has_value()),
+          lockstep_(clock_->Lockstep()) {}
 
     void ClockMoved(double now, bool handOn) override {
         // Most moves find nothing due; they cost an atomic read, no lock and no wake-up.
         if (nextDue_.load() > now) return;
         std::unique_lock lock(mutex_);
         if (stopping_) return;
+        if (handOn) handing_ = true;
         wake_.notify_one();
-        if (handOn) idle_.wait(lock, [&] { return stopping_ || IdleLocked(now); });
+        if (handOn) idle_.wait(lock, [&] { return stopping_ || (!running_ && !handing_); });
     }
 
     void Post(double due, std::function<void()> task) {
@@ -44,8 +48,11 @@ public:
 
     void WaitUntilIdle() {
         std::unique_lock lock(mutex_);
-        if (!IdleLocked(clock_->Now())) wake_.notify_one();
-        idle_.wait(lock, [&] { return stopping_ || IdleLocked(clock_->Now()); });
+        if (DueLocked(clock_->Now())) {
+            handing_ = true;
+            wake_.notify_one();
+        }
+        idle_.wait(lock, [&] { return stopping_ || (!running_ && !handing_ && (lockstep_ || !DueLocked(clock_->Now()))); });
     }
 
     void Stop() {
@@ -69,10 +76,11 @@ public:
     void Run() {
         std::unique_lock lock(mutex_);
         while (!stopping_) {
-            if (DueLocked(clock_->Now())) {
+            if (RunnableLocked()) {
                 RunFirst(lock);
                 continue;
             }
+            handing_ = false;
             idle_.notify_all();
             if (tasks_.empty())
                 wake_.wait(lock);
@@ -80,7 +88,7 @@ public:
                 wake_.wait_until(lock, *real);
             else
                 wake_.wait(lock);
-            if (!stopping_ && !DueLocked(clock_->Now())) ++idleWakes_;
+            if (!stopping_ && !RunnableLocked()) ++idleWakes_;
         }
         idle_.notify_all();
     }
@@ -90,7 +98,9 @@ private:
     static constexpr double kNever = std::numeric_limits<double>::infinity();
 
     bool DueLocked(double now) const { return !tasks_.empty() && tasks_.begin()->first.first <= now; }
-    bool IdleLocked(double now) const { return !running_ && !DueLocked(now); }
+    // In lockstep a due task runs only while the clock hands tasks on (a move, WaitUntilIdle):
+    // one posted in the middle of a frame waits for the next move, whenever the worker looks.
+    bool RunnableLocked() const { return DueLocked(clock_->Now()) && (handing_ || !lockstep_); }
 
     void RunFirst(std::unique_lock<std::mutex>& lock) {
         std::function<void()> task = std::move(tasks_.begin()->second);
@@ -111,6 +121,7 @@ private:
     const std::shared_ptr<Clock> clock_;
     const std::string name_;
     const bool movesByItself_;
+    const bool lockstep_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
@@ -118,6 +129,7 @@ private:
     std::atomic<double> nextDue_{kNever};
     std::uint64_t nextSequence_ = 0;
     bool running_ = false;
+    bool handing_ = false;  // the clock is handing due tasks on and waits until they have run
     bool stopping_ = false;
     std::atomic<std::uint64_t> idleWakes_{0};
 };
