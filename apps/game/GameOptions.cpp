@@ -120,6 +120,11 @@ std::optional<engine::LocalTime> GameOptions::CalendarStart() const {
     return std::nullopt;
 }
 
+bool GameOptions::Lockstep() const {
+    if (realtime) return false;
+    return !window || seed || frames || !screenshot.empty();
+}
+
 std::string GameOptions::Usage() {
     return "usage: brimvale-drive [--window | --headless] [--autoplay] [--seconds S | --frames N] [--data-dir DIR]\n"
            "                      [--realtime] [--date YYYY-MM-DDTHH:MM:SS] [--screenshot FILE] [--size WxH]\n"
