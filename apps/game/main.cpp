@@ -7,6 +7,7 @@
 #include "GameLog.h"
 #include "GameOptions.h"
 #include "GameStore.h"
+#include "ScriptedPlay.h"
 #include "WindowFrontEnd.h"
 #include "core/SaveFailureNotice.h"
 #include "platform/adsdk/AdNetwork.h"
@@ -93,6 +94,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    ScriptedPlay scripted;
+    if (!scripted.Load(*options)) return 1;
+
     std::filesystem::path dataDir;
     std::shared_ptr<prefs::SqliteStorage> storage;
     try {
@@ -141,11 +145,15 @@ int main(int argc, char** argv) {
         SaveFailureNotice::Create();
         scenes::GameScenes::Register({.autoplay = options->autoplay});
         engine::SceneManager::LoadScene(0);
+        scripted.Start(*options);
         try {
             frames = options->window
-                         ? WindowFrontEnd::Run(engine, *options, [&services](double) {
-                               if (services) services->AdvanceTo(engine::Time::timeAsDouble());
-                           })
+                         ? WindowFrontEnd::Run(
+                               engine, *options,
+                               [&services](double) {
+                                   if (services) services->AdvanceTo(engine::Time::timeAsDouble());
+                               },
+                               scripted.device())
                          : RunGame(engine, *options, services.get());
         } catch (const std::exception& e) {
             std::cerr << "brimvale-drive: " << e.what() << "\n";
@@ -167,5 +175,5 @@ int main(int argc, char** argv) {
                      lost, storage->File().c_str(), storage->UnsavedReason().c_str());
         return 1;
     }
-    return 0;
+    return scripted.ExitStatus(*options);
 }
