@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/PrefKeys.h"
 #include "core/PrefKeysManager.h"
@@ -12,6 +13,7 @@
 #include "garage/CarGarage.h"
 #include "garage/FillAmountLerp.h"
 #include "garage/MenuManager.h"
+#include "garage/RingParent.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/CalendarClock.h"
@@ -65,6 +67,10 @@ protected:
         GameObject* go = GameObject::Find(path);
         auto* text = go ? go->GetComponent<ui::Text>() : nullptr;
         return text ? text->text : "<no label at " + path + ">";
+    }
+    static GameObject* PlayerCarObject() {
+        vehicle::VehicleSceneManager* m = vehicle::VehicleSceneManager::Instance();
+        return m && m->activePlayerVehicle() ? m->activePlayerVehicle()->gameObject() : nullptr;
     }
     // PLAY from the garage, then the car on the road.
     vehicle::CarController* PlayAndDrive() {
@@ -224,6 +230,31 @@ TEST_F(GaragePlayTest, AValueSavedWithAnotherTypeIsLoggedOnceWithItsKey) {
     };
     EXPECT_EQ(count("Saved value \"Coins\" holds a string where an int is read; the default is used instead"), 1);
     EXPECT_EQ(count("Saved value \"DASDWGGGW\" holds an int where a float is read; the default is used instead"), 1);
+}
+
+// A rim pressed in the garage shows there as a preview; the car on the road wears only the rim
+// the player owns and chose.
+TEST_F(GaragePlayTest, ARimOnlyPreviewedStaysInTheGarage) {
+    ReturningPlayer();
+    PrefsStore::SetInt("0Ring3", 3);  // rim 3 of the Pebble is bought and chosen
+    PrefsStore::SetInt("0RingID", 3);
+    OpenGarage();
+    ASSERT_TRUE(Click("GarageCanvas/MainMenu/GarageButton"));
+    ASSERT_TRUE(Click("GarageCanvas/Garage/RimsTab"));
+    ASSERT_TRUE(Click("GarageCanvas/Garage/Rims/Rim2"));
+    ASSERT_NE(Shown("GarageCanvas/RimPurchaseWindow"), nullptr) << "rim 2 is for sale";
+    auto shownRims = [] {
+        std::vector<int> worn;
+        for (RingParent* rims : MenuManager::menuManager->Cars[0]->GetComponentsInChildren<RingParent>(false))
+            worn.push_back(rims->currentRing());
+        return worn;
+    };
+    EXPECT_EQ(shownRims(), std::vector<int>(4, 2)) << "the garage previews it";
+    ASSERT_TRUE(Click("GarageCanvas/RimPurchaseWindow/Close"));
+    ASSERT_NE(PlayAndDrive(), nullptr);
+    std::vector<int> worn;
+    for (RingParent* rims : PlayerCarObject()->GetComponentsInChildren<RingParent>(false)) worn.push_back(rims->currentRing());
+    EXPECT_EQ(worn, std::vector<int>(4, 3)) << "the road car wears its bought rim";
 }
 
 // The desktop game says which platform it is before it makes its engine, as main does.
