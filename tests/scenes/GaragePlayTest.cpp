@@ -12,6 +12,7 @@
 #include "driving/CameraMove.h"
 #include "garage/CarGarage.h"
 #include "garage/FillAmountLerp.h"
+#include "garage/CarUiButton.h"
 #include "garage/MenuManager.h"
 #include "garage/RingParent.h"
 #include "platform/audio/AudioListener.h"
@@ -27,11 +28,13 @@
 #include "platform/picking/PointerPicker.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/VehicleSceneManager.h"
 #include "scenes/GameScenes.h"
 #include "settings/RegistrationManager.h"
+#include "ui/UIScreenFader.h"
 #include "support/GameTest.h"
 #include "support/ScenePointer.h"
 
@@ -255,6 +258,66 @@ TEST_F(GaragePlayTest, ARimOnlyPreviewedStaysInTheGarage) {
     std::vector<int> worn;
     for (RingParent* rims : PlayerCarObject()->GetComponentsInChildren<RingParent>(false)) worn.push_back(rims->currentRing());
     EXPECT_EQ(worn, std::vector<int>(4, 3)) << "the road car wears its bought rim";
+}
+
+// The middle of the card of car `index` in the garage's lists.
+engine::Vector2 CardOf(int index) {
+    for (const auto& card : MenuManager::menuManager->CarsUI)
+        if (card && card->id() == index) return card->GetComponent<ui::RectTransform>()->screenRect().center();
+    return {-1.0f, -1.0f};
+}
+
+// A car for sale shows its levels, but neither the for-sale panel's dim nor the greyed buttons
+// let an upgrade through; PLAY still drives the owned car.
+TEST_F(GaragePlayTest, ACarOnSaleCannotBeUpgraded) {
+    ReturningPlayer();
+    OpenGarage();
+    ASSERT_TRUE(Click("GarageCanvas/MainMenu/GarageButton"));
+    ASSERT_TRUE(Click("GarageCanvas/Garage/Showroom"));
+    test_support::MouseClick(engine, CardOf(1));  // the Tern, for sale
+    RunFor(0.5);
+    ASSERT_NE(Shown("GarageCanvas/BuyUI"), nullptr);
+    ASSERT_NE(Shown("GarageCanvas/BuyUIBackdrop"), nullptr) << "the offer dims the garage";
+    EXPECT_TRUE(Click("GarageCanvas/Garage/Upgrades/Buy0"));  // under the dim
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::MONEY_KEY, 1000), 1000);
+    ASSERT_TRUE(Click("GarageCanvas/BuyUI/Close"));
+    EXPECT_TRUE(Click("GarageCanvas/Garage/Upgrades/Buy0"));
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::MONEY_KEY, 1000), 1000);
+    EXPECT_FALSE(PrefsStore::HasKey("Engine1"));
+    EXPECT_NE(Shown("GarageCanvas/Garage/Upgrades/NotOwned"), nullptr) << "the page says why";
+    EXPECT_EQ(Label("GarageCanvas/Garage/Upgrades/Level0"), "0/10") << "and still shows the levels";
+    vehicle::CarController* car = PlayAndDrive();
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car->transform()->GetSiblingIndex(), 0);
+}
+
+// One garage dialog at a time, each over the dimmed garage.
+TEST_F(GaragePlayTest, OneGarageDialogAtATime) {
+    ReturningPlayer();
+    PrefsStore::SetInt(PrefKeys::MONEY_KEY, 300);
+    OpenGarage();
+    ASSERT_TRUE(Click("GarageCanvas/MainMenu/GarageButton"));
+    ASSERT_TRUE(Click("GarageCanvas/Garage/Showroom"));
+    test_support::MouseClick(engine, CardOf(1));
+    RunFor(0.5);
+    ASSERT_TRUE(Click("GarageCanvas/BuyUI/Buy"));
+    ASSERT_NE(Shown("GarageCanvas/PurchaseFailedUI"), nullptr) << "NOT ENOUGH COINS";
+    ASSERT_TRUE(Click("MenuOverlayCanvas/SettingsButton"));
+    RunFor(2.0);
+    auto* settings = engine::FindObjectOfType<UIScreenFader>(true);
+    for (UIScreenFader* fader : engine::FindObjectsOfType<UIScreenFader>(true))
+        if (fader->gameObject()->name() == "OptionsScreen") settings = fader;
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FLOAT_EQ(settings->alpha, 0.0f) << "SETTINGS waits for the notice";
+    ASSERT_TRUE(Click("GarageCanvas/PurchaseFailedUI/OK"));
+    ASSERT_TRUE(Click("GarageCanvas/BuyUI/Close"));
+
+    PrefsStore::SetInt(PrefKeys::MONEY_KEY, 1000);
+    test_support::MouseClick(engine, CardOf(1));
+    RunFor(0.5);
+    ASSERT_TRUE(Click("GarageCanvas/BuyUI/Buy"));
+    EXPECT_NE(Shown("GarageCanvas/PurchaseSuccessUI"), nullptr);
+    EXPECT_EQ(Shown("GarageCanvas/BuyUI"), nullptr) << "the offer goes with the purchase";
 }
 
 // The desktop game says which platform it is before it makes its engine, as main does.

@@ -32,6 +32,7 @@
 #include "ui/TypewriterText.h"
 #include "ui/UIDropdownArrow.h"
 #include "ui/UIScreenFader.h"
+#include "ui/WaitsForDialogs.h"
 
 namespace scenes {
 
@@ -245,6 +246,7 @@ void BuildOptions(Transform* canvas, MenuFrameControls& controls) {
     // In the top bar, over every screen of the garage; made first, so that the open screens'
     // backdrops lie over it.
     ui::Button* open = UiLayout::Button(canvas, "SettingsButton", "SETTINGS", {0.0f, 1.0f}, {80, -24}, {140, 40});
+    open->gameObject()->AddComponent<WaitsForDialogs>();
     controls.openOptions = open;
     GameObject* screen = nullptr;
     UIScreenFader* fader = FadingScreen(canvas, "OptionsScreen", {760, 560}, screen);
