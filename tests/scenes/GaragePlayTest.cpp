@@ -16,6 +16,8 @@
 #include "garage/MenuManager.h"
 #include "garage/RingParent.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/CalendarClock.h"
 #include "platform/engine/Camera.h"
@@ -33,7 +35,10 @@
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/VehicleSceneManager.h"
 #include "scenes/GameScenes.h"
+#include "scenes/content/MenuSounds.h"
+#include "settings/MusicPlayer.h"
 #include "settings/RegistrationManager.h"
+#include "settings/ToggleButtonControl.h"
 #include "ui/UIScreenFader.h"
 #include "support/GameTest.h"
 #include "support/ScenePointer.h"
@@ -52,6 +57,8 @@ protected:
         PrefsStore::SetBool(PrefKeys::PRIVACY_KEY, true);
         PrefsStore::SetBool(PrefKeys::TERMSNCONDITIONS_KEY, true);
         if (registered) PrefsStore::SetString(PrefKeys::CURRENT_USER_NAME_KEY, "Tester");
+        // No full-screen ad over the road after PLAY.
+        PrefsStore::SetBool("AdRemoved", true);
         const std::string today = engine::CalendarClock::Format(engine::CalendarClock::Now());
         PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_KEY, today);
         PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_DAILY_KEY, today);
@@ -318,6 +325,74 @@ TEST_F(GaragePlayTest, OneGarageDialogAtATime) {
     ASSERT_TRUE(Click("GarageCanvas/BuyUI/Buy"));
     EXPECT_NE(Shown("GarageCanvas/PurchaseSuccessUI"), nullptr);
     EXPECT_EQ(Shown("GarageCanvas/BuyUI"), nullptr) << "the offer goes with the purchase";
+}
+
+// A point on the screen that no interface element takes: the showroom floor or the road.
+engine::Vector2 EmptyScreenPoint() {
+    for (float y = 0.5f; y < 0.95f; y += 0.05f)
+        for (float x = 0.3f; x < 0.7f; x += 0.05f) {
+            const engine::Vector2 at{x * engine::Screen::width(), y * engine::Screen::height()};
+            if (ui::EventSystem::RaycastAll(at).empty()) return at;
+        }
+    return {-1.0f, -1.0f};
+}
+
+size_t Clicks() { return audio::AudioSystem::Get().log().CountOf(scenes::MenuSounds::ButtonClick()->name()); }
+
+TEST_F(GaragePlayTest, APressOnAControlClicksAndAPressOnNothingDoesNot) {
+    ReturningPlayer();
+    OpenGarage();
+    const size_t start = Clicks();
+    ASSERT_TRUE(Click("GarageCanvas/MainMenu/GarageButton"));
+    EXPECT_EQ(Clicks(), start + 1) << "the garage has its listener";
+    const engine::Vector2 floor = EmptyScreenPoint();
+    ASSERT_GE(floor.x, 0.0f);
+    test_support::MouseClick(engine, floor);
+    EXPECT_EQ(Clicks(), start + 1);
+    ASSERT_NE(PlayAndDrive(), nullptr);
+    const size_t driving = Clicks();
+    ASSERT_TRUE(Click("DrivingCanvas/EngineButtons/StartEngine"));
+    EXPECT_EQ(Clicks(), driving + 1) << "the press that selects START clicks";
+    const engine::Vector2 road = EmptyScreenPoint();
+    ASSERT_GE(road.x, 0.0f);
+    test_support::MouseClick(engine, road);
+    test_support::MouseClick(engine, road);
+    EXPECT_EQ(Clicks(), driving + 1) << "presses on the road do not";
+}
+
+// SOUND off silences the effects, on the road too; the music keeps its own switch.
+TEST_F(GaragePlayTest, TheSoundSwitchSilencesTheEffectsAndLeavesTheMusic) {
+    ReturningPlayer();
+    OpenGarage();
+    const std::string screen = "MenuOverlayCanvas/OptionsScreen/Backdrop/Screen/";
+    ASSERT_TRUE(Click("MenuOverlayCanvas/SettingsButton"));
+    RunFor(2.0);
+    ASSERT_TRUE(Click(screen + "SOUNDTab"));
+    ASSERT_TRUE(Click(screen + "Pages/SOUND/SOUND"));
+    EXPECT_FALSE(Shown(screen + "Pages/SOUND/SOUND")->GetComponent<ToggleButtonControl>()->CurrentStatus);
+    ASSERT_TRUE(Click(screen + "Close"));
+    RunFor(2.0);
+    const audio::AudioLog& played = audio::AudioSystem::Get().log();
+    ASSERT_TRUE(Click("GarageCanvas/MainMenu/GarageButton"));
+    ASSERT_NE(played.Last(), nullptr);
+    EXPECT_EQ(played.Last()->clip, scenes::MenuSounds::ButtonClick()->name());
+    EXPECT_FLOAT_EQ(played.Last()->volume, 0.0f);
+    audio::AudioSource* music = MusicPlayer::Instance()->BackgroundMusicPlayer();
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->isPlaying());
+    for (const audio::PlayingSound& sound : audio::AudioSystem::Get().Playing())
+        if (sound.clip == scenes::MenuSounds::MenuTheme()->name()) EXPECT_GT(sound.volume, 0.0f);
+
+    ASSERT_NE(PlayAndDrive(), nullptr);
+    ASSERT_TRUE(Click("DrivingCanvas/EngineButtons/StartEngine"));
+    RunFor(1.0);
+    bool beeped = false;
+    for (const audio::PlayRecord& r : played.entries())
+        if (r.clip == "BeltBeep") {
+            beeped = true;
+            EXPECT_FLOAT_EQ(r.volume, 0.0f);
+        }
+    EXPECT_TRUE(beeped);
 }
 
 // The desktop game says which platform it is before it makes its engine, as main does.
