@@ -17,6 +17,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/resources/Resources.h"
+#include "platform/rng/Streams.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/CarController.h"
@@ -56,7 +57,7 @@ void PlaceCar(vehicle::CarController& car, const GameObject& point) {
 
 }  // namespace
 
-MissionsManager::MissionsManager() : random_(std::random_device{}()) {}
+MissionsManager::MissionsManager() = default;
 MissionsManager::~MissionsManager() = default;
 
 void MissionsManager::StartMissionsManager() {
@@ -69,7 +70,7 @@ void MissionsManager::StartMissionsManager() {
 void MissionsManager::ProceedToNext() {
     const float lo = std::min(MinWaitNextMission, MaxWaitNextMission);
     const float hi = std::max(MinWaitNextMission, MaxWaitNextMission);
-    StartRoutine(WaitForNext(std::uniform_real_distribution<float>(lo, hi)(random_)));
+    StartRoutine(WaitForNext(rng::Streams::Named("missions").Range(lo, hi)));
 }
 
 engine::Routine MissionsManager::WaitForNext(float time) {
@@ -100,7 +101,7 @@ void MissionsManager::StartFollow() {
     SetMission();
     if (!MissionPointsParent || MissionPointsParent->transform()->childCount() == 0) return;
     engine::Transform* points = MissionPointsParent->transform();
-    CurrentPoint = std::uniform_int_distribution<int>(0, points->childCount() - 1)(random_);
+    CurrentPoint = rng::Streams::Named("missions").Range(0, points->childCount() - 1);
     GameObject* point = points->GetChild(CurrentPoint)->gameObject();
     point->SetActive(true);
     LastPoint = point;

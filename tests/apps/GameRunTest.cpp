@@ -43,7 +43,8 @@ TEST(GameRun, BadArgumentsAreUsageErrors) {
     TempDir scratch;
     const std::vector<std::vector<std::string>> cases = {
         {"--seconds", "nan"}, {"--seconds", "inf"}, {"--seconds", "-1"}, {"--frames", "1.5"},
-        {"--data-dir", ""},   {"--seconds"},        {"--bogus"},
+        {"--data-dir", ""},   {"--seconds"},        {"--bogus"},        {"--seed", "-1"},
+        {"--seed", "12x"},    {"--seed", "18446744073709551616"},
     };
     for (const auto& args : cases) {
         const Outcome r = Game(args, scratch.path());

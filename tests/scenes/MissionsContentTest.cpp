@@ -102,10 +102,11 @@ TEST(MissionsContent, DescriptionsQuoteTheMissionsOwnFigures) {
         }
         // A patrol that catches the player, or props left standing, lose nothing: these missions
         // are won whenever they end, so no description may speak of a way to lose them.
-        if (m.type == Types::Police || m.type == Types::BreakObjects)
+        if (m.type == Types::Police || m.type == Types::BreakObjects) {
             for (const char* promise : {"caught", "free", "box you in", "without", "everything", "clear the", "break the",
                                         "not let", "escape", "before"})
                 EXPECT_EQ(lower.find(promise), std::string::npos) << "promises a way to lose: " << promise;
+        }
         EXPECT_EQ(lower.find(" lap"), std::string::npos) << "no mission is a lap of the loop";
         EXPECT_EQ(lower.find("spawn"), std::string::npos) << "not a player's word";
     }

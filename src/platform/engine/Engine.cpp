@@ -213,7 +213,7 @@ void Engine::RunFixedSteps() {
         t.time = t.fixedTime;
         t.inFixedStep = true;
         RunList(kFixedUpdateList);
-        ForEachSystem([&t](EngineSystem* s) { s->FixedStep(t.fixedDeltaTime); });
+        ForEachSystem([&](EngineSystem* s) { s->FixedStep(t.fixedDeltaTime); });
         t.inFixedStep = false;
         t.time = t.savedTime;
     }
