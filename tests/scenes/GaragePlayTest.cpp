@@ -380,8 +380,11 @@ TEST_F(GaragePlayTest, TheSoundSwitchSilencesTheEffectsAndLeavesTheMusic) {
     audio::AudioSource* music = MusicPlayer::Instance()->BackgroundMusicPlayer();
     ASSERT_NE(music, nullptr);
     EXPECT_TRUE(music->isPlaying());
-    for (const audio::PlayingSound& sound : audio::AudioSystem::Get().Playing())
-        if (sound.clip == scenes::MenuSounds::MenuTheme()->name()) EXPECT_GT(sound.volume, 0.0f);
+    for (const audio::PlayingSound& sound : audio::AudioSystem::Get().Playing()) {
+        if (sound.clip == scenes::MenuSounds::MenuTheme()->name()) {
+            EXPECT_GT(sound.volume, 0.0f);
+        }
+    }
 
     ASSERT_NE(PlayAndDrive(), nullptr);
     ASSERT_TRUE(Click("DrivingCanvas/EngineButtons/StartEngine"));
