@@ -137,7 +137,8 @@ void BuildPaint(Transform* screen, MenuManager& menu, GarageControls& controls) 
 
 void BuildPurchasePanels(Transform* canvas, MenuManager& menu, GarageControls& controls) {
     // Above the car on show, which the player is looking at, clear of the workshop on its right.
-    GameObject* buy = Panel(canvas, "BuyUI", {0.5f, 0.73f}, {0, 0}, {380, 150}, false);
+    // Modal like the garage's other dialogs: while it is open the car lists and the workshop wait.
+    GameObject* buy = UiLayout::Modal(Panel(canvas, "BuyUI", {0.5f, 0.73f}, {0, 0}, {380, 150}, false));
     Label(buy->transform(), "Message", "THIS CAR IS FOR SALE", {0.5f, 0.75f}, {0, 0});
     ui::Button* buyButton = Button(buy->transform(), "Buy", "BUY", {0.5f, 0.3f}, {-90, 0});
     buyButton->onClick.AddListener(&menu, &MenuManager::BuySelected);
