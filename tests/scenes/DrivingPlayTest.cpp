@@ -229,4 +229,15 @@ TEST_F(DrivingPlayTest, NothingIsDrawnOverTheControlsScreen) {
     EXPECT_EQ(DrawnOver(*panel), std::vector<std::string>{});
 }
 
+TEST_F(DrivingPlayTest, ThrottleWithTheEngineOffSaysToStartIt) {
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(Shown("DrivingCanvas/EngineOffHint"), nullptr);
+    device.PressKey(input::KeyCode::UpArrow);
+    RunFor(0.5);
+    EXPECT_NE(Shown("DrivingCanvas/EngineOffHint"), nullptr);
+    device.ReleaseKey(input::KeyCode::UpArrow);
+    ASSERT_TRUE(Click("EngineButtons/StartEngine"));
+    EXPECT_EQ(Shown("DrivingCanvas/EngineOffHint"), nullptr);
+}
+
 }  // namespace
