@@ -458,6 +458,19 @@ TEST_F(GaragePlayTest, TheCarOnShowStandsClearOfTheCarLists) {
     EXPECT_GT(ground.y, RectOf("GarageCanvas/Garage/CarLists").yMax());
 }
 
+// Every E car is the player's (the VIP pass gave them): the E tab says why it takes no press.
+TEST_F(GaragePlayTest, AClassWithNothingLeftForSaleSaysItIsAllOwned) {
+    ReturningPlayer();
+    for (const char* key : {"car_aurora_e", "car_solstice", "car_tempest", "car_glacier", "car_zephyr_one"})
+        PrefsStore::SetBool(key, false);
+    OpenGarage();
+    ASSERT_TRUE(Click("GarageCanvas/MainMenu/GarageButton"));
+    GameObject* cross = Shown("GarageCanvas/Garage/Classes/E_Class/Cross");
+    ASSERT_NE(cross, nullptr);
+    EXPECT_EQ(Label("GarageCanvas/Garage/Classes/E_Class/Cross/Label"), "ALL OWNED");
+    EXPECT_EQ(Shown("GarageCanvas/Garage/Classes/D_Class/Cross"), nullptr);
+}
+
 // The desktop game says which platform it is before it makes its engine, as main does.
 struct DesktopPlatform {
     DesktopPlatform() { engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer); }
