@@ -154,6 +154,8 @@ TEST_F(GaragePlayTest, RenamingKeepsTheSavedAvatar) {
     RunFor(3.0);
     ASSERT_EQ(RegistrationManager::CurrentAvatar(), 2);
 
+    // Another visit to the garage: the profile screen is made afresh.
+    OpenGarage();
     ASSERT_TRUE(Click("GarageCanvas/MainMenu/ProfileButton"));
     RunFor(3.0);
     ASSERT_NE(Shown(screen + "Name"), nullptr);
@@ -426,14 +428,16 @@ TEST_F(GaragePlayTest, EveryCarsIconStandsOutFromItsPlate) {
     ASSERT_EQ(MenuManager::menuManager->CarsUI.size(), 30u);
     for (const auto& card : MenuManager::menuManager->CarsUI) {
         ASSERT_TRUE(card);
+        ASSERT_TRUE(card->iconImage);
         const auto& sprite = card->iconImage->sprite;
         ASSERT_NE(sprite, nullptr);
+        ASSERT_NE(sprite->texture(), nullptr);
         const render::Rect r = sprite->rect();
         auto lightness = [&](int x, int y) {
             const engine::Color c = sprite->texture()->GetPixel(static_cast<int>(r.x) + x, static_cast<int>(r.y) + y);
             return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
         };
-        EXPECT_GT(std::fabs(lightness(30, 10) - lightness(1, 1)), 0.2f) << card->GetComponentInChildren<ui::Text>()->text;
+        EXPECT_GT(std::fabs(lightness(30, 10) - lightness(1, 1)), 0.2f) << MenuManager::menuManager->Cars[card->id()]->CarName;
     }
 }
 
