@@ -1,0 +1,114 @@
+// Sessions recorded with --record and played again with --replay, through the built game.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/prefs/SqliteStorage.h"
+#include "platform/prefs/TempDir.h"
+#include "support/ToolRun.h"
+
+namespace fs = std::filesystem;
+using prefs_test::ReadBytes;
+using prefs_test::TempDir;
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string err;
+};
+
+Outcome Game(const std::vector<std::string>& args, const fs::path& scratch) {
+    std::string command = ToolRun::Quoted(BRIMVALE_DRIVE_EXE);
+    for (const std::string& a : args) command += " " + ToolRun::Quoted(a);
+    const fs::path errFile = scratch / "stderr.txt";
+    const int raw = std::system(("bash -c " + ToolRun::Quoted(command + " >/dev/null 2>" + ToolRun::Quoted(errFile.string()))).c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadBytes(errFile)};
+}
+
+std::string SavedState(const fs::path& dir) { return ToolRun::Of({"prefs", "list"}, dir).out; }
+
+std::vector<std::string> LogLines(const fs::path& dir) {
+    static const std::regex stamp(R"(^\[?\d[\d:.\-T ]*\]?\s*)");
+    std::istringstream text(ReadBytes(dir / "brimvale-drive.log"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(text, line);) lines.push_back(std::regex_replace(line, stamp, ""));
+    return lines;
+}
+
+class RecordReplayTest : public ::testing::Test {
+protected:
+    TempDir scratch;
+    fs::path played = scratch.path() / "played";
+    fs::path again = scratch.path() / "again";
+    fs::path recording = scratch.path() / "session.rec";
+
+    RecordReplayTest() {
+        fs::create_directories(played);
+        fs::create_directories(again);
+        // A player with a balance and a name, and settings of their own: the starting state.
+        { prefs::SqliteStorage(played / "prefs.sqlite3").SetInt("Coins", 4321); }
+        { prefs::SqliteStorage(played / "prefs.sqlite3").SetString("ZVBCCUSER", "Robin"); }
+        std::ofstream(played / "settings.json") << R"({"store": {"simulated": {"latency_seconds": "0.5"}}})";
+    }
+    void Record(const std::string& seconds) {
+        const Outcome r = Game({"--seconds", seconds, "--data-dir", played.string(), "--record", recording.string()},
+                               scratch.path());
+        ASSERT_EQ(r.status, 0) << r.err;
+    }
+};
+
+TEST_F(RecordReplayTest, ASessionPlaysAgainFromItsStartingStateToTheSameSavedStateAndLog) {
+    Record("20");
+    const Outcome r = Game({"--replay", recording.string(), "--data-dir", again.string()}, scratch.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string state = SavedState(played);
+    EXPECT_NE(state.find("Coins\tint\t4321"), std::string::npos) << state;
+    EXPECT_EQ(SavedState(again), state);
+    EXPECT_EQ(ReadBytes(again / "settings.json"), ReadBytes(played / "settings.json"));
+    const std::vector<std::string> log = LogLines(played);
+    ASSERT_GT(log.size(), 10u);
+    EXPECT_EQ(LogLines(again), log);
+}
+
+TEST_F(RecordReplayTest, ACutOrDamagedRecordingIsRefusedAtItsFrameAndNothingIsWritten) {
+    Record("5");
+    const std::string whole = ReadBytes(recording);
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"cut short", whole.substr(0, whole.find("frame 120 ")), ": cut short after frame 119"},
+        {"a damaged step", std::regex_replace(whole, std::regex("frame 77 [^\n]*"), "frame 77 -1p+0"), ": frame 77: the time step"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(recording, std::ios::trunc | std::ios::binary) << c.text;
+        const Outcome r = Game({"--replay", recording.string(), "--data-dir", again.string()}, scratch.path());
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("brimvale-drive: the recording is refused: " + recording.string() + c.says), std::string::npos)
+            << r.err;
+        EXPECT_TRUE(fs::is_empty(again));
+    }
+}
+
+TEST_F(RecordReplayTest, AReplayLeavesADirectoryThatHoldsSavedDataAlone) {
+    Record("2");
+    { prefs::SqliteStorage(again / "prefs.sqlite3").SetInt("Coins", 77); }
+    const Outcome r = Game({"--replay", recording.string(), "--data-dir", again.string()}, scratch.path());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("holds saved data already (prefs.sqlite3)"), std::string::npos) << r.err;
+    EXPECT_NE(SavedState(again).find("Coins\tint\t77"), std::string::npos);
+}
+
+}  // namespace
