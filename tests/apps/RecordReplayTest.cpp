@@ -13,6 +13,7 @@
 
 #include "platform/prefs/SqliteStorage.h"
 #include "platform/prefs/TempDir.h"
+#include "support/GameLogLines.h"
 #include "support/ToolRun.h"
 
 namespace fs = std::filesystem;
@@ -36,13 +37,6 @@ Outcome Game(const std::vector<std::string>& args, const fs::path& scratch) {
 
 std::string SavedState(const fs::path& dir) { return ToolRun::Of({"prefs", "list"}, dir).out; }
 
-std::vector<std::string> LogLines(const fs::path& dir) {
-    static const std::regex stamp(R"(^\[?\d[\d:.\-T ]*\]?\s*)");
-    std::istringstream text(ReadBytes(dir / "brimvale-drive.log"));
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(text, line);) lines.push_back(std::regex_replace(line, stamp, ""));
-    return lines;
-}
 
 class RecordReplayTest : public ::testing::Test {
 protected:
@@ -74,9 +68,9 @@ TEST_F(RecordReplayTest, ASessionPlaysAgainFromItsStartingStateToTheSameSavedSta
     EXPECT_NE(state.find("Coins\tint\t4321"), std::string::npos) << state;
     EXPECT_EQ(SavedState(again), state);
     EXPECT_EQ(ReadBytes(again / "settings.json"), ReadBytes(played / "settings.json"));
-    const std::vector<std::string> log = LogLines(played);
+    const std::vector<std::string> log = GameLogLines(played);
     ASSERT_GT(log.size(), 10u);
-    EXPECT_EQ(LogLines(again), log);
+    EXPECT_EQ(GameLogLines(again), log);
 }
 
 TEST_F(RecordReplayTest, ACutOrDamagedRecordingIsRefusedAtItsFrameAndNothingIsWritten) {

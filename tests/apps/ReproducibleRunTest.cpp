@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/prefs/TempDir.h"
+#include "support/GameLogLines.h"
 #include "support/ToolRun.h"
 
 namespace fs = std::filesystem;
@@ -43,14 +44,6 @@ std::string SavedState(const fs::path& dir) {
     return prefs.out;
 }
 
-// The log's lines without a time stamp in front, should the log carry them.
-std::vector<std::string> LogLines(const fs::path& dir) {
-    static const std::regex stamp(R"(^\[?\d[\d:.\-T ]*\]?\s*)");
-    std::istringstream text(ReadBytes(dir / "brimvale-drive.log"));
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(text, line);) lines.push_back(std::regex_replace(line, stamp, ""));
-    return lines;
-}
 
 const std::vector<std::string> kAutoplay = {"--autoplay", "--seconds", "600"};
 
@@ -70,13 +63,13 @@ TEST(ReproducibleRun, TheSameSeedGivesTheSameSavedStateAndLogOnALoadedMachine) {
     const std::string state = SavedState(runs[0].dir);
     EXPECT_NE(state.find("PassedLevels"), std::string::npos) << "the autoplay won missions:\n" << state;
     EXPECT_EQ(SavedState(runs[1].dir), state);
-    const std::vector<std::string> log = LogLines(runs[0].dir);
+    const std::vector<std::string> log = GameLogLines(runs[0].dir);
     ASSERT_GT(log.size(), 100u);
     EXPECT_NE(std::find(log.begin(), log.end(), "seed 7"), log.end());
-    EXPECT_EQ(LogLines(runs[1].dir), log);
+    EXPECT_EQ(GameLogLines(runs[1].dir), log);
 
     EXPECT_NE(SavedState(runs[2].dir), state) << "another seed plays another game";
-    EXPECT_NE(LogLines(runs[2].dir), log);
+    EXPECT_NE(GameLogLines(runs[2].dir), log);
 }
 
 TEST(ReproducibleRun, ARunWithoutASeedPrintsTheOneItChoseAndThatSeedRepeatsIt) {
@@ -91,7 +84,7 @@ TEST(ReproducibleRun, ARunWithoutASeedPrintsTheOneItChoseAndThatSeedRepeatsIt) {
     const Session repeated{scratch.path() / "repeated", With(args, {"--seed", seed[2].str()})};
     PlayAtOnce({repeated});
     EXPECT_EQ(SavedState(repeated.dir), SavedState(unseeded.dir));
-    EXPECT_EQ(LogLines(repeated.dir), LogLines(unseeded.dir));
+    EXPECT_EQ(GameLogLines(repeated.dir), GameLogLines(unseeded.dir));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/text/PercentEncoding.h"
+
 namespace replay {
 
 namespace {
@@ -21,6 +23,8 @@ constexpr struct {
     {Type::Text, "text"},
 };
 
+bool StandsAsItIs(unsigned char c) { return c > ' ' && c <= '~' && c != '%'; }
+
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -29,21 +33,7 @@ int HexDigit(char c) {
 
 }  // namespace
 
-std::string RecordingFields::Text(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out = "=";
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c > ' ' && c <= '~' && c != '%') {
-            out += ch;
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
-}
+std::string RecordingFields::Text(std::string_view text) { return "=" + text::PercentEncoding::Encode(text, StandsAsItIs); }
 
 std::optional<std::string> RecordingFields::ReadText(std::string_view field) {
     if (field.empty() || field[0] != '=') return std::nullopt;
@@ -59,7 +49,7 @@ std::optional<std::string> RecordingFields::ReadText(std::string_view field) {
         if (hi < 0 || lo < 0) return std::nullopt;
         const auto byte = static_cast<unsigned char>(hi * 16 + lo);
         // Only what the writer escapes may be escaped, so a text has one form.
-        if (byte > ' ' && byte <= '~' && byte != '%') return std::nullopt;
+        if (StandsAsItIs(byte)) return std::nullopt;
         out += static_cast<char>(byte);
         i += 2;
     }
