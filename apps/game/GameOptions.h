@@ -26,6 +26,8 @@ struct GameOptions {
         int x = 0, y = 0;
     };
     std::vector<Click> clicks;
+    // --ui-script: a player-action script played through the player's input (window or headless).
+    std::string uiScript;
     // --date: the game calendar starts there instead of at the real time (autoplay and tests).
     std::optional<engine::LocalTime> date;
     // --seed: every random choice of the run follows from it; without it one is chosen.

@@ -8,6 +8,7 @@
 #include "GameLog.h"
 #include "GameOptions.h"
 #include "GameStore.h"
+#include "ScriptedPlay.h"
 #include "SessionRecorder.h"
 #include "SessionReplay.h"
 #include "WindowFrontEnd.h"
@@ -116,6 +117,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    ScriptedPlay scripted;
+    if (!scripted.Load(*options)) return 1;
+
     std::filesystem::path dataDir;
     std::shared_ptr<prefs::SqliteStorage> storage;
     try {
@@ -178,6 +182,7 @@ int main(int argc, char** argv) {
         SaveFailureNotice::Create();
         scenes::GameScenes::Register({.autoplay = options->autoplay});
         engine::SceneManager::LoadScene(0);
+        scripted.Start(*options);
         if (recorder) recorder->Attach();
         if (replayed) replayed->Attach();
         const auto beforeFrame = [&](double step) {
@@ -186,7 +191,7 @@ int main(int argc, char** argv) {
         };
         const auto stepOf = [&](long frame) { return replayed ? replayed->BeforeFrame(frame) : 1.0 / 60.0; };
         try {
-            frames = options->window ? WindowFrontEnd::Run(engine, *options, beforeFrame)
+            frames = options->window ? WindowFrontEnd::Run(engine, *options, beforeFrame, scripted.device())
                                      : RunGame(engine, *options, stepOf, beforeFrame);
             if (recorder) recorder->Finish();
         } catch (const std::exception& e) {
@@ -209,5 +214,5 @@ int main(int argc, char** argv) {
                      lost, storage->File().c_str(), storage->UnsavedReason().c_str());
         return 1;
     }
-    return 0;
+    return scripted.ExitStatus(*options);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ads/ConditionalAdRequest.h"
+#include "core/MissionProgress.h"
 #include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
 #include "driving/HealthBar.h"
@@ -90,8 +91,8 @@ void MissionsManager::ShowNewMission() {
 }
 
 bool MissionsManager::HasMissionToOffer() const {
-    const int number = PrefsStore::GetInt(PrefKeys::CURRENT_MISSION_KEY, 0);
-    return number >= 0 && number < static_cast<int>(missions.size());
+    const int number = MissionProgress::Next();
+    return number < static_cast<int>(missions.size());
 }
 
 void MissionsManager::StartFollow() {
@@ -115,7 +116,7 @@ void MissionsManager::StartFollow() {
 }
 
 void MissionsManager::SetMission() {
-    CurrentMission = PrefsStore::GetInt(PrefKeys::CURRENT_MISSION_KEY, 0);
+    CurrentMission = MissionProgress::Next();
     Write(MissionDetailsText, MissionDescription(CurrentMission));
 }
 

@@ -52,6 +52,11 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return m.Begin(index, true);
 }
 
+bool SceneManager::IsLoading() {
+    Engine* engine = Engine::TryCurrent();
+    return engine && !engine->sceneManager().pending_.empty();
+}
+
 std::shared_ptr<AsyncOperation> SceneManager::Begin(int buildIndex, bool async) {
     auto op = std::make_shared<AsyncOperation>();
     auto it = registry_.find(buildIndex);

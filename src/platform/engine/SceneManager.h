@@ -37,6 +37,8 @@ public:
     // allowSceneActivation is true; isDone once the new scene is built.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    // A load has been started and its scene is not built yet.
+    static bool IsLoading();
 
     // Called each frame by the engine.
     void PollLoads();

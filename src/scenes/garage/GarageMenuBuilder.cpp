@@ -137,7 +137,8 @@ void BuildPaint(Transform* screen, MenuManager& menu, GarageControls& controls) 
 
 void BuildPurchasePanels(Transform* canvas, MenuManager& menu, GarageControls& controls) {
     // Above the car on show, which the player is looking at, clear of the workshop on its right.
-    GameObject* buy = Panel(canvas, "BuyUI", {0.5f, 0.73f}, {0, 0}, {380, 150}, false);
+    // Modal like the garage's other dialogs: while it is open the car lists and the workshop wait.
+    GameObject* buy = UiLayout::Modal(Panel(canvas, "BuyUI", {0.5f, 0.73f}, {0, 0}, {380, 150}, false));
     Label(buy->transform(), "Message", "THIS CAR IS FOR SALE", {0.5f, 0.75f}, {0, 0});
     ui::Button* buyButton = Button(buy->transform(), "Buy", "BUY", {0.5f, 0.3f}, {-90, 0});
     buyButton->onClick.AddListener(&menu, &MenuManager::BuySelected);
@@ -177,7 +178,9 @@ GarageMenuBuilder::Screens GarageMenuBuilder::Build(Transform* canvas, MenuManag
     Screens screens;
     screens.mainMenu = Panel(canvas, "MainMenu", {0.5f, 0.5f}, {0, 0}, {1280, 720});
     screens.garage = Panel(canvas, "Garage", {0.5f, 0.5f}, {0, 0}, {1280, 720}, false);
-    screens.garage->GetComponent<ui::Image>()->color.a = 0.0f;  // the car on show stands behind it
+    // The car on show stands behind it, and presses that miss its controls reach the car.
+    screens.garage->GetComponent<ui::Image>()->color.a = 0.0f;
+    screens.garage->GetComponent<ui::Image>()->raycastTarget = false;
     BuildMainMenu(menu, controls, screens.mainMenu, screens.garage);
 
     Transform* garage = screens.garage->transform();
