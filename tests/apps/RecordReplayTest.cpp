@@ -73,6 +73,38 @@ TEST_F(RecordReplayTest, ASessionPlaysAgainFromItsStartingStateToTheSameSavedSta
     EXPECT_EQ(GameLogLines(again), log);
 }
 
+// A new player answers the consent dialog, registers, drives off into a mission and comes back,
+// all through the pointer and the keys (the player-action script's hands): the replay, with no
+// script, plays the same input from the recording and ends in the same saved state.
+TEST_F(RecordReplayTest, AScriptedPlayersSessionReplaysWithoutTheScriptToTheSameSavedState) {
+    fs::remove(played / "prefs.sqlite3");
+    const fs::path script = scratch.path() / "player.txt";
+    std::ofstream(script) << R"(press "ACCEPT TERMS"
+press "ACCEPT PRIVACY POLICY"
+press "Your name"
+type "Robin\n"
+press "Avatar1"
+press "CONFIRM"
+wait 3
+press "LET'S DRIVE"
+press "PLAY"
+wait 20
+)";
+    const Outcome r = Game({"--ui-script", script.string(), "--seconds", "40", "--data-dir", played.string(), "--record",
+                            recording.string()},
+                           scratch.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string state = SavedState(played);
+    ASSERT_NE(state.find("ZVBCCUSER\tstring\tRobin"), std::string::npos) << state;
+    const Outcome again_ = Game({"--replay", recording.string(), "--data-dir", again.string()}, scratch.path());
+    ASSERT_EQ(again_.status, 0) << again_.err;
+    EXPECT_EQ(SavedState(again), state);
+    // The game logs the same; only the script's own lines are missing, as no script runs.
+    std::vector<std::string> game = GameLogLines(played);
+    std::erase_if(game, [](const std::string& line) { return line.starts_with("Script: "); });
+    EXPECT_EQ(GameLogLines(again), game);
+}
+
 TEST_F(RecordReplayTest, ACutOrDamagedRecordingIsRefusedAtItsFrameAndNothingIsWritten) {
     Record("5");
     const std::string whole = ReadBytes(recording);
