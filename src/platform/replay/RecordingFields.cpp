@@ -20,7 +20,7 @@ constexpr struct {
     {Type::PointerMove, "pointer"},      {Type::Scroll, "scroll"},
     {Type::TouchBegan, "touch-began"},   {Type::TouchMoved, "touch-moved"},
     {Type::TouchEnded, "touch-ended"},   {Type::TouchCanceled, "touch-canceled"},
-    {Type::Text, "text"},
+    {Type::Text, "text"},                {Type::PadAxisMoved, "pad-axis"},
 };
 
 bool StandsAsItIs(unsigned char c) { return c > ' ' && c <= '~' && c != '%'; }

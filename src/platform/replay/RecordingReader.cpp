@@ -184,7 +184,7 @@ private:
             } else if (kind == "event") {
                 InOrder(kEvents);
                 if (++events > RecordingReader::kMaxEventsPerFrame) Fail("more events than the limit of " + std::to_string(RecordingReader::kMaxEventsPerFrame));
-                Event(Fields(9, "event"));
+                Event(Fields(11, "event"));
             } else if (kind == "motion") {
                 InOrder(kMotion);
                 Motion(Fields(10, "motion"));
@@ -243,7 +243,11 @@ private:
         e.button = static_cast<int>(*button);
         e.fingerId = static_cast<int>(*finger);
         e.position = {Coordinate(f[6]), Coordinate(f[7])};
-        const auto text = F::ReadText(f[8]);
+        const auto axis = F::ReadWhole(f[8], 0, input::kPadAxisCount - 1);
+        if (!axis) Fail("an event's pad axis is out of range");
+        e.axis = static_cast<input::PadAxis>(*axis);
+        e.value = Coordinate(f[9]);
+        const auto text = F::ReadText(f[10]);
         if (!text || text->size() > RecordingReader::kMaxFieldBytes) Fail("an event's text is not a text field within the limit");
         e.text = *text;
         recording_.inputs.push_back({frame_, std::move(e)});

@@ -30,7 +30,7 @@ void RecordingWriter::Frame(long frame, double step) { out_ << "frame " << frame
 void RecordingWriter::Input(long frame, const input::InputEvent& e) {
     out_ << "event " << frame << " " << RecordingFields::TypeName(e.type) << " " << static_cast<int>(e.key) << " "
          << e.button << " " << e.fingerId << " " << Num(e.position.x) << " " << Num(e.position.y) << " "
-         << RecordingFields::Text(e.text) << "\n";
+         << static_cast<int>(e.axis) << " " << Num(e.value) << " " << RecordingFields::Text(e.text) << "\n";
 }
 
 void RecordingWriter::Motion(long frame, const input::MotionState& m) {

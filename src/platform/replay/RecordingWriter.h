@@ -20,7 +20,8 @@ namespace replay {
 //   screen 1 1280 720                          (the shown size, from this frame on)
 //   touch-supported 1 0
 //   motion 1 0p+0 0p+0 -1p+0 0 0p+0 0p+0 0p+0 1p+0
-//   event 1 mouse-down 0 0 0 1.4p+9 1.68p+8 =  (type, key, button, finger, x, y, text)
+//   event 1 mouse-down 0 0 0 1.4p+9 1.68p+8 0 0p+0 =
+//                                              (type, key, button, finger, x, y, pad axis and value, text)
 //   end 36000
 class RecordingWriter {
 public:

@@ -27,7 +27,11 @@ Recording Session() {
     input::InputEvent key = input::InputEvent::Key(input::InputEvent::Type::KeyDown, input::KeyCode::Escape);
     input::InputEvent typed = input::InputEvent::Typed("R o\nb\b%");
     input::InputEvent finger = input::InputEvent::Finger(input::InputEvent::Type::TouchMoved, 3, {-1.0f, 1e6f});
-    r.inputs = {{1, down}, {1, key}, {2, typed}, {3, finger}};
+    input::InputEvent pad;
+    pad.type = input::InputEvent::Type::PadAxisMoved;
+    pad.axis = input::PadAxis::Brake;
+    pad.value = 0.75f;
+    r.inputs = {{1, down}, {1, key}, {2, typed}, {3, finger}, {3, pad}};
     input::MotionState tilted;
     tilted.acceleration = {0.25f, -0.5f, -0.75f};
     tilted.hasGyroscope = true;
@@ -86,6 +90,8 @@ TEST(RecordingTest, WhatTheWriterWritesReadsBackExactly) {
         EXPECT_EQ(a.position.x, b.position.x);
         EXPECT_EQ(a.position.y, b.position.y);
         EXPECT_EQ(a.text, b.text);
+        EXPECT_EQ(a.axis, b.axis);
+        EXPECT_EQ(a.value, b.value);
     }
     ASSERT_EQ(back.motions.size(), 1u);
     EXPECT_EQ(back.motions[0].state.attitude.w, r.motions[0].state.attitude.w);
@@ -113,6 +119,7 @@ TEST(RecordingTest, ABadOrCutRecordingIsRefusedNamingTheFileAndTheFrame) {
         {"a step that is no number", Edited(good, "frame 2 1.999999999999ap-4", "frame 2 nan"), "session.rec: frame 2: the time step"},
         {"a step too long", Edited(good, "frame 2 1.999999999999ap-4", "frame 2 1p+1"), "frame 2: the time step"},
         {"an event of another frame", Edited(good, "event 2 text", "event 1 text"), "session.rec: frame 2: a line of this frame names another frame"},
+        {"a pad axis out of range", Edited(good, "event 3 pad-axis 0 0 0 0p+0 0p+0 2", "event 3 pad-axis 0 0 0 0p+0 0p+0 3"), "frame 3: an event's pad axis"},
         {"an unknown event", Edited(good, "event 2 text", "event 2 swipe"), "frame 2: unknown input event type"},
         {"a key out of range", Edited(good, "event 1 key-down " + std::to_string(static_cast<int>(input::KeyCode::Escape)), "event 1 key-down 4000"), "frame 1: an event's key"},
         {"a broken escape", Edited(good, "=R%20o", "=R%2"), "frame 2: an event's text"},
