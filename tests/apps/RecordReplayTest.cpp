@@ -61,11 +61,16 @@ protected:
 };
 
 TEST_F(RecordReplayTest, ASessionPlaysAgainFromItsStartingStateToTheSameSavedStateAndLog) {
+    // A coin pack bought at the store while the game was not running: the session's store
+    // account holds it, unconfirmed, and the game grants it as it starts.
+    const ToolRun bought = ToolRun::Of({"store", "buy", "com.brimvale.coinspackstarter"}, played);
+    ASSERT_EQ(bought.status, 0) << bought.err;
     Record("20");
     const Outcome r = Game({"--replay", recording.string(), "--data-dir", again.string()}, scratch.path());
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string state = SavedState(played);
-    EXPECT_NE(state.find("Coins\tint\t4321"), std::string::npos) << state;
+    EXPECT_NE(state.find("iap_granted_T"), std::string::npos) << "the pack was granted:\n" << state;
+    EXPECT_EQ(state.find("Coins\tint\t4321"), std::string::npos) << state;
     EXPECT_EQ(SavedState(again), state);
     EXPECT_EQ(ReadBytes(again / "settings.json"), ReadBytes(played / "settings.json"));
     const std::vector<std::string> log = GameLogLines(played);
