@@ -16,6 +16,7 @@
 #include "platform/app/Assets.h"
 #include "platform/app/Config.h"
 #include "platform/app/DataDirectory.h"
+#include "platform/app/DataDirectoryLock.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/CalendarClock.h"
 #include "platform/engine/Engine.h"
@@ -92,9 +93,12 @@ int main(int argc, char** argv) {
     }
 
     std::filesystem::path dataDir;
+    // Held until the process ends: one game at a time on one data directory.
+    std::unique_ptr<app::DataDirectoryLock> dataLock;
     std::shared_ptr<prefs::SqliteStorage> storage;
     try {
         dataDir = app::DataDirectory::Ensure(options->dataDir);
+        dataLock = std::make_unique<app::DataDirectoryLock>(dataDir);
         app::Config::Load(dataDir);  // the player's settings.json in the data directory overrides ours
         storage = std::make_shared<prefs::SqliteStorage>(dataDir / "prefs.sqlite3");
     } catch (const std::exception& e) {

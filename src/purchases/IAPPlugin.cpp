@@ -93,6 +93,7 @@ void IAPPlugin::OnDestroy() {
 void IAPPlugin::InitializePurchasing() {
     Debug::Log("*****Initializing******");
     if (IsInitialized()) return;
+    ReportUncheckableReceipts();
     iap::ConfigurationBuilder builder = iap::ConfigurationBuilder::Instance();
     const iap::ProductCatalog catalog = iap::ProductCatalog::LoadDefault();
     if (!catalog.ok()) Debug::LogError(catalog.error() + "; the store has no products");
@@ -104,6 +105,14 @@ void IAPPlugin::InitializePurchasing() {
     }
     if (!listener_) listener_ = std::make_shared<Listener>(this);
     iap::Purchasing::Initialize(listener_, builder);
+}
+
+// Said once at start rather than only per refused purchase: with this key nothing bought can be
+// granted, and the purchases wait with the store until the setting is mended.
+void IAPPlugin::ReportUncheckableReceipts() {
+    if (iap::ReceiptVerifier::FromBase64(app::Config::Get("store.public_key"))) return;
+    Debug::LogError("purchases cannot be checked: store.public_key is not an Ed25519 public key; "
+                    "every purchase stays with the store, ungranted, until the setting is mended");
 }
 
 bool IAPPlugin::IsInitialized() const { return m_StoreController && m_StoreExtensionProvider; }
@@ -177,19 +186,27 @@ iap::PurchaseProcessingResult IAPPlugin::ProcessPurchase(const iap::Product& pur
     const PurchaseLedger::Check check =
         PurchaseLedger::Examine(purchased, m_StoreController ? &m_StoreController->products() : nullptr);
     if (check.verdict == PurchaseLedger::Verdict::Refused) {
-        Debug::LogError("ProcessPurchase: REFUSED. Product: '" + id + "': " + check.reason + "; nothing is granted");
-        return iap::PurchaseProcessingResult::Complete;
-    }
-    if (check.verdict == PurchaseLedger::Verdict::AlreadyGranted) {
-        Debug::Log("ProcessPurchase: ALREADY GRANTED. Product: '" + id + "', transaction " + purchased.transactionID);
-        return iap::PurchaseProcessingResult::Complete;
-    }
-    Debug::Log("ProcessPurchase: PASS. Product: '" + id + "'");
-    const bool saved = PurchaseLedger::GrantOnce(purchased.transactionID, [&] { OnSuccessfulPurchase.Invoke(purchased); });
-    if (!saved) {
-        Debug::LogError("ProcessPurchase: the grant of '" + id +
-                        "' could not be saved; the store delivers the purchase again at the next start");
+        // Never confirmed: the store keeps the purchase and delivers it again at the next start,
+        // so one refused by a fault of ours (a bad setting, a key changed in an update) is
+        // granted once that is mended, instead of being paid for and gone.
+        if (refusedThisRun_.insert(purchased.transactionID).second)
+            Debug::LogError("ProcessPurchase: REFUSED. Product: '" + id + "': " + check.reason +
+                            "; nothing is granted, and the store keeps it to be examined again at the next start");
         return iap::PurchaseProcessingResult::Pending;
+    }
+    const PurchaseLedger::Outcome outcome = PurchaseLedger::GrantOnce(purchased.transactionID, [&] {
+        Debug::Log("ProcessPurchase: PASS. Product: '" + id + "'");
+        OnSuccessfulPurchase.Invoke(purchased);
+    });
+    switch (outcome) {
+        case PurchaseLedger::Outcome::Granted: break;
+        case PurchaseLedger::Outcome::AlreadyGranted:
+            Debug::Log("ProcessPurchase: ALREADY GRANTED. Product: '" + id + "', transaction " + purchased.transactionID);
+            break;
+        case PurchaseLedger::Outcome::NotSaved:
+            Debug::LogError("ProcessPurchase: the grant of '" + id +
+                            "' could not be saved; the store delivers the purchase again at the next start");
+            return iap::PurchaseProcessingResult::Pending;
     }
     return iap::PurchaseProcessingResult::Complete;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,8 @@
 
 // The purchase controller: starts the purchase service, starts purchases and restores them,
 // and hands every purchase to process to OnSuccessfulPurchase once its receipt has been checked
-// and its transaction is new (PurchaseLedger). Lives for the whole run; one instance.
+// and its transaction is new (PurchaseLedger). A purchase it does not grant is never confirmed
+// to the store. Lives for the whole run; one instance.
 class IAPPlugin : public engine::Component {
 public:
     static inline std::shared_ptr<iap::IStoreController> m_StoreController;
@@ -47,6 +49,8 @@ private:
     void CheckVipSubscription();
     void WithdrawExpiredVip();
     static bool IsOwner(const std::string& key);
+    static void ReportUncheckableReceipts();
 
     std::shared_ptr<Listener> listener_;
+    std::set<std::string> refusedThisRun_;  // transactions whose refusal is logged already
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/app/Assets.h"
+#include "platform/app/DataDirectoryLock.h"
 #include "platform/prefs/SqliteStorage.h"
 #include "platform/prefs/TempDir.h"
 
@@ -88,6 +90,29 @@ TEST(GameRun, BrokenContentStopsTheGameBeforeItTouchesSavedData) {
         EXPECT_EQ(ReadBytes(data / "prefs.sqlite3"), before);
         EXPECT_FALSE(fs::exists(data / "brimvale-drive.log"));
     }
+}
+
+TEST(GameRun, ASecondGameOnADataDirectoryInUseRefusesAndWritesNothing) {
+    TempDir dir;
+    const fs::path data = dir.path() / "data";
+    fs::create_directories(data);
+    { prefs::SqliteStorage(data / "prefs.sqlite3").SetInt("Coins", 4321); }
+    const std::string before = ReadBytes(data / "prefs.sqlite3");
+    Outcome r;
+    {
+        const app::DataDirectoryLock running(data);  // as the game that runs there holds it
+        r = Game({"--autoplay", "--seconds", "5", "--data-dir", data.string()}, dir.path());
+    }
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("brimvale-drive: the data directory " + data.string() + " is in use by another running game"),
+              std::string::npos) << r.err;
+    EXPECT_EQ(ReadBytes(data / "prefs.sqlite3"), before);
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(data)) files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"brimvale-drive.lock", "prefs.sqlite3"}));
+    // Once that game has gone, the directory is free again.
+    EXPECT_EQ(Game({"--autoplay", "--seconds", "5", "--data-dir", data.string()}, dir.path()).status, 0);
 }
 
 // A disk that fills up: no file of the game may grow past the shell's file-size limit, and the
