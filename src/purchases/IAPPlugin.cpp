@@ -125,6 +125,9 @@ void IAPPlugin::OnInitialized(std::shared_ptr<iap::IStoreController> controller,
     CheckVipSubscription();
 }
 
+// The pass follows the store's subscription both ways, and its bonus is paid only on a run the
+// store has said it is in force: an unknown answer (no receipt, a damaged or missing account)
+// neither withdraws the pass nor pays for it.
 void IAPPlugin::CheckVipSubscription() {
     const iap::Product* product = m_StoreController->products().WithID(kVipProduct);
     if (!product) {
@@ -132,35 +135,44 @@ void IAPPlugin::CheckVipSubscription() {
         return;
     }
     const int answer = IsSubscriptionExpired(*product);
+    const bool owner = IsOwner(TavriPlugins::PrefKeysManager::VIP_KEY);
+    UIAfterPurchase* screens = engine::FindObjectOfType<UIAfterPurchase>(true);
     if (answer == 1) {
         Debug::Log("Subscription is not expired");
         PrefsStore::SetBool("sub_vipdriver", true);
+        // Only a pass this game granted comes back; a purchase not yet taken up is granted as one.
+        const bool granted = PrefsStore::HasKey(PurchaseLedger::GrantKey(product->transactionID));
+        const bool inForce = owner || (granted && ChangeVipPass(screens, true));
+        if (inForce && screens) screens->PayVipBonus();
     } else if (answer == 0) {
         Debug::Log("Subscription is expired");
         PrefsStore::SetBool("sub_vipdriver", false);
-        if (IsOwner(TavriPlugins::PrefKeysManager::VIP_KEY)) WithdrawExpiredVip();
+        if (owner) ChangeVipPass(screens, false);
     } else {
         Debug::Log("Subscription is null");
     }
 }
 
-// The pass has run out for a player who still has its grants: they go, in one transaction with
-// the cleared flag, so a crash leaves either the pass or its withdrawal, never half of it.
-void IAPPlugin::WithdrawExpiredVip() {
-    UIAfterPurchase* screens = engine::FindObjectOfType<UIAfterPurchase>(true);
+// The pass's grants go or come back in one transaction with its flag, so a crash leaves either
+// the pass or its change, never half of it. True once the change is saved.
+bool IAPPlugin::ChangeVipPass(UIAfterPurchase* screens, bool inForce) {
+    const char* change = inForce ? "back in force" : "expired";
     if (!screens || screens->cars().empty()) {
-        Debug::Log("VIP pass expired; its grants are withdrawn once a scene with the cars is open at start-up");
-        return;
+        Debug::Log(std::string("VIP pass ") + change + "; its grants follow once a scene with the cars is open at start-up");
+        return false;
     }
     prefs::PlayerPrefsTransaction transaction;
-    screens->OnVIPExpired();
-    PrefsStore::SetBool(TavriPlugins::PrefKeysManager::VIP_KEY, false);
+    inForce ? screens->OnVIPRenewed() : screens->OnVIPExpired();
+    PrefsStore::SetBool(TavriPlugins::PrefKeysManager::VIP_KEY, inForce);
     if (!transaction.Commit()) {
-        Debug::LogError("VIP pass expired, but its withdrawal could not be saved; it is tried again at the next start");
-        return;
+        Debug::LogError(std::string("VIP pass ") + change +
+                        ", but the change could not be saved; it is tried again at the next start");
+        return false;
     }
     PrefsStore::Save();
-    Debug::Log("VIP pass expired: the class-E cars it unlocked are locked again");
+    Debug::Log(inForce ? "VIP pass back in force: the class-E cars are unlocked again"
+                       : "VIP pass expired: the class-E cars it unlocked are locked again");
+    return true;
 }
 
 void IAPPlugin::OnInitializeFailed(iap::InitializationFailureReason reason) {

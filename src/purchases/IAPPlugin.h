@@ -11,6 +11,8 @@
 #include "platform/iap/StoreListener.h"
 #include "purchases/MyEvents.h"
 
+class UIAfterPurchase;
+
 // The purchase controller: starts the purchase service, starts purchases and restores them,
 // and hands every purchase to process to OnSuccessfulPurchase once its receipt has been checked
 // and its transaction is new (PurchaseLedger). A purchase it does not grant is never confirmed
@@ -47,7 +49,7 @@ public:
 private:
     class Listener;
     void CheckVipSubscription();
-    void WithdrawExpiredVip();
+    bool ChangeVipPass(UIAfterPurchase* screens, bool inForce);
     static bool IsOwner(const std::string& key);
     static void ReportUncheckableReceipts();
 

@@ -50,10 +50,12 @@ std::vector<CarObject*> UIAfterPurchase::cars() const {
 void UIAfterPurchase::Start() {
     Refresh();
     InvokeRepeating(&UIAfterPurchase::Refresh, 0.0f, 3.0f);
-    if (ReadFlag(TavriPlugins::PrefKeysManager::VIP_KEY)) {
-        Show(VIPDailyReward);
-        PrefsStore::SetIntAdd(PrefKeys::MONEY_KEY, kVipDailyCoins);
-    }
+}
+
+void UIAfterPurchase::PayVipBonus() {
+    Show(VIPDailyReward);
+    PrefsStore::SetIntAdd(PrefKeys::MONEY_KEY, kVipDailyCoins);
+    RedrawMoney();
 }
 
 void UIAfterPurchase::OnEnable() {
@@ -85,6 +87,12 @@ void UIAfterPurchase::VIPPurchased() {
     Show(VIPPurchasedScreen);
     if (CoinsText) CoinsText->text = "5,000";
     PrefsStore::SetIntAdd(PrefKeys::MONEY_KEY, kVipCoins);
+    GrantVipState();
+}
+
+void UIAfterPurchase::OnVIPRenewed() { GrantVipState(); }
+
+void UIAfterPurchase::GrantVipState() {
     PrefsStore::SetBool(TavriPlugins::PrefKeysManager::ADS_KEY, true);
 
     const std::vector<CarObject*> list = cars();
