@@ -14,6 +14,10 @@ public:
 
     void Advance(double seconds);
 
+    // The store's simulated latency; throws app::SettingError, naming the setting and its range,
+    // for one the game cannot run with. Checked at start, before anything is opened.
+    static double LatencySeconds();
+
 private:
     std::shared_ptr<adsdk::ManualNetworkClock> gameClock_;
 };

@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
         dataDir = app::DataDirectory::Ensure(options->dataDir);
         dataLock = std::make_unique<app::DataDirectoryLock>(dataDir);
         app::Config::Load(dataDir);  // the player's settings.json in the data directory overrides ours
+        GameStore::LatencySeconds();  // a simulation setting the game cannot run with stops it here
         storage = std::make_shared<prefs::SqliteStorage>(dataDir / "prefs.sqlite3");
     } catch (const std::exception& e) {
         std::cerr << "brimvale-drive: " << e.what() << "\n";

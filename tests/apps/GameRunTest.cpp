@@ -115,6 +115,19 @@ TEST(GameRun, ASecondGameOnADataDirectoryInUseRefusesAndWritesNothing) {
     EXPECT_EQ(Game({"--autoplay", "--seconds", "5", "--data-dir", data.string()}, dir.path()).status, 0);
 }
 
+TEST(GameRun, AStoreLatencyTheGameCannotRunWithStopsItAtStartNamingTheSettingAndItsRange) {
+    for (const char* value : {"abc", "nan", "1e308", "-1", ""}) {
+        SCOPED_TRACE(value);
+        TempDir dir;
+        const Outcome r = Game({"--autoplay", "--seconds", "5", "--data-dir", dir.path().string()}, dir.path(),
+                               "BRIMVALE_SETTING_STORE_SIMULATED_LATENCY_SECONDS=" + Quoted(value) + " ");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("brimvale-drive: the setting store.simulated.latency_seconds must be a number from 0 to 60"),
+                  std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(dir.path() / "prefs.sqlite3"));
+    }
+}
+
 // A disk that fills up: no file of the game may grow past the shell's file-size limit, and the
 // signal that limit would send is ignored, so writes fail as they do on a full disk.
 TEST(GameRun, OnAFullDiskThePlayerIsToldOnceAndTheGameExitsWithFailure) {
