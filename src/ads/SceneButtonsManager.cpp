@@ -12,7 +12,7 @@
 
 void SceneButtonsManager::AMReward::OnUserRewarded(const CustomReward& reward) {
     OnRewarded.Invoke();
-    if (AddToPrefs) PrefsStore::SetInt(PrefsKey, PrefsStore::GetInt(PrefsKey, 0) + GetRewards::WholeAmount(reward.RewardAmount));
+    if (AddToPrefs) PrefsStore::SetIntAdd(PrefsKey, GetRewards::WholeAmount(reward.RewardAmount));
 }
 
 namespace {

@@ -14,11 +14,7 @@ void PrefsStore::SetString(std::string_view key, std::string_view value) { Playe
 void PrefsStore::SetInt(std::string_view key, std::int32_t value) { PlayerPrefs::SetInt(key, value); }
 void PrefsStore::SetFloat(std::string_view key, float value) { PlayerPrefs::SetFloat(key, value); }
 
-void PrefsStore::SetIntAdd(std::string_view key, std::int32_t value) {
-    // Two's-complement wrap, done in unsigned arithmetic where overflow is defined.
-    auto sum = static_cast<std::uint32_t>(GetInt(key, 0)) + static_cast<std::uint32_t>(value);
-    SetInt(key, static_cast<std::int32_t>(sum));
-}
+void PrefsStore::SetIntAdd(std::string_view key, std::int32_t value) { PlayerPrefs::AddInt(key, value); }
 
 void PrefsStore::SetFloatAdd(std::string_view key, float value) { SetFloat(key, GetFloat(key, 0.0f) + value); }
 

@@ -26,7 +26,8 @@ public:
 
     static void SetString(std::string_view key, std::string_view value);
     static void SetInt(std::string_view key, std::int32_t value);
-    static void SetIntAdd(std::string_view key, std::int32_t value);  // wraps around in 32 bits
+    // Stops at the int limits instead of wrapping (logged when the limit is reached).
+    static void SetIntAdd(std::string_view key, std::int32_t value);
     static void SetFloat(std::string_view key, float value);
     static void SetFloatAdd(std::string_view key, float value);
     static void SetBool(std::string_view key, bool value);

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <limits>
 
 #include <sqlite3.h>
 
@@ -72,6 +73,19 @@ TEST_F(IAPPluginTest, EachProductGrantsItsStoredStateAndRaisesItsEvent) {
     EXPECT_EQ(Stored("vip_driver"), "true");
     EXPECT_TRUE(Account()->Pending().empty());  // every grant was confirmed to the store
     EXPECT_TRUE(log.Contains("Banner removal requested"));
+}
+
+TEST_F(IAPPluginTest, ACoinPackNearTheLimitFillsTheBalanceToItAndNeverPastIt) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    storage->SetInt("Coins", kMax - 5000);
+    StartGame();
+    Buy(InAppResults::kCoinsPackStarter);
+    EXPECT_EQ(Coins(), kMax);
+    Buy(InAppResults::kCoinsPackExclusive);
+    EXPECT_EQ(Coins(), kMax);
+    EXPECT_EQ(log.Count("\"Coins\" is held at 2147483647, the limit of a saved whole number; what is added beyond it "
+                        "is not kept"),
+              1);
 }
 
 TEST_F(IAPPluginTest, RepeatedCoinPackGrantsEveryTimeButCancelledAndOwnedOnesGrantNothing) {

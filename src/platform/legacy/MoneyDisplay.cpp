@@ -27,8 +27,8 @@ void MoneyDisplay::Refresh() {
 }
 
 void MoneyDisplay::AddCoins(int amount) {
-    Refresh();
-    Store(static_cast<std::int64_t>(balance_) + amount);
+    balance_ = PlayerPrefs::AddInt(balanceKey, amount);
+    Redraw();
 }
 
 bool MoneyDisplay::Spend(int amount) {
