@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,12 @@ struct GameOptions {
     std::vector<Click> clicks;
     // --date: the game calendar starts there instead of at the real time (autoplay and tests).
     std::optional<engine::LocalTime> date;
+    // --seed: every random choice of the run follows from it; without it one is chosen.
+    std::optional<std::uint64_t> seed;
+
+    // Where the game calendar starts: --date, else a fixed date in a seeded run (so the run
+    // repeats), else nothing (the device's clock, or the real time for the autoplay).
+    std::optional<engine::LocalTime> CalendarStart() const;
 
     // Parses argv; on a bad argument returns nothing and fills `error`.
     static std::optional<GameOptions> Parse(const std::vector<std::string>& args, std::string& error);

@@ -177,7 +177,9 @@ GarageMenuBuilder::Screens GarageMenuBuilder::Build(Transform* canvas, MenuManag
     Screens screens;
     screens.mainMenu = Panel(canvas, "MainMenu", {0.5f, 0.5f}, {0, 0}, {1280, 720});
     screens.garage = Panel(canvas, "Garage", {0.5f, 0.5f}, {0, 0}, {1280, 720}, false);
-    screens.garage->GetComponent<ui::Image>()->color.a = 0.0f;  // the car on show stands behind it
+    // The car on show stands behind it, and presses that miss its controls reach the car.
+    screens.garage->GetComponent<ui::Image>()->color.a = 0.0f;
+    screens.garage->GetComponent<ui::Image>()->raycastTarget = false;
     BuildMainMenu(menu, controls, screens.mainMenu, screens.garage);
 
     Transform* garage = screens.garage->transform();
