@@ -10,6 +10,7 @@
 #include "driving/GameManager.h"
 #include "garage/CarObject.h"
 #include "platform/engine/CalendarClock.h"
+#include "platform/rng/Streams.h"
 #include "platform/iap/ProductCatalog.h"
 #include "platform/iap/StoreCheckout.h"
 #include "platform/ui/Button.h"
@@ -111,8 +112,15 @@ TEST_F(VipPassTest, TheBonusIsPaidOnlyOnARunTheStoreSaysThePassIsInForce) {
         {"expired", [this] { ExpirePass(); }, 0},
     };
     MakeCars();
+    struct SeedBack {
+        std::uint64_t seed = rng::Streams::RunSeed();
+        ~SeedBack() { rng::Streams::SetRunSeed(seed); }
+    } seedBack;
+    std::uint64_t seed = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // Each case on a fresh account; a new seed keeps its purchase's id from repeating the last's.
+        rng::Streams::SetRunSeed(++seed);
         storage->SetString("vip_driver", "false");
         game ? Restart([this] { std::filesystem::remove(AccountFile()); }) : StartGame();
         Buy(InAppResults::kVipDriver);
