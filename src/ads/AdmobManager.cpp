@@ -191,48 +191,35 @@ bool AdmobManager::SuppressedReward(const CustomReward& reward) const {
     return IsAdsRemoved() && reward.RewardAmount == 0;
 }
 
-void AdmobManager::ShowRewardBasedVideo(CustomReward customReward) {
-    if (SuppressedReward(customReward)) {
-        onRewardedShowEnded.Invoke();
-        return;
-    }
-    Reward = customReward;
-    const bool showing = RewardedLoaded();
-    if (RewardedADS) RewardedADS->Show();
-    if (!showing) onRewardedShowEnded.Invoke();
+RewardedShow AdmobManager::NewRewardedShow(const CustomReward& reward) {
+    Reward = reward;
+    return {++lastShow_, reward};
 }
 
-void AdmobManager::ShowRewardedInterstitial(CustomReward customReward) {
-    if (SuppressedReward(customReward)) {
-        onRewardedShowEnded.Invoke();
-        return;
-    }
-    Reward = customReward;
+std::uint64_t AdmobManager::ShowRewardBasedVideo(CustomReward customReward) {
+    if (SuppressedReward(customReward)) return 0;
+    const RewardedShow show = NewRewardedShow(customReward);
+    return RewardedADS && RewardedADS->Show(show) ? show.id : 0;
+}
+
+std::uint64_t AdmobManager::ShowRewardedInterstitial(CustomReward customReward) {
+    if (SuppressedReward(customReward)) return 0;
+    const RewardedShow show = NewRewardedShow(customReward);
     for (const auto& unit : RewardedInterstitialADS) {
         if (!unit || unit->ID != "default") continue;
-        if (unit->IsLoaded()) {
-            unit->Show();
-            return;
-        }
-        break;
+        return unit->Show(show) ? show.id : 0;
     }
-    onRewardedShowEnded.Invoke();
+    return 0;
 }
 
-void AdmobManager::ShowRewardedInterstitial(const std::string& id, CustomReward customReward) {
-    if (SuppressedReward(customReward)) {
-        onRewardedShowEnded.Invoke();
-        return;
-    }
-    Reward = customReward;
+std::uint64_t AdmobManager::ShowRewardedInterstitial(const std::string& id, CustomReward customReward) {
+    if (SuppressedReward(customReward)) return 0;
+    const RewardedShow show = NewRewardedShow(customReward);
     bool shown = false;
     const auto units = RewardedInterstitialADS;
-    for (const auto& unit : units) {
-        if (!unit || unit->ID != id || !unit->IsLoaded()) continue;
-        unit->Show();
-        shown = true;
-    }
-    if (!shown) onRewardedShowEnded.Invoke();
+    for (const auto& unit : units)
+        if (unit && unit->ID == id) shown = unit->Show(show) || shown;
+    return shown ? show.id : 0;
 }
 
 void AdmobManager::ShowRewardedAdsOnly(CustomReward reward) {
@@ -242,10 +229,10 @@ void AdmobManager::ShowRewardedAdsOnly(CustomReward reward) {
     if (RewardedLoaded()) {
         ShowRewardBasedVideo(reward);
     } else if (MRewardedInterstitial* first = RewardedInterstitialAt(0); first && first->IsLoaded()) {
-        first->Show();
+        first->Show(NewRewardedShow(reward));
     } else if (rewardvideo::Advertisement::IsReady()) {
         ShowVideoNetwork();
-        UserEarnedRewardCallback();
+        UserEarnedRewardCallback(NewRewardedShow(reward));
     }
 }
 
@@ -258,14 +245,22 @@ void AdmobManager::ShowOpenApp(const std::string& id) {
         if (unit && unit->ID == id) unit->ShowOpenApp();
 }
 
-void AdmobManager::UserEarnedRewardCallback() {
+void AdmobManager::UserEarnedRewardCallback() { UserEarnedRewardCallback(RewardedShow{0, Reward}); }
+
+void AdmobManager::UserEarnedRewardCallback(const RewardedShow& show) {
+    // A copy: a handler may start another rewarded show.
+    const RewardedShow reported = show;
+    const CustomReward& reward = reported.reward;
     if (rewardDetailsText)
         rewardDetailsText->text =
-            "Rewarded With \n" + CustomReward::Name(Reward.rewardType) + "\n" + CustomReward::AmountText(Reward.RewardAmount);
-    // A copy: a handler may start another rewarded show, which replaces Reward.
-    const CustomReward reported = Reward;
-    if (OnUserRewarded.HasHandlers()) OnUserRewarded.Raise(reported.rewardType, reported.RewardAmount);
+            "Rewarded With \n" + CustomReward::Name(reward.rewardType) + "\n" + CustomReward::AmountText(reward.RewardAmount);
+    if (OnUserRewarded.HasHandlers()) OnUserRewarded.Raise(reward.rewardType, reward.RewardAmount);
     onUserRewarded.Invoke();
+    if (reported.id) onRewardedShowOver.Invoke(reported.id, true);
+}
+
+void AdmobManager::RewardedShowEnded(const RewardedShow& show) {
+    if (show.id) onRewardedShowOver.Invoke(show.id, false);
 }
 
 bool AdmobManager::BannerMatches(const std::string& unitId, const std::string& bannerID) {
