@@ -14,6 +14,7 @@
 #include "core/PrefKeysManager.h"
 #include "core/PrefsStore.h"
 #include "houseads/NewAd.h"
+#include "settings/PrivacyPolicy.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/GameObject.h"
@@ -50,6 +51,18 @@ void AdmobManager::printx(const std::string& str) {
 void AdmobManager::Start() {
     // A copy that arrived with a scene opened again is on its way out: it starts nothing.
     if (instance.get() != this) return;
+    if (ConsentGiven())
+        StartAds();
+    else
+        StartRoutine(StartAdsOnceConsented());
+}
+
+// No ad network hears of the player before both consents are given: nothing is requested, so
+// nothing can be shown (an app-open ad over the consent dialog was the fault).
+bool AdmobManager::ConsentGiven() { return PrivacyPolicy::PrivacyAccepted() && PrivacyPolicy::TermsAccepted(); }
+
+engine::Routine AdmobManager::StartAdsOnceConsented() {
+    co_await engine::WaitUntil(&AdmobManager::ConsentGiven);
     StartAds();
 }
 
@@ -128,6 +141,11 @@ bool AdmobManager::RewardedLoaded() const { return RewardedADS && RewardedADS->I
 void AdmobManager::ShowRewardConditional() {
     if (IsAdsRemoved()) {
         OnConditionalShow.Raise("nothing (ads removed)");
+        return;
+    }
+    // Its last step, the house ad, needs no network: it too waits for the consents.
+    if (!ConsentGiven()) {
+        OnConditionalShow.Raise("nothing (no consent yet)");
         return;
     }
     if (MInterstitial* first = InterstitialAt(0); first && first->IsLoaded()) {

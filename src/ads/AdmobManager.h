@@ -10,6 +10,7 @@
 #include "core/TavriSingleton.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/Signal.h"
 
 class MInterstitial;
@@ -64,8 +65,8 @@ public:
     // "app open", "banner", "rewarded video network", "house ad") is going on screen, and the id
     // of the unit (or placement) showing it.
     static inline engine::Signal<std::string, std::string> OnAdShown;
-    // What each conditional show picked: one of the kinds above, "nothing (ads removed)" or
-    // "nothing (no house ad)".
+    // What each conditional show picked: one of the kinds above, "nothing (ads removed)",
+    // "nothing (no consent yet)" or "nothing (no house ad)".
     static inline engine::Signal<std::string> OnConditionalShow;
 
     // The live manager, or nullptr; unlike Instance() it never makes one.
@@ -129,6 +130,8 @@ public:
     static bool BannerMatches(const std::string& unitId, const std::string& bannerID);
 
 private:
+    static bool ConsentGiven();
+    engine::Routine StartAdsOnceConsented();
     MInterstitial* InterstitialAt(std::size_t position) const;
     MRewardedInterstitial* RewardedInterstitialAt(std::size_t position) const;
     bool RewardedLoaded() const;

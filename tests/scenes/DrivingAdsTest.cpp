@@ -40,6 +40,9 @@ protected:
     DrivingAdsTest() {
         engine.virtualClock()->SetFrameStep(0.02);
         adsdk::AdNetwork::Install(network);
+        // A player who has answered the consent dialog: no ad is asked for before.
+        PrefsStore::SetBool(PrefKeys::PRIVACY_KEY, true);
+        PrefsStore::SetBool(PrefKeys::TERMSNCONDITIONS_KEY, true);
         rewardvideo::Advertisement::Install(video);
     }
     ~DrivingAdsTest() override {
