@@ -40,7 +40,9 @@ AdmobManager* AdmobManager::Live() {
     return instance.get();
 }
 
-bool AdmobManager::IsAdsRemoved() const { return PrefsStore::GetBool(TavriPlugins::PrefKeysManager::ADS_KEY, false); }
+// A flag that is not a boolean is logged and read as false, as the purchase code reads it: it
+// must not stop the game at start.
+bool AdmobManager::IsAdsRemoved() const { return PrefsStore::ReadBool(TavriPlugins::PrefKeysManager::ADS_KEY, false); }
 
 void AdmobManager::RemoveAds() { PrefsStore::SetBool(TavriPlugins::PrefKeysManager::ADS_KEY, true); }
 

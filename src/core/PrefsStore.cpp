@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
+#include <string>
 
+#include "platform/engine/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 using prefs::PlayerPrefs;
@@ -38,6 +41,18 @@ float PrefsStore::GetFloat(std::string_view key, float defaultValue) {
 
 bool PrefsStore::GetBool(std::string_view key, bool defaultValue) {
     return ParseBool(key, GetString(key, defaultValue ? "True" : "False"));
+}
+
+bool PrefsStore::ReadBool(std::string_view key, bool defaultValue) {
+    try {
+        return GetBool(key, defaultValue);
+    } catch (const FormatError& e) {
+        // Once per key and text: flags are read every frame or two.
+        static std::set<std::string, std::less<>> reported;
+        if (reported.insert(std::string(key) + '\n' + GetString(key)).second)
+            engine::Debug::LogError(std::string(e.what()) + "; read as " + (defaultValue ? "true" : "false"));
+        return defaultValue;
+    }
 }
 
 std::vector<std::string> PrefsStore::GetListStrings(std::string_view key) {

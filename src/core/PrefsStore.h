@@ -40,6 +40,10 @@ public:
     // Accepts "true" / "false" in any letter case with surrounding white space; any other
     // stored text throws FormatError.
     static bool GetBool(std::string_view key, bool defaultValue);
+    // The one way the game reads a saved boolean: as GetBool, but a stored text that is not a
+    // boolean is logged (once per key and text) and read as defaultValue, so a hand-edited or
+    // damaged flag never stops the game.
+    static bool ReadBool(std::string_view key, bool defaultValue);
     static std::vector<std::string> GetListStrings(std::string_view key);
 
 private:

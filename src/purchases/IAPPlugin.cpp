@@ -135,7 +135,7 @@ void IAPPlugin::CheckVipSubscription() {
         return;
     }
     const int answer = IsSubscriptionExpired(*product);
-    const bool owner = IsOwner(TavriPlugins::PrefKeysManager::VIP_KEY);
+    const bool owner = PrefsStore::ReadBool(TavriPlugins::PrefKeysManager::VIP_KEY, false);
     UIAfterPurchase* screens = engine::FindObjectOfType<UIAfterPurchase>(true);
     if (answer == 1) {
         Debug::Log("Subscription is not expired");
@@ -259,11 +259,3 @@ int IAPPlugin::IsSubscriptionExpired(const iap::Product& product) {
     return static_cast<int>(manager.isExpired(CalendarNow()));
 }
 
-bool IAPPlugin::IsOwner(const std::string& key) {
-    try {
-        return PrefsStore::GetBool(key, false);
-    } catch (const PrefsStore::FormatError& e) {
-        Debug::LogError(e.what());
-        return false;
-    }
-}

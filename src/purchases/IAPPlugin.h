@@ -50,7 +50,6 @@ private:
     class Listener;
     void CheckVipSubscription();
     bool ChangeVipPass(UIAfterPurchase* screens, bool inForce);
-    static bool IsOwner(const std::string& key);
     static void ReportUncheckableReceipts();
 
     std::shared_ptr<Listener> listener_;

@@ -27,7 +27,7 @@ void Show(const engine::Ref<engine::GameObject>& object) {
 }  // namespace
 
 void UIAfterPurchase::ObjectControl::RefreshState() {
-    if (!ReadFlag(PrefsKey)) return;
+    if (!PrefsStore::ReadBool(PrefsKey, false)) return;
     for (auto& object : ObjectsToDisable)
         if (object) object->SetActive(false);
     for (auto& object : ObjectsToEnable)
@@ -110,7 +110,7 @@ void UIAfterPurchase::GrantVipState() {
 
 void UIAfterPurchase::OnVIPExpired() {
     // Ad removal bought on its own stays; removal that came with the pass alone goes with it.
-    if (!ReadFlag(kAdRemovedWithIap)) {
+    if (!PrefsStore::ReadBool(kAdRemovedWithIap, false)) {
         PrefsStore::SetBool(TavriPlugins::PrefKeysManager::ADS_KEY, false);
         AdsRestartRequest::Raise();
     }
@@ -122,7 +122,7 @@ void UIAfterPurchase::OnVIPExpired() {
 }
 
 void UIAfterPurchase::OnVIPAdsRemovedShow() {
-    if (ReadFlag(TavriPlugins::PrefKeysManager::VIP_KEY)) AdsPurchased();
+    if (PrefsStore::ReadBool(TavriPlugins::PrefKeysManager::VIP_KEY, false)) AdsPurchased();
 }
 
 bool UIAfterPurchase::IsOwned(CarObject& car) const { return mm() ? !car.Lock : !car.StoredLock(); }
@@ -135,13 +135,4 @@ void UIAfterPurchase::RedrawMoney() {
 // lists them again.
 void UIAfterPurchase::RefreshGarage() const {
     if (MenuManager* garage = mm()) garage->Refresh();
-}
-
-bool UIAfterPurchase::ReadFlag(const std::string& key) {
-    try {
-        return PrefsStore::GetBool(key, false);
-    } catch (const PrefsStore::FormatError& e) {
-        engine::Debug::LogError(std::string(e.what()) + "; read as false");
-        return false;
-    }
 }

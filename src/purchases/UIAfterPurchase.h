@@ -67,5 +67,4 @@ private:
     bool IsOwned(CarObject& car) const;
     static void RedrawMoney();
     void RefreshGarage() const;
-    static bool ReadFlag(const std::string& key);
 };

@@ -129,6 +129,22 @@ TEST(GameRun, AStoreLatencyTheGameCannotRunWithStopsItAtStartNamingTheSettingAnd
     }
 }
 
+TEST(GameRun, SavedFlagsThatAreNoBooleansAreLoggedAndReadAsTheirDefaults) {
+    TempDir dir;
+    const std::pair<const char*, const char*> flags[] = {
+        {"AdRemoved", "false"}, {"vip_driver", "false"}, {"skldalwpw", "false"}, {"btnmusictoggle", "true"}};
+    {
+        prefs::SqliteStorage saves(dir.path() / "prefs.sqlite3");
+        for (const auto& [key, fallback] : flags) saves.SetString(key, "yes");
+    }
+    const Outcome r = Game({"--autoplay", "--seconds", "20", "--data-dir", dir.path().string()}, dir.path());
+    EXPECT_EQ(r.status, 0) << r.err;
+    for (const auto& [key, fallback] : flags)
+        EXPECT_NE(r.err.find(std::string("the value \"yes\" stored under \"") + key +
+                             "\" is not a boolean (true or false); read as " + fallback),
+                  std::string::npos) << key << "\n" << r.err;
+}
+
 // A disk that fills up: no file of the game may grow past the shell's file-size limit, and the
 // signal that limit would send is ignored, so writes fail as they do on a full disk.
 TEST(GameRun, OnAFullDiskThePlayerIsToldOnceAndTheGameExitsWithFailure) {

@@ -231,13 +231,7 @@ TabsController::TabsManager Tab(Transform* screen, Transform* pages, const std::
 // The saved music switch decides whether the menu music plays at all, from the first frame on.
 void FollowStoredMusicSwitch(GameObject* host) {
     host->AddComponent<OnStartEvent>()->OnStart.AddListener([] {
-        bool on = true;
-        try {
-            on = PrefsStore::GetBool("btnmusictoggle", true);
-        } catch (const PrefsStore::FormatError&) {
-            engine::Debug::LogError("The saved music switch is not a boolean; the music plays");
-        }
-        if (!on) MusicPlayer::Instance()->SetMusic(false);
+        if (!PrefsStore::ReadBool("btnmusictoggle", true)) MusicPlayer::Instance()->SetMusic(false);
     });
 }
 
