@@ -9,7 +9,7 @@
 #include "core/PrefsStore.h"
 #include "platform/adsdk/AdNetwork.h"
 #include "platform/adsdk/AdNetworkConfig.h"
-#include "platform/adsdk/ManualNetworkClock.h"
+#include "platform/timing/ManualClock.h"
 #include "platform/adsdk/ScriptedAdNetwork.h"
 #include "platform/adsdk/SimulatedAdNetwork.h"
 #include "platform/app/Assets.h"
@@ -77,7 +77,7 @@ TEST_F(AppOpenAdSceneTest, NoAdIsAskedForBeforeThePlayerHasAnsweredTheConsentDia
 // unit filling.
 class AppOpenResumeTest : public AppOpenAdSceneTest {
 protected:
-    std::shared_ptr<adsdk::ManualNetworkClock> clock = std::make_shared<adsdk::ManualNetworkClock>();
+    std::shared_ptr<timing::ManualClock> clock = std::make_shared<timing::ManualClock>();
     std::shared_ptr<adsdk::SimulatedAdNetwork> network;
 
     AppOpenResumeTest() {
