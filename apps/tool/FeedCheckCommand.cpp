@@ -56,6 +56,7 @@ int FeedCheck(ToolInvocation& inv) {
         inv.out << NewAd::KindName(record.AdType) << '\t' << record.bundleId << '\t' << record.texture2d->width() << 'x'
                 << record.texture2d->height() << '\t' << record.appUrl << '\n';
     inv.out.flush();
+    for (const std::string& skipped : read.skipped) inv.err << "skipped " << skipped << "\n";
     if (read.stoppedAtEntry) {
         inv.err << "stopped at entry " << read.stoppedAtEntry << ": " << read.stopReason << "\n";
         return 1;

@@ -2,6 +2,7 @@
 
 #include "houseads/AdList.h"
 #include "houseads/HouseAdFeed.h"
+#include "houseads/HouseAdImageBudget.h"
 #include "houseads/NewA.h"
 #include "houseads/NewAdTimer.h"
 #include "houseads/NewCrypt.h"
@@ -100,10 +101,16 @@ engine::Routine NewAd::Download(std::string address) {
 
 NewAd::FeedRead NewAd::ReadFeed(std::string_view body) {
     FeedRead read;
+    HouseAdImageBudget budget = HouseAdImageBudget::FromSettings();
     const std::vector<std::string_view> pieces = HouseAdFeed::Split(body);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         try {
-            read.records.push_back(MakeRecord(HouseAdFeed::ReadEntry(pieces[i])));
+            const HouseAdFeed::Entry entry = HouseAdFeed::ReadEntry(pieces[i]);
+            if (auto refusal = budget.Admit(entry.image)) {
+                read.skipped.push_back("entry " + std::to_string(i + 1) + ": " + *refusal);
+                continue;
+            }
+            read.records.push_back(MakeRecord(entry));
         } catch (const HouseAdFeed::Stop& stop) {
             read.stoppedAtEntry = static_cast<int>(i) + 1;
             read.stopReason = stop.what();
@@ -116,6 +123,7 @@ NewAd::FeedRead NewAd::ReadFeed(std::string_view body) {
 void NewAd::DecryptAndProceed(std::string_view body) { Register(ReadFeed(body)); }
 
 void NewAd::Register(FeedRead read) {
+    for (const std::string& skipped : read.skipped) Debug::LogError("House ads: skipped the feed's " + skipped);
     for (AdObject& record : read.records) AdObjects.push_back(std::move(record));
     if (!read.records.empty()) adFetched = true;
     int counts[3] = {};

@@ -42,6 +42,9 @@ public:
         std::vector<AdObject> records;
         int stoppedAtEntry = 0;
         std::string stopReason;
+        // Entries left out for what their image would cost ("entry 3: its image of ..."); the
+        // entries after them are read on.
+        std::vector<std::string> skipped;
     };
 
     // The feed's address in protected form (the setting "houseads.feed_url").

@@ -160,10 +160,10 @@ TEST_F(NewAdTest, AStoppedFeedKeepsItsEarlierRecordsButDoesNotFeedTheFullScreenP
 }
 
 TEST_F(NewAdTest, AnImageThatDoesNotDecodeLeavesA2x2TextureAndTheRecordIsKept) {
-    // A PNG header claiming 8192 × 8192 on a 100-byte file: refused from the header alone.
+    // A PNG header claiming 2000 × 2000 on a 100-byte file: refused from the header alone.
     std::vector<std::uint8_t> liar = Png(1, 1);
-    liar[16] = 0, liar[17] = 0, liar[18] = 0x20, liar[19] = 0;
-    liar[20] = 0, liar[21] = 0, liar[22] = 0x20, liar[23] = 0;
+    liar[16] = 0, liar[17] = 0, liar[18] = 0x07, liar[19] = 0xd0;
+    liar[20] = 0, liar[21] = 0, liar[22] = 0x07, liar[23] = 0xd0;
     const std::string bundle = "[{bid}]" + Protected("com.example.img") + "[{/bid}]";
     const NewAd::FeedRead read = NewAd::ReadFeed("[{bits}]1-2-3[{/bits}]" + bundle + "spliting[{bits}]" + Bytes(liar) +
                                                  "[{/bits}]" + bundle);
@@ -175,7 +175,25 @@ TEST_F(NewAdTest, AnImageThatDoesNotDecodeLeavesA2x2TextureAndTheRecordIsKept) {
         EXPECT_EQ(record.bundleId, "com.example.img");
     }
     EXPECT_TRUE(log.Contains("not a PNG file"));
-    EXPECT_TRUE(log.Contains("larger than the limit of 4096x4096"));
+    EXPECT_TRUE(log.Contains("too short to hold the 2000x2000 image its header claims"));
+}
+
+TEST_F(NewAdTest, ImagesPastTheHouseAdLimitsAreSkippedFromTheirHeaderAndTheRestKept) {
+    // Room for the images of entries 1, 3 and 5 decoded, not for entry 4's as well.
+    app::Config::Set("houseads.max_decoded_bytes", "50000");
+    Serve(Feed({Entry("#FS", "com.brimvale.one", 20, 10), Entry("#BN", "com.brimvale.wide", 2049, 1),
+                Entry("#IC", "com.brimvale.three", 100, 100), Entry("#IC", "com.brimvale.four", 100, 100),
+                Entry("#FS", "com.brimvale.five", 10, 10)}));
+    NewAd* registry = Registry();
+    ASSERT_TRUE(RunFramesUntil([&] { return log.Contains("ads registered from the feed"); }));
+    app::Config::Set("houseads.max_decoded_bytes", "67108864");
+    std::vector<std::string> kept;
+    for (const NewAd::AdObject& record : registry->AdObjects) kept.push_back(record.bundleId);
+    EXPECT_EQ(kept, (std::vector<std::string>{"com.brimvale.one", "com.brimvale.three", "com.brimvale.five"}));
+    EXPECT_TRUE(log.Contains("House ads: skipped the feed's entry 2: its image of 2049x1 is larger than 2048 on a side "
+                             "(setting houseads.max_image_side)"));
+    EXPECT_TRUE(log.Contains("House ads: skipped the feed's entry 4: its image of 100x100 would take the feed's images "
+                             "past the decoded size they may have (setting houseads.max_decoded_bytes)"));
 }
 
 TEST_F(NewAdTest, TheStoreLinkCarriesTheAppIdAsOneEncodedQueryValue) {
