@@ -251,6 +251,25 @@ TEST_F(NewAdTest, AFailedDownloadHidesThePresentersThatAskAfterwards) {
     }
 }
 
+TEST_F(NewAdTest, AFailedDownloadIsLoggedByItsKindNeverByTheFeedsAddress) {
+    const struct {
+        const char* address;
+        const char* secret;  // what of the address must not show
+        const char* says;
+    } cases[] = {
+        {"http://127.0.0.1:1/feed", "127.0.0.1", "the server could not be reached"},
+        {"asset:houseads/no-such-feed.txt", "no-such-feed", "asset not found"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        NewAd* registry = Registry(c.address);
+        ASSERT_TRUE(registry->isError);
+        EXPECT_TRUE(log.Contains(std::string("House ads: the feed download failed: ") + c.says));
+        for (const std::string& line : log.Lines()) EXPECT_EQ(line.find(c.secret), std::string::npos) << line;
+        engine::Object::DestroyImmediate(registry->gameObject());
+    }
+}
+
 TEST_F(NewAdTest, ShowFullScreenOpensTheLayerWithARunningCountdownOnlyOnceThereAreRecords) {
     NewAd* registry = Registry();
     auto* layer = Make("Layer")->AddComponent<ui::Canvas>();
