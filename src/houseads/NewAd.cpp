@@ -166,21 +166,24 @@ void NewAd::SycAdObjects(NewA& presenter) {
     presenter.SetUi();
 }
 
-void NewAd::ShowFullScreen() {
-    if (!adFetched) {
+bool NewAd::ShowFullScreen() {
+    // A feed of banners and icons only has nothing for this layer: opened, it would be a blank
+    // screen with a countdown, taken for a house ad.
+    if (!adFetched || AdsOfType(AdTypes::FullScreen).empty()) {
         if (fullscreenCanvas) fullscreenCanvas->SetEnabled(false);
-        return;
+        return false;
     }
     NewAdTimer* countdown = NewAdTimer::Instance.get();
     if (!countdown) {
         Debug::LogError("House ads: no countdown in the scene; the full-screen house ad is not shown");
-        return;
+        return false;
     }
     countdown->SetCloseClickable(false);
     if (fullscreenCanvas) fullscreenCanvas->SetEnabled(true);
     if (countdown->timeText) countdown->timeText->gameObject()->SetActive(true);
     countdown->timerIsRunning = true;
     Debug::Log("House ads: showing the full-screen house ad");
+    return true;
 }
 
 std::string NewAd::GetBetween(std::string_view content, std::string_view startString, std::string_view endString) {

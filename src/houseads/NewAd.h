@@ -64,8 +64,9 @@ public:
     void RequestAd();
     void RegisterAdObject(NewA& presenter);
     void SycAdObjects(NewA& presenter);
-    // The ads manager's last fallback. Needs the scene's NewAdTimer for the countdown.
-    void ShowFullScreen();
+    // The ads manager's last fallback. Needs the scene's NewAdTimer for the countdown. Opens the
+    // layer only when the feed gave a full-screen record; false when it did not open.
+    bool ShowFullScreen();
     // Parses a stripped feed body, appends its records and feeds the full-screen presenter.
     void DecryptAndProceed(std::string_view body);
     // Appends records read from a feed and feeds the full-screen presenter.

@@ -270,7 +270,7 @@ TEST_F(NewAdTest, AFailedDownloadIsLoggedByItsKindNeverByTheFeedsAddress) {
     }
 }
 
-TEST_F(NewAdTest, ShowFullScreenOpensTheLayerWithARunningCountdownOnlyOnceThereAreRecords) {
+TEST_F(NewAdTest, ShowFullScreenOpensTheLayerWithARunningCountdownOnlyOnceThereIsAFullScreenRecord) {
     NewAd* registry = Registry();
     auto* layer = Make("Layer")->AddComponent<ui::Canvas>();
     registry->fullscreenCanvas = layer;
@@ -283,14 +283,19 @@ TEST_F(NewAdTest, ShowFullScreenOpensTheLayerWithARunningCountdownOnlyOnceThereA
     RunFrames(1);  // the countdown hides its object when it starts
     countdown->timerIsRunning = false;
 
-    registry->ShowFullScreen();
-    EXPECT_FALSE(layer->enabled());
-    EXPECT_FALSE(countdown->timerIsRunning);
-    EXPECT_FALSE(label->activeSelf());
+    // No records at all, then records but none of them full-screen: the layer stays closed.
+    for (const char* kind : {"", "#IC"}) {
+        SCOPED_TRACE(kind);
+        if (*kind) registry->DecryptAndProceed(Stripped(Feed({Entry(kind, "com.example.icon")})));
+        EXPECT_FALSE(registry->ShowFullScreen());
+        EXPECT_FALSE(layer->enabled());
+        EXPECT_FALSE(countdown->timerIsRunning);
+        EXPECT_FALSE(label->activeSelf());
+    }
 
-    registry->DecryptAndProceed(Stripped(Feed({Entry("#IC", "com.example.icon")})));
+    registry->DecryptAndProceed(Stripped(Feed({Entry("#FS", "com.example.full")})));
     close->SetInteractable(true);
-    registry->ShowFullScreen();
+    EXPECT_TRUE(registry->ShowFullScreen());
     EXPECT_TRUE(layer->enabled());
     EXPECT_TRUE(countdown->timerIsRunning);
     EXPECT_TRUE(label->activeSelf());
