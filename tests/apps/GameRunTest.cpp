@@ -47,6 +47,9 @@ TEST(GameRun, BadArgumentsAreUsageErrors) {
         {"--seconds", "nan"}, {"--seconds", "inf"}, {"--seconds", "-1"}, {"--frames", "1.5"},
         {"--data-dir", ""},   {"--seconds"},        {"--bogus"},        {"--seed", "-1"},
         {"--seed", "12x"},    {"--seed", "18446744073709551616"},
+        {"--replay", "session.rec"},  // a replay needs a directory of its own
+        {"--replay", "session.rec", "--data-dir", "d", "--autoplay"},
+        {"--record", "session.rec", "--realtime"},
     };
     for (const auto& args : cases) {
         const Outcome r = Game(args, scratch.path());
