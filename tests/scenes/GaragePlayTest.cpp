@@ -475,6 +475,19 @@ TEST_F(GaragePlayTest, AClassWithNothingLeftForSaleSaysItIsAllOwned) {
     EXPECT_EQ(Shown("GarageCanvas/Garage/Classes/D_Class/Cross"), nullptr);
 }
 
+// "VIP DRIVER" once stood over the player's avatar and name.
+TEST_F(GaragePlayTest, TheVipBadgeStandsClearOfTheProfile) {
+    ReturningPlayer();
+    OpenGarage();
+    const render::Rect badge = RectOf("GarageCanvas/MainMenu/VipBadge");
+    for (const char* other : {"GarageCanvas/MainMenu/ProfileAvatar", "GarageCanvas/MainMenu/ProfileName",
+                              "GarageCanvas/MainMenu/ProfileButton"}) {
+        const render::Rect r = RectOf(other);
+        EXPECT_FALSE(badge.xMin() < r.xMax() && r.xMin() < badge.xMax() && badge.yMin() < r.yMax() && r.yMin() < badge.yMax())
+            << other;
+    }
+}
+
 // The desktop game says which platform it is before it makes its engine, as main does.
 struct DesktopPlatform {
     DesktopPlatform() { engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer); }
