@@ -139,9 +139,8 @@ int main(int argc, char** argv) {
         else if (options->autoplay)
             engine::CalendarClock::UseGameCalendar();
         SaveFailureNotice::Create();
-        scenes::GameScenes::Register({.autoplay = options->autoplay});
+        scenes::GameScenes::Register(scripted.Start(*options));
         engine::SceneManager::LoadScene(0);
-        scripted.Start(*options);
         try {
             frames = options->window
                          ? WindowFrontEnd::Run(

@@ -137,21 +137,22 @@ TEST_F(WindowTest, TheGarageDrawsItsClassButtonsWhereTheyArePressed) {
 }
 
 TEST_F(WindowTest, TheDrivingSceneDrawsTheRoadTheFuelGaugeThePadsFacesAndTheSpeed) {
-    WithoutAds();
-    const render::Texture2D driving = Shot(" --autoplay", 600, "driving");
+    ReturningPlayer(1000);
+    // The scripted player's garage visit takes some 15 s before it drives off.
+    const render::Texture2D driving = Shot(" --autoplay", 1200, "driving");
     EXPECT_GT(Variety(driving), 30u);
     const render::Color32 fuel = At(driving, 185, 34);  // the fuel gauge's amber fill
     EXPECT_GT(fuel.r, 200);
     EXPECT_GT(fuel.g, 120);
     EXPECT_LT(fuel.b, 80);
-    // Each pad, and the speed readout's panel, has its white picture or label on it (the
-    // autoplay shows both kinds of steering).
+    // Each pad, and the speed readout's panel, has its white picture or label on it (a new player
+    // steers with the left and right buttons; the wheel is hidden then).
     struct Region {
         const char* what;
         int left, top, right, bottom;
     };
     for (Region r : {Region{"left", 25, 570, 105, 650}, Region{"right", 235, 570, 315, 650},
-                     Region{"wheel", 85, 525, 255, 695}, Region{"brake", 985, 540, 1085, 680},
+                     Region{"brake", 985, 540, 1085, 680},
                      Region{"gas", 1135, 530, 1235, 690}, Region{"nitro", 1145, 415, 1235, 505},
                      Region{"hand brake", 45, 415, 135, 505}, Region{"speed", 375, 632, 525, 668}}) {
         SCOPED_TRACE(r.what);
