@@ -12,6 +12,7 @@
 #include "platform/legacy/MoneyDisplay.h"
 #include "platform/legacy/UpgradeShop.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 
 namespace autoplay {
 
@@ -166,6 +167,7 @@ engine::Routine GarageAutoplay::BuyUpgrade() {
 engine::Routine GarageAutoplay::StartMissions() {
     Debug::Log("Autoplay: starting the missions with " + ShownCarName() + ", fuel " +
                std::to_string(fuel ? fuel->Gallons() : 0));
+    leaving_ = true;
     co_await Press(controls.play, "play");
     if (garage && Presses::Shown(garage->FreeFuelUI)) {
         Debug::Log("Autoplay: the fuel stock is empty; buying a can");
@@ -181,6 +183,16 @@ engine::Routine GarageAutoplay::StartMissions() {
         if (garage && Presses::Shown(garage->PurchaseFailedUI)) co_await Press(controls.purchaseFailedOk, "OK");
         co_await Press(controls.play, "play");
     }
+}
+
+void GarageAutoplay::LateUpdate() {
+    // The garage goes with the press that leaves it, before this player's routine hears of it:
+    // the press is seen landing here, in its own frame.
+    const ui::EventSystem* events = ui::EventSystem::current();
+    if (!leaving_ || !events || !controls.play || events->lastClickFrame() != engine::Time::frameCount() ||
+        events->lastClicked() != controls.play->gameObject() || (garage && Presses::Shown(garage->FreeFuelUI)))
+        return;
+    leaving_ = false;
     Debug::Log("Autoplay: fuel " + std::to_string(fuel ? fuel->Gallons() : 0) + " left, loading the driving scene");
 }
 

@@ -49,6 +49,8 @@ public:
     float adRetryEvery = 120.0f;
 
     void Start() override;
+    // Says so when the press on PLAY that leaves for the road lands.
+    void LateUpdate() override;
 
 private:
     engine::Routine Play();
@@ -68,6 +70,7 @@ private:
     static constexpr float kAdWait = 45.0f;
     int Coins() const;
     std::string ShownCarName() const;
+    bool leaving_ = false;  // PLAY is being pressed
 };
 
 }  // namespace autoplay

@@ -10,6 +10,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/net/WebRequest.h"
+#include "platform/text/PercentEncoding.h"
+#include "platform/timing/BackgroundJob.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 
@@ -26,22 +28,7 @@ bool Unreserved(unsigned char c) {
 
 // Application ids are letters, digits, '_' and '.', so they pass unchanged; anything else a feed
 // puts there ('&', '#', '/', spaces, an error text) stays inside the one query value.
-std::string PercentEncoded(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (Unreserved(c)) {
-            out += ch;
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
-}
+std::string PercentEncoded(std::string_view text) { return text::PercentEncoding::Encode(text, Unreserved); }
 
 NewAd::AdObject MakeRecord(const HouseAdFeed::Entry& entry) {
     NewAd::AdObject record;
@@ -83,7 +70,18 @@ engine::Routine NewAd::Download(std::string address) {
         co_return;
     }
     isError = false;
-    DecryptAndProceed(HouseAdFeed::BodyText(request->data()));
+    // Parsing, de-scrambling, decryption and decoding take seconds for a large feed: they run on
+    // a thread of their own, and the frame loop only registers the finished records.
+    const auto read = std::make_shared<FeedRead>();
+    const auto reading = timing::BackgroundJob::Start(
+        [request, read] { *read = ReadFeed(HouseAdFeed::BodyText(request->data())); }, kFeedReadSeconds);
+    co_await engine::Await(reading);
+    if (!reading->error().empty()) {
+        isError = true;
+        Debug::LogError("House ads: the feed could not be read: " + reading->error());
+        co_return;
+    }
+    Register(std::move(*read));
 }
 
 NewAd::FeedRead NewAd::ReadFeed(std::string_view body) {
@@ -101,8 +99,9 @@ NewAd::FeedRead NewAd::ReadFeed(std::string_view body) {
     return read;
 }
 
-void NewAd::DecryptAndProceed(std::string_view body) {
-    FeedRead read = ReadFeed(body);
+void NewAd::DecryptAndProceed(std::string_view body) { Register(ReadFeed(body)); }
+
+void NewAd::Register(FeedRead read) {
     for (AdObject& record : read.records) AdObjects.push_back(std::move(record));
     if (!read.records.empty()) adFetched = true;
     int counts[3] = {};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/app/Assets.h"
+#include "platform/app/DataDirectoryLock.h"
 #include "platform/prefs/SqliteStorage.h"
 #include "platform/prefs/TempDir.h"
 
@@ -45,6 +47,9 @@ TEST(GameRun, BadArgumentsAreUsageErrors) {
         {"--seconds", "nan"}, {"--seconds", "inf"}, {"--seconds", "-1"}, {"--frames", "1.5"},
         {"--data-dir", ""},   {"--seconds"},        {"--bogus"},        {"--seed", "-1"},
         {"--seed", "12x"},    {"--seed", "18446744073709551616"},
+        {"--replay", "session.rec"},  // a replay needs a directory of its own
+        {"--replay", "session.rec", "--data-dir", "d", "--autoplay"},
+        {"--record", "session.rec", "--realtime"},
     };
     for (const auto& args : cases) {
         const Outcome r = Game(args, scratch.path());
@@ -89,6 +94,58 @@ TEST(GameRun, BrokenContentStopsTheGameBeforeItTouchesSavedData) {
         EXPECT_EQ(ReadBytes(data / "prefs.sqlite3"), before);
         EXPECT_FALSE(fs::exists(data / "brimvale-drive.log"));
     }
+}
+
+TEST(GameRun, ASecondGameOnADataDirectoryInUseRefusesAndWritesNothing) {
+    TempDir dir;
+    const fs::path data = dir.path() / "data";
+    fs::create_directories(data);
+    { prefs::SqliteStorage(data / "prefs.sqlite3").SetInt("Coins", 4321); }
+    const std::string before = ReadBytes(data / "prefs.sqlite3");
+    Outcome r;
+    {
+        const app::DataDirectoryLock running(data);  // as the game that runs there holds it
+        r = Game({"--autoplay", "--seconds", "5", "--data-dir", data.string()}, dir.path());
+    }
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("brimvale-drive: the data directory " + data.string() + " is in use by another running game"),
+              std::string::npos) << r.err;
+    EXPECT_EQ(ReadBytes(data / "prefs.sqlite3"), before);
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(data)) files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"brimvale-drive.lock", "prefs.sqlite3"}));
+    // Once that game has gone, the directory is free again.
+    EXPECT_EQ(Game({"--autoplay", "--seconds", "5", "--data-dir", data.string()}, dir.path()).status, 0);
+}
+
+TEST(GameRun, AStoreLatencyTheGameCannotRunWithStopsItAtStartNamingTheSettingAndItsRange) {
+    for (const char* value : {"abc", "nan", "1e308", "-1", ""}) {
+        SCOPED_TRACE(value);
+        TempDir dir;
+        const Outcome r = Game({"--autoplay", "--seconds", "5", "--data-dir", dir.path().string()}, dir.path(),
+                               "BRIMVALE_SETTING_STORE_SIMULATED_LATENCY_SECONDS=" + Quoted(value) + " ");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("brimvale-drive: the setting store.simulated.latency_seconds must be a number from 0 to 60"),
+                  std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(dir.path() / "prefs.sqlite3"));
+    }
+}
+
+TEST(GameRun, SavedFlagsThatAreNoBooleansAreLoggedAndReadAsTheirDefaults) {
+    TempDir dir;
+    const std::pair<const char*, const char*> flags[] = {
+        {"AdRemoved", "false"}, {"vip_driver", "false"}, {"skldalwpw", "false"}, {"btnmusictoggle", "true"}};
+    {
+        prefs::SqliteStorage saves(dir.path() / "prefs.sqlite3");
+        for (const auto& [key, fallback] : flags) saves.SetString(key, "yes");
+    }
+    const Outcome r = Game({"--autoplay", "--seconds", "20", "--data-dir", dir.path().string()}, dir.path());
+    EXPECT_EQ(r.status, 0) << r.err;
+    for (const auto& [key, fallback] : flags)
+        EXPECT_NE(r.err.find(std::string("the value \"yes\" stored under \"") + key +
+                             "\" is not a boolean (true or false); read as " + fallback),
+                  std::string::npos) << key << "\n" << r.err;
 }
 
 // A disk that fills up: no file of the game may grow past the shell's file-size limit, and the

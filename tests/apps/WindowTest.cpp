@@ -163,7 +163,7 @@ TEST_F(WindowTest, TheDrivingSceneDrawsTheRoadTheFuelGaugeThePadsFacesAndTheSpee
 TEST_F(WindowTest, ClicksInTheWindowChangeTheClassAndTheCarOnShow) {
     ReturningPlayer(1000);
     const render::Texture2D before = Shot(Click(kGarageButton, 5), 40, "before");
-    EXPECT_TRUE(Reddish(At(before, 700, 480))) << "the red starter car stands in the garage";
+    EXPECT_TRUE(Reddish(At(before, 700, 400))) << "the red starter car stands in the garage";
     EXPECT_TRUE(Reddish(At(before, 122, 570))) << "and heads the list";
 
     const render::Texture2D classA = Shot(Click(kGarageButton, 5) + Click(kClassA, 15), 40, "classA");
@@ -173,7 +173,7 @@ TEST_F(WindowTest, ClicksInTheWindowChangeTheClassAndTheCarOnShow) {
                                              Click(kCloseBuy, 32),
                                          45, "after");
     EXPECT_FALSE(Reddish(At(after, 122, 570))) << "the B class list starts with another car";
-    EXPECT_FALSE(Reddish(At(after, 700, 480))) << "the car pressed in the list is on show";
+    EXPECT_FALSE(Reddish(At(after, 700, 400))) << "the car pressed in the list is on show";
 }
 
 TEST_F(WindowTest, BuyingALockedCarThroughTheWindowTakesItsPrice) {
@@ -205,3 +205,28 @@ TEST_F(WindowTest, TheMenuMusicReachesTheAudioDevice) {
 }
 
 }  // namespace
+
+// Clicks in the window, recorded at the input system's drain, play again headless: the replay
+// buys the same car from the same starting state and ends with the same saved state.
+TEST_F(WindowTest, ASessionRecordedInTheWindowReplaysHeadlessToTheSameSavedState) {
+    ReturningPlayer(5000);
+    const fs::path recording = root / "session.rec";
+    Shot(Click(kGarageButton, 5) + Click(kClassB, 15) + Click(kFirstListEntry, 25) + Click(kBuy, 35) + " --record '" +
+             recording.string() + "'",
+         50, "recorded");
+    ASSERT_EQ(Coins(), "0") << "the recorded player bought the first B class car";
+    std::string played;
+    Run(std::string("'") + BRIMVALE_TOOL_EXE + "' --data-dir '" + data.string() + "' prefs list", played);
+
+    const fs::path again = root / "again";
+    fs::create_directories(again);
+    std::string out;
+    ASSERT_EQ(Run(std::string("'") + BRIMVALE_DRIVE_EXE + "' --replay '" + recording.string() + "' --data-dir '" +
+                      again.string() + "'",
+                  out),
+              0)
+        << out;
+    std::string replayed;
+    Run(std::string("'") + BRIMVALE_TOOL_EXE + "' --data-dir '" + again.string() + "' prefs list", replayed);
+    EXPECT_EQ(replayed, played);
+}

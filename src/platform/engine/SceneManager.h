@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/AsyncOperation.h"
+#include "platform/engine/ThreadLogBuffer.h"
 
 namespace engine {
 
@@ -50,6 +51,8 @@ private:
         int buildIndex;
         std::shared_ptr<AsyncOperation> operation;
         std::future<std::any> prepared;
+        // What the preparation logged on its thread, logged when it is taken up.
+        std::shared_ptr<std::vector<ThreadLogBuffer::Line>> preparedLog;
         bool ready = false;
         std::any content;
     };
