@@ -14,10 +14,7 @@ Hand::Hand(std::shared_ptr<input::SimulatedInput> device) : device_(std::move(de
 
 void Hand::Click(engine::Vector2 at) {
     if (tied_) return;
-    device_->MovePointer(at);
-    device_->PressMouseButton(0);
-    // The input system keeps a button to one change a frame, so the release lands a frame later.
-    device_->ReleaseMouseButton(0);
+    device_->Click(at);
     busyUntil_ = engine::Time::frameCount() + 2;
 }
 

@@ -230,3 +230,23 @@ TEST_F(WindowTest, ASessionRecordedInTheWindowReplaysHeadlessToTheSameSavedState
     Run(std::string("'") + BRIMVALE_TOOL_EXE + "' --data-dir '" + again.string() + "' prefs list", replayed);
     EXPECT_EQ(replayed, played);
 }
+
+// A player-action script in the window: its presses go through the window's own input beside
+// the mouse, and its screenshot is the window as drawn, written beside the script.
+TEST_F(WindowTest, AScriptInTheWindowPressesThroughItAndTakesItsPicture) {
+    ReturningPlayer(1000);
+    const fs::path script = root / "steps.txt";
+    std::ofstream(script) << "press \"GARAGE\"\nexpect-onscreen \"SHOWROOM\"\nscreenshot shots/garage.png\n";
+    std::string out;
+    ASSERT_EQ(Run(display.Environment() + "'" + BRIMVALE_DRIVE_EXE + "' --window --size 1280x720 --data-dir '" +
+                      data.string() + "' --ui-script '" + script.string() + "'",
+                  out),
+              0)
+        << out;
+    render::Texture2D picture(1, 1);
+    const std::string bytes = Slurp(root / "shots" / "garage.png");
+    ASSERT_TRUE(picture.LoadImage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()})) << out;
+    EXPECT_EQ(picture.width(), 1280);
+    const render::Color32 button = At(picture, kClassA[0] - 60, kClassA[1]);  // the garage's class buttons show
+    EXPECT_GT(button.r, 230);
+}
