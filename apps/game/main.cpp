@@ -19,6 +19,7 @@
 #include "platform/app/Assets.h"
 #include "platform/app/Config.h"
 #include "platform/app/DataDirectory.h"
+#include "platform/app/DataDirectoryLock.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/CalendarClock.h"
 #include "platform/engine/Debug.h"
@@ -121,11 +122,15 @@ int main(int argc, char** argv) {
     if (!scripted.Load(*options)) return 1;
 
     std::filesystem::path dataDir;
+    // Held until the process ends: one game at a time on one data directory.
+    std::unique_ptr<app::DataDirectoryLock> dataLock;
     std::shared_ptr<prefs::SqliteStorage> storage;
     try {
         dataDir = app::DataDirectory::Ensure(options->dataDir);
+        dataLock = std::make_unique<app::DataDirectoryLock>(dataDir);
         if (replayed) replayed->PrepareDataDir(dataDir);
         app::Config::Load(dataDir);  // the player's settings.json in the data directory overrides ours
+        GameStore::LatencySeconds();  // a simulation setting the game cannot run with stops it here
         storage = std::make_shared<prefs::SqliteStorage>(dataDir / "prefs.sqlite3");
         if (replayed) replayed->WritePrefs(*storage);
     } catch (const std::exception& e) {
@@ -180,9 +185,8 @@ int main(int argc, char** argv) {
         else if (options->autoplay)
             engine::CalendarClock::UseGameCalendar();
         SaveFailureNotice::Create();
-        scenes::GameScenes::Register({.autoplay = options->autoplay});
+        scenes::GameScenes::Register(scripted.Start(*options));
         engine::SceneManager::LoadScene(0);
-        scripted.Start(*options);
         if (recorder) recorder->Attach();
         if (replayed) replayed->Attach();
         const auto beforeFrame = [&](double step) {
