@@ -23,8 +23,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
+<<<<<<< HEAD
 #include "scenes/autoplay/HouseAdAutoplay.h"
 #include "platform/render/Texture2D.h"
+=======
+#include "support/DirectedScenes.h"
+>>>>>>> director-green
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 
@@ -43,8 +47,11 @@ protected:
         engine::Application::ResetState();
     }
 
-    NewAd* OpenGarage() {
-        scenes::GameScenes::Register({.autoplay = false});
+    NewAd* OpenGarage(bool directed = false) {
+        if (directed)
+            test_support::RegisterDirectedScenes();
+        else
+            scenes::GameScenes::Register();
         engine::SceneManager::LoadScene(scenes::GameScenes::kGarage);
         EXPECT_TRUE(RunFramesUntilScene("Garage"));
         EXPECT_TRUE(RunFramesUntil([] { return NewAd::Singleton() && NewAd::Singleton()->adFetched; }));
@@ -143,12 +150,10 @@ TEST_F(HouseAdsSceneTest, TheFullScreenAdOpensOverEitherSceneAndClosesAfterItsCo
     EXPECT_EQ(log.Count("House ads: 6 ads registered from the feed (1 full-screen, 2 banners, 3 icons)"), 1);
 }
 
-TEST_F(HouseAdsSceneTest, TheAutoplayClosesTheFullScreenAdOnceItsCountdownEnds) {
-    NewAd* registry = OpenGarage();
+TEST_F(HouseAdsSceneTest, TheScriptedPlayerClosesTheFullScreenAdOnceItsCountdownEnds) {
+    NewAd* registry = OpenGarage(true);
     ASSERT_NE(registry, nullptr);
     ui::Canvas* layer = registry->fullscreenCanvas.get();
-    scenes::HouseAdAutoplay::Add(*layer, *NewAdTimer::Instance);
-    RunFrames(1);
     registry->ShowFullScreen();
     RunFor(2.0);
     EXPECT_TRUE(layer->enabled());

@@ -15,6 +15,7 @@
 #include "scenes/content/PaintedSprite.h"
 #include "scenes/content/MenuSounds.h"
 #include "scenes/layout/UiLayout.h"
+#include "scenes/ads/NetworkAdOverlay.h"
 #include "scenes/ads/NetworkAdOverlayBuilder.h"
 #include "scenes/shared/ConnectivityOverlayBuilder.h"
 #include "settings/AvatarBorder.h"
@@ -406,7 +407,7 @@ MenuFrameControls MenuFrameBuilder::Build(Transform*, GameObject* mainMenu, engi
     // Last, so that it lies over the other screens until the player has answered it.
     BuildConsent(frame, registration, controls);
     ConnectivityOverlayBuilder::Build();
-    NetworkAdOverlayBuilder::Build();
+    controls.adOverlay = NetworkAdOverlayBuilder::Build();
     return controls;
 }
 
