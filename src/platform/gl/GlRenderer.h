@@ -22,7 +22,8 @@ public:
     explicit GlRenderer(const std::array<std::string, FontAtlas::kFaces>& fontFiles);
 
     struct FrameStats {
-        int meshDrawCalls = 0;
+        int meshDrawCalls = 0;  // the sun's shadow map's included
+        int shadowMapCalls = 0;
         int uiDrawCalls = 0;
         int drawCalls() const { return meshDrawCalls + uiDrawCalls; }
     };

@@ -320,7 +320,7 @@ TEST_F(GlRendererTest, TransparentMaterialsBlendBackToFrontOverOpaqueOnes) {
     EXPECT_GT(c.r, 20) << "the opaque wall behind the glass";
     EXPECT_GT(c.b, 20) << "the far pane";
     EXPECT_GT(c.g, c.b + 20) << "the near pane over the far one";
-    EXPECT_EQ(renderer->lastFrame().meshDrawCalls, 5) << "the wall, and each pane with its depth first";
+    EXPECT_EQ(renderer->lastFrame().meshDrawCalls, 6) << "the wall, the sky, and each pane with its depth first";
 }
 
 // "AV" pairs sit closer than their advances: the kerned line ends to the left of where the
