@@ -112,6 +112,14 @@ size_t Variety(const render::Texture2D& t) {
 
 bool Reddish(render::Color32 c) { return c.r > 60 && c.r > 2 * c.g && c.r > 2 * c.b; }
 
+// Whether the car on show is red: red paint over much of the middle of the showroom, where the car stands.
+bool RedCarOnShow(const render::Texture2D& t) {
+    int red = 0;
+    for (int y = 300; y < 480; y += 2)
+        for (int x = 480; x < 800; x += 2) red += Reddish(At(t, x, y)) ? 1 : 0;
+    return red > 1500;
+}
+
 // Near-white pixels in a rectangle of window pixels (from the top left): a face or a label drawn
 // on a grey pad or a dark panel.
 int WhiteIn(const render::Texture2D& t, int left, int top, int right, int bottom) {
@@ -162,7 +170,7 @@ TEST_F(WindowTest, TheDrivingSceneDrawsTheRoadTheFuelGaugeThePadsFacesAndTheSpee
 TEST_F(WindowTest, ClicksInTheWindowChangeTheClassAndTheCarOnShow) {
     ReturningPlayer(1000);
     const render::Texture2D before = Shot(Click(kGarageButton, 5), 40, "before");
-    EXPECT_TRUE(Reddish(At(before, 700, 480))) << "the red starter car stands in the garage";
+    EXPECT_TRUE(RedCarOnShow(before)) << "the red starter car stands in the garage";
     EXPECT_TRUE(Reddish(At(before, 122, 570))) << "and heads the list";
 
     const render::Texture2D classA = Shot(Click(kGarageButton, 5) + Click(kClassA, 15), 40, "classA");
@@ -172,7 +180,7 @@ TEST_F(WindowTest, ClicksInTheWindowChangeTheClassAndTheCarOnShow) {
                                              Click(kCloseBuy, 32),
                                          45, "after");
     EXPECT_FALSE(Reddish(At(after, 122, 570))) << "the B class list starts with another car";
-    EXPECT_FALSE(Reddish(At(after, 700, 480))) << "the car pressed in the list is on show";
+    EXPECT_FALSE(RedCarOnShow(after)) << "the car pressed in the list is on show";
 }
 
 TEST_F(WindowTest, BuyingALockedCarThroughTheWindowTakesItsPrice) {

@@ -79,7 +79,7 @@ private:
     ShadowMap shadowMap_;
     ShadowDrawer blobs_;
     MeshCache meshes_;
-    TextureCache textures_;
+    TextureCache textures_{true};
     ReflectionTargets reflections_;
     SceneTarget target_;
     bool shadowMapped_ = false;

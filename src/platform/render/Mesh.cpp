@@ -1,6 +1,7 @@
 #include "platform/render/Mesh.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/Debug.h"
 
@@ -192,6 +193,44 @@ std::shared_ptr<Mesh> Mesh::CreateBox(Vector3 size) {
     }
     auto mesh = std::make_shared<Mesh>();
     mesh->name = "Box";
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetNormals(std::move(normals));
+    mesh->SetUV(std::move(uv));
+    mesh->SetTriangles(std::move(triangles));
+    return mesh;
+}
+
+std::shared_ptr<Mesh> Mesh::CreateCylinder(float radius, float height, int segments) {
+    segments = std::max(segments, 3);
+    std::vector<Vector3> vertices, normals;
+    std::vector<Vector2> uv;
+    std::vector<int> triangles;
+    const float h = height * 0.5f;
+    auto add = [&](Vector3 p, Vector3 n, Vector2 t) {
+        vertices.push_back(p);
+        normals.push_back(n);
+        uv.push_back(t);
+        return static_cast<int>(vertices.size()) - 1;
+    };
+    const int top = add({0, h, 0}, Vector3::up(), {0.5f, 0.5f}), bottom = add({0, -h, 0}, Vector3::down(), {0.5f, 0.5f});
+    for (int i = 0; i < segments; ++i) {
+        const float a0 = 6.2831853f * static_cast<float>(i) / static_cast<float>(segments);
+        const float a1 = 6.2831853f * static_cast<float>(i + 1) / static_cast<float>(segments);
+        const Vector3 d0{std::sin(a0), 0, std::cos(a0)}, d1{std::sin(a1), 0, std::cos(a1)};
+        const float u0 = static_cast<float>(i) / static_cast<float>(segments), u1 = static_cast<float>(i + 1) / static_cast<float>(segments);
+        const int s0 = add(d0 * radius + Vector3{0, -h, 0}, d0, {u0, 0}), s1 = add(d1 * radius + Vector3{0, -h, 0}, d1, {u1, 0});
+        const int s2 = add(d1 * radius + Vector3{0, h, 0}, d1, {u1, 1}), s3 = add(d0 * radius + Vector3{0, h, 0}, d0, {u0, 1});
+        // Clockwise seen from outside, as CreateBox's faces.
+        triangles.insert(triangles.end(), {s0, s2, s3, s0, s1, s2});
+        const int t0 = add(d0 * radius + Vector3{0, h, 0}, Vector3::up(), {0.5f + d0.x * 0.5f, 0.5f + d0.z * 0.5f});
+        const int t1 = add(d1 * radius + Vector3{0, h, 0}, Vector3::up(), {0.5f + d1.x * 0.5f, 0.5f + d1.z * 0.5f});
+        triangles.insert(triangles.end(), {top, t0, t1});
+        const int b0 = add(d0 * radius + Vector3{0, -h, 0}, Vector3::down(), {0.5f + d0.x * 0.5f, 0.5f + d0.z * 0.5f});
+        const int b1 = add(d1 * radius + Vector3{0, -h, 0}, Vector3::down(), {0.5f + d1.x * 0.5f, 0.5f + d1.z * 0.5f});
+        triangles.insert(triangles.end(), {bottom, b1, b0});
+    }
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = "Cylinder";
     mesh->SetVertices(std::move(vertices));
     mesh->SetNormals(std::move(normals));
     mesh->SetUV(std::move(uv));

@@ -73,6 +73,9 @@ public:
     // A box of `size` centred on the origin: each face its own four vertices with the face's
     // normal and the whole texture on it (24 vertices, 12 triangles).
     static std::shared_ptr<Mesh> CreateBox(engine::Vector3 size = engine::Vector3::one());
+    // An upright cylinder of `radius` and `height` centred on the origin, smooth round its side,
+    // its ends flat.
+    static std::shared_ptr<Mesh> CreateCylinder(float radius, float height, int segments = 32);
     // A quad of `size` in the XY plane centred on the origin, facing −Z.
     static std::shared_ptr<Mesh> CreateQuad(engine::Vector2 size = engine::Vector2::one());
 

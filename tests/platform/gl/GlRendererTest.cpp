@@ -10,6 +10,8 @@
 #endif
 
 #include "platform/engine/Camera.h"
+#include "platform/engine/QualitySettings.h"
+#include "platform/render/Light.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/engine/Screen.h"
 #include "platform/gl/FontAtlas.h"
@@ -69,6 +71,7 @@ protected:
     void TearDown() override {
         [[maybe_unused]] DriverAllocations driver;
         renderer.reset();
+        engine::QualitySettings::ResetState();
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
         SDL_Quit();
@@ -395,6 +398,38 @@ TEST_F(GlRendererTest, ABlobShadowDarkensTheGroundUnderItsObject) {
     EXPECT_LT(At(*Draw(), cx + 33, cy).r + 25, far.r) << "the patch after the box turned";
     shadow->SetEnabled(false);
     EXPECT_EQ(At(*Draw(), cx + 33, cy).r, far.r) << "no shadow, plain floor";
+}
+
+// A camera looking down on a floor, a sun at 45 degrees from the west, and a box a metre
+// and a half above the floor: with a shadow map its shadow falls a metre and a half east of
+// it and darkens the floor there, not on the other side; without one (the lowest quality) the
+// floor is lit alike on both sides.
+TEST_F(GlRendererTest, AShadowMapDarkensTheGroundWhereTheBoxKeepsTheSunOff) {
+    engine::GameObject* eye = Make("Eye");
+    eye->SetTag("MainCamera");
+    eye->transform()->SetPosition({0, 9, 0});
+    eye->transform()->SetRotation(engine::Quaternion::LookRotation({0, -1, 0}, {0, 0, 1}));
+    eye->AddComponent<engine::Camera>();
+    engine::GameObject* sun = Make("Sun");
+    sun->transform()->SetRotation(engine::Quaternion::LookRotation({1, -1, 0}));
+    sun->AddComponent<render::Light>();
+    Pane({0, -0.01f, 0}, {14, 0.02f, 14}, {0.8f, 0.8f, 0.8f, 1.0f});
+    Pane({0, 1.5f, 0}, {1, 1, 1}, {0.8f, 0.2f, 0.2f, 1.0f});
+    // Under a 60-degree view from 9 units up, a unit on the floor is about 23 pixels.
+    const int cx = kWidth / 2, cy = kHeight / 2, step = 23;
+    auto floorAt = [&](const render::Texture2D& p, float x) { return p.GetPixel32(cx + static_cast<int>(x * step), cy).r; };
+
+    engine::QualitySettings::SetQualityLevel(4);
+    const auto shaded = Draw();
+    EXPECT_LT(floorAt(*shaded, 1.5f) + 40, floorAt(*shaded, -1.5f)) << "the shadow east of the box";
+    EXPECT_NEAR(floorAt(*shaded, -1.5f), floorAt(*shaded, -3.0f), 6) << "no shadow west of it";
+    EXPECT_NEAR(floorAt(*shaded, 4.0f), floorAt(*shaded, -3.0f), 6) << "nor beyond its shadow";
+    EXPECT_GT(renderer->lastFrame().shadowMapCalls, 0);
+
+    engine::QualitySettings::SetQualityLevel(0);
+    const auto plain = Draw();
+    EXPECT_NEAR(floorAt(*plain, 1.5f), floorAt(*plain, -1.5f), 6) << "blob shadows only at the lowest quality";
+    EXPECT_EQ(renderer->lastFrame().shadowMapCalls, 0);
 }
 
 }  // namespace
