@@ -1,4 +1,7 @@
 #pragma once
+#include <map>
+#include <memory>
+
 #include "platform/engine/Color.h"
 #include "platform/engine/Vector3.h"
 #include "platform/gl/GlProgram.h"
@@ -10,11 +13,30 @@ namespace gl {
 // ambient light from the sky above and the ground below, a highlight and a reflection of the sky
 // that follow the surface's metallic and smoothness values, its own glow, and distance fog.
 // Colours are lit in linear light and written back in the screen's gamma.
+//
+// A software renderer runs both sides of every branch, so what a surface does not need is not
+// branched round but left out: each combination of features is a program of its own, compiled
+// the first time a surface needs it.
 class LitProgram {
 public:
-    LitProgram();
+    struct Features {
+        bool lit = true;
+        bool textured = false;
+        bool screenSpace = false;  // the texture through the screen position (a mirror's reflection)
+        bool glossy = false;       // the highlight and the mirrored sky
+        int shadows = 0;           // 0 none, 1 one filtered lookup, 2 soft (four)
+        int Key() const;
+    };
+    // Matte surfaces (the ground, the road, most of the scenery) skip the highlight and the sky.
+    static bool Glossy(float metallic, float smoothness);
 
-    void Use() const { program_.Use(); }
+    LitProgram();
+    ~LitProgram();
+    LitProgram(const LitProgram&) = delete;
+    LitProgram& operator=(const LitProgram&) = delete;
+
+    // Uses the program of those features, with the object, light and view set last.
+    void Select(const Features& features);
 
     struct Sky {
         engine::Color top, horizon, ground;
@@ -36,34 +58,39 @@ public:
     };
     // Once per frame (the same light in every view).
     void SetLight(const Sky& sky, const Sun& sun, const Shadows& shadows);
-    void SetView(const Mat4& viewProjection, engine::Vector3 eye, float viewportWidth, float viewportHeight) const;
-    void SetObject(const Mat4& model, const Mat4& normalMatrix) const;
-    // Whether the object shows the shadows that fall on it (when the frame has a shadow map).
-    void SetShadowsReceived(bool received) const;
+    // The shadow lookups this frame's surfaces take (0 without a shadow map).
+    int frameShadows() const { return frameShadows_; }
+    void SetView(const Mat4& viewProjection, engine::Vector3 eye, float viewportWidth, float viewportHeight);
+    // The object drawn next.
+    void SetObject(const Mat4& model, const Mat4& normalMatrix);
 
     struct Surface {
         engine::Color color;
         float metallic = 0.0f;
         float smoothness = 0.5f;
         engine::Color emission;
-        bool lit = true;
     };
     void SetSurface(const Surface& surface) const;
-    // Texture unit 0 through texture coordinates (scaled and offset), through the screen
-    // position (a mirror's reflection), or none.
-    void SetTexturing(bool textured, bool screenSpace, float scaleU = 1, float scaleV = 1, float offsetU = 0,
-                      float offsetV = 0) const;
+    // Texture unit 0's placement through the texture coordinates.
+    void SetUvTransform(float scaleU, float scaleV, float offsetU, float offsetV) const;
 
     static constexpr int kShadowUnit = 1;
 
 private:
-    GlProgram program_;
-    int shadowMode_ = 0;  // the frame's: 0 none, 1 hard, 2 soft
-    int uModel_, uNormal_, uViewProjection_, uEye_, uViewport_;
-    int uColor_, uMetallic_, uSmoothness_, uEmission_, uLit_;
-    int uTextured_, uScreenSpace_, uUvTransform_;
-    int uToSun_, uSunColor_, uSkyTop_, uSkyHorizon_, uGround_, uAmbient_, uFog_;
-    int uShadowMode_, uWorldToMap_, uShadowTexel_, uShadowDistance_, uNormalOffset_;
+    struct Stage;
+    // Brings a program up to the light, view and object it missed while another was in use.
+    void Catch(Stage& stage);
+
+    std::map<int, std::unique_ptr<Stage>> stages_;
+    Stage* current_ = nullptr;
+    Sky sky_;
+    Sun sun_;
+    Shadows shadows_;
+    Mat4 viewProjection_, model_, normal_;
+    engine::Vector3 eye_;
+    float viewport_[2] = {1.0f, 1.0f};
+    unsigned lightStamp_ = 0, viewStamp_ = 0, objectStamp_ = 0;
+    int frameShadows_ = 0;
 };
 
 }  // namespace gl

@@ -158,7 +158,7 @@ void MeshDrawer::UseState() {
     glDepthFunc(GL_LESS);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    lit_.Use();
+    lit_.Select({});
 }
 
 void MeshDrawer::DrawReflections() {
@@ -187,11 +187,15 @@ int MeshDrawer::DrawView(const View& view) {
     transparent_.clear();
     for (render::Renderer* r : render::Renderer::allEnabled()) {
         if (!Drawn(*r, view) || !frustum.Intersects(r->bounds())) continue;
-        opaque_.push_back(r);
-        if (AnyTransparent(*r)) transparent_.push_back({r, SquaredDistance(r->bounds().center, view.eye)});
+        const float distance = SquaredDistance(r->bounds().center, view.eye);
+        opaque_.push_back({r, distance});
+        if (AnyTransparent(*r)) transparent_.push_back({r, distance});
     }
+    // Nearest first, so what lies behind fails the depth test before it is shaded (the ground,
+    // whose middle is far off, goes down last and is shaded only where it shows).
+    std::sort(opaque_.begin(), opaque_.end(), [&view](const Near& a, const Near& b) { return a.distance < b.distance; });
     int calls = 0;
-    for (const render::Renderer* r : opaque_) calls += DrawRenderer(*r, Pass::Opaque);
+    for (const Near& n : opaque_) calls += DrawRenderer(*n.renderer, Pass::Opaque);
     if (view.sky) {
         const render::Environment::Values& env = render::Environment::Current();
         sky_.Draw(view.matrices.view, view.matrices.projection, env.skyTop, env.skyHorizon, env.ground);
@@ -201,7 +205,6 @@ int MeshDrawer::DrawView(const View& view) {
         if (const int blobCalls = blobs_.Draw(viewProjection)) calls += blobCalls;
     }
     if (transparent_.empty()) return calls;
-    lit_.Use();
     // Back to front, each blended over what lies behind it.
     std::stable_sort(transparent_.begin(), transparent_.end(),
                      [](const Far& a, const Far& b) { return a.distance > b.distance; });
@@ -236,34 +239,36 @@ int MeshDrawer::DrawRenderer(const render::Renderer& r, Pass pass) {
     const engine::Transform* t = r.transform();
     lit_.SetObject(Mat4::TRS(t->position(), t->rotation(), t->lossyScale()),
                    Mat4::NormalMatrix(t->rotation(), t->lossyScale()));
-    lit_.SetShadowsReceived(r.receiveShadows);
     int calls = 0;
     for (size_t s = 0; s < gpu.subMeshes.size(); ++s) {
         const render::Material* material = MaterialOf(r, s);
         if (IsTransparent(material) != (pass == Pass::Transparent)) continue;
-        BindSurface(material);
+        BindSurface(material, r.receiveShadows);
         gpu.vertices->DrawRange(gpu.subMeshes[s].start, gpu.subMeshes[s].count);
         ++calls;
     }
     return calls;
 }
 
-void MeshDrawer::BindSurface(const render::Material* material) {
+void MeshDrawer::BindSurface(const render::Material* material, bool receivesShadows) {
     if (IsMirror(material) && BindReflection(material)) {
-        lit_.SetSurface({engine::Color::white(), 0.0f, 0.0f, engine::Color::black(), false});
+        lit_.Select({.lit = false, .screenSpace = true});
+        lit_.SetSurface({engine::Color::white(), 0.0f, 0.0f, engine::Color::black()});
         return;
     }
-    lit_.SetSurface({ShownColor(material), Property(material, "_Metallic", 0.0f), Property(material, "_Glossiness", 0.5f),
-                     material && material->HasProperty("_EmissionColor") ? material->GetColor("_EmissionColor")
-                                                                         : engine::Color::black(),
-                     IsLit(material)});
     auto texture = material ? std::dynamic_pointer_cast<render::Texture2D>(material->mainTexture()) : nullptr;
-    if (!texture) {
-        lit_.SetTexturing(false, false);
-        return;
-    }
+    const float metallic = Property(material, "_Metallic", 0.0f), smoothness = Property(material, "_Glossiness", 0.5f);
+    const bool lit = IsLit(material);
+    lit_.Select({.lit = lit,
+                 .textured = texture != nullptr,
+                 .glossy = lit && LitProgram::Glossy(metallic, smoothness),
+                 .shadows = lit && receivesShadows ? lit_.frameShadows() : 0});
+    lit_.SetSurface({ShownColor(material), metallic, smoothness,
+                     material && material->HasProperty("_EmissionColor") ? material->GetColor("_EmissionColor")
+                                                                         : engine::Color::black()});
+    if (!texture) return;
     const engine::Vector2 scale = material->mainTextureScale(), offset = material->mainTextureOffset();
-    lit_.SetTexturing(true, false, scale.x, scale.y, offset.x, offset.y);
+    lit_.SetUvTransform(scale.x, scale.y, offset.x, offset.y);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textures_.Get(texture));
 }
@@ -272,7 +277,6 @@ bool MeshDrawer::BindReflection(const render::Material* material) {
     auto texture = std::dynamic_pointer_cast<render::RenderTexture>(material->GetTexture(kReflectionTexture));
     const unsigned color = texture ? reflections_.ColorOf(texture.get()) : 0;
     if (!color) return false;
-    lit_.SetTexturing(true, true);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, color);
     return true;

@@ -69,7 +69,7 @@ private:
     int DrawView(const View& view);
     bool Drawn(const render::Renderer& r, const View& view) const;
     int DrawRenderer(const render::Renderer& r, Pass pass);
-    void BindSurface(const render::Material* material);
+    void BindSurface(const render::Material* material, bool receivesShadows);
     // A mirror's surface: its reflection texture, mapped in screen space.
     bool BindReflection(const render::Material* material);
     void Prune();
@@ -84,7 +84,12 @@ private:
     SceneTarget target_;
     bool shadowMapped_ = false;
     int shadowMapCalls_ = 0;
-    std::vector<const render::Renderer*> opaque_, casters_;
+    std::vector<const render::Renderer*> casters_;
+    struct Near {
+        const render::Renderer* renderer;
+        float distance;
+    };
+    std::vector<Near> opaque_;
     struct Far {
         const render::Renderer* renderer;
         float distance;
