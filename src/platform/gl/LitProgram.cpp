@@ -228,7 +228,6 @@ void LitProgram::SetLight(const Sky& sky, const Sun& sun, const Shadows& shadows
     shadows_ = shadows;
     frameShadows_ = !shadows.on ? 0 : shadows.soft ? 2 : 1;
     ++lightStamp_;
-    Catch(*current_);
 }
 
 void LitProgram::SetView(const Mat4& viewProjection, engine::Vector3 eye, float viewportWidth, float viewportHeight) {
@@ -237,14 +236,12 @@ void LitProgram::SetView(const Mat4& viewProjection, engine::Vector3 eye, float 
     viewport_[0] = viewportWidth;
     viewport_[1] = viewportHeight;
     ++viewStamp_;
-    Catch(*current_);
 }
 
 void LitProgram::SetObject(const Mat4& model, const Mat4& normalMatrix) {
     model_ = model;
     normal_ = normalMatrix;
     ++objectStamp_;
-    Catch(*current_);
 }
 
 void LitProgram::SetSurface(const Surface& s) const {

@@ -35,7 +35,9 @@ public:
     LitProgram(const LitProgram&) = delete;
     LitProgram& operator=(const LitProgram&) = delete;
 
-    // Uses the program of those features, with the object, light and view set last.
+    // Uses the program of those features, with the object, light and view set last. The setters
+    // below only remember their values (another program may be in use meanwhile: the sky's, the
+    // shadows'); each program takes them up when it is selected.
     void Select(const Features& features);
 
     struct Sky {
@@ -78,7 +80,7 @@ public:
 
 private:
     struct Stage;
-    // Brings a program up to the light, view and object it missed while another was in use.
+    // Brings the program in use up to the light, view and object it has not had yet.
     void Catch(Stage& stage);
 
     std::map<int, std::unique_ptr<Stage>> stages_;
