@@ -15,6 +15,11 @@ using engine::Vector3;
 
 const Vector3 kUp{0, 1, 0};
 
+// A solid part (scenes::ModelParts): an empty node whose scale is the box it fills.
+void Solid(ModelAssembly& a, int root, Vector3 centre, Vector3 size) {
+    a.Node("Collider", root, nullptr, centre, Quaternion::identity(), size);
+}
+
 ModelAssembly::Look Paint(Color c, float smoothness = 0.3f, float metallic = 0.0f) { return {c, metallic, smoothness}; }
 
 // A solid of constant cross-section along x: `profile` (z, y) traced round it; ends closed.
@@ -67,7 +72,7 @@ model::Model PropModelMaker::Cone() {
     m.Lathe({{0.45f, 0.11f}, {0.62f, 0.075f}}, {}, kUp, 20, true);
     m.Slot(orange);
     m.Lathe({{0.62f, 0.075f}, {1.15f, 0.03f}, {1.2f, 0.0f}}, {}, kUp, 20, true);
-    a.Node("Cone", -1, &m);
+    Solid(a, a.Node("Cone", -1, &m), {0, 0.6f, 0}, {0.5f, 1.2f, 0.5f});
     return a.model();
 }
 
@@ -85,7 +90,7 @@ model::Model PropModelMaker::Crate() {
             m.Box({a1, a2 + 0.5f, 0}, {0.08f, 0.08f, 1.0f});
             m.Box({0, a1 + 0.5f, a2}, {1.0f, 0.08f, 0.08f});
         }
-    a.Node("Crate", -1, &m);
+    Solid(a, a.Node("Crate", -1, &m), {0, 0.5f, 0}, {1.0f, 1.0f, 1.0f});
     return a.model();
 }
 
@@ -106,7 +111,7 @@ model::Model PropModelMaker::Barrier() {
         const int p2 = m.Vertex({0.98f, 0.7f, z + side * 0.006f}, n, {4, 1}), p3 = m.Vertex({-0.98f, 0.7f, z + side * 0.006f}, n, {0, 1});
         m.Quad(p0, p1, p2, p3);
     }
-    a.Node("Barrier", -1, &m);
+    Solid(a, a.Node("Barrier", -1, &m), {0, 0.41f, 0}, {2.0f, 0.82f, 0.6f});
     return a.model();
 }
 
@@ -121,7 +126,7 @@ model::Model PropModelMaker::LampPost() {
     m.Box({0, 7.08f, 1.5f}, {0.3f, 0.16f, 0.62f});
     m.Slot(lamp);
     m.Box({0, 6.99f, 1.5f}, {0.24f, 0.02f, 0.52f});
-    a.Node("LampPost", -1, &m);
+    Solid(a, a.Node("LampPost", -1, &m), {0, 3.6f, 0}, {0.3f, 7.2f, 0.3f});
     return a.model();
 }
 
@@ -139,7 +144,7 @@ model::Model PropModelMaker::PineTree() {
         m.Lathe({{tiers[i][0], 0.0f}, {tiers[i][0], tiers[i][1]}, {tiers[i][0] + tiers[i][2], 0.0f}}, {}, kUp, 10, false,
                 0.3f * i);
     }
-    a.Node("PineTree", -1, &m);
+    Solid(a, a.Node("PineTree", -1, &m), {0, 1.5f, 0}, {0.5f, 3.0f, 0.5f});
     return a.model();
 }
 
@@ -156,7 +161,7 @@ model::Model PropModelMaker::RoundTree() {
     m.Slot(light);
     m.Ellipsoid({0.9f, 5.4f, -0.5f}, {1.3f, 1.2f, 1.3f}, 5, 8);
     m.Ellipsoid({-1.0f, 4.9f, 0.7f}, {1.2f, 1.0f, 1.2f}, 5, 8);
-    a.Node("RoundTree", -1, &m);
+    Solid(a, a.Node("RoundTree", -1, &m), {0, 1.6f, 0}, {0.6f, 3.2f, 0.6f});
     return a.model();
 }
 
@@ -195,7 +200,7 @@ model::Model PropModelMaker::Building(const std::string& name, int storeys, int 
             m.Box({side * width * 0.5f, height + 0.4f, 0}, {0.2f, 0.8f, depth});
         }
     }
-    a.Node(name, -1, &m);
+    Solid(a, a.Node(name, -1, &m), {0, height * 0.5f, 0}, {width, height, depth});
     return a.model();
 }
 
@@ -214,7 +219,7 @@ model::Model PropModelMaker::Shop() {
     m.Quad(p0, p1, p2, p3);
     m.Slot(roof);
     m.Box({0, 4.1f, 0}, {10.4f, 0.2f, 8.4f});
-    a.Node("Shop", -1, &m);
+    Solid(a, a.Node("Shop", -1, &m), {0, 2.0f, 0}, {10.0f, 4.0f, 8.0f});
     return a.model();
 }
 
@@ -224,7 +229,7 @@ model::Model PropModelMaker::Gantry() {
     const int sign = a.Material("LaneSign", {Color::white(), 0.0f, 0.55f, Color::black(), ModelPictures::LaneSign()});
     MeshBuilder m;
     m.Slot(steel);
-    const float half = 9.5f, top = 6.6f;
+    const float half = 12.5f, top = 6.8f;
     for (float side : {-1.0f, 1.0f}) {
         m.Box({side * half, 0.2f, 0}, {0.9f, 0.4f, 0.9f});
         m.Cylinder({side * half, 0.4f, -0.2f}, kUp, 0.14f, top - 0.4f, 10);
@@ -234,13 +239,14 @@ model::Model PropModelMaker::Gantry() {
     m.Box({0, top - 0.9f, 0.0f}, {2.0f * half + 0.6f, 0.2f, 0.2f});
     m.Slot(sign);
     const Vector3 n{0, 0, -1};
-    const float z = -0.16f, y0 = top - 2.4f, y1 = top - 0.4f;
+    const float z = -0.16f, y0 = top - 2.4f, y1 = top - 0.4f;  // the board over the middle lanes
     const int p0 = m.Vertex({-6, y0, z}, n, {0, 0}), p1 = m.Vertex({6, y0, z}, n, {1, 0});
     const int p2 = m.Vertex({6, y1, z}, n, {1, 1}), p3 = m.Vertex({-6, y1, z}, n, {0, 1});
     m.Quad(p0, p1, p2, p3);
     m.Slot(steel);
     m.Box({0, (y0 + y1) * 0.5f, 0.0f}, {12.1f, y1 - y0 + 0.1f, 0.28f});
-    a.Node("Gantry", -1, &m);
+    const int root = a.Node("Gantry", -1, &m);
+    for (float side : {-1.0f, 1.0f}) Solid(a, root, {side * half, top * 0.5f, 0}, {0.9f, top, 0.9f});
     return a.model();
 }
 
@@ -279,7 +285,11 @@ model::Model PropModelMaker::FuelStation() {
     m.Box({-5.6f, 3.0f, 8.6f}, {0.25f, 6.0f, 0.25f});
     m.Slot(sign);
     m.Box({-5.6f, 5.4f, 8.6f}, {0.2f, 1.6f, 1.6f});
-    a.Node("FuelStation", -1, &m);
+    const int root = a.Node("FuelStation", -1, &m);
+    for (float x : {-5.6f, 5.6f})
+        for (float z : {-7.2f, 7.2f}) Solid(a, root, {x, 2.4f, z}, {0.4f, 4.8f, 0.4f});
+    Solid(a, root, {5.6f, 1.0f, 0}, {1.2f, 2.0f, 6.0f});  // the pumps' island
+    Solid(a, root, {-5.6f, 3.0f, 8.6f}, {0.3f, 6.0f, 0.3f});
     return a.model();
 }
 

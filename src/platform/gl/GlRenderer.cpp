@@ -27,6 +27,7 @@ GlRenderer::FrameStats GlRenderer::Render(int width, int height) {
         };
     last_.meshDrawCalls = meshes_.DrawCameras(width, height, afterCamera);
     last_.shadowMapCalls = meshes_.shadowMapCalls();
+    last_.meshCorners = meshes_.corners();
     last_.uiDrawCalls = worldUiCalls + ui_.Draw(width, height);
     return last_;
 }

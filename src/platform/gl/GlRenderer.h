@@ -24,6 +24,7 @@ public:
     struct FrameStats {
         int meshDrawCalls = 0;  // the sun's shadow map's included
         int shadowMapCalls = 0;
+        long meshCorners = 0;  // triangle corners the views sent (three per triangle)
         int uiDrawCalls = 0;
         int drawCalls() const { return meshDrawCalls + uiDrawCalls; }
     };

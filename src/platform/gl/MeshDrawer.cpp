@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -28,6 +29,8 @@ using engine::Vector3;
 
 // The property a mirror's surface shows its reflection under.
 constexpr const char* kReflectionTexture = "_ReflectionTex";
+// Metres a mirror's reflection reaches.
+constexpr float kReflectionReach = 120.0f;
 // Without a sun in the scene: high in the south-west, behind a viewer looking north.
 constexpr Vector3 kDefaultToSun{0.35f, 0.85f, -0.4f};
 
@@ -69,6 +72,21 @@ float SquaredDistance(Vector3 a, Vector3 b) {
     return d.x * d.x + d.y * d.y + d.z * d.z;
 }
 
+// How far the eye is from the nearest point of a box (0 inside it).
+float NearestDistance(const render::Bounds& box, Vector3 eye) {
+    const Vector3 lo = box.min(), hi = box.max();
+    const Vector3 nearest{std::clamp(eye.x, lo.x, hi.x), std::clamp(eye.y, lo.y, hi.y), std::clamp(eye.z, lo.z, hi.z)};
+    return std::sqrt(SquaredDistance(nearest, eye));
+}
+
+// How far a view draws: no further than the fog hides everything, and a mirror's reflection
+// (a small picture of what lies behind) only what is near.
+float Reach(bool reflection) {
+    const render::Environment::Values& env = render::Environment::Current();
+    const float fogged = env.fog ? env.fogEnd : std::numeric_limits<float>::max();
+    return reflection ? std::min(fogged, kReflectionReach) : fogged;
+}
+
 const render::MeshFilter* FilterOf(const render::Renderer& r) {
     if (!dynamic_cast<const render::MeshRenderer*>(&r)) return nullptr;
     const render::MeshFilter* filter = r.GetComponent<render::MeshFilter>();
@@ -94,6 +112,7 @@ int MeshDrawer::DrawCameras(int width, int height, const AfterCamera& afterCamer
     std::vector<engine::Camera*> cameras = engine::Camera::allCameras();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const engine::Camera* a, const engine::Camera* b) { return a->depth < b->depth; });
+    vertices_ = 0;
     PrepareLight(EyeOf(cameras));
     int calls = shadowMapCalls_;
     DrawReflections();
@@ -185,8 +204,9 @@ int MeshDrawer::DrawView(const View& view) {
     const render::Frustum frustum = render::Frustum::FromMatrix(viewProjection.ToEngine());
     opaque_.clear();
     transparent_.clear();
+    const float reach = Reach(view.reflection);
     for (render::Renderer* r : render::Renderer::allEnabled()) {
-        if (!Drawn(*r, view) || !frustum.Intersects(r->bounds())) continue;
+        if (!Drawn(*r, view) || !frustum.Intersects(r->bounds()) || NearestDistance(r->bounds(), view.eye) > reach) continue;
         const float distance = SquaredDistance(r->bounds().center, view.eye);
         opaque_.push_back({r, distance});
         if (AnyTransparent(*r)) transparent_.push_back({r, distance});
@@ -242,9 +262,10 @@ int MeshDrawer::DrawRenderer(const render::Renderer& r, Pass pass) {
     int calls = 0;
     for (size_t s = 0; s < gpu.subMeshes.size(); ++s) {
         const render::Material* material = MaterialOf(r, s);
-        if (IsTransparent(material) != (pass == Pass::Transparent)) continue;
+        if (gpu.subMeshes[s].count == 0 || IsTransparent(material) != (pass == Pass::Transparent)) continue;
         BindSurface(material, r.receiveShadows);
         gpu.vertices->DrawRange(gpu.subMeshes[s].start, gpu.subMeshes[s].count);
+        vertices_ += static_cast<long>(gpu.subMeshes[s].count);
         ++calls;
     }
     return calls;

@@ -50,6 +50,8 @@ public:
     int DrawCameras(int width, int height, const AfterCamera& afterCamera = {});
     // Of those, the calls that drew the sun's shadow map in the last frame.
     int shadowMapCalls() const { return shadowMapCalls_; }
+    // The triangle corners the cameras' views sent in the last frame (the shadow map's not counted).
+    long corners() const { return vertices_; }
 
 private:
     struct View {
@@ -84,6 +86,7 @@ private:
     SceneTarget target_;
     bool shadowMapped_ = false;
     int shadowMapCalls_ = 0;
+    long vertices_ = 0;
     std::vector<const render::Renderer*> casters_;
     struct Near {
         const render::Renderer* renderer;
