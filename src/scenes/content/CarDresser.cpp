@@ -30,8 +30,8 @@ void SetLayerBelow(GameObject* go, int layer) {
 // The model's body with the tyres on the wheels; what is not the body's (the wheels' empty
 // places) goes.
 GameObject* PlaceShell(GameObject* car, const model::Model& m, const vehicle::CarDefinition& d) {
-    GameObject* shell = model::ModelInstance::Create(m, "Shell", car->transform());
-    shell->SetName("Shell");
+    GameObject* shell = model::ModelInstance::Create(m, CarDresser::kShell, car->transform());
+    shell->SetName(CarDresser::kShell);
     shell->transform()->SetLocalPosition({0.0f, CarDresser::GroundHeight(d), 0.0f});
     shell->transform()->SetLocalRotation(Quaternion::identity());
     for (const char* wheel : CarModels::kWheels)
@@ -125,6 +125,21 @@ CarDresser::Dressed CarDresser::Dress(GameObject* car, const model::Model* m, co
     dressed.wheels = FitTyres(car, d);
     for (engine::Transform* w : dressed.wheels) SetLayerBelow(w->gameObject(), d.layer);
     return dressed;
+}
+
+GameObject* CarDresser::Still(const model::Model& m, const std::string& name, engine::Transform* parent) {
+    GameObject* car = model::ModelInstance::Create(m, name, parent);
+    car->SetName(name);
+    const std::shared_ptr<const model::Model> tyre = model::ModelLibrary::Get(CarModels::kTyre);
+    for (const char* wheelName : CarModels::kWheels) {
+        engine::Transform* wheel = car->transform()->Find(wheelName);
+        if (!wheel) continue;
+        GameObject* pivot = GameObject::Create("Wheel", wheel);
+        if (std::string(wheelName).back() == 'L') pivot->transform()->SetLocalRotation(Quaternion::Euler(0, 180, 0));
+        if (tyre) model::ModelInstance::Create(*tyre, "Tyre", pivot->transform());
+        FitRim(pivot->transform(), 0, "Rim");
+    }
+    return car;
 }
 
 GameObject* CarDresser::FitRim(engine::Transform* wheel, int rim, const std::string& name) {

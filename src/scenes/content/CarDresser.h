@@ -24,6 +24,9 @@ namespace scenes {
 // each wheel gets the shipped tyre, turned to face out on the left.
 class CarDresser {
 public:
+    // The object under the car's root that holds the model's parts ("Shell/Indicators").
+    static constexpr const char* kShell = "Shell";
+
     // The definition's body and wheel measurements from the model (unchanged where it has none).
     static void Measure(const model::Model& model, vehicle::CarDefinition& definition);
     // Where the model's ground lies in the car's own space, the car at rest on its springs.
@@ -37,6 +40,8 @@ public:
     // On a car CarBuilder made from a definition that Measure filled in. Without a model the car
     // gets plain boxes for its body and tyres.
     static Dressed Dress(engine::GameObject* car, const model::Model* model, const vehicle::CarDefinition& definition);
+    // A car that only shows: the model as it is, with the tyre and rim 0 on each wheel's place.
+    static engine::GameObject* Still(const model::Model& model, const std::string& name, engine::Transform* parent);
     // A rim's model on a wheel (`wheel` from Dressed::wheels), named `name`.
     static engine::GameObject* FitRim(engine::Transform* wheel, int rim, const std::string& name);
 };

@@ -12,7 +12,6 @@ class FuelBar;
 class FuelManager;
 class GameManager;
 class HealthBar;
-class IndicatorsController;
 class RepairButton;
 class SeatbeltOption;
 namespace ui {
@@ -56,7 +55,6 @@ struct DrivingSceneContext {
     // The aids: the chase missions show and fill the health bar.
     engine::Ref<SeatbeltOption> seatBelt;
     engine::Ref<RepairButton> repair;
-    engine::Ref<IndicatorsController> indicators;
     engine::Ref<HealthBar> healthBar;
 };
 
