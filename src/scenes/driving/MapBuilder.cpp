@@ -16,6 +16,7 @@
 #include "platform/render/Shader.h"
 #include "platform/render/Texture2D.h"
 #include "scenes/content/ModelParts.h"
+#include "scenes/content/PropModels.h"
 #include "scenes/driving/MapPictures.h"
 #include "scenes/driving/PropsBuilder.h"
 #include "scenes/driving/RoadMeshes.h"
@@ -36,7 +37,6 @@ constexpr float kWallHeight = 3.0f;
 constexpr float kWallThickness = 2.0f;
 constexpr float kRoadStretch = 150.0f;    // metres of road per mesh
 constexpr float kGrassTile = 14.0f;       // metres the grass picture covers
-constexpr const char* kFuelStation = "props/fuel_station.glb";
 
 std::string Numbered(const char* what, int i) {
     char name[48];
@@ -169,7 +169,7 @@ void DressStation(GameObject* station, Vector3 at, Quaternion facing, Vector3 zo
     const float outward = side >= 0.0f ? 1.0f : -1.0f;
     // The model's pumps stand on its +x side: turned so they are the side away from the road.
     const Quaternion turn = facing * Quaternion::Euler(0.0f, outward > 0.0f ? 0.0f : 180.0f, 0.0f);
-    if (const auto look = model::ModelLibrary::Get(kFuelStation)) {
+    if (const auto look = model::ModelLibrary::Get(PropModels::kFuelStation)) {
         GameObject* shown = model::ModelInstance::Create(*look, "Station", station->transform());
         shown->transform()->SetPositionAndRotation(at, turn);
         ModelParts::AddSolids(station->transform(), "Solid", *look, at, turn);

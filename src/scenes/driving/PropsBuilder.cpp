@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
 #include "platform/physics/RigidBody.h"
+#include "scenes/content/PropModels.h"
 #include "scenes/driving/SceneShapes.h"
 
 namespace scenes {
@@ -18,9 +19,6 @@ using engine::GameObject;
 using engine::Quaternion;
 using engine::Vector3;
 using Solidity = SceneShapes::Solidity;
-
-constexpr const char* kCrate = "props/crate.glb";
-constexpr const char* kCone = "props/cone.glb";
 
 std::string Numbered(const char* what, size_t i) {
     char name[40];
@@ -62,12 +60,12 @@ engine::Prefab BrokenVersion(const std::string& name, Vector3 size) {
 void PropsBuilder::Build(engine::Transform* props, const DrivingMap& map, const RoadPath& road) {
     const auto crate = SceneShapes::Paint("Crate", {0.55f, 0.38f, 0.2f});
     for (size_t i = 0; i < map.breakables.size(); ++i)
-        Place(props, Numbered("Crate", i), map.breakables[i], road, kCrate, crate)->AddComponent<BreakableObjects>();
+        Place(props, Numbered("Crate", i), map.breakables[i], road, PropModels::kCrate, crate)->AddComponent<BreakableObjects>();
 
     const auto cone = SceneShapes::Paint("Cone", {1.0f, 0.45f, 0.05f});
     for (size_t i = 0; i < map.tappables.size(); ++i) {
         const std::string name = Numbered("Cone", i);
-        GameObject* go = Place(props, name, map.tappables[i], road, kCone, cone);
+        GameObject* go = Place(props, name, map.tappables[i], road, PropModels::kCone, cone);
         go->AddComponent<Destructible>()->destroyedVersion = BrokenVersion(name, map.tappables[i].size);
     }
 }

@@ -22,6 +22,7 @@
 #include "platform/model/ModelLibrary.h"
 #include "scenes/content/CarDresser.h"
 #include "scenes/content/CarModels.h"
+#include "scenes/content/PropModels.h"
 #include "scenes/driving/DrivingSceneContext.h"
 #include "scenes/driving/RoadPath.h"
 #include "scenes/driving/SceneShapes.h"
@@ -185,7 +186,7 @@ GameObject* BuildProps(const Shared& s, engine::Transform* group, const MissionC
         for (float along = row.from; along <= row.to + 0.01f; along += row.every) {
             const Vector3 at = s.road.At(along, row.side, 0.5f);
             GameObject* prop = SceneShapes::Prop(props->transform(), Numbered("Crate", placed.size()), at, s.road.Facing(along),
-                                                 {1.0f, 1.0f, 1.0f}, "props/crate.glb", crate, Solidity::Solid);
+                                                 {1.0f, 1.0f, 1.0f}, PropModels::kCrate, crate, Solidity::Solid);
             prop->AddComponent<BreakableObjects>();
             placed.push_back({s.road.Ahead(entry.start.along, along), at});
         }

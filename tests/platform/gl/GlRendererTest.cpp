@@ -432,4 +432,32 @@ TEST_F(GlRendererTest, AShadowMapDarkensTheGroundWhereTheBoxKeepsTheSunOff) {
     EXPECT_EQ(renderer->lastFrame().shadowMapCalls, 0);
 }
 
+// A metal plate square in front of the camera, the sun behind the camera: the highlight sits
+// in the plate's middle. Smooth, it is a bright, tight spot that falls away within a short step
+// from the middle; rough, the light spreads evenly and the middle is barely brighter.
+TEST_F(GlRendererTest, SmoothnessMakesATightBrightHighlightAndRoughnessASpreadDullOne) {
+    Camera();
+    engine::GameObject* sun = Make("Sun");
+    sun->transform()->SetRotation(engine::Quaternion::LookRotation({0, 0, 1}));
+    sun->AddComponent<render::Light>();
+    engine::GameObject* plate = Make("Plate");
+    plate->AddComponent<render::MeshFilter>()->sharedMesh = render::Mesh::CreateBox({3, 3, 0.05f});
+    auto metal = std::make_shared<render::Material>(render::Shader::Find("Standard"));
+    metal->SetColor({0.7f, 0.7f, 0.72f, 1.0f});
+    metal->SetFloat("_Metallic", 1.0f);
+    plate->AddComponent<render::MeshRenderer>()->SetSharedMaterial(metal);
+    const int cx = kWidth / 2, cy = kHeight / 2, off = 40;  // pixels: about 0.8 units on the plate
+    auto brightness = [](render::Color32 c) { return (c.r + c.g + c.b) / 3; };
+
+    metal->SetFloat("_Glossiness", 0.9f);
+    const auto smooth = Draw();
+    metal->SetFloat("_Glossiness", 0.3f);
+    const auto rough = Draw();
+    const int smoothMiddle = brightness(At(*smooth, cx, cy)), smoothAside = brightness(At(*smooth, cx + off, cy));
+    const int roughMiddle = brightness(At(*rough, cx, cy)), roughAside = brightness(At(*rough, cx + off, cy));
+    EXPECT_GT(smoothMiddle - smoothAside, 60) << "a tight spot";
+    EXPECT_LT(std::abs(roughMiddle - roughAside), 25) << "spread light";
+    EXPECT_GT(smoothMiddle, roughMiddle + 30) << "the smooth spot is the brighter";
+}
+
 }  // namespace
