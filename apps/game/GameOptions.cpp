@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -88,6 +89,31 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
                 error = "--date needs a local date and time YYYY-MM-DDTHH:MM:SS, not '" + *v + "'";
                 return std::nullopt;
             }
+        } else if (a == "--ui-script") {
+            const std::string* v = value("a script file");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--ui-script needs a script file, not an empty name";
+                return std::nullopt;
+            }
+            o.uiScript = *v;
+        } else if (a == "--seed") {
+            const std::string* v = value("a whole number");
+            if (!v) return std::nullopt;
+            std::uint64_t n = 0;
+            if (!ParseNumber(*v, n)) {
+                error = "--seed needs a whole number from 0 to 18446744073709551615, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.seed = n;
+        } else if (a == "--record" || a == "--replay") {
+            const std::string* v = value("a file name");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = a + " needs a file name, not an empty one";
+                return std::nullopt;
+            }
+            (a == "--record" ? o.record : o.replay) = *v;
         } else if (a == "--data-dir") {
             const std::string* v = value("a directory");
             if (!v) return std::nullopt;
@@ -102,13 +128,43 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
             return std::nullopt;
         }
     }
+    // A script runs to its end, unless told how long it may take.
+    if (!o.uiScript.empty() && !o.secondsGiven) o.seconds = std::numeric_limits<double>::infinity();
+    if (o.autoplay && !o.uiScript.empty()) {
+        // Two players on one set of controls would fight over them.
+        error = "--autoplay and --ui-script cannot be combined";
+        return std::nullopt;
+    }
+    if (!o.record.empty() && o.realtime) {
+        // A recording keeps each frame's step: real time between frames cannot be played again.
+        error = "--record runs on the game's own clock and cannot go with --realtime";
+        return std::nullopt;
+    }
+    // A replay is the recorded run: everything else comes from the recording, and it writes the
+    // recording's saved state, so it wants a directory of its own.
+    if (!o.replay.empty() && (args.size() != 4 || o.dataDir.empty())) {
+        error = "--replay FILE takes --data-dir DIR (an empty directory for the replayed saved state) and nothing else";
+        return std::nullopt;
+    }
     return o;
+}
+
+std::optional<engine::LocalTime> GameOptions::CalendarStart() const {
+    if (date) return date;
+    if (seed) return engine::CalendarClock::Parse("2026-01-05T09:00:00");  // a Monday morning
+    return std::nullopt;
+}
+
+bool GameOptions::Lockstep() const {
+    if (realtime) return false;
+    return !window || seed || frames || !screenshot.empty() || !record.empty() || !replay.empty();
 }
 
 std::string GameOptions::Usage() {
     return "usage: brimvale-drive [--window | --headless] [--autoplay] [--seconds S | --frames N] [--data-dir DIR]\n"
            "                      [--realtime] [--date YYYY-MM-DDTHH:MM:SS] [--screenshot FILE] [--size WxH]\n"
-           "                      [--click X,Y@FRAME]...\n"
+           "                      [--click X,Y@FRAME]... [--seed N] [--ui-script FILE] [--record FILE]\n"
+           "       brimvale-drive --replay FILE --data-dir DIR\n"
            "\n"
            "Runs Brimvale Drive: the garage (scene 0) opens and the game plays on, headless unless\n"
            "--window opens the desktop window (F11 switches full screen, closing the window quits).\n"
@@ -120,6 +176,9 @@ std::string GameOptions::Usage() {
            "  --size WxH      window size in pixels (default: the stored resolution)\n"
            "  --click X,Y@N   push a left click at window pixel X,Y (from the top left) before frame N\n"
            "  --autoplay      a scripted player drives the game: garage, purchases, missions\n"
+           "  --ui-script F   play the player-action script F (press, key, type, hold, drag, wait,\n"
+           "                  expect-..., screenshot; see README); exits 0 when it ends, 1 at a\n"
+           "                  failing line; runs until it ends unless --seconds or --frames\n"
            "  --seconds S     run for S seconds of game time (default 60)\n"
            "  --frames N      run for N frames instead\n"
            "  --data-dir DIR  keep saved data in DIR (default $BRIMVALE_DATA_DIR,\n"
@@ -128,5 +187,12 @@ std::string GameOptions::Usage() {
            "                  the virtual clock as fast as the machine allows\n"
            "  --date D        the game's calendar starts at local time D (YYYY-MM-DDTHH:MM:SS) and\n"
            "                  moves with game time; the autoplay does the same from the real time\n"
+           "  --seed N        every random choice follows from N, and the calendar starts at\n"
+           "                  2026-01-05T09:00:00 unless --date is given; without it a seed is\n"
+           "                  chosen and printed (\"seed N\"), so the run can be repeated\n"
+           "  --record FILE   write the session to FILE: its seed, calendar, starting saved state,\n"
+           "                  each frame's time step and every input event\n"
+           "  --replay FILE   play a recorded session again, headless, into the empty directory\n"
+           "                  DIR, which ends in the recorded run's saved state\n"
            "  --help          print this help\n";
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,8 +26,23 @@ struct GameOptions {
         int x = 0, y = 0;
     };
     std::vector<Click> clicks;
+    // --ui-script: a player-action script played through the player's input (window or headless).
+    std::string uiScript;
     // --date: the game calendar starts there instead of at the real time (autoplay and tests).
     std::optional<engine::LocalTime> date;
+    // --seed: every random choice of the run follows from it; without it one is chosen.
+    std::optional<std::uint64_t> seed;
+    // --record FILE: the session is written to FILE; --replay FILE plays such a file again.
+    std::string record;
+    std::string replay;
+
+    // Where the game calendar starts: --date, else a fixed date in a seeded run (so the run
+    // repeats), else nothing (the device's clock, or the real time for the autoplay).
+    std::optional<engine::LocalTime> CalendarStart() const;
+    // Whether work off the main loop is handed on at game times that follow from the run alone
+    // (and waited for when late): every run on the virtual clock but the interactive window,
+    // where a late worker must not hold a frame, unless a seed asks for a repeatable game.
+    bool Lockstep() const;
 
     // Parses argv; on a bad argument returns nothing and fills `error`.
     static std::optional<GameOptions> Parse(const std::vector<std::string>& args, std::string& error);

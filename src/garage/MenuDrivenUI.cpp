@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/MissionProgress.h"
 #include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
 #include "garage/MenuManager.h"
@@ -12,12 +13,23 @@ float MenuDrivenUI::totalDriven() const { return PrefsStore::GetFloat(PrefKeys::
 
 // Past the last mission there is no next one: the label stops at the last.
 int MenuDrivenUI::CurrentMission() const {
-    return std::min(PrefsStore::GetInt(PrefKeys::CURRENT_MISSION_KEY, 0) + 1, MenuManager::kMissionCount);
+    return std::min(MissionProgress::Next() + 1, MenuManager::kMissionCount);
 }
 
 int MenuDrivenUI::UnlockedCars() const { return MenuManager::GetUnlockedCarsCount(); }
 
 void MenuDrivenUI::Start() {
+    started_ = true;
+    Show();
+}
+
+// The menu shows again after the garage, where cars were bought and levels won: it must not
+// wait for the next scene load to count them.
+void MenuDrivenUI::OnEnable() {
+    if (started_) Show();
+}
+
+void MenuDrivenUI::Show() {
     if (KMtext) {
         std::string km = text::NumberFormat::Custom(totalDriven() / 1000.0f, "#.#") + "KM";
         // Under 50 m the format writes no figure at all.

@@ -9,8 +9,6 @@
 #include "platform/legacy/MoneyDisplay.h"
 #include "platform/legacy/UpgradeShop.h"
 #include "platform/ui/Widgets.h"
-#include "scenes/autoplay/GarageAutoplay.h"
-#include "scenes/autoplay/MenuFrameAutoplay.h"
 #include "scenes/content/CarCatalogue.h"
 #include "scenes/content/CarFactory.h"
 #include "scenes/garage/CarStatsBuilder.h"
@@ -31,12 +29,17 @@ namespace {
 
 using engine::GameObject;
 
-void BuildCamera() {
+// The builders after it are handed this camera: `Camera::main()` knows it only once the scene's
+// awake batch has ended.
+engine::Camera* BuildCamera() {
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
     cameraObject->transform()->SetLocalPosition({0.0f, 1.6f, -6.0f});
-    cameraObject->AddComponent<engine::Camera>();
+    // Looking down a little, so the car on show, wheels and all, stands clear above the car lists.
+    cameraObject->transform()->SetLocalEulerAngles({9.0f, 0.0f, 0.0f});
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
     cameraObject->AddComponent<MainUtility>();
+    return camera;
 }
 
 struct TopBar {
@@ -91,11 +94,11 @@ CarCatalogue TakeCatalogue(std::any& content) {
 
 std::any GarageScene::Prepare() { return CarCatalogue::Load(CarCatalogue::DefaultFile()); }
 
-void GarageScene::Build(engine::Scene&, std::any& content, bool autoplay) {
+GarageSceneControls GarageScene::Build(engine::Scene&, std::any& content) {
     const CarCatalogue catalogue = TakeCatalogue(content);
     if (!catalogue.ok()) engine::Debug::LogError(catalogue.error() + "; the garage has no cars");
 
-    BuildCamera();
+    engine::Camera* camera = BuildCamera();
     SceneLoaderBuilder::Build();
     // Nothing drives here, so the arrow keys may walk the menus without a Tab first.
     ui::Widgets::MakeEventSystem()->arrowsStartNavigation = true;
@@ -108,30 +111,28 @@ void GarageScene::Build(engine::Scene&, std::any& content, bool autoplay) {
     auto* menu = GameObject::Create("MenuManager")->AddComponent<MenuManager>();
     menu->CarsParent = cars;
     menu->coinsUi = top.coins;
-    GarageControls controls;
+    GarageSceneControls built;
+    GarageControls& controls = built.garage;
     GarageMenuBuilder::Screens screens = GarageMenuBuilder::Build(canvas->transform(), *menu, controls);
     WireFuel(*top.fuel, *top.money, *menu, controls);
-    GarageAdsBuilder::Build({menu, top.money, top.fuel}, controls, autoplay);
+    GarageAdsBuilder::Build({menu, top.money, top.fuel}, controls);
 
     GameObject* shops = GameObject::Create("Shops");
     CarStatsBuilder::Build(screens.garage->transform(), shops->transform(), screens.purchaseFailed, controls);
-    GarageHouseAdsBuilder::Build(screens.mainMenu->transform(), autoplay);
-    MenuFrameControls frame = MenuFrameBuilder::Build(canvas->transform(), screens.mainMenu);
-    ShowroomCameraBuilder::Build(cars, *canvas);
+    built.houseAd = GarageHouseAdsBuilder::Build(screens.mainMenu->transform());
+    built.frame = MenuFrameBuilder::Build(canvas->transform(), screens.mainMenu, *camera);
+    ShowroomCameraBuilder::Build(*camera, cars);
 
-    if (autoplay) {
-        GameObject::Create("MenuAutoplay")->AddComponent<MenuFrameAutoplay>()->controls = frame;
-        auto* player = GameObject::Create("Autoplay")->AddComponent<GarageAutoplay>();
-        player->controls = controls;
-        player->garage = menu;
-        player->money = top.money;
-        player->fuel = top.fuel;
-        player->upgrades = shops->GetComponentInChildren<legacy::UpgradeShop>(true);
-    }
-    GarageExtrasBuilder::Build(canvas->transform(), screens.garage, cars, autoplay);
-    StoreBuilder::Build(canvas->transform(), screens.mainMenu, autoplay);
+    built.extras = GarageExtrasBuilder::Build(canvas->transform(), screens.garage, cars);
+    built.store = StoreBuilder::Build(canvas->transform(), screens.mainMenu);
     // Coins and cans stay readable over every screen's backdrop.
     top.strip->SetAsLastSibling();
+
+    built.menu = menu;
+    built.money = top.money;
+    built.fuel = top.fuel;
+    built.upgrades = shops->GetComponentInChildren<legacy::UpgradeShop>(true);
+    return built;
 }
 
 }  // namespace scenes

@@ -5,8 +5,10 @@
 
 #include "ads/AdmobManager.h"
 #include "ads/MRewarded.h"
+#include "core/PrefKeys.h"
+#include "core/PrefsStore.h"
 #include "platform/adsdk/AdNetwork.h"
-#include "platform/adsdk/ManualNetworkClock.h"
+#include "platform/timing/ManualClock.h"
 #include "platform/adsdk/SimulatedAdNetwork.h"
 #include "platform/engine/AwakeBatch.h"
 #include "platform/engine/MainThread.h"
@@ -22,7 +24,7 @@ namespace {
 // nothing of it reaches the units or the game before the frame loop drains its queue.
 class MainLoopAdsTest : public GameTest {
 protected:
-    std::shared_ptr<adsdk::ManualNetworkClock> clock = std::make_shared<adsdk::ManualNetworkClock>();
+    std::shared_ptr<timing::ManualClock> clock = std::make_shared<timing::ManualClock>();
     std::shared_ptr<adsdk::SimulatedAdNetwork> network;
 
     MainLoopAdsTest() {
@@ -34,8 +36,11 @@ protected:
         config.defaults = quick;
         network = std::make_shared<adsdk::SimulatedAdNetwork>(config, clock, 7);
         adsdk::AdNetwork::Install(network);
+        // A player who has answered the consent dialog: no ad is asked for before.
+        PrefsStore::SetBool(PrefKeys::PRIVACY_KEY, true);
+        PrefsStore::SetBool(PrefKeys::TERMSNCONDITIONS_KEY, true);
         rewardvideo::Advertisement::Install(std::make_shared<rewardvideo::SimulatedNetwork>(
-            rewardvideo::NetworkBehaviour{}, [c = clock] { return c->Now(); }, 7));
+            rewardvideo::NetworkBehaviour{}, clock, 7));
     }
     ~MainLoopAdsTest() override {
         engine.Shutdown();
@@ -55,7 +60,7 @@ TEST_F(MainLoopAdsTest, LoadsAndRewardsFromTheNetworksThreadReachTheGameOnlyInAF
     {
         engine::AwakeBatch batch;
         manager = scenes::AdsManagerBuilder::Build(
-            scenes::AdsContent::Parse(R"({"rewarded": {"ad_unit_id": "rw"}})", "test"), false);
+            scenes::AdsContent::Parse(R"({"rewarded": {"ad_unit_id": "rw"}})", "test"));
     }
     RunFrames(2);
     std::atomic<int> loaded{0};

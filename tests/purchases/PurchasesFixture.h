@@ -1,8 +1,9 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
-#include "platform/adsdk/ManualNetworkClock.h"
+#include "platform/timing/ManualClock.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MainThread.h"
@@ -22,7 +23,7 @@
 class PurchasesTest : public GameTest {
 protected:
     prefs_test::TempDir dir;
-    std::shared_ptr<adsdk::ManualNetworkClock> clock = std::make_shared<adsdk::ManualNetworkClock>();
+    std::shared_ptr<timing::ManualClock> clock = std::make_shared<timing::ManualClock>();
     std::shared_ptr<iap::SimulatedStore> store;
     engine::LogCapture log;
     engine::GameObject* game = nullptr;
@@ -60,12 +61,14 @@ protected:
         Settle();
     }
 
-    // A run ends (or crashes) and the next one starts, store and all.
-    void Restart() {
+    // A run ends (or crashes) and the next one starts, store and all; whileStopped runs in
+    // between, with nothing holding the store's account open.
+    void Restart(const std::function<void()>& whileStopped = {}) {
         engine::Object::DestroyImmediate(game);
         engine::Object::DestroyImmediate(dialog->gameObject());
         iap::Store::Install(nullptr);
         store.reset();
+        if (whileStopped) whileStopped();
         StartStore();
         StartGame();
     }

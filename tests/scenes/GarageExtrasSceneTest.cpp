@@ -26,6 +26,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/content/PaintPalette.h"
 #include "scenes/content/RimRange.h"
+#include "support/DirectedScenes.h"
 #include "support/GameTest.h"
 
 using engine::CalendarClock;
@@ -36,7 +37,10 @@ namespace {
 class GarageExtrasSceneTest : public GameTest {
 protected:
     bool Open(int scene, bool autoplay = false) {
-        scenes::GameScenes::Register({.autoplay = autoplay});
+        if (autoplay)
+            test_support::RegisterDirectedScenes();
+        else
+            scenes::GameScenes::Register();
         engine::SceneManager::LoadSceneAsync(scene);
         const std::string name = scene == scenes::GameScenes::kGarage ? "Garage" : "Driving";
         const bool arrived = RunFramesUntilScene(name);
@@ -79,7 +83,9 @@ TEST_F(GarageExtrasSceneTest, TheChosenSkinRimAndColourAreOnTheCarInTheDrivingSc
     PrefsStore::SetInt(PrefKeys::CURRENT_CAR_KEY, 2);
     PrefsStore::SetInt("skin2", 3);
     PrefsStore::SetInt("CarColor2", 4);
-    PrefsStore::SetInt("currentring", 2);
+    PrefsStore::SetInt("2Ring2", 3);  // bought
+    PrefsStore::SetInt("2RingID", 2);
+    PrefsStore::SetInt("currentring", 4);  // the garage's last preview, which the road ignores
     ASSERT_TRUE(Open(scenes::GameScenes::kDriving));
     GameManager* game = engine::FindObjectOfType<GameManager>();
     ASSERT_NE(game, nullptr);

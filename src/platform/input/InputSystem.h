@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -46,6 +48,10 @@ public:
     // A front end's device; nullptr goes back to the simulated one.
     void SetDevice(std::unique_ptr<InputDevice> device);
     InputDevice& device() { return external_ ? *external_ : simulated_; }
+    // Hears each frame what was taken from the device, as taken, and the motion state the frame
+    // uses: a session recording takes the game's input here, wherever it came from.
+    using Drained = std::function<void(const std::vector<InputEvent>& events, const MotionState& motion)>;
+    void SetDrained(Drained drained) { drained_ = std::move(drained); }
 
     const ButtonStates& keys() const { return keys_; }
     const ButtonStates& mouseButtons() const { return mouse_; }
@@ -54,6 +60,8 @@ public:
     engine::Vector3 mousePosition() const { return {pointer_.x, pointer_.y, 0.0f}; }
     engine::Vector2 mouseScrollDelta() const { return scroll_; }
     const std::string& inputString() const { return inputString_; }
+    // The pad's analogue control as last reported (0 until then).
+    float padAxis(PadAxis axis) const;
     const MotionState& motion() const { return motion_; }
     Gyroscope& gyro() { return gyro_; }
     // The axis of that name; nothing (reported once) for a name that is not set up.
@@ -64,10 +72,12 @@ private:
     bool MustWait(const InputEvent& event) const;
     void Apply(const InputEvent& event);
     void Settle();
+    void SetPadAxis(PadAxis axis, float value);
     float KeyAxisInput(const VirtualAxis::Settings& s) const;
 
     SimulatedInput simulated_;
     std::unique_ptr<InputDevice> external_;
+    Drained drained_;
     std::vector<InputEvent> waiting_;  // events held back for the next frame, oldest first
     ButtonStates keys_{kKeyCount};
     ButtonStates mouse_{kMouseButtons};
@@ -79,6 +89,7 @@ private:
     engine::Vector2 pointerDelta_;
     engine::Vector2 scroll_;
     std::string inputString_;
+    std::array<float, kPadAxisCount> padAxes_{};
     MotionState motion_;
     Gyroscope gyro_;
     std::vector<engine::Vector3> pressedAt_;  // this frame's pointer and finger downs

@@ -252,7 +252,15 @@ bool SqliteStorage::ReadAs(std::string_view key, T& value) {
 bool SqliteStorage::ReadInt(std::string_view key, std::int32_t& value) { return ReadAs(key, value); }
 bool SqliteStorage::ReadFloat(std::string_view key, float& value) { return ReadAs(key, value); }
 
+// The read the game makes many times a frame: a kept value, nothing waiting to be written, no
+// commit since. Everything else goes the long way.
 const SqliteStorage::Entry* SqliteStorage::Find(std::string_view key) {
+    if (unsaved_.empty() && watch_ && watch_->Shows(keptStamp_))
+        if (const Entry* kept = kept_.Find(key)) return kept;
+    return FindUncached(key);
+}
+
+const SqliteStorage::Entry* SqliteStorage::FindUncached(std::string_view key) {
     if (auto it = unsaved_.find(key); it != unsaved_.end()) {
         fetched_ = Entry{true, it->second};
         return &fetched_;
@@ -316,13 +324,27 @@ bool SqliteStorage::Upsert(std::string_view key, const Value& value) {
 
 bool SqliteStorage::Execute(const char* sql) { return sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-bool SqliteStorage::WriteBatch(const Batch& batch) {
+bool SqliteStorage::BeginBatch() {
+    if (batchBegun_) return true;
     // IMMEDIATE takes the write lock up front, so the batch waits for the tool's writes (busy
     // timeout) instead of failing halfway through.
     if (!Execute("BEGIN IMMEDIATE")) {
         LogFailure("start a transaction on");
         return false;
     }
+    batchBegun_ = true;
+    return true;
+}
+
+void SqliteStorage::AbandonBatch() {
+    if (!batchBegun_) return;
+    batchBegun_ = false;
+    Execute("ROLLBACK");
+}
+
+bool SqliteStorage::WriteBatch(const Batch& batch) {
+    if (!BeginBatch()) return false;
+    batchBegun_ = false;
     bool written = true;
     for (const auto& [key, value] : batch)
         if (!(written = Upsert(key, value))) break;

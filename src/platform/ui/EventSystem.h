@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -85,6 +87,19 @@ public:
     // every kHoverRefreshFrames frames while it rests.
     engine::GameObject* hoveredObject() const { return hovered_.get(); }
 
+    // Where a press that hits no interface element lands in the world: the object under it (the
+    // picking module's raycast through the main camera), which then takes the press, its drag and
+    // its release as a control would, so a drag across the garage's car turns it. One at a time;
+    // `owner` clears only its own.
+    using WorldRaycaster = std::function<engine::GameObject*(engine::Vector2 screenPoint)>;
+    static void SetWorldRaycaster(const void* owner, WorldRaycaster raycaster);
+    static void ClearWorldRaycaster(const void* owner);
+
+    // What the last click went to (empty once it is destroyed) and in which frame: how a
+    // scripted player knows its click was taken, and not lost to a screen that came over it.
+    engine::GameObject* lastClicked() const { return lastClicked_.get(); }
+    std::uint64_t lastClickFrame() const { return lastClickFrame_; }
+
     // Pixels a pointer moves from where it was pressed before a drag begins.
     float pixelDragThreshold = 10.0f;
 
@@ -142,6 +157,8 @@ private:
     std::map<int, Pointer> pointers_;
     engine::Vector2 lastMouse_{};
     engine::Ref<engine::GameObject> hovered_;
+    engine::Ref<engine::GameObject> lastClicked_;
+    std::uint64_t lastClickFrame_ = 0;
     bool mouseMoved_ = false;
     int framesSinceHover_ = 0;
     static constexpr int kHoverRefreshFrames = 8;

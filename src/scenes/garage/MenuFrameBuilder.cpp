@@ -15,6 +15,7 @@
 #include "scenes/content/PaintedSprite.h"
 #include "scenes/content/MenuSounds.h"
 #include "scenes/layout/UiLayout.h"
+#include "scenes/ads/NetworkAdOverlay.h"
 #include "scenes/ads/NetworkAdOverlayBuilder.h"
 #include "scenes/shared/ConnectivityOverlayBuilder.h"
 #include "settings/AvatarBorder.h"
@@ -32,6 +33,7 @@
 #include "ui/TypewriterText.h"
 #include "ui/UIDropdownArrow.h"
 #include "ui/UIScreenFader.h"
+#include "ui/WaitsForDialogs.h"
 
 namespace scenes {
 
@@ -112,9 +114,8 @@ std::shared_ptr<render::Sprite> RingSprite() {
     });
 }
 
-void BuildSound() {
-    if (engine::Camera* camera = engine::Camera::main())
-        if (!camera->GetComponent<audio::AudioListener>()) camera->gameObject()->AddComponent<audio::AudioListener>();
+void BuildSound(engine::Camera& camera) {
+    if (!camera.GetComponent<audio::AudioListener>()) camera.gameObject()->AddComponent<audio::AudioListener>();
 
     GameObject* music = GameObject::Create("MusicPlayer");
     music->SetActive(false);
@@ -229,16 +230,12 @@ TabsController::TabsManager Tab(Transform* screen, Transform* pages, const std::
     return {button, page, {}, 0};
 }
 
-// The saved music switch decides whether the menu music plays at all, from the first frame on.
+// The saved music and sound switches decide whether the menu music and the effects play at all,
+// from the first frame on.
 void FollowStoredMusicSwitch(GameObject* host) {
     host->AddComponent<OnStartEvent>()->OnStart.AddListener([] {
-        bool on = true;
-        try {
-            on = PrefsStore::GetBool("btnmusictoggle", true);
-        } catch (const PrefsStore::FormatError&) {
-            engine::Debug::LogError("The saved music switch is not a boolean; the music plays");
-        }
-        if (!on) MusicPlayer::Instance()->SetMusic(false);
+        if (!PrefsStore::ReadBool("btnmusictoggle", true)) MusicPlayer::Instance()->SetMusic(false);
+        MusicPlayer::Instance()->SetSFX(PrefsStore::ReadBool("btnsoundtoggle", true));
     });
 }
 
@@ -246,6 +243,7 @@ void BuildOptions(Transform* canvas, MenuFrameControls& controls) {
     // In the top bar, over every screen of the garage; made first, so that the open screens'
     // backdrops lie over it.
     ui::Button* open = UiLayout::Button(canvas, "SettingsButton", "SETTINGS", {0.0f, 1.0f}, {80, -24}, {140, 40});
+    open->gameObject()->AddComponent<WaitsForDialogs>();
     controls.openOptions = open;
     GameObject* screen = nullptr;
     UIScreenFader* fader = FadingScreen(canvas, "OptionsScreen", {760, 560}, screen);
@@ -396,9 +394,9 @@ void BuildRateUs(GameObject* mainMenu, MenuFrameControls& controls) {
 
 }  // namespace
 
-MenuFrameControls MenuFrameBuilder::Build(Transform*, GameObject* mainMenu) {
+MenuFrameControls MenuFrameBuilder::Build(Transform*, GameObject* mainMenu, engine::Camera& camera) {
     MenuFrameControls controls;
-    BuildSound();
+    BuildSound(camera);
     // The frame's screens lie over everything the garage's canvas shows (its panels included).
     ui::Canvas* overlay = Widgets::MakeCanvas("MenuOverlayCanvas");
     overlay->sortingOrder = kOverlaySortingOrder;
@@ -409,7 +407,7 @@ MenuFrameControls MenuFrameBuilder::Build(Transform*, GameObject* mainMenu) {
     // Last, so that it lies over the other screens until the player has answered it.
     BuildConsent(frame, registration, controls);
     ConnectivityOverlayBuilder::Build();
-    NetworkAdOverlayBuilder::Build();
+    controls.adOverlay = NetworkAdOverlayBuilder::Build();
     return controls;
 }
 
