@@ -149,8 +149,9 @@ TEST_F(WindowTest, TheGarageDrawsItsClassButtonsWhereTheyArePressed) {
 
 TEST_F(WindowTest, TheDrivingSceneDrawsTheRoadTheFuelGaugeThePadsFacesAndTheSpeed) {
     ReturningPlayer(1000);
-    // The scripted player's garage visit takes some 15 s before it drives off.
-    const render::Texture2D driving = Shot(" --autoplay", 1200, "driving");
+    // The scripted player's garage visit takes some 15 s before it drives off; a seed keeps it to
+    // one path whatever the machine is doing.
+    const render::Texture2D driving = Shot(" --autoplay --seed 1", 1200, "driving");
     EXPECT_GT(Variety(driving), 30u);
     const render::Color32 fuel = At(driving, 185, 34);  // the fuel gauge's amber fill
     EXPECT_GT(fuel.r, 200);

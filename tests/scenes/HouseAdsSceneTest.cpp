@@ -23,12 +23,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
-<<<<<<< HEAD
-#include "scenes/autoplay/HouseAdAutoplay.h"
 #include "platform/render/Texture2D.h"
-=======
 #include "support/DirectedScenes.h"
->>>>>>> director-green
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 
