@@ -70,9 +70,6 @@ void ShowroomBuilder::Build(GameObject* cars) {
     BuildFloor();
     BuildLight();
     if (cars) cars->transform()->SetRotation(Quaternion::Euler(0.0f, 215.0f, 0.0f));
-    if (GameObject* eye = GameObject::FindWithTag("MainCamera")) {
-        eye->transform()->SetPositionAndRotation({0.0f, 2.9f, -7.8f}, Quaternion::Euler(14.0f, 0.0f, 0.0f));
-    }
 }
 
 }  // namespace scenes
