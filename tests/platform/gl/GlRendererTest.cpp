@@ -460,4 +460,29 @@ TEST_F(GlRendererTest, SmoothnessMakesATightBrightHighlightAndRoughnessASpreadDu
     EXPECT_GT(smoothMiddle, roughMiddle + 30) << "the smooth spot is the brighter";
 }
 
+// A white pane turned on a black backdrop, both unlit: without anti-aliasing every pixel is one
+// or the other; with 4 samples the slanted edges take the shades between, as soon as it is set.
+TEST_F(GlRendererTest, AntiAliasingSmoothsTheEdgesFromTheNextFrame) {
+    Camera();
+    auto unlit = [&](engine::Vector3 at, engine::Vector3 size, engine::Quaternion turn, engine::Color color) {
+        engine::GameObject* pane = Make("Pane");
+        pane->transform()->SetPositionAndRotation(at, turn);
+        pane->AddComponent<render::MeshFilter>()->sharedMesh = render::Mesh::CreateBox(size);
+        auto m = std::make_shared<render::Material>(render::Shader::Find("Unlit/Color"));
+        m->SetColor(color);
+        pane->AddComponent<render::MeshRenderer>()->SetSharedMaterial(m);
+    };
+    unlit({0, 0, 3}, {20, 20, 0.1f}, engine::Quaternion::identity(), {0, 0, 0, 1});
+    unlit({0, 0, 0}, {1.5f, 1.5f, 0.05f}, engine::Quaternion::Euler(0, 0, 20), {1, 1, 1, 1});
+    auto between = [](const render::Texture2D& p) {
+        int n = 0;
+        for (const render::Color32& c : p.GetPixels32()) n += c.r > 25 && c.r < 230 ? 1 : 0;
+        return n;
+    };
+    engine::QualitySettings::SetAntiAliasing(0);
+    EXPECT_EQ(between(*Draw()), 0);
+    engine::QualitySettings::SetAntiAliasing(4);
+    EXPECT_GT(between(*Draw()), 100);
+}
+
 }  // namespace
