@@ -138,8 +138,9 @@ TEST_F(WindowTest, TheGarageDrawsItsClassButtonsWhereTheyArePressed) {
 
 TEST_F(WindowTest, TheDrivingSceneDrawsTheRoadTheFuelGaugeThePadsFacesAndTheSpeed) {
     ReturningPlayer(1000);
-    // The scripted player's garage visit takes some 15 s before it drives off.
-    const render::Texture2D driving = Shot(" --autoplay", 1200, "driving");
+    // The scripted player's garage visit takes some 15 s before it drives off; a seed keeps it to
+    // one path whatever the machine is doing.
+    const render::Texture2D driving = Shot(" --autoplay --seed 1", 1200, "driving");
     EXPECT_GT(Variety(driving), 30u);
     const render::Color32 fuel = At(driving, 185, 34);  // the fuel gauge's amber fill
     EXPECT_GT(fuel.r, 200);
@@ -202,6 +203,40 @@ TEST_F(WindowTest, TheMenuMusicReachesTheAudioDevice) {
     double energy = 0.0;
     for (float v : samples) energy += static_cast<double>(v) * v;
     EXPECT_GT(std::sqrt(energy / static_cast<double>(samples.size())), 0.005) << "not silence";
+}
+
+// Headless nobody looks at the cameras' passes, so they look only at what the game must hear
+// (no reflection is drawn, nothing is tinted); in the window everything is drawn. The game
+// itself must not tell the two apart: the same seed and frames leave the same saved state and
+// the scripted player says the same things, through the garage and the start of a mission.
+TEST_F(WindowTest, TheHeadlessAndTheWindowedGamePlayTheSame) {
+    const std::string common = " --autoplay --seed 7 --frames 1500 --size 1280x720 --data-dir '";
+    const fs::path headlessData = root / "headless";
+    fs::create_directories(headlessData);
+    std::string headless, windowed;
+    ASSERT_EQ(Run(std::string("'") + BRIMVALE_DRIVE_EXE + "' --headless" + common + headlessData.string() + "'", headless),
+              0)
+        << headless;
+    ASSERT_EQ(Run(display.Environment() + "'" + BRIMVALE_DRIVE_EXE + "' --window" + common + data.string() + "'", windowed),
+              0)
+        << windowed;
+    const auto played = [](const std::string& log) {
+        std::istringstream lines(log);
+        std::string line, kept;
+        while (std::getline(lines, line))
+            if (line.starts_with("Autoplay: ") || line.starts_with("Scene loaded: ")) kept += line + "\n";
+        return kept;
+    };
+    EXPECT_NE(played(headless).find("Scene loaded: Driving"), std::string::npos) << headless;
+    EXPECT_NE(played(headless).find("Autoplay: starting the engine"), std::string::npos) << headless;
+    EXPECT_EQ(played(windowed), played(headless));
+    std::string headlessPrefs, windowedPrefs;
+    ASSERT_EQ(Run(std::string("'") + BRIMVALE_TOOL_EXE + "' --data-dir '" + headlessData.string() + "' prefs list",
+                  headlessPrefs),
+              0);
+    ASSERT_EQ(Run(std::string("'") + BRIMVALE_TOOL_EXE + "' --data-dir '" + data.string() + "' prefs list", windowedPrefs),
+              0);
+    EXPECT_EQ(windowedPrefs, headlessPrefs);
 }
 
 }  // namespace

@@ -43,6 +43,7 @@
 #include "settings/ToggleButtonControl.h"
 #include "ui/UIScreenFader.h"
 #include "support/GameTest.h"
+#include "support/ReturningPlayer.h"
 #include "support/ScenePointer.h"
 
 namespace {
@@ -53,17 +54,11 @@ using test_support::Shown;
 
 class GaragePlayTest : public GameTest {
 protected:
-    // No consent dialog, registration (unless `registered` is false) or first-day welcome over
-    // the garage.
-    static void ReturningPlayer(bool registered = true) {
-        PrefsStore::SetBool(PrefKeys::PRIVACY_KEY, true);
-        PrefsStore::SetBool(PrefKeys::TERMSNCONDITIONS_KEY, true);
-        if (registered) PrefsStore::SetString(PrefKeys::CURRENT_USER_NAME_KEY, "Tester");
+    // No consent dialog, registration or first-day welcome over the garage.
+    static void ReturningPlayer() {
+        test_support::ReturningPlayer();
         // No full-screen ad over the road after PLAY.
         PrefsStore::SetBool("AdRemoved", true);
-        const std::string today = engine::CalendarClock::Format(engine::CalendarClock::Now());
-        PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_KEY, today);
-        PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_DAILY_KEY, today);
     }
     void OpenGarage() {
         scenes::GameScenes::Register({});
@@ -143,7 +138,12 @@ TEST_F(GaragePlayTest, ADragAcrossTheCarTurnsIt) {
 }
 
 TEST_F(GaragePlayTest, RenamingKeepsTheSavedAvatar) {
-    ReturningPlayer(false);
+    // Consent given and the day's welcome behind, but no name yet.
+    PrefsStore::SetBool(PrefKeys::PRIVACY_KEY, true);
+    PrefsStore::SetBool(PrefKeys::TERMSNCONDITIONS_KEY, true);
+    const std::string today = engine::CalendarClock::Format(engine::CalendarClock::Now());
+    PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_KEY, today);
+    PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_DAILY_KEY, today);
     OpenGarage();
     RunFor(3.0);  // the registration screen fades in for a new player
     const std::string screen = "MenuOverlayCanvas/RegistrationScreen/Backdrop/Screen/";
@@ -473,6 +473,37 @@ TEST_F(GaragePlayTest, AClassWithNothingLeftForSaleSaysItIsAllOwned) {
     ASSERT_NE(cross, nullptr);
     EXPECT_EQ(Label("GarageCanvas/Garage/Classes/E_Class/Cross/Label"), "ALL OWNED");
     EXPECT_EQ(Shown("GarageCanvas/Garage/Classes/D_Class/Cross"), nullptr);
+}
+
+// "VIP DRIVER" once stood over the player's avatar and name.
+TEST_F(GaragePlayTest, TheVipBadgeStandsClearOfTheProfile) {
+    ReturningPlayer();
+    OpenGarage();
+    const render::Rect badge = RectOf("GarageCanvas/MainMenu/VipBadge");
+    for (const char* other : {"GarageCanvas/MainMenu/ProfileAvatar", "GarageCanvas/MainMenu/ProfileName",
+                              "GarageCanvas/MainMenu/ProfileButton"}) {
+        const render::Rect r = RectOf(other);
+        EXPECT_FALSE(badge.xMin() < r.xMax() && r.xMin() < badge.xMax() && badge.yMin() < r.yMax() && r.yMin() < badge.yMax())
+            << other;
+    }
+}
+
+// A rim the player cannot afford says so, over the purchase window, and takes nothing.
+TEST_F(GaragePlayTest, ARimThePlayerCannotAffordSaysSo) {
+    ReturningPlayer();
+    PrefsStore::SetInt(PrefKeys::MONEY_KEY, 10);
+    OpenGarage();
+    ASSERT_TRUE(Click("GarageCanvas/MainMenu/GarageButton"));
+    ASSERT_TRUE(Click("GarageCanvas/Garage/RimsTab"));
+    ASSERT_TRUE(Click("GarageCanvas/Garage/Rims/Rim2"));
+    ASSERT_TRUE(Click("GarageCanvas/RimPurchaseWindow/Buy"));
+    GameObject* notice = Shown("GarageCanvas/RimNotEnoughCoins");
+    ASSERT_NE(notice, nullptr);
+    const std::vector<GameObject*> hits = ui::EventSystem::RaycastAll(test_support::CentreOf(*notice));
+    ASSERT_FALSE(hits.empty());
+    EXPECT_TRUE(hits.front()->transform()->IsChildOf(notice->transform())) << "the notice is on top";
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::MONEY_KEY), 10);
+    EXPECT_NE(PrefsStore::GetInt("0Ring2"), 3);
 }
 
 // The desktop game says which platform it is before it makes its engine, as main does.
