@@ -242,7 +242,9 @@ TEST_F(WindowTest, TheMenuMusicReachesTheAudioDevice) {
 // itself must not tell the two apart: the same seed and frames leave the same saved state and
 // the scripted player says the same things, through the garage and the start of a mission.
 TEST_F(WindowTest, TheHeadlessAndTheWindowedGamePlayTheSame) {
-    const std::string common = " --autoplay --seed 7 --frames 1800 --size 1280x720 --data-dir '";
+    // Long enough for the new player's consent, name, settings and garage visit and the first
+    // mission's offer on the road (some 30 s).
+    const std::string common = " --autoplay --seed 7 --frames 2100 --size 1280x720 --data-dir '";
     const fs::path headlessData = root / "headless";
     fs::create_directories(headlessData);
     std::string headless, windowed;
