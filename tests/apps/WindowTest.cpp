@@ -210,7 +210,8 @@ TEST_F(WindowTest, TheMenuMusicReachesTheAudioDevice) {
 // itself must not tell the two apart: the same seed and frames leave the same saved state and
 // the scripted player says the same things, through the garage and the start of a mission.
 TEST_F(WindowTest, TheHeadlessAndTheWindowedGamePlayTheSame) {
-    const std::string common = " --autoplay --seed 7 --frames 1500 --size 1280x720 --data-dir '";
+    // 30 s: the garage visit, with the app-open ad that comes up once the consent is given.
+    const std::string common = " --autoplay --seed 7 --frames 1800 --size 1280x720 --data-dir '";
     const fs::path headlessData = root / "headless";
     fs::create_directories(headlessData);
     std::string headless, windowed;
