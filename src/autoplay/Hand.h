@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -6,6 +7,9 @@
 #include "platform/input/KeyCode.h"
 #include "platform/vehicle/DriveInput.h"
 
+namespace engine {
+class GameObject;
+}
 namespace input {
 class SimulatedInput;
 enum class PadAxis;
@@ -17,12 +21,28 @@ namespace autoplay {
 // device, so that everything it does reaches the game the way a player's input does (drained by
 // the input system in the input phase, and recorded there with the rest). What it sends takes
 // effect from the next frame on; a click's release a frame after its press.
+//
+// There is one pair of hands for everything that plays a scene: a click waits until the one
+// before it has landed, and whoever holds the hands (what deals with a screen that came up by
+// itself) is the only one who may click until it lets go.
 class Hand {
 public:
     explicit Hand(std::shared_ptr<input::SimulatedInput> device);
 
     // Pointer there, primary button down, and up again a frame later: a click.
     void Click(engine::Vector2 at);
+    // A click on the control where a press reaches it now, unless the hands are busy or held by
+    // someone else, or no press would reach it (hidden, covered, locked). Whether it clicked.
+    bool Press(engine::GameObject& control, const void* by = nullptr);
+    // A click's press and release have not both reached the game yet.
+    bool Busy() const;
+    // Only `by` may press until it lets go; false when someone else holds them.
+    bool Take(const void* by);
+    void LetGo(const void* by);
+    bool HeldByOther(const void* by) const { return holder_ && holder_ != by; }
+    // Nothing is pressed any more (what a test does to a player who stopped): every press fails.
+    void Tie() { tied_ = true; }
+
     // Pointer there and the primary button held down until Release.
     void PressAt(engine::Vector2 at);
     void MoveTo(engine::Vector2 at);
@@ -48,6 +68,9 @@ private:
     vehicle::DriveInput sent_;
     bool handBrakeDown_ = false;
     bool nitroDown_ = false;
+    std::uint64_t busyUntil_ = 0;  // the frame from which a new click may go
+    const void* holder_ = nullptr;
+    bool tied_ = false;
 };
 
 }  // namespace autoplay

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "autoplay/Presses.h"
 #include "autoplay/ScreenSearch.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -28,10 +29,6 @@ using engine::Time;
 constexpr int kSettleFrames = 3;
 constexpr int kDragSteps = 12;
 constexpr float kFloatTolerance = 1e-4f;
-
-engine::Routine Frames(int n) {
-    for (int i = 0; i < n; ++i) co_await engine::NextFrame();
-}
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
@@ -118,7 +115,7 @@ engine::Routine UiScriptPlayer::Do(const UiScript::Command& c) {
         case Kind::Key: co_await KeyTap(c); break;
         case Kind::Type:
             Type(c);
-            co_await Frames(kSettleFrames);
+            co_await Presses::Frames(kSettleFrames);
             break;
         case Kind::Hold: co_await Hold(c); break;
         case Kind::Drag: co_await Drag(c); break;
@@ -132,14 +129,21 @@ engine::Routine UiScriptPlayer::Do(const UiScript::Command& c) {
 
 engine::Routine UiScriptPlayer::Find(const UiScript::Command& c) {
     float deadline = Time::realtimeSinceStartup() + findSeconds;
+    engine::Ref<engine::GameObject> seen;
+    std::optional<engine::Vector2> seenAt;
     while (true) {
         // A scene on its way is not a control missing: the time to look starts once it is there.
         if (engine::SceneManager::IsLoading()) deadline = Time::realtimeSinceStartup() + findSeconds;
         const ScreenSearch::Found found = ScreenSearch::Control(c.words);
-        if (found.pressAt && !engine::SceneManager::IsLoading()) {
+        // Pressed where it stood still for a frame: a screen still fading in, sliding or being
+        // laid out for the window's size would carry the press elsewhere.
+        if (found.pressAt && !engine::SceneManager::IsLoading() && seen == found.object && seenAt == found.pressAt) {
             at_ = *found.pressAt;
+            found_ = found.object;
             co_return;
         }
+        seen = found.object;
+        seenAt = found.pressAt;
         if (Time::realtimeSinceStartup() >= deadline) {
             Fail(c, found.why);
             co_return;
@@ -151,8 +155,19 @@ engine::Routine UiScriptPlayer::Find(const UiScript::Command& c) {
 engine::Routine UiScriptPlayer::Press(const UiScript::Command& c) {
     co_await Find(c);
     if (outcome_->finished) co_return;
+    const engine::Ref<engine::GameObject> target = found_;
+    const std::uint64_t sent = Time::frameCount();
     hand->Click(at_);
-    co_await Frames(kSettleFrames);
+    co_await Presses::Frames(kSettleFrames);
+    // A control that takes clicks must have taken this one: something that came over it between
+    // the press and the release (an ad) took it instead.
+    const ui::EventSystem* events = ui::EventSystem::current();
+    engine::GameObject* control = target.get();
+    if (!control || !control->activeInHierarchy() || !events ||
+        ui::EventSystem::FindHandler(control, ui::PointerEventType::PointerClick) != control)
+        co_return;
+    if (events->lastClicked() != control || events->lastClickFrame() <= sent)
+        Fail(c, "the click did not reach \"" + c.words + "\": " + ScreenSearch::WhatIsAt(at_) + " took it");
 }
 
 engine::Routine UiScriptPlayer::Hold(const UiScript::Command& c) {
@@ -161,7 +176,7 @@ engine::Routine UiScriptPlayer::Hold(const UiScript::Command& c) {
     hand->PressAt(at_);
     co_await engine::WaitForSecondsRealtime(static_cast<float>(c.seconds));
     hand->Release();
-    co_await Frames(kSettleFrames);
+    co_await Presses::Frames(kSettleFrames);
 }
 
 engine::Routine UiScriptPlayer::Drag(const UiScript::Command& c) {
@@ -176,7 +191,7 @@ engine::Routine UiScriptPlayer::Drag(const UiScript::Command& c) {
         co_await engine::NextFrame();
     }
     hand->Release();
-    co_await Frames(kSettleFrames);
+    co_await Presses::Frames(kSettleFrames);
 }
 
 engine::Routine UiScriptPlayer::KeyTap(const UiScript::Command& c) {
@@ -184,7 +199,7 @@ engine::Routine UiScriptPlayer::KeyTap(const UiScript::Command& c) {
     for (size_t i = 0; i + 1 < c.keys.size(); ++i) hand->HoldKey(c.keys[i], true);
     hand->Tap(c.keys.back());
     for (size_t i = 0; i + 1 < c.keys.size(); ++i) hand->HoldKey(c.keys[i], false);
-    co_await Frames(kSettleFrames);
+    co_await Presses::Frames(kSettleFrames);
 }
 
 void UiScriptPlayer::Type(const UiScript::Command& c) {

@@ -8,10 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/legacy/MoneyDisplay.h"
 #include "platform/legacy/UpgradeShop.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/ui/Widgets.h"
-#include "scenes/autoplay/GarageAutoplay.h"
-#include "scenes/autoplay/MenuFrameAutoplay.h"
 #include "scenes/content/CarCatalogue.h"
 #include "scenes/content/CarFactory.h"
 #include "scenes/garage/CarStatsBuilder.h"
@@ -21,6 +18,7 @@
 #include "scenes/garage/GarageMenuBuilder.h"
 #include "scenes/garage/MenuFrameBuilder.h"
 #include "scenes/garage/SceneLoaderBuilder.h"
+#include "scenes/garage/ShowroomBuilder.h"
 #include "scenes/garage/ShowroomCameraBuilder.h"
 #include "scenes/garage/StoreBuilder.h"
 #include "scenes/layout/UiLayout.h"
@@ -37,6 +35,8 @@ engine::Camera* BuildCamera() {
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
     cameraObject->transform()->SetLocalPosition({0.0f, 1.6f, -6.0f});
+    // Looking down a little, so the car on show, wheels and all, stands clear above the car lists.
+    cameraObject->transform()->SetLocalEulerAngles({9.0f, 0.0f, 0.0f});
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     cameraObject->AddComponent<MainUtility>();
     return camera;
@@ -85,13 +85,6 @@ void WireFuel(FuelManager& fuel, legacy::MoneyDisplay& money, MenuManager& menu,
     });
 }
 
-// The garage's floor, for the car on show to stand on.
-void BuildFloor() {
-    GameObject* floor = GameObject::Create("Floor");
-    floor->transform()->SetLocalPosition({0.0f, -0.5f, 0.0f});
-    floor->AddComponent<physics::BoxCollider>()->SetSize({40.0f, 1.0f, 40.0f});
-}
-
 CarCatalogue TakeCatalogue(std::any& content) {
     if (auto* prepared = std::any_cast<CarCatalogue>(&content)) return std::move(*prepared);
     return CarCatalogue::Load(CarCatalogue::DefaultFile());
@@ -101,7 +94,7 @@ CarCatalogue TakeCatalogue(std::any& content) {
 
 std::any GarageScene::Prepare() { return CarCatalogue::Load(CarCatalogue::DefaultFile()); }
 
-void GarageScene::Build(engine::Scene&, std::any& content, bool autoplay) {
+GarageSceneControls GarageScene::Build(engine::Scene&, std::any& content) {
     const CarCatalogue catalogue = TakeCatalogue(content);
     if (!catalogue.ok()) engine::Debug::LogError(catalogue.error() + "; the garage has no cars");
 
@@ -109,8 +102,8 @@ void GarageScene::Build(engine::Scene&, std::any& content, bool autoplay) {
     SceneLoaderBuilder::Build();
     // Nothing drives here, so the arrow keys may walk the menus without a Tab first.
     ui::Widgets::MakeEventSystem()->arrowsStartNavigation = true;
-    BuildFloor();
     GameObject* cars = CarFactory::BuildContainer(catalogue, "Cars", true);
+    ShowroomBuilder::Build(cars);
 
     ui::Canvas* canvas = ui::Widgets::MakeCanvas("GarageCanvas");
     TopBar top = BuildTopBar(canvas->transform());
@@ -118,30 +111,28 @@ void GarageScene::Build(engine::Scene&, std::any& content, bool autoplay) {
     auto* menu = GameObject::Create("MenuManager")->AddComponent<MenuManager>();
     menu->CarsParent = cars;
     menu->coinsUi = top.coins;
-    GarageControls controls;
+    GarageSceneControls built;
+    GarageControls& controls = built.garage;
     GarageMenuBuilder::Screens screens = GarageMenuBuilder::Build(canvas->transform(), *menu, controls);
     WireFuel(*top.fuel, *top.money, *menu, controls);
-    GarageAdsBuilder::Build({menu, top.money, top.fuel}, controls, autoplay);
+    GarageAdsBuilder::Build({menu, top.money, top.fuel}, controls);
 
     GameObject* shops = GameObject::Create("Shops");
     CarStatsBuilder::Build(screens.garage->transform(), shops->transform(), screens.purchaseFailed, controls);
-    GarageHouseAdsBuilder::Build(screens.mainMenu->transform(), autoplay);
-    MenuFrameControls frame = MenuFrameBuilder::Build(canvas->transform(), screens.mainMenu, *camera);
+    built.houseAd = GarageHouseAdsBuilder::Build(screens.mainMenu->transform());
+    built.frame = MenuFrameBuilder::Build(canvas->transform(), screens.mainMenu, *camera);
     ShowroomCameraBuilder::Build(*camera, cars);
 
-    if (autoplay) {
-        GameObject::Create("MenuAutoplay")->AddComponent<MenuFrameAutoplay>()->controls = frame;
-        auto* player = GameObject::Create("Autoplay")->AddComponent<GarageAutoplay>();
-        player->controls = controls;
-        player->garage = menu;
-        player->money = top.money;
-        player->fuel = top.fuel;
-        player->upgrades = shops->GetComponentInChildren<legacy::UpgradeShop>(true);
-    }
-    GarageExtrasBuilder::Build(canvas->transform(), screens.garage, cars, autoplay);
-    StoreBuilder::Build(canvas->transform(), screens.mainMenu, autoplay);
+    built.extras = GarageExtrasBuilder::Build(canvas->transform(), screens.garage, cars);
+    built.store = StoreBuilder::Build(canvas->transform(), screens.mainMenu);
     // Coins and cans stay readable over every screen's backdrop.
     top.strip->SetAsLastSibling();
+
+    built.menu = menu;
+    built.money = top.money;
+    built.fuel = top.fuel;
+    built.upgrades = shops->GetComponentInChildren<legacy::UpgradeShop>(true);
+    return built;
 }
 
 }  // namespace scenes

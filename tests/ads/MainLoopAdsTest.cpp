@@ -5,6 +5,8 @@
 
 #include "ads/AdmobManager.h"
 #include "ads/MRewarded.h"
+#include "core/PrefKeys.h"
+#include "core/PrefsStore.h"
 #include "platform/adsdk/AdNetwork.h"
 #include "platform/timing/ManualClock.h"
 #include "platform/adsdk/SimulatedAdNetwork.h"
@@ -34,6 +36,9 @@ protected:
         config.defaults = quick;
         network = std::make_shared<adsdk::SimulatedAdNetwork>(config, clock, 7);
         adsdk::AdNetwork::Install(network);
+        // A player who has answered the consent dialog: no ad is asked for before.
+        PrefsStore::SetBool(PrefKeys::PRIVACY_KEY, true);
+        PrefsStore::SetBool(PrefKeys::TERMSNCONDITIONS_KEY, true);
         rewardvideo::Advertisement::Install(std::make_shared<rewardvideo::SimulatedNetwork>(
             rewardvideo::NetworkBehaviour{}, clock, 7));
     }
@@ -55,7 +60,7 @@ TEST_F(MainLoopAdsTest, LoadsAndRewardsFromTheNetworksThreadReachTheGameOnlyInAF
     {
         engine::AwakeBatch batch;
         manager = scenes::AdsManagerBuilder::Build(
-            scenes::AdsContent::Parse(R"({"rewarded": {"ad_unit_id": "rw"}})", "test"), false);
+            scenes::AdsContent::Parse(R"({"rewarded": {"ad_unit_id": "rw"}})", "test"));
     }
     RunFrames(2);
     std::atomic<int> loaded{0};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/app/Assets.h"
+#include "platform/app/DataDirectoryLock.h"
 #include "platform/prefs/SqliteStorage.h"
 #include "platform/prefs/TempDir.h"
 
@@ -45,11 +47,41 @@ TEST(GameRun, BadArgumentsAreUsageErrors) {
         {"--seconds", "nan"}, {"--seconds", "inf"}, {"--seconds", "-1"}, {"--frames", "1.5"},
         {"--data-dir", ""},   {"--seconds"},        {"--bogus"},        {"--seed", "-1"},
         {"--seed", "12x"},    {"--seed", "18446744073709551616"},
+        {"--ui-script", ""},  {"--autoplay", "--ui-script", "steps.txt"},
+        {"--replay", "session.rec"},  // a replay needs a directory of its own
+        {"--replay", "session.rec", "--data-dir", "d", "--autoplay"},
+        {"--record", "session.rec", "--realtime"},
     };
     for (const auto& args : cases) {
         const Outcome r = Game(args, scratch.path());
         EXPECT_EQ(r.status, 2) << args[0];
         EXPECT_NE(r.err.find("usage: brimvale-drive"), std::string::npos) << r.err;
+    }
+}
+
+TEST(GameRun, APlayerActionScriptEndsTheRunWellAtItsEndOrFailsAtItsLine) {
+    struct Case {
+        const char* what;
+        const char* script;
+        int status;
+        const char* says;  // on standard error, after "steps.txt: "
+    } cases[] = {
+        {"to its end", "wait 1\nexpect-visible \"ACCEPT TERMS\"\n", 0, ""},
+        {"a failed check", "wait 1\nexpect-pref Coins int 5\n", 1, "line 2: expect-pref Coins int 5: Coins is 1000"},
+        {"a control under a dialog", "wait 1\npress \"GARAGE\"\n", 1, "line 2: press \"GARAGE\": \"GARAGE\" is covered by "},
+        {"a bad line", "wait 1\npres \"GARAGE\"\n", 1, "line 2: no command is called 'pres'"},
+        {"a screenshot headless", "screenshot shot.png\n", 1, "line 1: a screenshot needs the window (--window)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const fs::path script = dir.path() / "steps.txt";
+        std::ofstream(script) << c.script;
+        const Outcome r = Game({"--ui-script", script.string(), "--seed", "1", "--data-dir", dir.path().string()}, dir.path());
+        EXPECT_EQ(r.status, c.status) << r.err;
+        if (c.status != 0) {
+            EXPECT_NE(r.err.find("steps.txt: " + std::string(c.says)), std::string::npos) << r.err;
+        }
     }
 }
 
@@ -89,6 +121,58 @@ TEST(GameRun, BrokenContentStopsTheGameBeforeItTouchesSavedData) {
         EXPECT_EQ(ReadBytes(data / "prefs.sqlite3"), before);
         EXPECT_FALSE(fs::exists(data / "brimvale-drive.log"));
     }
+}
+
+TEST(GameRun, ASecondGameOnADataDirectoryInUseRefusesAndWritesNothing) {
+    TempDir dir;
+    const fs::path data = dir.path() / "data";
+    fs::create_directories(data);
+    { prefs::SqliteStorage(data / "prefs.sqlite3").SetInt("Coins", 4321); }
+    const std::string before = ReadBytes(data / "prefs.sqlite3");
+    Outcome r;
+    {
+        const app::DataDirectoryLock running(data);  // as the game that runs there holds it
+        r = Game({"--autoplay", "--seconds", "5", "--data-dir", data.string()}, dir.path());
+    }
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("brimvale-drive: the data directory " + data.string() + " is in use by another running game"),
+              std::string::npos) << r.err;
+    EXPECT_EQ(ReadBytes(data / "prefs.sqlite3"), before);
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(data)) files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"brimvale-drive.lock", "prefs.sqlite3"}));
+    // Once that game has gone, the directory is free again.
+    EXPECT_EQ(Game({"--autoplay", "--seconds", "5", "--data-dir", data.string()}, dir.path()).status, 0);
+}
+
+TEST(GameRun, AStoreLatencyTheGameCannotRunWithStopsItAtStartNamingTheSettingAndItsRange) {
+    for (const char* value : {"abc", "nan", "1e308", "-1", ""}) {
+        SCOPED_TRACE(value);
+        TempDir dir;
+        const Outcome r = Game({"--autoplay", "--seconds", "5", "--data-dir", dir.path().string()}, dir.path(),
+                               "BRIMVALE_SETTING_STORE_SIMULATED_LATENCY_SECONDS=" + Quoted(value) + " ");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("brimvale-drive: the setting store.simulated.latency_seconds must be a number from 0 to 60"),
+                  std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(dir.path() / "prefs.sqlite3"));
+    }
+}
+
+TEST(GameRun, SavedFlagsThatAreNoBooleansAreLoggedAndReadAsTheirDefaults) {
+    TempDir dir;
+    const std::pair<const char*, const char*> flags[] = {
+        {"AdRemoved", "false"}, {"vip_driver", "false"}, {"skldalwpw", "false"}, {"btnmusictoggle", "true"}};
+    {
+        prefs::SqliteStorage saves(dir.path() / "prefs.sqlite3");
+        for (const auto& [key, fallback] : flags) saves.SetString(key, "yes");
+    }
+    const Outcome r = Game({"--autoplay", "--seconds", "20", "--data-dir", dir.path().string()}, dir.path());
+    EXPECT_EQ(r.status, 0) << r.err;
+    for (const auto& [key, fallback] : flags)
+        EXPECT_NE(r.err.find(std::string("the value \"yes\" stored under \"") + key +
+                             "\" is not a boolean (true or false); read as " + fallback),
+                  std::string::npos) << key << "\n" << r.err;
 }
 
 // A disk that fills up: no file of the game may grow past the shell's file-size limit, and the

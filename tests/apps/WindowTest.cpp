@@ -28,6 +28,9 @@ constexpr int kClassB[2] = {394, 72};
 constexpr int kFirstListEntry[2] = {122, 576};
 constexpr int kBuy[2] = {550, 224};
 constexpr int kCloseBuy[2] = {730, 224};
+constexpr int kPaintTab[2] = {997, 155};
+constexpr int kMetallicFull[2] = {1155, 383};
+constexpr int kSmoothnessFull[2] = {1155, 443};
 
 std::string Slurp(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -112,6 +115,14 @@ size_t Variety(const render::Texture2D& t) {
 
 bool Reddish(render::Color32 c) { return c.r > 60 && c.r > 2 * c.g && c.r > 2 * c.b; }
 
+// Whether the car on show is red: red paint over much of the middle of the showroom, where the car stands.
+bool RedCarOnShow(const render::Texture2D& t) {
+    int red = 0;
+    for (int y = 300; y < 480; y += 2)
+        for (int x = 480; x < 800; x += 2) red += Reddish(At(t, x, y)) ? 1 : 0;
+    return red > 1500;
+}
+
 // Near-white pixels in a rectangle of window pixels (from the top left): a face or a label drawn
 // on a grey pad or a dark panel.
 int WhiteIn(const render::Texture2D& t, int left, int top, int right, int bottom) {
@@ -137,21 +148,23 @@ TEST_F(WindowTest, TheGarageDrawsItsClassButtonsWhereTheyArePressed) {
 }
 
 TEST_F(WindowTest, TheDrivingSceneDrawsTheRoadTheFuelGaugeThePadsFacesAndTheSpeed) {
-    WithoutAds();
-    const render::Texture2D driving = Shot(" --autoplay", 600, "driving");
+    ReturningPlayer(1000);
+    // The scripted player's garage visit takes some 15 s before it drives off; a seed keeps it to
+    // one path whatever the machine is doing.
+    const render::Texture2D driving = Shot(" --autoplay --seed 1", 1200, "driving");
     EXPECT_GT(Variety(driving), 30u);
     const render::Color32 fuel = At(driving, 185, 34);  // the fuel gauge's amber fill
     EXPECT_GT(fuel.r, 200);
     EXPECT_GT(fuel.g, 120);
     EXPECT_LT(fuel.b, 80);
-    // Each pad, and the speed readout's panel, has its white picture or label on it (the
-    // autoplay shows both kinds of steering).
+    // Each pad, and the speed readout's panel, has its white picture or label on it (a new player
+    // steers with the left and right buttons; the wheel is hidden then).
     struct Region {
         const char* what;
         int left, top, right, bottom;
     };
     for (Region r : {Region{"left", 25, 570, 105, 650}, Region{"right", 235, 570, 315, 650},
-                     Region{"wheel", 85, 525, 255, 695}, Region{"brake", 985, 540, 1085, 680},
+                     Region{"brake", 985, 540, 1085, 680},
                      Region{"gas", 1135, 530, 1235, 690}, Region{"nitro", 1145, 415, 1235, 505},
                      Region{"hand brake", 45, 415, 135, 505}, Region{"speed", 375, 632, 525, 668}}) {
         SCOPED_TRACE(r.what);
@@ -162,7 +175,7 @@ TEST_F(WindowTest, TheDrivingSceneDrawsTheRoadTheFuelGaugeThePadsFacesAndTheSpee
 TEST_F(WindowTest, ClicksInTheWindowChangeTheClassAndTheCarOnShow) {
     ReturningPlayer(1000);
     const render::Texture2D before = Shot(Click(kGarageButton, 5), 40, "before");
-    EXPECT_TRUE(Reddish(At(before, 700, 480))) << "the red starter car stands in the garage";
+    EXPECT_TRUE(RedCarOnShow(before)) << "the red starter car stands in the garage";
     EXPECT_TRUE(Reddish(At(before, 122, 570))) << "and heads the list";
 
     const render::Texture2D classA = Shot(Click(kGarageButton, 5) + Click(kClassA, 15), 40, "classA");
@@ -172,7 +185,28 @@ TEST_F(WindowTest, ClicksInTheWindowChangeTheClassAndTheCarOnShow) {
                                              Click(kCloseBuy, 32),
                                          45, "after");
     EXPECT_FALSE(Reddish(At(after, 122, 570))) << "the B class list starts with another car";
-    EXPECT_FALSE(Reddish(At(after, 700, 480))) << "the car pressed in the list is on show";
+    EXPECT_FALSE(RedCarOnShow(after)) << "the car pressed in the list is on show";
+}
+
+// The paint page's sliders, dragged to their ends by the mouse, change how the car on show is
+// lit: metal reflects the sky and a smooth coat a tight highlight. The panels round it stay.
+TEST_F(WindowTest, ThePaintPagesMetallicAndSmoothnessSlidersVisiblyChangeTheCar) {
+    ReturningPlayer(1000);
+    const std::string paint = Click(kGarageButton, 5) + Click(kPaintTab, 15);
+    const render::Texture2D plain = Shot(paint, 45, "plain");
+    const render::Texture2D shiny = Shot(paint + Click(kMetallicFull, 25) + Click(kSmoothnessFull, 31), 45, "shiny");
+    auto change = [&](int left, int top, int right, int bottom) {
+        long sum = 0, pixels = 0;
+        for (int y = top; y < bottom; y += 2)
+            for (int x = left; x < right; x += 2) {
+                const render::Color32 a = At(plain, x, y), b = At(shiny, x, y);
+                sum += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+                ++pixels;
+            }
+        return static_cast<double>(sum) / static_cast<double>(pixels * 3);
+    };
+    EXPECT_GT(change(480, 300, 800, 480), 6.0) << "the car looks different";
+    EXPECT_LT(change(40, 240, 320, 480), 0.5) << "the stats panel beside it does not";
 }
 
 TEST_F(WindowTest, BuyingALockedCarThroughTheWindowTakesItsPrice) {
@@ -208,7 +242,9 @@ TEST_F(WindowTest, TheMenuMusicReachesTheAudioDevice) {
 // itself must not tell the two apart: the same seed and frames leave the same saved state and
 // the scripted player says the same things, through the garage and the start of a mission.
 TEST_F(WindowTest, TheHeadlessAndTheWindowedGamePlayTheSame) {
-    const std::string common = " --autoplay --seed 7 --frames 1500 --size 1280x720 --data-dir '";
+    // Long enough for the new player's consent, name, settings and garage visit and the first
+    // mission's offer on the road (some 30 s).
+    const std::string common = " --autoplay --seed 7 --frames 2100 --size 1280x720 --data-dir '";
     const fs::path headlessData = root / "headless";
     fs::create_directories(headlessData);
     std::string headless, windowed;
@@ -238,3 +274,48 @@ TEST_F(WindowTest, TheHeadlessAndTheWindowedGamePlayTheSame) {
 }
 
 }  // namespace
+
+// Clicks in the window, recorded at the input system's drain, play again headless: the replay
+// buys the same car from the same starting state and ends with the same saved state.
+TEST_F(WindowTest, ASessionRecordedInTheWindowReplaysHeadlessToTheSameSavedState) {
+    ReturningPlayer(5000);
+    const fs::path recording = root / "session.rec";
+    Shot(Click(kGarageButton, 5) + Click(kClassB, 15) + Click(kFirstListEntry, 25) + Click(kBuy, 35) + " --record '" +
+             recording.string() + "'",
+         50, "recorded");
+    ASSERT_EQ(Coins(), "0") << "the recorded player bought the first B class car";
+    std::string played;
+    Run(std::string("'") + BRIMVALE_TOOL_EXE + "' --data-dir '" + data.string() + "' prefs list", played);
+
+    const fs::path again = root / "again";
+    fs::create_directories(again);
+    std::string out;
+    ASSERT_EQ(Run(std::string("'") + BRIMVALE_DRIVE_EXE + "' --replay '" + recording.string() + "' --data-dir '" +
+                      again.string() + "'",
+                  out),
+              0)
+        << out;
+    std::string replayed;
+    Run(std::string("'") + BRIMVALE_TOOL_EXE + "' --data-dir '" + again.string() + "' prefs list", replayed);
+    EXPECT_EQ(replayed, played);
+}
+
+// A player-action script in the window: its presses go through the window's own input beside
+// the mouse, and its screenshot is the window as drawn, written beside the script.
+TEST_F(WindowTest, AScriptInTheWindowPressesThroughItAndTakesItsPicture) {
+    ReturningPlayer(1000);
+    const fs::path script = root / "steps.txt";
+    std::ofstream(script) << "press \"GARAGE\"\nexpect-onscreen \"SHOWROOM\"\nscreenshot shots/garage.png\n";
+    std::string out;
+    ASSERT_EQ(Run(display.Environment() + "'" + BRIMVALE_DRIVE_EXE + "' --window --size 1280x720 --data-dir '" +
+                      data.string() + "' --ui-script '" + script.string() + "'",
+                  out),
+              0)
+        << out;
+    render::Texture2D picture(1, 1);
+    const std::string bytes = Slurp(root / "shots" / "garage.png");
+    ASSERT_TRUE(picture.LoadImage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()})) << out;
+    EXPECT_EQ(picture.width(), 1280);
+    const render::Color32 button = At(picture, kClassA[0] - 60, kClassA[1]);  // the garage's class buttons show
+    EXPECT_GT(button.r, 230);
+}

@@ -29,6 +29,8 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/picking/PointerPicker.h"
 #include "platform/engine/Screen.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture2D.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -41,6 +43,7 @@
 #include "settings/ToggleButtonControl.h"
 #include "ui/UIScreenFader.h"
 #include "support/GameTest.h"
+#include "support/ReturningPlayer.h"
 #include "support/ScenePointer.h"
 
 namespace {
@@ -51,17 +54,11 @@ using test_support::Shown;
 
 class GaragePlayTest : public GameTest {
 protected:
-    // No consent dialog, registration (unless `registered` is false) or first-day welcome over
-    // the garage.
-    static void ReturningPlayer(bool registered = true) {
-        PrefsStore::SetBool(PrefKeys::PRIVACY_KEY, true);
-        PrefsStore::SetBool(PrefKeys::TERMSNCONDITIONS_KEY, true);
-        if (registered) PrefsStore::SetString(PrefKeys::CURRENT_USER_NAME_KEY, "Tester");
+    // No consent dialog, registration or first-day welcome over the garage.
+    static void ReturningPlayer() {
+        test_support::ReturningPlayer();
         // No full-screen ad over the road after PLAY.
         PrefsStore::SetBool("AdRemoved", true);
-        const std::string today = engine::CalendarClock::Format(engine::CalendarClock::Now());
-        PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_KEY, today);
-        PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_DAILY_KEY, today);
     }
     void OpenGarage() {
         scenes::GameScenes::Register({});
@@ -72,6 +69,10 @@ protected:
         const bool shown = ClickOn(engine, path);
         RunFor(0.5);
         return shown;
+    }
+    static render::Rect RectOf(const std::string& path) {
+        GameObject* go = GameObject::Find(path);
+        return go ? go->GetComponent<ui::RectTransform>()->screenRect() : render::Rect{};
     }
     std::string Label(const std::string& path) const {
         GameObject* go = GameObject::Find(path);
@@ -137,7 +138,12 @@ TEST_F(GaragePlayTest, ADragAcrossTheCarTurnsIt) {
 }
 
 TEST_F(GaragePlayTest, RenamingKeepsTheSavedAvatar) {
-    ReturningPlayer(false);
+    // Consent given and the day's welcome behind, but no name yet.
+    PrefsStore::SetBool(PrefKeys::PRIVACY_KEY, true);
+    PrefsStore::SetBool(PrefKeys::TERMSNCONDITIONS_KEY, true);
+    const std::string today = engine::CalendarClock::Format(engine::CalendarClock::Now());
+    PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_KEY, today);
+    PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_DAILY_KEY, today);
     OpenGarage();
     RunFor(3.0);  // the registration screen fades in for a new player
     const std::string screen = "MenuOverlayCanvas/RegistrationScreen/Backdrop/Screen/";
@@ -148,6 +154,8 @@ TEST_F(GaragePlayTest, RenamingKeepsTheSavedAvatar) {
     RunFor(3.0);
     ASSERT_EQ(RegistrationManager::CurrentAvatar(), 2);
 
+    // Another visit to the garage: the profile screen is made afresh.
+    OpenGarage();
     ASSERT_TRUE(Click("GarageCanvas/MainMenu/ProfileButton"));
     RunFor(3.0);
     ASSERT_NE(Shown(screen + "Name"), nullptr);
@@ -396,6 +404,106 @@ TEST_F(GaragePlayTest, TheSoundSwitchSilencesTheEffectsAndLeavesTheMusic) {
             EXPECT_FLOAT_EQ(r.volume, 0.0f);
         }
     EXPECT_TRUE(beeped);
+}
+
+TEST_F(GaragePlayTest, TheMainMenuCountsABoughtCarAtOnce) {
+    ReturningPlayer();
+    OpenGarage();
+    EXPECT_EQ(Label("GarageCanvas/MainMenu/Cars"), "CARS 1/30");
+    ASSERT_TRUE(Click("GarageCanvas/MainMenu/GarageButton"));
+    ASSERT_TRUE(Click("GarageCanvas/Garage/Showroom"));
+    test_support::MouseClick(engine, CardOf(1));
+    RunFor(0.5);
+    ASSERT_TRUE(Click("GarageCanvas/BuyUI/Buy"));
+    ASSERT_TRUE(Click("GarageCanvas/PurchaseSuccessUI/OK"));
+    ASSERT_TRUE(Click("GarageCanvas/Garage/BackButton"));
+    EXPECT_EQ(Label("GarageCanvas/MainMenu/Cars"), "CARS 2/30");
+}
+
+// Every car's card shows a car: its shape stands out from the plate under it (the Glacier's
+// black was lost on a black plate).
+TEST_F(GaragePlayTest, EveryCarsIconStandsOutFromItsPlate) {
+    ReturningPlayer();
+    OpenGarage();
+    ASSERT_EQ(MenuManager::menuManager->CarsUI.size(), 30u);
+    for (const auto& card : MenuManager::menuManager->CarsUI) {
+        ASSERT_TRUE(card);
+        ASSERT_TRUE(card->iconImage);
+        const auto& sprite = card->iconImage->sprite;
+        ASSERT_NE(sprite, nullptr);
+        ASSERT_NE(sprite->texture(), nullptr);
+        const render::Rect r = sprite->rect();
+        auto lightness = [&](int x, int y) {
+            const engine::Color c = sprite->texture()->GetPixel(static_cast<int>(r.x) + x, static_cast<int>(r.y) + y);
+            return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+        };
+        EXPECT_GT(std::fabs(lightness(30, 10) - lightness(1, 1)), 0.2f) << MenuManager::menuManager->Cars[card->id()]->CarName;
+    }
+}
+
+TEST_F(GaragePlayTest, TheStoreShowsWhatEachCoinPackCosts) {
+    ReturningPlayer();
+    OpenGarage();
+    ASSERT_TRUE(Click("GarageCanvas/MainMenu/StoreButton"));
+    const char* prices[] = {"$0.99", "$3.99", "$6.99", "$9.99"};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* pack = Shown("StoreCanvas/StorePanel/Pack" + std::to_string(i));
+        ASSERT_NE(pack, nullptr) << i;
+        EXPECT_NE(pack->GetComponentInChildren<ui::Text>()->text.find(prices[i]), std::string::npos) << i;
+    }
+}
+
+// The car on show stands above the car lists, wheels and all: rims are chosen by looking at them.
+TEST_F(GaragePlayTest, TheCarOnShowStandsClearOfTheCarLists) {
+    ReturningPlayer();
+    OpenGarage();
+    ASSERT_TRUE(Click("GarageCanvas/MainMenu/GarageButton"));
+    const engine::Vector3 ground = engine::Camera::main()->WorldToScreenPoint(MenuManager::menuManager->CarsParent->transform()->position());
+    EXPECT_GT(ground.y, RectOf("GarageCanvas/Garage/CarLists").yMax());
+}
+
+// Every E car is the player's (the VIP pass gave them): the E tab says why it takes no press.
+TEST_F(GaragePlayTest, AClassWithNothingLeftForSaleSaysItIsAllOwned) {
+    ReturningPlayer();
+    for (const char* key : {"car_aurora_e", "car_solstice", "car_tempest", "car_glacier", "car_zephyr_one"})
+        PrefsStore::SetBool(key, false);
+    OpenGarage();
+    ASSERT_TRUE(Click("GarageCanvas/MainMenu/GarageButton"));
+    GameObject* cross = Shown("GarageCanvas/Garage/Classes/E_Class/Cross");
+    ASSERT_NE(cross, nullptr);
+    EXPECT_EQ(Label("GarageCanvas/Garage/Classes/E_Class/Cross/Label"), "ALL OWNED");
+    EXPECT_EQ(Shown("GarageCanvas/Garage/Classes/D_Class/Cross"), nullptr);
+}
+
+// "VIP DRIVER" once stood over the player's avatar and name.
+TEST_F(GaragePlayTest, TheVipBadgeStandsClearOfTheProfile) {
+    ReturningPlayer();
+    OpenGarage();
+    const render::Rect badge = RectOf("GarageCanvas/MainMenu/VipBadge");
+    for (const char* other : {"GarageCanvas/MainMenu/ProfileAvatar", "GarageCanvas/MainMenu/ProfileName",
+                              "GarageCanvas/MainMenu/ProfileButton"}) {
+        const render::Rect r = RectOf(other);
+        EXPECT_FALSE(badge.xMin() < r.xMax() && r.xMin() < badge.xMax() && badge.yMin() < r.yMax() && r.yMin() < badge.yMax())
+            << other;
+    }
+}
+
+// A rim the player cannot afford says so, over the purchase window, and takes nothing.
+TEST_F(GaragePlayTest, ARimThePlayerCannotAffordSaysSo) {
+    ReturningPlayer();
+    PrefsStore::SetInt(PrefKeys::MONEY_KEY, 10);
+    OpenGarage();
+    ASSERT_TRUE(Click("GarageCanvas/MainMenu/GarageButton"));
+    ASSERT_TRUE(Click("GarageCanvas/Garage/RimsTab"));
+    ASSERT_TRUE(Click("GarageCanvas/Garage/Rims/Rim2"));
+    ASSERT_TRUE(Click("GarageCanvas/RimPurchaseWindow/Buy"));
+    GameObject* notice = Shown("GarageCanvas/RimNotEnoughCoins");
+    ASSERT_NE(notice, nullptr);
+    const std::vector<GameObject*> hits = ui::EventSystem::RaycastAll(test_support::CentreOf(*notice));
+    ASSERT_FALSE(hits.empty());
+    EXPECT_TRUE(hits.front()->transform()->IsChildOf(notice->transform())) << "the notice is on top";
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::MONEY_KEY), 10);
+    EXPECT_NE(PrefsStore::GetInt("0Ring2"), 3);
 }
 
 // The desktop game says which platform it is before it makes its engine, as main does.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -29,6 +30,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/input/InputSystem.h"
+#include "platform/prefs/SqliteStorage.h"
 #include "platform/prefs/TempDir.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -36,6 +38,7 @@
 #include "platform/ui/Text.h"
 #include "platform/vehicle/CarController.h"
 #include "scenes/GameScenes.h"
+#include "support/DirectedScenes.h"
 #include "support/GameTest.h"
 #include "support/MouseClick.h"
 #include "support/ReturningPlayer.h"
@@ -45,7 +48,10 @@ namespace {
 class GarageSceneTest : public GameTest {
 protected:
     void Open(bool autoplay) {
-        scenes::GameScenes::Register({.autoplay = autoplay});
+        if (autoplay)
+            test_support::RegisterDirectedScenes();
+        else
+            scenes::GameScenes::Register();
         engine::SceneManager::LoadScene(scenes::GameScenes::kGarage);
         RunFrames(2);
     }
@@ -60,6 +66,35 @@ protected:
         return go ? go->GetComponent<ui::Text>() : nullptr;
     }
 };
+
+// "Coins" as SQLite holds it after a hand edit or damage: text, a real, past 32 bits, a blob.
+class DamagedCoinsTest : public GarageSceneTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    prefs_test::TempDir dir;
+    DamagedCoinsTest() {
+        prefs::SqliteStorage(dir.File()).SetInt("Coins", 1);
+        sqlite3* raw = nullptr;
+        sqlite3_open(dir.File().c_str(), &raw);
+        sqlite3_exec(raw, (std::string("UPDATE prefs SET value = ") + GetParam() + " WHERE key = 'Coins'").c_str(),
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
+        prefs::PlayerPrefs::Install(std::make_shared<prefs::SqliteStorage>(dir.File()));
+    }
+};
+
+TEST_P(DamagedCoinsTest, IsLoggedWhenTheGarageShowsTheStartingBalance) {
+    ReturningPlayer();
+    engine::LogCapture log;
+    Open(false);
+    ASSERT_TRUE(WaitForScene("Garage"));
+    RunFrames(2);
+    EXPECT_TRUE(log.Contains("the value stored under \"Coins\" is not a whole number of 32 bits (a text, a real, a "
+                             "blob or a larger integer); the balance reads as 1000"));
+    EXPECT_EQ(Label("GarageCanvas/TopBar/Coins")->text, "1,000");
+}
+
+INSTANTIATE_TEST_SUITE_P(GarageSceneTest, DamagedCoinsTest,
+                         ::testing::Values("'12345'", "12345.5", "4294967296", "x'3132'"));
 
 TEST_F(GarageSceneTest, AFreshPlayerFindsThirtyCarsWithTheFirstOwnedAndTheRestForSale) {
     Open(false);
@@ -188,7 +223,7 @@ TEST_F(GarageSceneTest, WithNoCoinsAndNoFuelTheAutoplaySaysSoAndStaysInTheGarage
     rewardvideo::Advertisement::Install(std::make_shared<rewardvideo::ScriptedNetwork>());
     engine::LogCapture log;
     Open(true);
-    RunFor(200.0);
+    engine.RunUntil([&] { return log.Contains("Autoplay: no fuel and no coins for it; staying in the garage"); }, 400.0);
     adsdk::AdNetwork::Install(nullptr);
     rewardvideo::Advertisement::Install(nullptr);
     EXPECT_TRUE(log.Contains("Autoplay: no fuel and no coins for it; watching a rewarded ad for a fuel can"));
@@ -198,29 +233,6 @@ TEST_F(GarageSceneTest, WithNoCoinsAndNoFuelTheAutoplaySaysSoAndStaysInTheGarage
     EXPECT_TRUE(log.Contains("Autoplay: no fuel and no coins for it; staying in the garage"));
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Garage");
     EXPECT_EQ(PrefsStore::GetInt(PrefKeys::MONEY_KEY), 40);
-}
-
-std::string Slurp(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-TEST(GarageAutoplayRun, TheGameRunHeadlessShowsTheGarageSessionInItsLog) {
-    // A directory of its own: a fixed name clashed with runs of the suite from other checkouts.
-    const prefs_test::TempDir temp;
-    const std::filesystem::path& dir = temp.path();
-    const std::string command = std::string("'") + BRIMVALE_DRIVE_EXE + "' --autoplay --seconds 30 --data-dir '" +
-                                dir.string() + "' >'" + (dir / "out").string() + "' 2>&1";
-    const int raw = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(raw));
-    EXPECT_EQ(WEXITSTATUS(raw), 0);
-    const std::string out = Slurp(dir / "out");
-    for (const char* line : {"Autoplay: coins 1000, fuel 5, owned cars 1/30", "Autoplay: bought Tern for 500 coins",
-                             "Autoplay: fuel 4 left, loading the driving scene"})
-        EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
-    EXPECT_NE(Slurp(dir / "brimvale-drive.log").find("Autoplay: selected Tern"), std::string::npos);
 }
 
 // Each panel of the garage's screens with the parts laid out on it: every part lies inside its

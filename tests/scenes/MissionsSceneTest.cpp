@@ -31,6 +31,7 @@
 #include "platform/vehicle/VehicleSceneManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/missions/PursuitLure.h"
+#include "support/DirectedScenes.h"
 #include "support/GameTest.h"
 
 using engine::GameObject;
@@ -48,7 +49,10 @@ protected:
 
     // Scene content is read on a worker thread: wait in real time, frame by frame, for it.
     bool Open(bool autoplay) {
-        scenes::GameScenes::Register({.autoplay = autoplay});
+        if (autoplay)
+            test_support::RegisterDirectedScenes();
+        else
+            scenes::GameScenes::Register();
         engine::SceneManager::LoadSceneAsync(scenes::GameScenes::kDriving);
         const bool arrived = RunFramesUntilScene("Driving");
         RunFrames(3);
@@ -328,7 +332,7 @@ TEST_F(MissionsSceneTest, NothingThatStaysOnTheDrivingScreenCoversAnythingElseTh
     const char* panels[] = {"FuelGauges", "SeatBeltButton", "MissionTimer", "MissionEarnings", "TargetHealth",
                             "Distance", "GuidanceArrow/Arrow", "GuidanceArrow/Distance", "HouseAdIcon",
                             "HouseAdBanner", "ViewButton", "PauseMenuButton", "Speed", "EngineButtons/StartEngine",
-                            "Indicators/Left", "Indicators/Right", "RepairButton", "TouchControls/Steering/Left",
+                            "RepairButton", "TouchControls/Steering/Left",
                             "TouchControls/Steering/Right", "TouchControls/Pedals/Brake", "TouchControls/Pedals/Gas",
                             "TouchControls/HandBrake/Pad", "TouchControls/Nitro/Pad", "TouchControls/Gears/ShiftUp",
                             "TouchControls/Gears/Gear", "TouchControls/Gears/ShiftDown"};

@@ -115,6 +115,7 @@ void InputSystem::BeginFrame() {
         waiting_.resize(kMaxWaiting);
     }
     Settle();
+    if (drained_) drained_(fresh, motion_);
 
     std::vector<engine::Vector3> pressed;
     pressed.swap(pressedAt_);

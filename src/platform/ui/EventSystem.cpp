@@ -8,6 +8,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/engine/Find.h"
+#include "platform/engine/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -230,7 +231,11 @@ void EventSystem::PointerReleased(int pointerId, engine::Vector2 position, bool 
     if (!canceled && p.eligibleForClick && p.click) {
         std::vector<engine::GameObject*> hits = RaycastAll(position);
         engine::GameObject* under = FindHandler(hits.empty() ? nullptr : hits.front(), PointerEventType::PointerClick);
-        if (under == p.click.get()) SendPointerEvent(under, PointerEventType::PointerClick, p.data);
+        if (under == p.click.get()) {
+            lastClicked_ = under;
+            lastClickFrame_ = engine::Time::frameCount();
+            SendPointerEvent(under, PointerEventType::PointerClick, p.data);
+        }
     }
     if (p.data.dragging && p.drag) SendPointerEvent(p.drag.get(), PointerEventType::EndDrag, p.data);
 }

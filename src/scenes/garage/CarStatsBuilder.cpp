@@ -87,7 +87,9 @@ void BuildUpgradeShop(Transform* screen, CarGarage& stats, UpgradeShop& shop, Ga
         controls.upgrades[i] = buy.button;
         ownedOnly->buttons.emplace_back(buy.button);
     }
-    ui::Text* reason = UiLayout::Label(root, "NotOwned", "BUY THIS CAR TO UPGRADE IT", {0.5f, 0.0f}, {0, 40}, {380, 30});
+    // Over the first row, in the page's top margin.
+    ui::Text* reason = UiLayout::Label(root, "NotOwned", "BUY THIS CAR TO UPGRADE IT", {0.5f, 1.0f}, {0, -12}, {380, 20});
+    reason->fontSize = 15;
     reason->gameObject()->SetActive(false);
     ownedOnly->reason = reason->gameObject();
 }

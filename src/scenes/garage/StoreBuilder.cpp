@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/PrefKeysManager.h"
+#include "platform/iap/ProductCatalog.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/GameObject.h"
 #include "platform/iap/ConfirmationDialog.h"
@@ -17,9 +18,6 @@
 #include "purchases/StoreManager.h"
 #include "purchases/UIAfterPurchase.h"
 #include "purchases/VIPPass.h"
-#include "scenes/autoplay/GarageAutoplay.h"
-#include "scenes/autoplay/ShoppingTrip.h"
-#include "scenes/autoplay/StoreAutoplay.h"
 #include "scenes/layout/UiLayout.h"
 
 namespace scenes {
@@ -58,13 +56,12 @@ GameObject* BuildDialog(Transform* canvas, StoreControls& controls) {
 }
 
 // The run's purchase controller with its grant step and post-purchase screens.
-void BuildPersistent(bool autoplay) {
+void BuildPersistent() {
     GameObject* root = GameObject::Create("Store");
     auto* plugin = root->AddComponent<IAPPlugin>();
     auto* results = root->AddComponent<InAppResults>();
     plugin->OnSuccessfulPurchase.AddListener(results, &InAppResults::onSuccess);
     auto* after = root->AddComponent<UIAfterPurchase>();
-    if (autoplay) root->AddComponent<ShoppingTrip>();
 
     ui::Canvas* canvas = ui::Widgets::MakeCanvas("StoreScreens", root->transform());
     canvas->sortingOrder = 50;  // over the scenes' screens, under the loading screen
@@ -91,8 +88,12 @@ void BuildStorePanel(StoreManager& store, StoreControls& controls) {
     Transform* t = panel->transform();
     UiLayout::Label(t, "Title", "STORE", {0.5f, 0.92f}, {0, 0}, {300, 40});
     auto* products = panel->AddComponent<StoreController>();
+    // Each pack says what it costs before it is pressed, as the store's own page would.
+    const iap::ProductCatalog catalog = iap::ProductCatalog::LoadDefault();
     for (int i = 0; i < 4; ++i) {
-        ui::Button* pack = UiLayout::Button(t, "Pack" + std::to_string(i), kCoinPackLabels[i], {0.5f, 0.75f},
+        const iap::ProductDefinition* product = catalog.Find(kCoinPacks[i]);
+        const std::string label = std::string(kCoinPackLabels[i]) + (product ? "\n" + product->price : "");
+        ui::Button* pack = UiLayout::Button(t, "Pack" + std::to_string(i), label, {0.5f, 0.75f},
                                             {-300.0f + 200.0f * i, 0}, {180, 56});
         products->ProductsList.push_back({kCoinPacks[i], pack});
         controls.coinPacks[i] = pack;
@@ -171,8 +172,8 @@ void KeepInLine(UIAfterPurchase& after, const StoreControls& controls, GameObjec
 
 }  // namespace
 
-StoreControls StoreBuilder::Build(Transform* canvas, GameObject* mainMenu, bool autoplay) {
-    if (!IAPPlugin::instance) BuildPersistent(autoplay);
+StoreControls StoreBuilder::Build(Transform* canvas, GameObject* mainMenu) {
+    if (!IAPPlugin::instance) BuildPersistent();
     StoreControls controls;
     auto* store = GameObject::Create("StoreManager")->AddComponent<StoreManager>();
     Transform* menu = mainMenu->transform();
@@ -189,9 +190,9 @@ StoreControls StoreBuilder::Build(Transform* canvas, GameObject* mainMenu, bool 
     if (UIAfterPurchase* after = engine::FindObjectOfType<UIAfterPurchase>(true)) {
         KeepInLine(*after, controls, badge->gameObject());
         after->Refresh();
+        controls.afterPurchase = after;
     }
     controls.dialog = engine::FindObjectOfType<iap::ConfirmationDialog>(true);
-    if (autoplay) StoreAutoplay::Add(controls, engine::FindObjectOfType<GarageAutoplay>(true));
     return controls;
 }
 
