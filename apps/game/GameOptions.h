@@ -13,9 +13,12 @@ struct GameOptions {
     bool autoplay = false;
     bool realtime = false;          // steady clock paced at 60 fps instead of the virtual clock
     bool help = false;
+    bool version = false;
     bool secondsGiven = false;
-    // The desktop window (SDL2 and OpenGL); headless otherwise.
+    // --window and --headless; with neither, the game opens its window where there is a display
+    // unless the scripted player runs (see WantsWindow).
     bool window = false;
+    bool headless = false;
     std::string screenshot;         // the frame after the last one is written here (window only)
     int width = 0, height = 0;      // window size; 0: the stored resolution
     // Left clicks pushed through the window's event queue at a frame: pixels from the window's
@@ -27,6 +30,9 @@ struct GameOptions {
     std::vector<Click> clicks;
     // --date: the game calendar starts there instead of at the real time (autoplay and tests).
     std::optional<engine::LocalTime> date;
+
+    // Whether to open the desktop window (SDL2 and OpenGL) rather than run headless.
+    bool WantsWindow(bool displayAvailable) const;
 
     // Parses argv; on a bad argument returns nothing and fills `error`.
     static std::optional<GameOptions> Parse(const std::vector<std::string>& args, std::string& error);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -27,9 +28,22 @@
 
 namespace {
 
+bool Set(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
 struct Sdl {
     Sdl() {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+        // Where no display answers, SDL falls back to drawing off screen: a window nobody sees
+        // that runs until it is killed. Only a run that asked for such a driver gets one.
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if ((driver == "offscreen" || driver == "dummy") && !Set("SDL_VIDEODRIVER")) {
+            SDL_Quit();
+            throw std::runtime_error("no display: none of X11 and Wayland answers at DISPLAY '" +
+                                     std::string(Set("DISPLAY") ? std::getenv("DISPLAY") : "") + "'");
+        }
     }
     ~Sdl() { SDL_Quit(); }
 };
@@ -99,6 +113,10 @@ bool WritePng(const render::Texture2D& picture, const std::string& file) {
 }
 
 }  // namespace
+
+bool WindowFrontEnd::DisplayAvailable() {
+    return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER");
+}
 
 long WindowFrontEnd::Run(engine::Engine& engine, const GameOptions& options,
                          const std::function<void(double)>& advanced) {

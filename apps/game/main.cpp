@@ -84,6 +84,17 @@ int main(int argc, char** argv) {
         std::cout << GameOptions::Usage();
         return 0;
     }
+    if (options->version) {
+        std::cout << "brimvale-drive " << BRIMVALE_VERSION << "\n";
+        return 0;
+    }
+    // From here on `window` says what this run is.
+    options->window = options->WantsWindow(WindowFrontEnd::DisplayAvailable());
+    options->headless = !options->window;
+    if (options->window && !WindowFrontEnd::DisplayAvailable()) {
+        std::cerr << "brimvale-drive: " << WindowFrontEnd::kNoDisplay << "\n";
+        return 1;
+    }
 
     // Before anything touches saved data: the game does not start on broken content.
     if (const auto fault = scenes::ContentCheck::FirstFault(scenes::ContentCheck::DefaultDir())) {

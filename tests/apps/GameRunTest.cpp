@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -111,6 +112,32 @@ TEST(GameRun, WithRoomOnTheDiskTheSameSessionExitsCleanly) {
     const Outcome r = Game({"--autoplay", "--seconds", "120", "--data-dir", dir.path().string()}, dir.path());
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find("cannot be saved"), std::string::npos) << r.err;
+}
+
+TEST(GameRun, TheVersionIsTheProjectsOwn) {
+    TempDir dir;
+    const fs::path out = dir.path() / "stdout.txt";
+    const int raw = std::system((Quoted(BRIMVALE_DRIVE_EXE) + " --version >" + Quoted(out.string())).c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 0);
+    EXPECT_EQ(ReadBytes(out), std::string("brimvale-drive ") + BRIMVALE_VERSION + "\n");
+}
+
+// Asked for a window where none can open, the game says so at once instead of running unseen.
+TEST(GameRun, AWindowWithoutADisplayFailsAtOnceSayingSo) {
+    const char* environments[] = {
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ",
+        // A display that nothing serves: SDL would fall back to drawing off screen.
+        "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:4711 XDG_RUNTIME_DIR=/nonexistent ",
+    };
+    for (const char* environment : environments) {
+        SCOPED_TRACE(environment);
+        TempDir dir;
+        const auto started = std::chrono::steady_clock::now();
+        const Outcome r = Game({"--window", "--data-dir", dir.path().string()}, dir.path(), environment);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("brimvale-drive: no display: "), std::string::npos) << r.err;
+    }
 }
 
 }  // namespace
