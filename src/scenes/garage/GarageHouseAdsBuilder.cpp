@@ -35,7 +35,7 @@ NewAdTimer* BuildCountdown(engine::Transform* layer) {
 }
 
 void BuildFullScreenLayer(NewAd& registry, bool autoplay) {
-    ui::Canvas* layer = ui::Widgets::MakeCanvas("HouseAdFullScreen", registry.transform());
+    ui::Canvas* layer = UiLayout::ScreenCanvas("HouseAdFullScreen", registry.transform());
     layer->sortingOrder = kFullScreenOrder;
     ui::Image* backdrop = ui::Widgets::MakeImage(layer->transform(), "Backdrop");
     backdrop->color = engine::Color::black();

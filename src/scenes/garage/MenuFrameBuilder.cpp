@@ -400,7 +400,7 @@ MenuFrameControls MenuFrameBuilder::Build(Transform*, GameObject* mainMenu) {
     MenuFrameControls controls;
     BuildSound();
     // The frame's screens lie over everything the garage's canvas shows (its panels included).
-    ui::Canvas* overlay = Widgets::MakeCanvas("MenuOverlayCanvas");
+    ui::Canvas* overlay = UiLayout::ScreenCanvas("MenuOverlayCanvas");
     overlay->sortingOrder = kOverlaySortingOrder;
     Transform* frame = overlay->transform();
     BuildOptions(frame, controls);
