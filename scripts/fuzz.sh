@@ -3,6 +3,7 @@
 # 600), at most JOBS (default 3) at a time, then prints executions and time per target.
 # New inputs go to build-fuzz/work/<name>/ (the seeds in fuzz/corpus/<name>/ are only read);
 # a crashing input is written there as crash-*: copy it into fuzz/corpus/<name>/ with the fix.
+# It exits with status 1 when any target found a faulty input in this run.
 # Usage: scripts/fuzz.sh [SECONDS] [TARGET...]
 #        scripts/fuzz.sh replay   (each target once over its corpus; fails on the first fault)
 set -euo pipefail
@@ -31,6 +32,9 @@ if [ ${#targets[@]} -eq 0 ]; then
     targets+=("$name")
   done
 fi
+mkdir -p "$build/work"
+started="$build/work/.started"
+touch "$started"
 run() {
   local name="$1" work="$build/work/$1"
   mkdir -p "$work"
@@ -40,9 +44,12 @@ run() {
   runs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/work/$name.log" | grep -o '[0-9]*$' || echo '?')"
   time="$(grep -o 'Done [0-9]* runs in [0-9]* second' "$build/work/$name.log" | grep -o 'in [0-9]*' | grep -o '[0-9]*' || echo '?')"
   local crashes
-  crashes="$(find "$work" -maxdepth 1 -name 'crash-*' -o -maxdepth 1 -name 'leak-*' -o -maxdepth 1 -name 'timeout-*' -o -maxdepth 1 -name 'oom-*' | wc -l)"
+  # Only this run's findings count: older ones stay in the folder until someone files them.
+  crashes="$(find "$work" -maxdepth 1 -newer "$started" \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' \) | wc -l)"
   printf '%-16s %12s executions %6s s  %s faulty inputs\n' "$name" "$runs" "$time" "$crashes"
+  [ "$crashes" -eq 0 ] || echo "$name" >>"$build/work/.faulty"
 }
+rm -f "$build/work/.faulty"
 running=0
 for name in "${targets[@]}"; do
   run "$name" &
@@ -53,3 +60,7 @@ for name in "${targets[@]}"; do
   fi
 done
 wait
+if [ -s "$build/work/.faulty" ]; then
+  echo "fuzzing found faulty inputs in: $(tr '\n' ' ' <"$build/work/.faulty")(see $build/work/<name>/)" >&2
+  exit 1
+fi

@@ -93,6 +93,15 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
                 error = "--date needs a local date and time YYYY-MM-DDTHH:MM:SS, not '" + *v + "'";
                 return std::nullopt;
             }
+        } else if (a == "--seed") {
+            const std::string* v = value("a whole number");
+            if (!v) return std::nullopt;
+            std::uint64_t n = 0;
+            if (!ParseNumber(*v, n)) {
+                error = "--seed needs a whole number from 0 to 18446744073709551615, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.seed = n;
         } else if (a == "--data-dir") {
             const std::string* v = value("a directory");
             if (!v) return std::nullopt;
@@ -117,10 +126,16 @@ bool GameOptions::WantsWindow(bool displayAvailable) const {
     return displayAvailable && !autoplay;
 }
 
+std::optional<engine::LocalTime> GameOptions::CalendarStart() const {
+    if (date) return date;
+    if (seed) return engine::CalendarClock::Parse("2026-01-05T09:00:00");  // a Monday morning
+    return std::nullopt;
+}
+
 std::string GameOptions::Usage() {
     return "usage: brimvale-drive [--window | --headless] [--autoplay] [--seconds S | --frames N] [--data-dir DIR]\n"
            "                      [--realtime] [--date YYYY-MM-DDTHH:MM:SS] [--screenshot FILE] [--size WxH]\n"
-           "                      [--click X,Y@FRAME]... [--version]\n"
+           "                      [--click X,Y@FRAME]... [--seed N] [--version]\n"
            "\n"
            "Runs Brimvale Drive: the garage (scene 0) opens and the game plays on, in the desktop\n"
            "window when there is a display (F11 switches full screen, closing the window quits),\n"
@@ -143,6 +158,9 @@ std::string GameOptions::Usage() {
            "                  the virtual clock as fast as the machine allows\n"
            "  --date D        the game's calendar starts at local time D (YYYY-MM-DDTHH:MM:SS) and\n"
            "                  moves with game time; the autoplay does the same from the real time\n"
+           "  --seed N        every random choice follows from N, and the calendar starts at\n"
+           "                  2026-01-05T09:00:00 unless --date is given; without it a seed is\n"
+           "                  chosen and printed (\"seed N\"), so the run can be repeated\n"
            "  --version       print the game's version\n"
            "  --help          print this help\n";
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,12 @@ struct GameOptions {
     std::vector<Click> clicks;
     // --date: the game calendar starts there instead of at the real time (autoplay and tests).
     std::optional<engine::LocalTime> date;
+    // --seed: every random choice of the run follows from it; without it one is chosen.
+    std::optional<std::uint64_t> seed;
+
+    // Where the game calendar starts: --date, else a fixed date in a seeded run (so the run
+    // repeats), else nothing (the device's clock, or the real time for the autoplay).
+    std::optional<engine::LocalTime> CalendarStart() const;
 
     // Whether to open the desktop window (SDL2 and OpenGL) rather than run headless.
     bool WantsWindow(bool displayAvailable) const;

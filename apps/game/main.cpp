@@ -18,6 +18,7 @@
 #include "platform/app/DataDirectory.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/CalendarClock.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SteadyClock.h"
@@ -27,6 +28,7 @@
 #include "platform/prefs/SqliteStorage.h"
 #include "platform/rewardvideo/Advertisement.h"
 #include "platform/rewardvideo/SimulatedNetwork.h"
+#include "platform/rng/Streams.h"
 #include "scenes/GameScenes.h"
 #include "scenes/ads/AdsContent.h"
 #include "scenes/content/ContentCheck.h"
@@ -114,6 +116,9 @@ int main(int argc, char** argv) {
     }
     prefs::PlayerPrefs::Install(storage);
     GameLog log(dataDir / "brimvale-drive.log");
+    const std::uint64_t seed = options->seed ? *options->seed : rng::Streams::ChooseSeed();
+    rng::Streams::SetRunSeed(seed);
+    engine::Debug::Log("seed " + std::to_string(seed));
 
     std::shared_ptr<engine::Clock> clock;
     if (options->realtime)
@@ -136,8 +141,8 @@ int main(int argc, char** argv) {
         GameStore store(dataDir, options->realtime);
         engine::Engine engine(engine::Engine::Options{clock});
         // A headless player crosses days in minutes: its calendar moves with game time.
-        if (options->date)
-            engine::CalendarClock::UseGameCalendar(*options->date);
+        if (const auto start = options->CalendarStart())
+            engine::CalendarClock::UseGameCalendar(*start);
         else if (options->autoplay)
             engine::CalendarClock::UseGameCalendar();
         SaveFailureNotice::Create();

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 
 #include "ToolCommand.h"
@@ -63,7 +64,16 @@ template <typename T>
 std::optional<prefs::Value> ParseTyped(const std::string& text, const char* notA, const char* range, std::ostream& err) {
     T value{};
     switch (ParseNumber(text, value)) {
-        case NumberText::Read: return MakeValue<T>(value);
+        case NumberText::Read:
+            if constexpr (std::is_floating_point_v<T>) {
+                // Every comparison with NaN is false: a NaN balance or distance would pass every
+                // check the game makes and spread into every sum.
+                if (std::isnan(value)) {
+                    err << "brimvale-tool: prefs set: '" << text << "' is not a number; the game stores none\n";
+                    return std::nullopt;
+                }
+            }
+            return MakeValue<T>(value);
         case NumberText::OutOfRange: err << "brimvale-tool: prefs set: '" << text << "' is out of range " << range << "\n"; break;
         case NumberText::NotANumber: err << "brimvale-tool: prefs set: '" << text << "' is not " << notA << "\n"; break;
     }

@@ -1,8 +1,7 @@
 #include "ads/DemoFunctions.h"
 
-#include <random>
-
 #include "ads/AdmobManager.h"
+#include "platform/rng/Streams.h"
 
 void DemoFunctions::ShowInterstitial() { AdmobManager::Instance()->ShowInterstitial(); }
 
@@ -21,8 +20,7 @@ void DemoFunctions::HideDefaultBanner() { AdmobManager::Instance()->HideBanner("
 void DemoFunctions::ShowDefaultBanner() { AdmobManager::Instance()->ShowBanner("default"); }
 
 void DemoFunctions::ShowRectBanner() {
-    static std::mt19937 random{std::random_device{}()};
-    rectId = "RB" + std::to_string(std::uniform_int_distribution<int>(5000, 8999)(random));
+    rectId = "RB" + std::to_string(rng::Streams::Named("demo functions").Range(5000, 8999));
     // Only test mode gives this made-up unit a real (test) banner.
     if (SecondInstence)
         AdmobManager::Instance()->ShowRectBanner("AdunitID", true, RectBannerSettings, SecondInstenceRect, rectId);

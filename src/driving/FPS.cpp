@@ -15,6 +15,18 @@ void FPS::Start() {
     ui::Canvas* canvas = ui::Widgets::MakeCanvas("FPS Canvas", transform());
     canvas->sortingOrder = 90;
     label = ui::Widgets::MakeText(canvas->transform(), "FPS");
+    // A read-out over everything must never take a press meant for what lies under it.
+    label->raycastTarget = false;
+    ownsLabel_ = true;
+}
+
+// A label the scene placed comes and goes with the read-out.
+void FPS::OnEnable() {
+    if (label && !ownsLabel_) label->gameObject()->SetActive(true);
+}
+
+void FPS::OnDisable() {
+    if (label && !ownsLabel_) label->gameObject()->SetActive(false);
 }
 
 void FPS::Update() { deltaTime += (engine::Time::unscaledDeltaTime() - deltaTime) * 0.1f; }
@@ -22,11 +34,11 @@ void FPS::Update() { deltaTime += (engine::Time::unscaledDeltaTime() - deltaTime
 // Sized with the screen every frame, as the read-out's interface pass would lay it out.
 void FPS::LateUpdate() {
     if (!label) return;
-    const int h = engine::Screen::height();
-    const int size = h * 2 / 30;
     char text[64];
     const std::string_view shown = Write(deltaTime, text);
     if (label->text != shown) label->text.assign(shown);
+    if (!ownsLabel_) return;  // the scene placed it
+    const int size = engine::Screen::height() * 2 / 30;
     label->color = color;
     label->fontSize = size;
     if (auto* rect = label->GetComponent<ui::RectTransform>()) {

@@ -16,10 +16,13 @@ class FPS : public engine::Component {
 public:
     float deltaTime = 0.0f;  // smoothed frame time, seconds
     engine::Color color = engine::Color::white();
-    // The label it writes; made on its own canvas when left unset.
+    // The label it writes; made on its own canvas across the top when left unset, else shown
+    // while the read-out is on.
     engine::Ref<ui::Text> label;
 
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void LateUpdate() override;
 
@@ -29,4 +32,5 @@ public:
 private:
     // Into a buffer, so the label's text can take it without a new string every frame.
     static std::string_view Write(float frameSeconds, char (&text)[64]);
+    bool ownsLabel_ = false;
 };

@@ -28,7 +28,12 @@ void SeatbeltOption::FastenBelt() {
     CancelInvoke();
 }
 
-void SeatbeltOption::StartBeep() { InvokeRepeating(&SeatbeltOption::Beep, 0.0f, BeepDelay); }
+// One beeper however often the belt is found off (every START with the belt off finds it so):
+// a second would beep over the first.
+void SeatbeltOption::StartBeep() {
+    if (IsInvoking(&SeatbeltOption::Beep)) return;
+    InvokeRepeating(&SeatbeltOption::Beep, 0.0f, BeepDelay);
+}
 
 void SeatbeltOption::Beep() {
     if (isFasten) return;

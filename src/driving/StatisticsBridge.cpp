@@ -1,5 +1,6 @@
 #include "driving/StatisticsBridge.h"
 
+#include "core/MissionProgress.h"
 #include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
 #include "missions/MissionsManager.h"
@@ -31,7 +32,7 @@ void StatisticsBridge::OnDisable() {
 // Missions are won in order, so the saved number of the next one counts those won so far.
 void StatisticsBridge::OnMissionEnded(bool won) {
     if (auto* controller = PlayerController())
-        controller->RecordMissionEnd(won, PrefsStore::GetInt(PrefKeys::CURRENT_MISSION_KEY, 0));
+        controller->RecordMissionEnd(won, MissionProgress::Next());
 }
 
 void StatisticsBridge::OnBreakablePaid() {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/PrefsStore.h"
 #include "garage/CarObject.h"
 #include "garage/FillAmountLerp.h"
 #include "garage/MenuManager.h"
@@ -22,7 +21,7 @@ void CarGarage::OnDisable() {
 
 void CarGarage::OnCarChange(int car) {
     using Upgrade = legacy::UpgradeShop::Upgrade;
-    auto level = [car](Upgrade upgrade) { return PrefsStore::GetInt(legacy::UpgradeShop::LevelKey(upgrade, car), 0); };
+    auto level = [car](Upgrade upgrade) { return legacy::UpgradeShop::StoredLevel(upgrade, car); };
     const int e = level(Upgrade::Engine);
     const int s = level(Upgrade::Speed);
     const int b = level(Upgrade::Brake);

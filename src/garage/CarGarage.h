@@ -5,6 +5,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Signal.h"
+#include "platform/legacy/UpgradeShop.h"
 
 class FillAmountLerp;
 namespace ui {
@@ -29,7 +30,10 @@ public:
 
     void OnCarChange(int car);
     // A level as the share of a bar: level 0 shows a tenth, level 9 a full bar.
-    static float GetProgress(int value) { return (value + 1) / 10.0f; }
+    // Eleven steps, so that every level of 0..10 shows as its own length and only the last is full.
+    static float GetProgress(int value) {
+        return static_cast<float>(value + 1) / static_cast<float>(legacy::UpgradeShop::kMaxLevel + 1);
+    }
 
 private:
     engine::Routine FillRoutine(int e, int s, int b, int n, int f);

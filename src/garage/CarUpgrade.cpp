@@ -8,9 +8,7 @@
 namespace {
 using Upgrade = legacy::UpgradeShop::Upgrade;
 
-int StoredLevel(Upgrade upgrade, int car, int fallback) {
-    return PrefsStore::GetInt(legacy::UpgradeShop::LevelKey(upgrade, car), fallback);
-}
+int StoredLevel(Upgrade upgrade, int car) { return legacy::UpgradeShop::StoredLevel(upgrade, car); }
 
 // base + factor × level, plus a tenth of the gain again when `extra`.
 float Tuned(float base, float factor, int level, bool extra) {
@@ -22,11 +20,13 @@ float Tuned(float base, float factor, int level, bool extra) {
 }  // namespace
 
 int CarUpgrade::CarID() const { return PrefsStore::GetInt(PrefKeys::CURRENT_CAR_KEY, 0); }
-int CarUpgrade::engineLevel() const { return StoredLevel(Upgrade::Engine, CarID(), 0); }
-int CarUpgrade::brakeLevel() const { return StoredLevel(Upgrade::Brake, CarID(), 0); }
-int CarUpgrade::speedLevel() const { return StoredLevel(Upgrade::Speed, CarID(), 0); }
-int CarUpgrade::nosLevel() const { return StoredLevel(Upgrade::Nitro, CarID(), 0); }
-int CarUpgrade::fuelLevel() const { return StoredLevel(Upgrade::FuelTank, CarID(), 1); }
+int CarUpgrade::engineLevel() const { return StoredLevel(Upgrade::Engine, CarID()); }
+int CarUpgrade::brakeLevel() const { return StoredLevel(Upgrade::Brake, CarID()); }
+int CarUpgrade::speedLevel() const { return StoredLevel(Upgrade::Speed, CarID()); }
+int CarUpgrade::nosLevel() const { return StoredLevel(Upgrade::Nitro, CarID()); }
+// The tank every car comes with is driving level 1, which the shop shows as level 0; each level
+// bought adds one, so the first one bought already makes the tank bigger.
+int CarUpgrade::fuelLevel() const { return StoredLevel(Upgrade::FuelTank, CarID()) + 1; }
 
 void CarUpgrade::Start() {
     carObject = GetComponent<CarObject>();

@@ -1,7 +1,6 @@
 #include "garage/DailyRewards.h"
 
 #include <charconv>
-#include <random>
 
 #include "core/PrefKeysManager.h"
 #include "core/PrefsStore.h"
@@ -12,6 +11,7 @@
 #include "platform/engine/Find.h"
 #include "platform/engine/GameObject.h"
 #include "platform/legacy/MoneyDisplay.h"
+#include "platform/rng/Streams.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -25,8 +25,7 @@ using Days = std::chrono::duration<double, std::ratio<86400>>;
 
 template <size_t N>
 int PickFrom(const int (&table)[N]) {
-    static std::mt19937 random{std::random_device{}()};
-    return table[std::uniform_int_distribution<size_t>(0, N - 1)(random)];
+    return table[rng::Streams::Named("daily rewards").Range(0, static_cast<int>(N) - 1)];
 }
 
 std::string DaysText(Days days) {

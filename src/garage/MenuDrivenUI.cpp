@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/MissionProgress.h"
 #include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
 #include "garage/MenuManager.h"
@@ -12,7 +13,7 @@ float MenuDrivenUI::totalDriven() const { return PrefsStore::GetFloat(PrefKeys::
 
 // Past the last mission there is no next one: the label stops at the last.
 int MenuDrivenUI::CurrentMission() const {
-    return std::min(PrefsStore::GetInt(PrefKeys::CURRENT_MISSION_KEY, 0) + 1, MenuManager::kMissionCount);
+    return std::min(MissionProgress::Next() + 1, MenuManager::kMissionCount);
 }
 
 int MenuDrivenUI::UnlockedCars() const { return MenuManager::GetUnlockedCarsCount(); }

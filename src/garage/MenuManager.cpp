@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ads/ConditionalAdRequest.h"
+#include "core/MissionProgress.h"
 #include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
 #include "core/TAVRIPLUGINS/LevelLoader.h"
@@ -54,7 +55,7 @@ void MenuManager::BuildLists() {
         CarObject* car = Cars[i].get();
         if (!car) continue;
         SwitchOffPlayerControl(*car);
-        const bool locked = car->StoredLock() && car->CarPrice != 0;
+        const bool locked = !IsOwned(*car);
         car->Lock = locked;
         CarUiButton* button = MakeButton(*car, i, locked);
         if (button && locked) button->gameObject()->SetActive(car->CarClass == currentClass);
@@ -151,7 +152,7 @@ void MenuManager::BuySelected() {
     CheckForEmptyClass();
 }
 
-bool MenuManager::AllMissionsWon() { return PrefsStore::GetInt(PrefKeys::CURRENT_MISSION_KEY, 0) >= kMissionCount; }
+bool MenuManager::AllMissionsWon() { return MissionProgress::Next() >= kMissionCount; }
 
 void MenuManager::PlayMissions() {
     PrefsStore::SetInt(PrefKeys::CURRENT_MODE_KEY, 1);
@@ -206,10 +207,25 @@ void MenuManager::CollectCars() {
 
 int MenuManager::StoredCarIndex() const {
     const int idx = PrefsStore::GetInt(PrefKeys::CURRENT_CAR_KEY, 0);
-    if (idx >= 0 && idx < static_cast<int>(Cars.size())) return idx;
-    // Stored as well as shown, so that PLAY drives the car on display and not a car that is gone.
-    engine::Debug::LogError("The selected car " + std::to_string(idx) + " is not in the garage; showing car 0");
-    if (!Cars.empty()) PrefsStore::SetInt(PrefKeys::CURRENT_CAR_KEY, 0);
+    // Stored as well as shown, so that PLAY drives the car on display and not a car that is gone
+    // or no longer the player's (a class-E car after the VIP pass lapsed).
+    if (idx < 0 || idx >= static_cast<int>(Cars.size())) {
+        engine::Debug::LogError("The selected car " + std::to_string(idx) + " is not in the garage; showing car 0");
+        if (!Cars.empty()) PrefsStore::SetInt(PrefKeys::CURRENT_CAR_KEY, 0);
+        return 0;
+    }
+    if (!Cars[idx] || IsOwned(*Cars[idx])) return idx;
+    const int owned = FirstOwnedCar();
+    engine::Debug::LogError("The selected car " + std::to_string(idx) + " is locked; showing car " + std::to_string(owned));
+    PrefsStore::SetInt(PrefKeys::CURRENT_CAR_KEY, owned);
+    return owned;
+}
+
+bool MenuManager::IsOwned(CarObject& car) { return !car.StoredLock() || car.CarPrice == 0; }
+
+int MenuManager::FirstOwnedCar() const {
+    for (int i = 0; i < static_cast<int>(Cars.size()); ++i)
+        if (Cars[i] && IsOwned(*Cars[i])) return i;
     return 0;
 }
 

@@ -79,8 +79,12 @@ public:
 private:
     void BuildLists();
     void CollectCars();
-    // The stored selection, or 0 (always owned) when it names no car of the list.
+    // The stored selection, or 0 when it names no car of the list, or the first owned car when it
+    // names a locked one; the fallback is stored too.
     int StoredCarIndex() const;
+    // Owned by its save, or free (price 0) whatever its key says.
+    static bool IsOwned(CarObject& car);
+    int FirstOwnedCar() const;
     void OpenMissions();
     void ShowCar(int index);
     CarUiButton* MakeButton(CarObject& car, int index, bool locked);

@@ -1,16 +1,18 @@
 #include "houseads/HouseAdFeedWriter.h"
 
+#include <functional>
+
 #include "houseads/HouseAdFeed.h"
 #include "houseads/NewCrypt.h"
 #include "platform/crypto/SealedText.h"
 
 std::string HouseAdFeedWriter::Protect(std::string_view text, std::string_view passPhrase) {
-    std::mt19937 random(std::random_device{}());
-    return Scramble(crypto::SealedText::Seal(text, passPhrase), random);
+    const std::string sealed = crypto::SealedText::Seal(text, passPhrase);
+    rng::Generator random(std::hash<std::string>{}(sealed));
+    return Scramble(sealed, random);
 }
 
-std::string HouseAdFeedWriter::Scramble(std::string_view base64, std::mt19937& random) {
-    std::bernoulli_distribution filler(0.25);
+std::string HouseAdFeedWriter::Scramble(std::string_view base64, rng::Generator& random) {
     std::string out;
     out.reserve(base64.size() * 2);
     for (std::size_t i = 0; i < base64.size(); ++i) {
@@ -18,7 +20,7 @@ std::string HouseAdFeedWriter::Scramble(std::string_view base64, std::mt19937& r
             out += NewCrypt::kScrambledK;
         else
             out += base64[i];
-        if (i + 1 < base64.size() && filler(random)) out += NewCrypt::kFiller;
+        if (i + 1 < base64.size() && random.Chance(0.25)) out += NewCrypt::kFiller;
     }
     return out;
 }

@@ -5,10 +5,11 @@
 #include "platform/engine/Find.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/rng/Streams.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
-NewA::NewA() : random_(std::random_device{}()) {}
+NewA::NewA() = default;
 
 void NewA::Start() {
     if (UserChild) {
@@ -81,7 +82,7 @@ engine::Routine NewA::Rotation() {
 
 void NewA::ShowRandomPick() {
     const int count = static_cast<int>(ads->size());
-    LinkIndex = std::uniform_int_distribution<int>(0, count - 1)(random_);
+    LinkIndex = rng::Streams::Named("house ads").Range(0, count - 1);
     if (UseAdsPriority) {
         UseAdsPriority = false;
         if (Has(PriorityIndex))

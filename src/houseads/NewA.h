@@ -1,6 +1,5 @@
 #pragma once
 #include <optional>
-#include <random>
 #include <vector>
 
 #include "houseads/AdList.h"
@@ -50,6 +49,5 @@ private:
     void Show(int index);
     bool Has(int index) const;
 
-    std::mt19937 random_;
     engine::RoutineHandle rotation_;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ads/ConditionalAdRequest.h"
+#include "core/MissionProgress.h"
 #include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
 #include "driving/HealthBar.h"
@@ -16,6 +17,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/resources/Resources.h"
+#include "platform/rng/Streams.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/CarController.h"
@@ -55,7 +57,7 @@ void PlaceCar(vehicle::CarController& car, const GameObject& point) {
 
 }  // namespace
 
-MissionsManager::MissionsManager() : random_(std::random_device{}()) {}
+MissionsManager::MissionsManager() = default;
 MissionsManager::~MissionsManager() = default;
 
 void MissionsManager::StartMissionsManager() {
@@ -68,7 +70,7 @@ void MissionsManager::StartMissionsManager() {
 void MissionsManager::ProceedToNext() {
     const float lo = std::min(MinWaitNextMission, MaxWaitNextMission);
     const float hi = std::max(MinWaitNextMission, MaxWaitNextMission);
-    StartRoutine(WaitForNext(std::uniform_real_distribution<float>(lo, hi)(random_)));
+    StartRoutine(WaitForNext(rng::Streams::Named("missions").Range(lo, hi)));
 }
 
 engine::Routine MissionsManager::WaitForNext(float time) {
@@ -89,8 +91,8 @@ void MissionsManager::ShowNewMission() {
 }
 
 bool MissionsManager::HasMissionToOffer() const {
-    const int number = PrefsStore::GetInt(PrefKeys::CURRENT_MISSION_KEY, 0);
-    return number >= 0 && number < static_cast<int>(missions.size());
+    const int number = MissionProgress::Next();
+    return number < static_cast<int>(missions.size());
 }
 
 void MissionsManager::StartFollow() {
@@ -99,7 +101,7 @@ void MissionsManager::StartFollow() {
     SetMission();
     if (!MissionPointsParent || MissionPointsParent->transform()->childCount() == 0) return;
     engine::Transform* points = MissionPointsParent->transform();
-    CurrentPoint = std::uniform_int_distribution<int>(0, points->childCount() - 1)(random_);
+    CurrentPoint = rng::Streams::Named("missions").Range(0, points->childCount() - 1);
     GameObject* point = points->GetChild(CurrentPoint)->gameObject();
     point->SetActive(true);
     LastPoint = point;
@@ -114,7 +116,7 @@ void MissionsManager::StartFollow() {
 }
 
 void MissionsManager::SetMission() {
-    CurrentMission = PrefsStore::GetInt(PrefKeys::CURRENT_MISSION_KEY, 0);
+    CurrentMission = MissionProgress::Next();
     Write(MissionDetailsText, MissionDescription(CurrentMission));
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -123,6 +122,5 @@ private:
     void ShowEarnings();
     void DestroyLastParticals();
 
-    std::mt19937 random_;
     bool loggedAllDone_ = false;
 };

@@ -51,12 +51,15 @@ DrivingContent Take(std::any& content) {
     return Load();
 }
 
-void BuildCamera() {
+// The builders after it are handed this camera: `Camera::main()` knows it only once the scene's
+// awake batch has ended.
+engine::Camera* BuildCamera() {
     GameObject* eye = GameObject::Create("Main Camera");
     eye->SetTag("MainCamera");
-    eye->AddComponent<engine::Camera>();
+    auto* camera = eye->AddComponent<engine::Camera>();
     eye->AddComponent<audio::AudioListener>();
     eye->AddComponent<vehicle::VehicleCamera>();
+    return camera;
 }
 
 GameManager* BuildGameManager(DrivingSceneContext& scene) {
@@ -82,7 +85,7 @@ void DrivingScene::Build(engine::Scene&, std::any& content, bool autoplay) {
 
     DrivingSceneContext scene;
     scene.autoplay = autoplay;
-    BuildCamera();
+    scene.chaseCamera = BuildCamera();
     SceneLoaderBuilder::Build();
     ui::Widgets::MakeEventSystem();
     GameObject::Create("VehicleSceneManager")->AddComponent<vehicle::VehicleSceneManager>();

@@ -32,12 +32,15 @@ namespace {
 
 using engine::GameObject;
 
-void BuildCamera() {
+// The builders after it are handed this camera: `Camera::main()` knows it only once the scene's
+// awake batch has ended.
+engine::Camera* BuildCamera() {
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
     cameraObject->transform()->SetLocalPosition({0.0f, 1.6f, -6.0f});
-    cameraObject->AddComponent<engine::Camera>();
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
     cameraObject->AddComponent<MainUtility>();
+    return camera;
 }
 
 struct TopBar {
@@ -109,7 +112,7 @@ void GarageScene::Build(engine::Scene&, std::any& content, bool autoplay) {
     const CarCatalogue catalogue = TakeCatalogue(content);
     if (!catalogue.ok()) engine::Debug::LogError(catalogue.error() + "; the garage has no cars");
 
-    BuildCamera();
+    engine::Camera* camera = BuildCamera();
     SceneLoaderBuilder::Build();
     // Nothing drives here, so the arrow keys may walk the menus without a Tab first.
     ui::Widgets::MakeEventSystem()->arrowsStartNavigation = true;
@@ -130,8 +133,8 @@ void GarageScene::Build(engine::Scene&, std::any& content, bool autoplay) {
     GameObject* shops = GameObject::Create("Shops");
     CarStatsBuilder::Build(screens.garage->transform(), shops->transform(), screens.purchaseFailed, controls);
     GarageHouseAdsBuilder::Build(screens.mainMenu->transform(), autoplay);
-    MenuFrameControls frame = MenuFrameBuilder::Build(canvas->transform(), screens.mainMenu);
-    ShowroomCameraBuilder::Build(cars, *canvas);
+    MenuFrameControls frame = MenuFrameBuilder::Build(canvas->transform(), screens.mainMenu, *camera);
+    ShowroomCameraBuilder::Build(*camera, cars);
 
     if (autoplay) {
         GameObject::Create("MenuAutoplay")->AddComponent<MenuFrameAutoplay>()->controls = frame;

@@ -44,8 +44,10 @@ void RgistrationUI::ChangeUsername() {
     if (bordersObject) bordersObject->current = RegistrationManager::CurrentAvatar();
 }
 
+// The screen opens on the saved profile: confirming a new name alone keeps the avatar.
 void RgistrationUI::ShowRegistrationUI() {
     ShowCloseButton();
+    if (RegistrationManager::IsUserRegistered()) SelectSavedAvatar();
     if (RegistrationUI) RegistrationUI->FadeIn();
     if (nameInput) nameInput->SetText(RegistrationManager::CurrentUserName());
 }
@@ -54,6 +56,10 @@ void RgistrationUI::CloseRegistrationUI() {
     if (!RegistrationManager::IsUserRegistered()) return;
     ShowError("");
     if (RegistrationUI) RegistrationUI->FadeOut();
+    SelectSavedAvatar();
+}
+
+void RgistrationUI::SelectSavedAvatar() {
     const int avatar = RegistrationManager::CurrentAvatar();
     if (!AvatarGroup || avatar < 0 || static_cast<size_t>(avatar) >= AvatarGroup->toggleButtons.size()) return;
     if (ToggleButtonControl* saved = AvatarGroup->toggleButtons[static_cast<size_t>(avatar)].get()) {

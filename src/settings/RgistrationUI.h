@@ -52,4 +52,6 @@ private:
     void ShowProfile(std::string name);
     void ShowAvatarFrame(int avatar);
     void ShowCloseButton();
+    // The avatar group shows, and holds, the saved avatar.
+    void SelectSavedAvatar();
 };

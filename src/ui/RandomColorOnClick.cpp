@@ -1,9 +1,9 @@
 #include "ui/RandomColorOnClick.h"
 
-#include <random>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/rng/Streams.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
@@ -26,7 +26,5 @@ void RandomColorOnClick::Change() {
     if (Colors.empty()) return;
     auto* image = GetComponent<ui::Image>();
     if (!image) return;
-    static std::mt19937 random{std::random_device{}()};
-    std::uniform_int_distribution<size_t> pick(0, Colors.size() - 1);
-    image->color = Colors[pick(random)];
+    image->color = Colors[rng::Streams::Named("random colour").Range(0, static_cast<int>(Colors.size()) - 1)];
 }

@@ -48,13 +48,15 @@ void UIScreenFader::Update() {
     if (fadOut && alpha > 0.0f) FadeOutStep();
 }
 
+// Fades run on the frame's real length: a screen over a paused game (its clock stands still)
+// must still come and go.
 void UIScreenFader::FadeInStep() {
     if (alpha >= 90.0f) {
         alpha = 100.0f;
         fadeIn = false;
         fadeInEvent.Invoke();
     } else {
-        alpha = engine::Mathf::Lerp(alpha, 100.0f, Speed * engine::Time::deltaTime());
+        alpha = engine::Mathf::Lerp(alpha, 100.0f, Speed * engine::Time::unscaledDeltaTime());
     }
     if (disableAndEnableAfterFade) Show();
     ApplyAlpha();
@@ -67,7 +69,7 @@ void UIScreenFader::FadeOutStep() {
         fadeOutEvent.Invoke();
         if (disableAndEnableAfterFade) Hide();
     } else {
-        alpha = engine::Mathf::Lerp(alpha, 0.0f, Speed * engine::Time::deltaTime());
+        alpha = engine::Mathf::Lerp(alpha, 0.0f, Speed * engine::Time::unscaledDeltaTime());
     }
     ApplyAlpha();
 }

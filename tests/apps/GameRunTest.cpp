@@ -44,7 +44,8 @@ TEST(GameRun, BadArgumentsAreUsageErrors) {
     TempDir scratch;
     const std::vector<std::vector<std::string>> cases = {
         {"--seconds", "nan"}, {"--seconds", "inf"}, {"--seconds", "-1"}, {"--frames", "1.5"},
-        {"--data-dir", ""},   {"--seconds"},        {"--bogus"},
+        {"--data-dir", ""},   {"--seconds"},        {"--bogus"},        {"--seed", "-1"},
+        {"--seed", "12x"},    {"--seed", "18446744073709551616"},
     };
     for (const auto& args : cases) {
         const Outcome r = Game(args, scratch.path());
@@ -138,6 +139,26 @@ TEST(GameRun, AWindowWithoutADisplayFailsAtOnceSayingSo) {
         EXPECT_EQ(r.status, 1);
         EXPECT_NE(r.err.find("brimvale-drive: no display: "), std::string::npos) << r.err;
     }
+}
+
+TEST(GameRun, ALineRepeatedStraightAfterItselfIsWrittenOnceWithItsCount) {
+    TempDir dir;
+    const Outcome r = Game({"--autoplay", "--seconds", "120", "--data-dir", dir.path().string()}, dir.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::ifstream log(dir.path() / "brimvale-drive.log");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(log, line);) lines.push_back(line);
+    ASSERT_GT(lines.size(), 10u);
+    for (size_t i = 1; i < lines.size(); ++i) EXPECT_NE(lines[i], lines[i - 1]) << "line " << i + 1;
+    // Driving samples the distance every half second; each sample logs the same line.
+    const std::string sample = "Distence Completed Checking for car to unlock";
+    size_t counted = 0;
+    for (size_t i = 1; i < lines.size(); ++i)
+        if (lines[i].starts_with(sample + " (repeated ") && lines[i].ends_with(" times)")) {
+            EXPECT_EQ(lines[i - 1], sample);
+            ++counted;
+        }
+    EXPECT_GT(counted, 0u);
 }
 
 }  // namespace

@@ -40,17 +40,17 @@ protected:
     float Amount(int bar) const { return bars[bar]->GetComponent<ui::Image>()->fillAmount(); }
 };
 
-TEST_F(CarGarageTest, WithNoStoredLevelsEveryBarEndsAtATenthAndTheLabelsNameTheCar) {
+TEST_F(CarGarageTest, WithNoStoredLevelsEveryBarEndsAtItsFirstStepAndTheLabelsNameTheCar) {
     menu->SelectCar(1);
     for (int i = 0; i < 10; ++i) EXPECT_FLOAT_EQ(Amount(i), 0.0f) << i;  // at once
     RunFor(2.0);
-    for (int i = 0; i < 10; ++i) EXPECT_FLOAT_EQ(Amount(i), 0.1f) << i;
+    for (int i = 0; i < 10; ++i) EXPECT_FLOAT_EQ(Amount(i), 1.0f / 11.0f) << i;
     EXPECT_EQ(stats->nameText->text, "<b>Viper</b>");
     EXPECT_EQ(stats->classText->text, "C CLASS");
 }
 
 TEST_F(CarGarageTest, TheBarsFillOneAfterAnotherToTheStoredLevels) {
-    const int levels[5] = {9, 2, 0, 4, 3};
+    const int levels[5] = {10, 2, 0, 4, 9};
     const char* keys[5] = {"Engine1", "Speed1", "Brake1", "Nitro1", "FuelTank1"};
     for (int i = 0; i < 5; ++i) PrefsStore::SetInt(keys[i], levels[i]);
     menu->SelectCar(1);
@@ -63,7 +63,8 @@ TEST_F(CarGarageTest, TheBarsFillOneAfterAnotherToTheStoredLevels) {
         EXPECT_FLOAT_EQ(Amount(i), CarGarage::GetProgress(levels[i])) << i;
         EXPECT_FLOAT_EQ(Amount(i + 5), CarGarage::GetProgress(levels[i])) << i;
     }
-    EXPECT_FLOAT_EQ(Amount(0), 1.0f);  // level 9 is a full bar
+    EXPECT_FLOAT_EQ(Amount(0), 1.0f);  // only the top level is a full bar
+    EXPECT_LT(Amount(4), 1.0f);
 }
 
 TEST_F(CarGarageTest, ShowingAnotherCarWhileTheBarsFillStartsAgainFromEmptyBars) {
@@ -77,8 +78,8 @@ TEST_F(CarGarageTest, ShowingAnotherCarWhileTheBarsFillStartsAgainFromEmptyBars)
     RunFor(0.1);
     EXPECT_FLOAT_EQ(Amount(0), 0.0f);  // the old fill does not carry on
     RunFor(2.0);
-    EXPECT_FLOAT_EQ(Amount(0), 0.1f);
-    EXPECT_FLOAT_EQ(Amount(1), 0.1f);
+    EXPECT_FLOAT_EQ(Amount(0), 1.0f / 11.0f);
+    EXPECT_FLOAT_EQ(Amount(1), 1.0f / 11.0f);
 }
 
 TEST_F(CarGarageTest, AnUpgradeRefreshesTheBarsAndADisabledDisplayNoLongerFollows) {
@@ -87,7 +88,7 @@ TEST_F(CarGarageTest, AnUpgradeRefreshesTheBarsAndADisabledDisplayNoLongerFollow
     PrefsStore::SetInt("Brake0", 4);
     stats->OnUpgrade.Raise(0);
     RunFor(2.0);
-    EXPECT_FLOAT_EQ(Amount(2), 0.5f);
+    EXPECT_FLOAT_EQ(Amount(2), 5.0f / 11.0f);
 
     stats->gameObject()->SetActive(false);
     menu->SelectCar(1);

@@ -33,7 +33,7 @@ TEST_F(CarUpgradeTest, WithNoStoredLevelsACarDrivesOnItsBasicValuesWithAFiveAndA
     EXPECT_FLOAT_EQ(car->nitroConsumption, 40.0f);
     EXPECT_TRUE(car->useFuel);
     EXPECT_FLOAT_EQ(car->fuelConsumptionRate, 0.15f);
-    EXPECT_FLOAT_EQ(car->fuelTankCapacity, 5.5f);  // the fuel level reads 1 when nothing is stored
+    EXPECT_FLOAT_EQ(car->fuelTankCapacity, 5.5f);  // the tank the car comes with
     EXPECT_LE(car->fuelTank, 5.5f);
     EXPECT_GT(car->fuelTank, 5.4f);
 }
@@ -60,8 +60,12 @@ TEST_F(CarUpgradeTest, TheSelectedCarsLevelsTurnIntoItsDrivingValues) {
          },
          1600.0f, &vehicle::CarController::brakeTorque},
         {"nitro 5", "Nitro2", 5, nullptr, 90.0f, &vehicle::CarController::nitroConsumption},
-        {"fuel tank 4", "FuelTank2", 4, nullptr, 7.0f, &vehicle::CarController::fuelTankCapacity},
-        {"fuel tank 0", "FuelTank2", 0, nullptr, 5.0f, &vehicle::CarController::fuelTankCapacity},
+        {"fuel tank 4", "FuelTank2", 4, nullptr, 7.5f, &vehicle::CarController::fuelTankCapacity},
+        {"fuel tank 0, as the car comes", "FuelTank2", 0, nullptr, 5.5f, &vehicle::CarController::fuelTankCapacity},
+        {"fuel tank 1, the first bought", "FuelTank2", 1, nullptr, 6.0f, &vehicle::CarController::fuelTankCapacity},
+        {"a negative fuel tank reads as 0", "FuelTank2", -20, nullptr, 5.5f, &vehicle::CarController::fuelTankCapacity},
+        {"a negative speed reads as 0", "Speed2", -10, nullptr, 140.0f, &vehicle::CarController::maxSpeed},
+        {"a speed past the top reads as 10", "Speed2", 14, nullptr, 340.0f, &vehicle::CarController::maxSpeed},
         {"another car's level", "Speed1", 3, nullptr, 140.0f, &vehicle::CarController::maxSpeed},
     };
     for (const Case& c : cases) {
@@ -79,8 +83,8 @@ TEST_F(CarUpgradeTest, ATankFilledAtStartIsFull) {
     PrefsStore::SetInt("FuelTank0", 4);
     vehicle::CarController* car = StartCar(0);
     RunFrames(1);
-    EXPECT_LE(car->fuelTank, 7.0f);
-    EXPECT_GT(car->fuelTank, 6.9f);  // at most a step's burn below full
+    EXPECT_LE(car->fuelTank, 7.5f);
+    EXPECT_GT(car->fuelTank, 7.4f);  // at most a step's burn below full
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -62,7 +61,7 @@ protected:
     // keep failures reproducible.
     static std::string Protected(const std::string& text) {
         const std::vector<std::uint8_t> salt(32, 7), iv(32, 9);
-        std::mt19937 random(42);
+        rng::Generator random(42);
         return HouseAdFeedWriter::Scramble(crypto::SealedText::Seal(text, NewCrypt::myepcode(), salt, iv), random);
     }
 

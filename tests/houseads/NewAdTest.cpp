@@ -95,7 +95,7 @@ TEST_F(NewAdTest, BundleIdsDecryptScrambledOrPlainAndAFailureStillMakesARecord) 
          ++i)
         plain = crypto::SealedText::Seal("com.brimvale.k" + std::to_string(i), NewCrypt::myepcode(), salt, iv);
     const std::string appId = NewCrypt::Decrypt(plain);
-    std::mt19937 random(3);
+    rng::Generator random(3);
     const std::string scrambled = HouseAdFeedWriter::Scramble(plain, random);
     ASSERT_NE(scrambled.find("?-#-?"), std::string::npos);
     ASSERT_NE(scrambled.find("*_*"), std::string::npos);

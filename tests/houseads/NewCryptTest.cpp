@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 
 #include "houseads/HouseAdFeedWriter.h"
 #include "houseads/Secure.h"
@@ -24,7 +23,7 @@ TEST(NewCryptTest, DescramblingTurnsGroupsBackIntoKAndDropsFillers) {
 
 TEST(NewCryptTest, ScrambledRecordsDecryptAndFailuresReturnTheirMessage) {
     const std::string pass = NewCrypt::myepcode();
-    std::mt19937 random(11);
+    rng::Generator random(11);
     for (const std::string text : {"com.brimvale.rally", "https://feeds.example.com/ads?x=1&y=K", "Kk\xC3\xA9"}) {
         const std::string record = crypto::SealedText::Seal(text, pass);
         EXPECT_EQ(NewCrypt::Decrypt(record), text);

@@ -134,8 +134,8 @@ TEST_F(GarageSceneTest, OpeningTheGarageShowsTheSelectedCarsStats) {
     ASSERT_NE(stats, nullptr);
     EXPECT_EQ(stats->nameText->text, "<b>Tern</b>");
     EXPECT_EQ(stats->classText->text, "A CLASS");
-    EXPECT_FLOAT_EQ(stats->SpeedBar->GetComponent<ui::Image>()->fillAmount(), 0.5f);
-    EXPECT_FLOAT_EQ(stats->SpeedBar2->GetComponent<ui::Image>()->fillAmount(), 0.5f);
+    EXPECT_FLOAT_EQ(stats->SpeedBar->GetComponent<ui::Image>()->fillAmount(), 5.0f / 11.0f);
+    EXPECT_FLOAT_EQ(stats->SpeedBar2->GetComponent<ui::Image>()->fillAmount(), 5.0f / 11.0f);
     EXPECT_EQ(Label("GarageCanvas/Garage/Upgrades/Level1")->text, "4/10");
 }
 

@@ -65,7 +65,7 @@ TEST(MissionsContent, EveryStartIsAShortDriveFromEveryMeetingPoint) {
         }
 }
 
-// What a description says of the mission is what the mission is.
+// What a description says of the mission is what the mission is, and what its judging judges.
 TEST(MissionsContent, DescriptionsQuoteTheMissionsOwnFigures) {
     const MissionContent content = MissionContent::Load(MissionContent::DefaultFile());
     ASSERT_TRUE(content.ok()) << content.error();
@@ -99,6 +99,13 @@ TEST(MissionsContent, DescriptionsQuoteTheMissionsOwnFigures) {
             ASSERT_LT(rivals, std::size(counts));
             EXPECT_NE(lower.find(std::string(counts[rivals]) + (rivals == 1 ? " rival" : " rivals")), std::string::npos)
                 << rivals << " rivals";
+        }
+        // A patrol that catches the player, or props left standing, lose nothing: these missions
+        // are won whenever they end, so no description may speak of a way to lose them.
+        if (m.type == Types::Police || m.type == Types::BreakObjects) {
+            for (const char* promise : {"caught", "free", "box you in", "without", "everything", "clear the", "break the",
+                                        "not let", "escape", "before"})
+                EXPECT_EQ(lower.find(promise), std::string::npos) << "promises a way to lose: " << promise;
         }
         EXPECT_EQ(lower.find(" lap"), std::string::npos) << "no mission is a lap of the loop";
         EXPECT_EQ(lower.find("spawn"), std::string::npos) << "not a player's word";

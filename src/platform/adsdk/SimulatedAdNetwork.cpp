@@ -11,7 +11,7 @@ namespace adsdk {
 // network must never call out while it holds its own lock.
 
 SimulatedAdNetwork::SimulatedAdNetwork(AdNetworkConfig config, std::shared_ptr<NetworkClock> clock,
-                                       std::uint32_t seed)
+                                       std::uint64_t seed)
     : clock_(std::move(clock)), config_(std::move(config)), random_(seed), queue_(clock_) {}
 
 SimulatedAdNetwork::~SimulatedAdNetwork() { queue_.Stop(); }
@@ -22,7 +22,7 @@ void SimulatedAdNetwork::Load(const LoadRequest& request, std::shared_ptr<AdList
     {
         std::lock_guard lock(mutex_);
         behaviour = config_.For(request.adUnitId);
-        filled = std::uniform_real_distribution<double>(0.0, 1.0)(random_) < behaviour.fillRate;
+        filled = random_.Unit() < behaviour.fillRate;
     }
     const double due = clock_->Now() + behaviour.latencySeconds;
     queue_.Post(due, [this, listener = std::move(listener), request, behaviour, filled, due] {

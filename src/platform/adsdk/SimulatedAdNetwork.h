@@ -3,7 +3,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "platform/adsdk/NetworkClock.h"
 #include "platform/adsdk/SteadyNetworkClock.h"
 #include "platform/adsdk/TimedQueue.h"
+#include "platform/rng/Streams.h"
 
 namespace adsdk {
 
@@ -25,7 +25,7 @@ class SimulatedAdNetwork final : public AdNetwork {
 public:
     explicit SimulatedAdNetwork(AdNetworkConfig config = {},
                                 std::shared_ptr<NetworkClock> clock = std::make_shared<SteadyNetworkClock>(),
-                                std::uint32_t seed = std::random_device{}());
+                                std::uint64_t seed = rng::Streams::SeedFor("ad network"));
     // Joins the worker; whatever was still to be reported is dropped.
     ~SimulatedAdNetwork() override;
 
@@ -85,7 +85,7 @@ private:
     std::shared_ptr<NetworkClock> clock_;
     mutable std::mutex mutex_;
     AdNetworkConfig config_;
-    std::mt19937 random_;
+    rng::Generator random_;
     std::map<std::string, Ad> ads_;
     std::uint64_t lastAd_ = 0;
     TimedQueue queue_;  // last: its worker stops before the state above goes

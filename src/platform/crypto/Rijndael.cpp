@@ -11,74 +11,21 @@
 #include "platform/app/Config.h"
 #include "platform/crypto/CryptoError.h"
 #include "platform/crypto/Rijndael256AesNi.h"
+#include "platform/crypto/Rijndael256ArmCrypto.h"
+#include "platform/crypto/Rijndael256Tables.h"
+#include "platform/crypto/RijndaelTables.h"
 #include "platform/engine/Debug.h"
 
 namespace crypto {
 
 namespace {
 
-// ---- GF(2^8) arithmetic and the tables, all evaluated by the compiler ----
-
-constexpr std::uint8_t XTime(std::uint8_t a) { return static_cast<std::uint8_t>((a << 1) ^ ((a & 0x80) ? 0x1B : 0)); }
-
-constexpr std::uint8_t Mul(std::uint8_t a, std::uint8_t b) {
-    std::uint8_t product = 0;
-    while (b) {
-        if (b & 1) product ^= a;
-        a = XTime(a);
-        b >>= 1;
-    }
-    return product;
-}
-
-constexpr std::uint8_t Inverse(std::uint8_t a) {
-    // a^254 is the multiplicative inverse in GF(2^8); 0 maps to 0 as the cipher requires.
-    std::uint8_t result = 1;
-    std::uint8_t base = a;
-    for (int e = 254; e; e >>= 1) {
-        if (e & 1) result = Mul(result, base);
-        base = Mul(base, base);
-    }
-    return a ? result : 0;
-}
-
-constexpr std::uint8_t Rotl8(std::uint8_t v, int n) { return static_cast<std::uint8_t>((v << n) | (v >> (8 - n))); }
+constexpr const RijndaelTables& kTables = kRijndaelTables;
 
 constexpr std::uint32_t Ror32(std::uint32_t v, int n) { return n == 0 ? v : (v >> n) | (v << (32 - n)); }
 
-struct Tables {
-    std::array<std::uint8_t, 256> sbox{};
-    std::array<std::uint8_t, 256> inverseSbox{};
-    std::array<std::array<std::uint32_t, 256>, 4> te{};  // SubBytes + MixColumns per input row
-    std::array<std::array<std::uint32_t, 256>, 4> td{};  // InvSubBytes + InvMixColumns per input row
-};
-
-constexpr Tables MakeTables() {
-    Tables t;
-    for (int x = 0; x < 256; ++x) {
-        const std::uint8_t b = Inverse(static_cast<std::uint8_t>(x));
-        const std::uint8_t s = b ^ Rotl8(b, 1) ^ Rotl8(b, 2) ^ Rotl8(b, 3) ^ Rotl8(b, 4) ^ 0x63;
-        t.sbox[x] = s;
-        t.inverseSbox[s] = static_cast<std::uint8_t>(x);
-    }
-    for (int x = 0; x < 256; ++x) {
-        const std::uint8_t s = t.sbox[x];
-        const std::uint32_t e = (std::uint32_t{Mul(s, 2)} << 24) | (std::uint32_t{s} << 16) | (std::uint32_t{s} << 8) |
-                                Mul(s, 3);
-        const std::uint8_t i = t.inverseSbox[x];
-        const std::uint32_t d = (std::uint32_t{Mul(i, 14)} << 24) | (std::uint32_t{Mul(i, 9)} << 16) |
-                                (std::uint32_t{Mul(i, 13)} << 8) | Mul(i, 11);
-        for (int row = 0; row < 4; ++row) {
-            t.te[row][x] = Ror32(e, 8 * row);
-            t.td[row][x] = Ror32(d, 8 * row);
-        }
-    }
-    return t;
-}
-
-constexpr Tables kTables = MakeTables();
-
-// ---- block rounds, specialised per block length so the column indices are constants ----
+// ---- block rounds of the 16- to 28-byte blocks, specialised per length so the column indices
+// are constants (the 32-byte block has rounds of its own, Rijndael256Tables) ----
 
 // ShiftRows offsets of rows 1, 2 and 3 for each block length.
 template <int Nb>
@@ -87,7 +34,6 @@ template <> struct Shift<4> { static constexpr int c1 = 1, c2 = 2, c3 = 3; };
 template <> struct Shift<5> { static constexpr int c1 = 1, c2 = 2, c3 = 3; };
 template <> struct Shift<6> { static constexpr int c1 = 1, c2 = 2, c3 = 3; };
 template <> struct Shift<7> { static constexpr int c1 = 1, c2 = 2, c3 = 4; };
-template <> struct Shift<8> { static constexpr int c1 = 1, c2 = 3, c3 = 4; };
 
 inline std::uint32_t Load(const std::uint8_t* p) {
     return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
@@ -166,8 +112,7 @@ void CryptAny(int nb, const std::uint32_t* rk, int rounds, const std::uint8_t* i
         case 4: return Crypt<4, Dir>(rk, rounds, in, out);
         case 5: return Crypt<5, Dir>(rk, rounds, in, out);
         case 6: return Crypt<6, Dir>(rk, rounds, in, out);
-        case 7: return Crypt<7, Dir>(rk, rounds, in, out);
-        default: return Crypt<8, Dir>(rk, rounds, in, out);
+        default: return Crypt<7, Dir>(rk, rounds, in, out);
     }
 }
 
@@ -197,10 +142,18 @@ void WarnOnce(std::once_flag& flag, const std::string& message) {
     std::call_once(flag, [&] { engine::Debug::LogWarning("crypto: " + message); });
 }
 
+// The processor's AES instructions for the 32-byte block: each class answers Supported() with
+// false off its own architecture.
+#if defined(__aarch64__)
+using AesRounds = Rijndael256ArmCrypto;
+#else
+using AesRounds = Rijndael256AesNi;
+#endif
+
 }  // namespace
 
 bool Rijndael::AesInstructionsAvailable(std::size_t blockBytes) {
-    static const bool supported = Rijndael256AesNi::Supported();
+    static const bool supported = AesRounds::Supported();
     return blockBytes == 32 && supported;
 }
 
@@ -235,7 +188,7 @@ Rijndael::Rijndael(std::span<const std::uint8_t> key, std::size_t blockBytes, Pa
         std::uint32_t temp = w[i - 1];
         if (i % nk == 0) {
             temp = SubWord(Ror32(temp, 24)) ^ (std::uint32_t{rcon} << 24);
-            rcon = XTime(rcon);
+            rcon = RijndaelTables::XTime(rcon);
         } else if (nk > 6 && i % nk == 4) {
             temp = SubWord(temp);
         }
@@ -255,7 +208,12 @@ Rijndael::Rijndael(std::span<const std::uint8_t> key, std::size_t blockBytes, Pa
         throw CryptoError(blockBytes == 32 ? "this processor has no AES instructions"
                                            : "the AES instructions run only the 32-byte block here");
     path_ = path;
-    if (path_ == Path::AesInstructions) KeepKeyBytes();
+    if (path_ == Path::AesInstructions) {
+        KeepKeyBytes();
+    } else if (nb_ == 8) {
+        Rijndael256Tables::PairKeys(encryptKeys_.data(), encryptPairs_.data());
+        Rijndael256Tables::PairKeys(decryptKeys_.data(), decryptPairs_.data());
+    }
 }
 
 // The instructions read keys as bytes in state order; the words keep their first byte on top.
@@ -265,27 +223,34 @@ void Rijndael::KeepKeyBytes() {
     StoreWords(decryptKeys_.data(), words, decryptKeyBytes_.data());
 }
 
+bool Rijndael::WideTables() const { return path_ == Path::Tables && nb_ == 8; }
+
 Rijndael::~Rijndael() {
     OPENSSL_cleanse(encryptKeys_.data(), sizeof(encryptKeys_));
     OPENSSL_cleanse(decryptKeys_.data(), sizeof(decryptKeys_));
     OPENSSL_cleanse(encryptKeyBytes_.data(), sizeof(encryptKeyBytes_));
     OPENSSL_cleanse(decryptKeyBytes_.data(), sizeof(decryptKeyBytes_));
+    OPENSSL_cleanse(encryptPairs_.data(), sizeof(encryptPairs_));
+    OPENSSL_cleanse(decryptPairs_.data(), sizeof(decryptPairs_));
 }
 
 void Rijndael::EncryptBlock(const std::uint8_t* in, std::uint8_t* out) const {
-    if (path_ == Path::AesInstructions) return Rijndael256AesNi::Encrypt(encryptKeyBytes_.data(), rounds_, in, out, 1);
+    if (path_ == Path::AesInstructions) return AesRounds::Encrypt(encryptKeyBytes_.data(), rounds_, in, out, 1);
+    if (WideTables()) return Rijndael256Tables::Encrypt(encryptPairs_.data(), in, out, 1);
     CryptAny<Forward>(nb_, encryptKeys_.data(), rounds_, in, out);
 }
 
 void Rijndael::DecryptBlock(const std::uint8_t* in, std::uint8_t* out) const {
-    if (path_ == Path::AesInstructions) return Rijndael256AesNi::Decrypt(decryptKeyBytes_.data(), rounds_, in, out, 1);
+    if (path_ == Path::AesInstructions) return AesRounds::Decrypt(decryptKeyBytes_.data(), rounds_, in, out, 1);
+    if (WideTables()) return Rijndael256Tables::Decrypt(decryptPairs_.data(), in, out, 1);
     CryptAny<Backward>(nb_, decryptKeys_.data(), rounds_, in, out);
 }
 
 void Rijndael::DecryptChained(const std::uint8_t* in, std::uint8_t* out, std::size_t blocks,
                               const std::uint8_t* previous) const {
     if (path_ == Path::AesInstructions)
-        return Rijndael256AesNi::Decrypt(decryptKeyBytes_.data(), rounds_, in, out, blocks, previous);
+        return AesRounds::Decrypt(decryptKeyBytes_.data(), rounds_, in, out, blocks, previous);
+    if (WideTables()) return Rijndael256Tables::Decrypt(decryptPairs_.data(), in, out, blocks, previous);
     const std::size_t block = BlockSize();
     // Two cipher blocks kept aside, so the one before is still there when out overwrites in.
     std::array<std::uint8_t, 32> kept[2];

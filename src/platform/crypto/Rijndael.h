@@ -10,7 +10,8 @@ namespace crypto {
 // 32 bytes each (Nb, Nk = 4..8 words; Nr = max(Nb, Nk) + 6 rounds). With a 16-byte block it is
 // AES; the game's protected strings use the 32-byte block with a 32-byte key, which AES lacks.
 // Two ways to run it: 32-bit lookup tables built at compile time (every block length, every
-// processor), and for the 32-byte block the processor's AES instructions where it has them.
+// processor; the 32-byte block has rounds of its own), and for the 32-byte block the
+// processor's AES instructions where it has them (x86's AES-NI, ARMv8's cryptography extension).
 // Decryption uses the equivalent inverse cipher, so both directions cost the same.
 class Rijndael {
 public:
@@ -55,6 +56,7 @@ public:
 
 private:
     void KeepKeyBytes();
+    bool WideTables() const;  // the tables' own rounds of the 32-byte block
 
     int nb_ = 0;
     int rounds_ = 0;
@@ -64,6 +66,9 @@ private:
     // The same keys as bytes in block order, for the AES instructions (filled on that path only).
     alignas(16) std::array<std::uint8_t, 4 * kMaxRoundKeyWords> encryptKeyBytes_{};
     alignas(16) std::array<std::uint8_t, 4 * kMaxRoundKeyWords> decryptKeyBytes_{};
+    // The same keys as pairs of words, for the tables' rounds of the 32-byte block (that path only).
+    std::array<std::uint64_t, kMaxRoundKeyWords / 2> encryptPairs_{};
+    std::array<std::uint64_t, kMaxRoundKeyWords / 2> decryptPairs_{};
 };
 
 }  // namespace crypto

@@ -31,7 +31,11 @@ Engine::Engine(Options options) : clock_(std::move(options.clock)) {
     current = this;
     if (!clock_) clock_ = std::make_shared<VirtualClock>();
     Time::state_ = detail::TimeState{};
+    // The front end says which platform it is before it makes the engine; the rest of the
+    // application state starts afresh with every engine.
+    const RuntimePlatform platform = Application::platform();
     Application::ResetState();
+    Application::SetPlatform(platform);
     Screen::ResetState();
     QualitySettings::ResetState();
     GamePause::ResetState();
@@ -50,6 +54,7 @@ Engine::~Engine() {
     foundSystems_.clear();
     systems_.clear();
     MainThread::Clear();
+    Application::ResetState();  // so the next engine starts on the default platform unless told
     current = nullptr;
 }
 
@@ -208,7 +213,7 @@ void Engine::RunFixedSteps() {
         t.time = t.fixedTime;
         t.inFixedStep = true;
         RunList(kFixedUpdateList);
-        ForEachSystem([&t](EngineSystem* s) { s->FixedStep(t.fixedDeltaTime); });
+        ForEachSystem([&](EngineSystem* s) { s->FixedStep(t.fixedDeltaTime); });
         t.inFixedStep = false;
         t.time = t.savedTime;
     }

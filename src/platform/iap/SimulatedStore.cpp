@@ -1,5 +1,7 @@
 #include "platform/iap/SimulatedStore.h"
 
+#include <cstdio>
+
 #include "platform/engine/Debug.h"
 #include "platform/engine/MainThread.h"
 #include "platform/iap/PurchaseConfirmation.h"
@@ -160,7 +162,7 @@ void SimulatedStore::Answer(const ProductDefinition& product, bool accepted) {
 void SimulatedStore::Purchase(ProductDefinition product) {
     StoreCheckout::Outcome outcome;
     try {
-        outcome = StoreCheckout::Buy(*account_, signer_, product, settings_.now());
+        outcome = StoreCheckout::Buy(*account_, signer_, product, settings_.now(), NextTransactionId());
     } catch (const std::exception& e) {
         LogOnMain(std::string("Store: ") + e.what(), true);
         outcome.reason = PurchaseFailureReason::PurchasingUnavailable;
@@ -184,6 +186,15 @@ void SimulatedStore::Purchase(ProductDefinition product) {
         }
         self.Deliver(record);
     });
+}
+
+// From the run's seed, so a seeded run buys with the same ids; the account's purchase count
+// keeps them apart from the ids of earlier runs on the same account.
+std::string SimulatedStore::NextTransactionId() {
+    char id[32];
+    std::snprintf(id, sizeof id, "T%016llx%08llx", static_cast<unsigned long long>(random_.Next()),
+                  static_cast<unsigned long long>(account_->PurchasesRecorded() + 1) & 0xffffffffULL);
+    return id;
 }
 
 void SimulatedStore::Fail(const ProductDefinition& product, PurchaseFailureReason reason) {

@@ -17,6 +17,7 @@
 #include "platform/iap/Store.h"
 #include "platform/iap/StoreAccount.h"
 #include "platform/iap/StoreController.h"
+#include "platform/rng/Streams.h"
 
 namespace iap {
 
@@ -83,6 +84,7 @@ private:
     void Poll();
     void Restore(std::function<void(bool)> callback);
     std::vector<Product> OwnedProducts(const std::vector<ProductDefinition>& definitions);
+    std::string NextTransactionId();
     void DeliverNewPending();
 
     // Main loop.
@@ -110,6 +112,7 @@ private:
     std::vector<ProductDefinition> definitions_;
     std::set<std::string> delivered_;  // this run's deliveries not yet confirmed
     std::int64_t seenVersion_ = -1;
+    rng::Generator random_{rng::Streams::SeedFor("store")};
 
     adsdk::TimedQueue queue_;  // last: its worker stops before the state above goes
 };

@@ -146,6 +146,11 @@ bool StoreAccount::Confirm(const std::string& transactionId) {
     return sqlite3_changes(db_.get()) > 0;
 }
 
+std::int64_t StoreAccount::PurchasesRecorded() {
+    // AUTOINCREMENT keeps the largest sequence number ever given, also once its row is confirmed.
+    return Select("SELECT '', '', '', COALESCE((SELECT seq FROM sqlite_sequence WHERE name = 'pending'), 0)").at(0).expiresMs;
+}
+
 std::int64_t StoreAccount::DataVersion() {
     return Select("SELECT '', '', '', data_version FROM pragma_data_version").at(0).expiresMs;
 }

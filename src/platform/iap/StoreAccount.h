@@ -60,6 +60,9 @@ public:
     // The game has taken the purchase up; false when it was not pending.
     bool Confirm(const std::string& transactionId);
 
+    // How many purchases the account has ever recorded (confirmed ones included): never smaller
+    // than before, so it tells this account's purchases apart.
+    std::int64_t PurchasesRecorded();
     // Changes whenever another connection commits to the file.
     std::int64_t DataVersion();
     const std::filesystem::path& File() const { return file_; }

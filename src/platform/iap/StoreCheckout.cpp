@@ -9,10 +9,11 @@
 namespace iap {
 
 StoreCheckout::Outcome StoreCheckout::Buy(StoreAccount& account, const ReceiptSigner& signer,
-                                          const ProductDefinition& product, Clock::time_point now) {
+                                          const ProductDefinition& product, Clock::time_point now,
+                                          const std::string& transactionId) {
     Receipt receipt;
     receipt.productId = product.id;
-    receipt.transactionId = NewTransactionId();
+    receipt.transactionId = transactionId;
     receipt.purchasedMs = Millis(now);
     if (product.type == ProductType::NonConsumable && account.Owns(product.id))
         return {std::nullopt, PurchaseFailureReason::DuplicateTransaction};

@@ -25,11 +25,12 @@ public:
 
     // Throws StoreAccountError when the account cannot be written (nothing is bought then).
     static Outcome Buy(StoreAccount& account, const ReceiptSigner& signer, const ProductDefinition& product,
-                       Clock::time_point now);
+                       Clock::time_point now, const std::string& transactionId = NewTransactionId());
     // Re-signs the subscription with a new end; false when there is none to change.
     static bool SetExpiry(StoreAccount& account, const ReceiptSigner& signer, const std::string& productId,
                           Clock::time_point expires);
     static std::int64_t Millis(Clock::time_point time);
+    // "T" and 24 hexadecimal digits, unpredictable.
     static std::string NewTransactionId();
 };
 

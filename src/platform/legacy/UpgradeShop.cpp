@@ -63,8 +63,10 @@ bool UpgradeShop::Buy(Upgrade upgrade) {
 
 int UpgradeShop::carIndex() const { return itemShop ? itemShop->carIndex() : 0; }
 
-int UpgradeShop::Level(Upgrade upgrade) const {
-    return std::clamp(prefs::PlayerPrefs::GetInt(LevelKey(upgrade, carIndex()), 0), 0, kMaxLevel);
+int UpgradeShop::Level(Upgrade upgrade) const { return StoredLevel(upgrade, carIndex()); }
+
+int UpgradeShop::StoredLevel(Upgrade upgrade, int carIndex) {
+    return std::clamp(prefs::PlayerPrefs::GetInt(LevelKey(upgrade, carIndex), 0), 0, kMaxLevel);
 }
 
 int UpgradeShop::Price(Upgrade upgrade) const {

@@ -49,6 +49,9 @@ public:
     int carIndex() const;
     // The stored level of the shop's car, read within 0..kMaxLevel.
     int Level(Upgrade upgrade) const;
+    // The one reading of a stored level, for every reader (the shop, the garage's bars, the car
+    // on the road): absent is 0, and a value outside 0..kMaxLevel counts as the nearest level.
+    static int StoredLevel(Upgrade upgrade, int carIndex);
     bool IsMaxed(Upgrade upgrade) const { return Level(upgrade) >= kMaxLevel; }
     // What the next level costs.
     int Price(Upgrade upgrade) const;

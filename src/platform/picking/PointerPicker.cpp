@@ -18,11 +18,37 @@ void PointerPicker::OnEnable() {
     subscription_ = input::Input::OnPointerDown.Subscribe([self](engine::Vector3 at) {
         if (PointerPicker* picker = self.get()) picker->Pick(at);
     });
+    ui::EventSystem::SetWorldRaycaster(this, [self](engine::Vector2 at) -> engine::GameObject* {
+        const PointerPicker* picker = self.get();
+        return picker ? picker->PointerTarget(at) : nullptr;
+    });
 }
 
 void PointerPicker::OnDisable() {
     input::Input::OnPointerDown.Unsubscribe(subscription_);
     subscription_ = 0;
+    ui::EventSystem::ClearWorldRaycaster(this);
+}
+
+namespace {
+bool HandlesPointer(engine::GameObject* object) {
+    using ui::PointerEventType;
+    for (PointerEventType type : {PointerEventType::PointerDown, PointerEventType::Drag, PointerEventType::PointerClick})
+        if (ui::EventSystem::FindHandler(object, type)) return true;
+    return false;
+}
+}  // namespace
+
+engine::GameObject* PointerPicker::PointerTarget(engine::Vector2 screenPosition) const {
+    engine::Camera* camera = engine::Camera::main();
+    physics::RaycastHit hit;
+    if (camera) {
+        const engine::Ray ray = camera->ScreenPointToRay({screenPosition.x, screenPosition.y, 0.0f});
+        if (physics::Physics::Raycast(ray.origin, ray.direction, hit, camera->farClipPlane) &&
+            HandlesPointer(hit.collider->gameObject()))
+            return hit.collider->gameObject();
+    }
+    return backdrop.get();
 }
 
 void PointerPicker::Pick(engine::Vector3 screenPosition) {

@@ -1,5 +1,9 @@
 #include "platform/prefs/PlayerPrefs.h"
 
+#include <mutex>
+#include <set>
+
+#include "platform/engine/Debug.h"
 #include "platform/prefs/MemoryStorage.h"
 
 namespace prefs {
@@ -11,10 +15,44 @@ std::shared_ptr<Storage>& Installed() {
     return storage;
 }
 
+struct WrongTypes {
+    std::mutex mutex;
+    std::set<std::string, std::less<>> reported;
+};
+WrongTypes& Reported() {
+    static WrongTypes w;
+    return w;
+}
+
+const char* StoredTypeName(Storage& storage, std::string_view key) {
+    if (storage.GetInt(key)) return Storage::TypeName(ValueType::Int);
+    if (storage.GetFloat(key)) return Storage::TypeName(ValueType::Float);
+    return Storage::TypeName(ValueType::String);
+}
+
+std::string WithArticle(const std::string& type) { return (type == "int" ? "an " : "a ") + type; }
+
+// A typed read that found nothing of its type: when the key holds a value of another type, the
+// caller's default stands in for the player's saved value, which must not pass in silence. Once
+// per key, since the game reads most values every frame or two.
+void ReportIfOtherType(std::string_view key, ValueType wanted) {
+    Storage& storage = PlayerPrefs::Current();
+    if (!storage.HasKey(key)) return;
+    WrongTypes& w = Reported();
+    {
+        std::lock_guard lock(w.mutex);
+        if (!w.reported.emplace(key).second) return;
+    }
+    engine::Debug::LogError("Saved value \"" + std::string(key) + "\" holds " + WithArticle(StoredTypeName(storage, key)) +
+                            " where " + WithArticle(Storage::TypeName(wanted)) + " is read; the default is used instead");
+}
+
 }  // namespace
 
 void PlayerPrefs::Install(std::shared_ptr<Storage> storage) {
     Installed() = storage ? std::move(storage) : std::make_shared<MemoryStorage>();
+    std::lock_guard lock(Reported().mutex);
+    Reported().reported.clear();
 }
 
 Storage& PlayerPrefs::Current() { return *Installed(); }
@@ -23,16 +61,21 @@ std::shared_ptr<Storage> PlayerPrefs::Shared() { return Installed(); }
 bool PlayerPrefs::HasKey(std::string_view key) { return Current().HasKey(key); }
 
 std::int32_t PlayerPrefs::GetInt(std::string_view key, std::int32_t defaultValue) {
-    return Current().GetInt(key).value_or(defaultValue);
+    if (std::optional<std::int32_t> value = Current().GetInt(key)) return *value;
+    ReportIfOtherType(key, ValueType::Int);
+    return defaultValue;
 }
 
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
-    return Current().GetFloat(key).value_or(defaultValue);
+    if (std::optional<float> value = Current().GetFloat(key)) return *value;
+    ReportIfOtherType(key, ValueType::Float);
+    return defaultValue;
 }
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
-    std::optional<std::string> value = Current().GetString(key);
-    return value ? std::move(*value) : std::string(defaultValue);
+    if (std::optional<std::string> value = Current().GetString(key)) return std::move(*value);
+    ReportIfOtherType(key, ValueType::String);
+    return std::string(defaultValue);
 }
 
 void PlayerPrefs::SetInt(std::string_view key, std::int32_t value) { Current().SetInt(key, value); }

@@ -19,7 +19,7 @@ constexpr auto kPollPeriod = std::chrono::milliseconds(2);
 
 }  // namespace
 
-SimulatedNetwork::SimulatedNetwork(NetworkBehaviour behaviour, Now now, std::uint32_t seed)
+SimulatedNetwork::SimulatedNetwork(NetworkBehaviour behaviour, Now now, std::uint64_t seed)
     : behaviour_(behaviour), now_(now ? std::move(now) : SteadyNow()), random_(seed), worker_([this] { Run(); }) {}
 
 SimulatedNetwork::~SimulatedNetwork() {
@@ -111,9 +111,7 @@ void SimulatedNetwork::Answer() {
 }
 
 bool SimulatedNetwork::Chance(double rate) {
-    if (rate <= 0.0) return false;
-    if (rate >= 1.0) return true;
-    return std::uniform_real_distribution<double>(0.0, 1.0)(random_) < rate;
+    return random_.Chance(rate);
 }
 
 void SimulatedNetwork::At(double due, std::function<void()> task) {

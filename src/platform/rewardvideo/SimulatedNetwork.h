@@ -6,12 +6,12 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <random>
 #include <string>
 #include <thread>
 
 #include "platform/rewardvideo/Network.h"
 #include "platform/rewardvideo/NetworkBehaviour.h"
+#include "platform/rng/Streams.h"
 
 namespace rewardvideo {
 
@@ -24,7 +24,7 @@ class SimulatedNetwork final : public Network {
 public:
     using Now = std::function<double()>;
 
-    explicit SimulatedNetwork(NetworkBehaviour behaviour = {}, Now now = {}, std::uint32_t seed = std::random_device{}());
+    explicit SimulatedNetwork(NetworkBehaviour behaviour = {}, Now now = {}, std::uint64_t seed = rng::Streams::SeedFor("rewarded-video network"));
     // Joins the worker; whatever was still to be reported is dropped.
     ~SimulatedNetwork() override;
     SimulatedNetwork(const SimulatedNetwork&) = delete;
@@ -57,7 +57,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
-    std::mt19937 random_;
+    rng::Generator random_;
     std::multimap<double, std::function<void()>> tasks_;
     std::string gameId_;
     bool initialized_ = false;

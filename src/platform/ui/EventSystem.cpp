@@ -34,6 +34,20 @@ std::vector<EventSystem*>& Enabled() {
 
 bool Receives(const engine::Component* c) { return c && !c->IsDestroying() && c->isActiveAndEnabled(); }
 
+struct World {
+    const void* owner = nullptr;
+    EventSystem::WorldRaycaster raycaster;
+};
+World& WorldHits() {
+    static World world;
+    return world;
+}
+
+engine::GameObject* WorldObjectAt(engine::Vector2 position) {
+    const World& world = WorldHits();
+    return world.raycaster ? world.raycaster(position) : nullptr;
+}
+
 template <class Handler>
 bool HasHandler(const engine::GameObject* target) {
     for (const auto& c : target->components())
@@ -150,12 +164,20 @@ void EventSystem::LeaveFocusedField(engine::GameObject* pressed) {
     if (InputField* field = was->GetComponent<InputField>()) field->DeactivateInputField();
 }
 
+void EventSystem::SetWorldRaycaster(const void* owner, WorldRaycaster raycaster) {
+    WorldHits() = World{owner, std::move(raycaster)};
+}
+
+void EventSystem::ClearWorldRaycaster(const void* owner) {
+    if (WorldHits().owner == owner) WorldHits() = World{};
+}
+
 void EventSystem::PointerPressed(int pointerId, engine::Vector2 position) {
     navigating_ = false;  // the player went back to the pointer
     Pointer& p = pointers_[pointerId] = Pointer{};
     p.data = {.position = position, .pressPosition = position, .pointerId = pointerId, .clickCount = 1};
     std::vector<engine::GameObject*> hits = RaycastAll(position);
-    engine::GameObject* top = hits.empty() ? nullptr : hits.front();
+    engine::GameObject* top = hits.empty() ? WorldObjectAt(position) : hits.front();
     engine::Ref<engine::GameObject> click = FindHandler(top, PointerEventType::PointerClick);
     engine::Ref<engine::GameObject> drag = FindHandler(top, PointerEventType::Drag);
     engine::GameObject* handled = FindHandler(top, PointerEventType::PointerDown);

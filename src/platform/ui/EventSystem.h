@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -84,6 +85,14 @@ public:
     // none or no mouse has moved yet (touches do not hover). Judged as the mouse moves, and
     // every kHoverRefreshFrames frames while it rests.
     engine::GameObject* hoveredObject() const { return hovered_.get(); }
+
+    // Where a press that hits no interface element lands in the world: the object under it (the
+    // picking module's raycast through the main camera), which then takes the press, its drag and
+    // its release as a control would, so a drag across the garage's car turns it. One at a time;
+    // `owner` clears only its own.
+    using WorldRaycaster = std::function<engine::GameObject*(engine::Vector2 screenPoint)>;
+    static void SetWorldRaycaster(const void* owner, WorldRaycaster raycaster);
+    static void ClearWorldRaycaster(const void* owner);
 
     // Pixels a pointer moves from where it was pressed before a drag begins.
     float pixelDragThreshold = 10.0f;

@@ -107,6 +107,8 @@ void CarController::Repair() {
 }
 
 DriveInput CarController::ReadInput() {
+    // The brakes are put on below: a held brake pedal at a standstill would reverse.
+    if (isHeld()) return DriveInput{.handBrake = 1.0f};
     AiCarController* ai = ai_.get();
     if (ai && ai->isActiveAndEnabled()) return ai->Drive(*this);
     return canControl ? runtime_->playerInput : DriveInput{};
@@ -132,7 +134,7 @@ void CarController::FixedUpdate() {
     // With reverse put in by the brake, the brake pedal drives and the throttle brakes.
     float throttle = Mathf::Clamp01(autoReversed_ ? in.brake : in.throttle);
     float brake = Mathf::Clamp01(autoReversed_ ? in.throttle : in.brake);
-    if (!aiDriven && !canControl && holdBrakesWhenIdle) brake = 1.0f;
+    if ((!aiDriven && !canControl && holdBrakesWhenIdle) || isHeld()) brake = 1.0f;
 
     const float top = gearbox.reversing() ? maxReverseSpeed : maxSpeed;
     float wheelSpeed = 0.0f;

@@ -116,6 +116,10 @@ public:
     void StartEngine();
     void KillEngine();
     void SetPlayerControl(bool control) { canControl = control; }
+    // Holds the car on its brakes whatever drives it, for as long as any holder keeps its hold
+    // (a result panel over the road); each Hold(true) is ended by one Hold(false).
+    void Hold(bool held) { holds_ = held ? holds_ + 1 : (holds_ > 0 ? holds_ - 1 : 0); }
+    bool isHeld() const { return holds_ > 0; }
     // Manual gears (automatic gear off): one place along the lever, reverse - neutral - first -
     // ... - top. Into reverse, or from neutral into first, only near a standstill.
     void ShiftUp();
@@ -155,6 +159,7 @@ private:
     float steerAngle_ = 0.0f;
     bool boosting_ = false;
     bool autoReversed_ = false;  // reverse was put in by holding the brake
+    int holds_ = 0;
 };
 
 }  // namespace vehicle

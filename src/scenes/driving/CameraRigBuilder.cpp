@@ -41,7 +41,7 @@ GameObject* BuildOrbitCamera() {
 
 void CameraRigBuilder::Build(DrivingSceneContext& scene) {
     render::RenderSystem::Get();
-    GameObject* chase = engine::Camera::main() ? engine::Camera::main()->gameObject() : nullptr;
+    GameObject* chase = scene.chaseCamera ? scene.chaseCamera->gameObject() : nullptr;
     GameObject* orbit = BuildOrbitCamera();
     auto* cameras = GameObject::Create("CameraManager")->AddComponent<legacy::CameraManager>();
     cameras->cameras = {chase, orbit};

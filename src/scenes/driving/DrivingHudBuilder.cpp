@@ -10,6 +10,7 @@
 #include "platform/ui/Widgets.h"
 #include "scenes/driving/DrivingSceneContext.h"
 #include "scenes/layout/UiLayout.h"
+#include "ui/PauseWhileShown.h"
 
 namespace scenes {
 
@@ -92,6 +93,8 @@ void BuildPauseMenuButton(engine::Transform* canvas, engine::GameObject* menu, D
         if (shown) shown->SetActive(!shown->activeSelf());
     });
     menu->SetActive(false);
+    // An open menu pauses the game: the tank, the mission's clock and the car wait for the player.
+    menu->AddComponent<PauseWhileShown>();
     controls.pauseMenuButton = button;
     controls.pauseMenu = menu;
 }

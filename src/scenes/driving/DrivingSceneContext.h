@@ -15,6 +15,9 @@ class HealthBar;
 class IndicatorsController;
 class RepairButton;
 class SeatbeltOption;
+namespace engine {
+class Camera;
+}
 namespace ui {
 class Canvas;
 }
@@ -27,6 +30,8 @@ struct DrivingSceneContext {
     bool autoplay = false;
 
     engine::Ref<GameManager> gameManager;
+    // The main view, behind the player's car; VIEW switches to an orbit camera and back.
+    engine::Ref<engine::Camera> chaseCamera;
     // Car i of the garage's list is child i; all inactive until the game manager switches the
     // chosen one on at the spawn point.
     engine::Ref<engine::GameObject> carsContainer;

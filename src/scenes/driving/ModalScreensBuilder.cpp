@@ -1,5 +1,7 @@
 #include "scenes/driving/ModalScreensBuilder.h"
 
+#include <initializer_list>
+
 #include "driving/GameManager.h"
 #include "missions/MissionsManager.h"
 #include "scenes/driving/DrivingSceneContext.h"
@@ -7,17 +9,49 @@
 
 namespace scenes {
 
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+
+// The driving screen's one stacking order for its panels, bottom to top: the notices, the
+// reminders, a mission's details, its results, the screens the player opens, the fuel station
+// and, over everything, the out-of-fuel screen. Each goes last among the canvas's children in
+// that order, so where two meet the upper one is drawn over the other and takes the presses, and
+// the gauges, the guidance arrow and the pads built before lie under all of them.
+void Stack(std::initializer_list<GameObject*> bottomToTop) {
+    for (GameObject* panel : bottomToTop)
+        if (panel) panel->transform()->SetAsLastSibling();
+}
+
+}  // namespace
+
 void ModalScreensBuilder::Build(DrivingSceneContext& scene) {
-    engine::GameObject* outOfFuel = scene.controls.outOfFuel.get();
-    if (!outOfFuel) return;
-    auto* modal = outOfFuel->AddComponent<ModalScreen>();
+    DrivingControls& c = scene.controls;
     const GameManager* game = scene.gameManager.get();
     const MissionsManager* missions = game ? game->missionsManager.get() : nullptr;
+    auto get = [](const Ref<GameObject>& ref) { return ref.get(); };
+    // The controls screen's panel lies inside the full-screen holder of the control settings.
+    GameObject* controlsScreen =
+        c.controlsSettings ? c.controlsSettings->transform()->parent()->gameObject() : nullptr;
+    Stack({missions ? get(missions->newMissionNotification) : nullptr,
+           missions ? get(missions->AllMissionsCompletedUI) : nullptr, get(c.bonusCar), get(c.seatBeltPanel),
+           missions ? get(missions->MissionsDetailsPopup) : nullptr, missions ? get(missions->MissionsCompletePopup) : nullptr,
+           missions ? get(missions->MissionsFailedPopup) : nullptr, controlsScreen, get(c.fuelStation),
+           get(c.outOfFuel)});
+
+    GameObject* outOfFuel = c.outOfFuel.get();
+    if (!outOfFuel) return;
+    auto* modal = outOfFuel->AddComponent<ModalScreen>();
+    // Every panel that opens by itself: the popups of the missions, the bonus car's notice and the
+    // belt's reminder, whose FASTEN would otherwise lie over REFILL. The timer and earnings
+    // panels are part of the driving screen, not popups, and stay.
+    modal->held = {c.bonusCar, c.seatBeltPanel};
     if (!missions) return;
-    // Every popup the manager opens by itself; the timer and earnings panels are part of the
-    // driving screen, not popups, and stay.
-    modal->held = {missions->newMissionNotification, missions->MissionsDetailsPopup, missions->MissionsCompletePopup,
-                   missions->MissionsFailedPopup, missions->AllMissionsCompletedUI};
+    for (const Ref<GameObject>& popup : {missions->newMissionNotification, missions->MissionsDetailsPopup,
+                                         missions->MissionsCompletePopup, missions->MissionsFailedPopup,
+                                         missions->AllMissionsCompletedUI})
+        modal->held.push_back(popup);
 }
 
 }  // namespace scenes

@@ -57,11 +57,20 @@ engine::Prefab StatisticsPanel(engine::Ref<ui::Canvas> canvas) {
     });
 }
 
-// The read-out covers the top of the screen, so it shows only while the player wants it: the
-// pause menu's FPS button switches it and the choice is kept under "ShowFPS".
-void BuildFrameTimeSwitch(Transform* menu) {
+// The read-out shows only while the player wants it: the pause menu's FPS button switches it and
+// the choice is kept under "ShowFPS". It stands in the gap right of BELT, on the driving screen's
+// own canvas, and takes no presses: across the top it covered the distance panel, VIEW and the
+// pause menu's button, and with them the only way to switch it off again.
+void BuildFrameTimeSwitch(Transform* canvas, Transform* menu) {
     GameObject* readOut = GameObject::Create("FPS");
-    readOut->AddComponent<FPS>();
+    auto* fps = readOut->AddComponent<FPS>();
+    if (canvas) {
+        ui::Text* label = UiLayout::Label(canvas, "FrameTimeReadOut", "", {0.0f, 1.0f}, {255, -130}, {250, 36});
+        label->color = engine::Color::white();
+        label->raycastTarget = false;
+        label->gameObject()->SetActive(false);
+        fps->label = label;
+    }
     readOut->SetActive(PrefsStore::GetInt(kShowFpsKey, 0) == 1);
     if (!menu) return;
     ui::Button* toggle = UiLayout::Button(menu, "FrameTime", "FPS", {0.5f, 1.0f}, {0, -284}, {150, 36});
@@ -79,7 +88,7 @@ void BuildFrameTimeSwitch(Transform* menu) {
 void StatisticsScreenBuilder::Build(DrivingSceneContext& scene) {
     GameObject::Create("StatisticsBridge")->AddComponent<StatisticsBridge>();
     Transform* menu = scene.canvas ? scene.canvas->transform()->Find("PauseMenu") : nullptr;
-    BuildFrameTimeSwitch(menu);
+    BuildFrameTimeSwitch(scene.canvas ? scene.canvas->transform() : nullptr, menu);
     if (!menu) return;
     const engine::Prefab panel = StatisticsPanel(scene.canvas);
     ui::Button* open = UiLayout::Button(menu, "Statistics", "STATS", {0.5f, 1.0f}, {0, -240}, {150, 36});

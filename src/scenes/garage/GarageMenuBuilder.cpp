@@ -181,7 +181,9 @@ GarageMenuBuilder::Screens GarageMenuBuilder::Build(Transform* canvas, MenuManag
     screens.garage = Panel(canvas, "Garage", {0.5f, 0.5f}, {0, 0}, {0, 0}, false);
     UiLayout::Fill(screens.mainMenu->GetComponent<ui::RectTransform>());
     UiLayout::Fill(screens.garage->GetComponent<ui::RectTransform>());
-    screens.garage->GetComponent<ui::Image>()->color.a = 0.0f;  // the car on show stands behind it
+    // The car on show stands behind it, and presses that miss its controls reach the car.
+    screens.garage->GetComponent<ui::Image>()->color.a = 0.0f;
+    screens.garage->GetComponent<ui::Image>()->raycastTarget = false;
     BuildMainMenu(menu, controls, screens.mainMenu, screens.garage);
 
     Transform* garage = screens.garage->transform();

@@ -112,9 +112,8 @@ std::shared_ptr<render::Sprite> RingSprite() {
     });
 }
 
-void BuildSound() {
-    if (engine::Camera* camera = engine::Camera::main())
-        if (!camera->GetComponent<audio::AudioListener>()) camera->gameObject()->AddComponent<audio::AudioListener>();
+void BuildSound(engine::Camera& camera) {
+    if (!camera.GetComponent<audio::AudioListener>()) camera.gameObject()->AddComponent<audio::AudioListener>();
 
     GameObject* music = GameObject::Create("MusicPlayer");
     music->SetActive(false);
@@ -396,9 +395,9 @@ void BuildRateUs(GameObject* mainMenu, MenuFrameControls& controls) {
 
 }  // namespace
 
-MenuFrameControls MenuFrameBuilder::Build(Transform*, GameObject* mainMenu) {
+MenuFrameControls MenuFrameBuilder::Build(Transform*, GameObject* mainMenu, engine::Camera& camera) {
     MenuFrameControls controls;
-    BuildSound();
+    BuildSound(camera);
     // The frame's screens lie over everything the garage's canvas shows (its panels included).
     ui::Canvas* overlay = UiLayout::ScreenCanvas("MenuOverlayCanvas");
     overlay->sortingOrder = kOverlaySortingOrder;

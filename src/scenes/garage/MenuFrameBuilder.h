@@ -2,6 +2,7 @@
 #include "scenes/garage/MenuFrameControls.h"
 
 namespace engine {
+class Camera;
 class GameObject;
 class Transform;
 }  // namespace engine
@@ -15,7 +16,7 @@ namespace scenes {
 // player's name and avatar.
 class MenuFrameBuilder {
 public:
-    static MenuFrameControls Build(engine::Transform* canvas, engine::GameObject* mainMenu);
+    static MenuFrameControls Build(engine::Transform* canvas, engine::GameObject* mainMenu, engine::Camera& camera);
 
     static constexpr int kAvatarCount = 4;
     // Its own canvas's place: over the garage's canvas, under the offline notice.

@@ -4,16 +4,14 @@
 #include "driving/DragCamera.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
-#include "platform/ui/Widgets.h"
+#include "platform/picking/PointerPicker.h"
 #include "scenes/garage/PointerHoldRelay.h"
-#include "scenes/layout/UiLayout.h"
 
 namespace scenes {
 
-void ShowroomCameraBuilder::Build(engine::GameObject* carOnShow, ui::Canvas& canvas) {
-    engine::Camera* camera = engine::Camera::main();
-    if (!camera || !carOnShow) return;
-    auto* orbit = camera->gameObject()->AddComponent<CameraMove>();
+void ShowroomCameraBuilder::Build(engine::Camera& camera, engine::GameObject* carOnShow) {
+    if (!carOnShow) return;
+    auto* orbit = camera.gameObject()->AddComponent<CameraMove>();
     orbit->isGarage = true;
     orbit->target = carOnShow;
     orbit->distance = 6.0f;
@@ -27,16 +25,14 @@ void ShowroomCameraBuilder::Build(engine::GameObject* carOnShow, ui::Canvas& can
     orbit->pinchSpeed = 0.05f;
     orbit->newXValue = 0.0f;
 
-    // Behind every control of the garage, so only a press on the empty screen turns the view.
-    ui::Image* area = ui::Widgets::MakeImage(canvas.transform(), "ShowroomDragArea");
-    area->color = {0.0f, 0.0f, 0.0f, 0.0f};
-    UiLayout::Fill(area);
-    area->transform()->SetSiblingIndex(0);
-    auto* drag = area->gameObject()->AddComponent<DragCamera>();
+    // Presses that miss the garage's controls reach the world: one on the car turns the car (its
+    // turntable), one anywhere else holds the orbit. An interface backdrop would keep them all
+    // from the car.
+    engine::GameObject* area = engine::GameObject::Create("ShowroomDragArea");
+    auto* drag = area->AddComponent<DragCamera>();
     drag->cm = orbit;
-    area->gameObject()->AddComponent<PointerHoldRelay>()->onHold.AddListener([drag](bool held) {
-        drag->EnableDrag(held);
-    });
+    area->AddComponent<PointerHoldRelay>()->onHold.AddListener([drag](bool held) { drag->EnableDrag(held); });
+    area->AddComponent<picking::PointerPicker>()->backdrop = area;
 }
 
 }  // namespace scenes

@@ -181,7 +181,8 @@ StoreControls StoreBuilder::Build(Transform* canvas, GameObject* mainMenu, bool 
     controls.openVip = UiLayout::Button(menu, "VipButton", "VIP", {1.0f, 0.8f}, {-128, 0}, {160, 48});
     controls.menuNoAds = UiLayout::Button(menu, "NoAdsButton", "NO ADS", {1.0f, 0.7f}, {-128, 0}, {160, 48});
     controls.menuNoAds->onClick.AddListener(store, &StoreManager::removeAds);
-    ui::Text* badge = UiLayout::Label(menu, "VipBadge", "VIP DRIVER", {0.1f, 0.9f}, {0, 0}, {200, 32});
+    // Under the player's name and PROFILE, clear of the avatar beside them.
+    ui::Text* badge = UiLayout::Label(menu, "VipBadge", "VIP DRIVER", {0.0f, 1.0f}, {200, -170}, {200, 32});
     badge->gameObject()->SetActive(false);
     BuildStorePanel(*store, controls);
     BuildVipPages(canvas, *store, controls);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "driving/HoldCarWhileShown.h"
 #include "missions/DirectionalArrow.h"
 #include "missions/MissionsManager.h"
 #include "platform/render/Sprite.h"
@@ -50,7 +51,8 @@ ui::Button* Action(engine::Transform* panel, const char* name, const char* label
 }
 
 void BuildNotice(engine::Transform* canvas, MissionsManager& manager, MissionControls& out) {
-    ui::Image* notice = Panel(canvas, "NewMission", {0.5f, 0.78f}, {460, 130}, {0.05f, 0.2f, 0.45f, 0.9f});
+    // Narrow enough to end before the house-ad icons on its right.
+    ui::Image* notice = Panel(canvas, "NewMission", {0.5f, 0.78f}, {430, 130}, {0.05f, 0.2f, 0.45f, 0.9f});
     Label(notice->transform(), "Message", "NEW MISSION AVAILABLE!", {0.5f, 0.72f}, {420, 40}, 22);
     out.go = Action(notice->transform(), "Go", "SHOW ME", {0.3f, 0.25f}, &MissionsManager::StartFollow, manager);
     out.dismiss = UiLayout::EscapePresses(
@@ -68,6 +70,7 @@ void BuildDetails(engine::Transform* canvas, MissionsManager& manager, MissionCo
     out.later = UiLayout::EscapePresses(
         Action(details->transform(), "Later", "LATER", {0.7f, 0.15f}, &MissionsManager::RemindMeLater, manager));
     details->gameObject()->SetActive(false);
+    details->gameObject()->AddComponent<HoldCarWhileShown>();
     out.details = details->gameObject();
     manager.MissionsDetailsPopup = out.details;
     manager.MissionDetailsText = description;
@@ -80,11 +83,12 @@ GameObject* BuildResult(engine::Transform* canvas, MissionsManager& manager, con
     Label(result->transform(), "Message", message, {0.5f, 0.5f}, {480, 40});
     next = Action(result->transform(), "Continue", "CONTINUE", {0.5f, 0.18f}, &MissionsManager::ProceedToNext, manager);
     result->gameObject()->SetActive(false);
+    result->gameObject()->AddComponent<HoldCarWhileShown>();
     return result->gameObject();
 }
 
 void BuildAllCompleted(engine::Transform* canvas, MissionsManager& manager, MissionControls& out) {
-    ui::Image* notice = Panel(canvas, "AllMissionsCompleted", {0.5f, 0.78f}, {460, 130}, {0.05f, 0.35f, 0.1f, 0.9f});
+    ui::Image* notice = Panel(canvas, "AllMissionsCompleted", {0.5f, 0.78f}, {430, 130}, {0.05f, 0.35f, 0.1f, 0.9f});
     Label(notice->transform(), "Message", "ALL MISSIONS COMPLETED", {0.5f, 0.68f}, {420, 40}, 22);
     out.allCompletedOk =
         UiLayout::EscapePresses(UiLayout::Button(notice->transform(), "Ok", "OK", {0.5f, 0.25f}, {0, 0}, {150, 44}));

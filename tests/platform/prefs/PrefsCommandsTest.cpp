@@ -74,7 +74,8 @@ TEST_F(PrefsCommandsTest, AnAbsentKeyOrDirectoryIsNoValue) {
 TEST_F(PrefsCommandsTest, AMalformedValueIsRejectedAndNothingIsWritten) {
     const std::pair<const char*, const char*> cases[] = {{"int", "12abc"}, {"int", "2147483648"}, {"int", ""},
                                                          {"int", "1.5"},   {"float", "1.5x"},     {"float", "1e39"},
-                                                         {"float", ""},    {"bool", "true"}};
+                                                         {"float", ""},    {"float", "nan"},      {"float", "-NaN"},
+                                                         {"bool", "true"}};
     for (auto [type, value] : cases) {
         ToolResult r = Tool({"prefs", "set", "k", type, value});
         EXPECT_EQ(r.status, 2) << type << " " << value;
