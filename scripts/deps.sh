@@ -7,8 +7,11 @@ set -euo pipefail
 game=(build-essential cmake pkg-config
   libsqlite3-dev libbullet-dev libssl-dev libcurl4-openssl-dev libpng-dev nlohmann-json3-dev
   libsdl2-dev libepoxy-dev libfreetype-dev libfontconfig-dev libgl1-mesa-dri)
-checks=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libcpp-httplib-dev
-  libmcrypt-dev)  # libmcrypt: the cipher benchmark's reference only
+# xdotool, x11-utils and xfonts-base: the window tests move focus, find windows and show SDL's
+# message box (drawn in X's own fonts) on a private Xvfb. libmcrypt: the cipher benchmark's
+# reference only.
+checks=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils xfonts-base libcpp-httplib-dev
+  libmcrypt-dev)
 packages=("${game[@]}")
 if [ "${1:-}" = --game ]; then
   shift

@@ -40,6 +40,8 @@ struct GameOptions {
 
     // Whether to open the desktop window (SDL2 and OpenGL) rather than run headless.
     bool WantsWindow(bool displayAvailable) const;
+    // A person plays in the window: no scripted player, no fixed number of frames, no picture.
+    bool PlayerAtWindow() const { return window && !autoplay && screenshot.empty() && !frames; }
 
     // Parses argv; on a bad argument returns nothing and fills `error`.
     static std::optional<GameOptions> Parse(const std::vector<std::string>& args, std::string& error);

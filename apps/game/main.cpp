@@ -4,6 +4,7 @@
 #include <memory>
 #include <thread>
 
+#include "ErrorBox.h"
 #include "GameLog.h"
 #include "GameOptions.h"
 #include "GameStore.h"
@@ -45,6 +46,14 @@ std::shared_ptr<adsdk::ManualNetworkClock> InstallAdNetworksOnGameTime() {
     rewardvideo::Advertisement::Install(
         std::make_shared<rewardvideo::SimulatedNetwork>(ads.video, [clock] { return clock->Now(); }));
     return clock;
+}
+
+// An error that stops the game: on standard error, and in a message box for a player at the
+// window, who may have started the game from a launcher and see no terminal. Returns the status.
+int Stop(const GameOptions& options, const std::string& message) {
+    std::cerr << "brimvale-drive: " << message << "\n";
+    if (options.PlayerAtWindow()) ErrorBox::Show(message);
+    return 1;
 }
 
 // Runs the frame loop until the options' time or frame budget is spent or the game quits.
@@ -99,10 +108,8 @@ int main(int argc, char** argv) {
     }
 
     // Before anything touches saved data: the game does not start on broken content.
-    if (const auto fault = scenes::ContentCheck::FirstFault(scenes::ContentCheck::DefaultDir())) {
-        std::cerr << "brimvale-drive: broken content: " << *fault << "\n";
-        return 1;
-    }
+    if (const auto fault = scenes::ContentCheck::FirstFault(scenes::ContentCheck::DefaultDir()))
+        return Stop(*options, "broken content: " + *fault);
 
     std::filesystem::path dataDir;
     std::shared_ptr<prefs::SqliteStorage> storage;
@@ -111,8 +118,7 @@ int main(int argc, char** argv) {
         app::Config::Load(dataDir);  // the player's settings.json in the data directory overrides ours
         storage = std::make_shared<prefs::SqliteStorage>(dataDir / "prefs.sqlite3");
     } catch (const std::exception& e) {
-        std::cerr << "brimvale-drive: " << e.what() << "\n";
-        return 1;
+        return Stop(*options, e.what());
     }
     prefs::PlayerPrefs::Install(storage);
     GameLog log(dataDir / "brimvale-drive.log");
@@ -129,7 +135,7 @@ int main(int argc, char** argv) {
     if (!options->realtime) adClock = InstallAdNetworksOnGameTime();
     // A player in the window closes a full-screen ad, as on a phone. Headless, with the scripted
     // player or for a picture nobody would, so there an ad closes itself once it has played.
-    if (options->window && !options->autoplay && options->screenshot.empty() && !options->frames)
+    if (options->PlayerAtWindow())
         if (auto ads = std::dynamic_pointer_cast<adsdk::SimulatedAdNetwork>(adsdk::AdNetwork::Current()))
             ads->SetAutoClose(false);
     auto started = std::chrono::steady_clock::now();
@@ -156,9 +162,8 @@ int main(int argc, char** argv) {
                            })
                          : RunGame(engine, *options, store, adClock.get());
         } catch (const std::exception& e) {
-            std::cerr << "brimvale-drive: " << e.what() << "\n";
             engine.Shutdown();
-            return 1;
+            return Stop(*options, e.what());
         }
         gameSeconds = engine::Time::timeAsDouble();
         engine.Shutdown();
@@ -170,10 +175,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "brimvale-drive: %ld frames, %.1f s of game time in %.2f s of real time (%.0fx)\n", frames,
                  game, real, real > 0 ? game / real : 0.0);
     // Saving retried every write that had failed; what is still unsaved is lost.
-    if (const std::size_t lost = storage->UnsavedCount(); lost > 0) {
-        std::fprintf(stderr, "brimvale-drive: %zu saved values could not be written to %s (%s); this session's progress in them is lost\n",
-                     lost, storage->File().c_str(), storage->UnsavedReason().c_str());
-        return 1;
-    }
+    if (const std::size_t lost = storage->UnsavedCount(); lost > 0)
+        return Stop(*options, std::to_string(lost) + " saved values could not be written to " + storage->File().string() +
+                                  " (" + storage->UnsavedReason() + "); this session's progress in them is lost");
     return 0;
 }
