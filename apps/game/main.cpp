@@ -111,18 +111,20 @@ int main(int argc, char** argv) {
     if (const auto fault = scenes::ContentCheck::FirstFault(scenes::ContentCheck::DefaultDir()))
         return Stop(*options, "broken content: " + *fault);
 
-    std::filesystem::path dataDir;
+    std::filesystem::path dataDir, logDir;
     std::shared_ptr<prefs::SqliteStorage> storage;
     try {
         dataDir = app::DataDirectory::Ensure(options->dataDir);
+        // Where a desktop keeps logs, unless the run named its data directory (tests read them there).
+        logDir = app::DataDirectory::LogDirectory(options->dataDir);
         app::Config::Load(dataDir);  // the player's settings.json in the data directory overrides ours
         storage = std::make_shared<prefs::SqliteStorage>(dataDir / "prefs.sqlite3");
     } catch (const std::exception& e) {
         return Stop(*options, e.what());
     }
     prefs::PlayerPrefs::Install(storage);
-    GameLog log(dataDir / "brimvale-drive.log");
     const std::uint64_t seed = options->seed ? *options->seed : rng::Streams::ChooseSeed();
+    GameLog log(logDir, std::string("Brimvale Drive ") + BRIMVALE_VERSION + ", seed " + std::to_string(seed));
     rng::Streams::SetRunSeed(seed);
     engine::Debug::Log("seed " + std::to_string(seed));
 
