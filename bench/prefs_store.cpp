@@ -6,7 +6,7 @@
 // BM_CachedReadAgainstHashMap: a kept value read through PrefsStore::GetInt against
 // std::unordered_map<std::string, int>::find of a key of the same length, in alternating rounds
 // of the same run. Counters: read_ns and map_ns (best round), read_over_map (best over best) and
-// median_read_over_map (median over median); target 1.5 or less on the SQLite storage.
+// median_read_over_map (median over median); target 1.3 or less on the SQLite storage.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 

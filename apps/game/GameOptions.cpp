@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -93,6 +94,14 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
                 error = "--date needs a local date and time YYYY-MM-DDTHH:MM:SS, not '" + *v + "'";
                 return std::nullopt;
             }
+        } else if (a == "--ui-script") {
+            const std::string* v = value("a script file");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--ui-script needs a script file, not an empty name";
+                return std::nullopt;
+            }
+            o.uiScript = *v;
         } else if (a == "--seed") {
             const std::string* v = value("a whole number");
             if (!v) return std::nullopt;
@@ -116,6 +125,13 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
             return std::nullopt;
         }
     }
+    // A script runs to its end, unless told how long it may take.
+    if (!o.uiScript.empty() && !o.secondsGiven) o.seconds = std::numeric_limits<double>::infinity();
+    if (o.autoplay && !o.uiScript.empty()) {
+        // Two players on one set of controls would fight over them.
+        error = "--autoplay and --ui-script cannot be combined";
+        return std::nullopt;
+    }
     return o;
 }
 
@@ -132,10 +148,15 @@ std::optional<engine::LocalTime> GameOptions::CalendarStart() const {
     return std::nullopt;
 }
 
+bool GameOptions::Lockstep() const {
+    if (realtime) return false;
+    return !window || seed || frames || !screenshot.empty();
+}
+
 std::string GameOptions::Usage() {
     return "usage: brimvale-drive [--window | --headless] [--autoplay] [--seconds S | --frames N] [--data-dir DIR]\n"
            "                      [--realtime] [--date YYYY-MM-DDTHH:MM:SS] [--screenshot FILE] [--size WxH]\n"
-           "                      [--click X,Y@FRAME]... [--seed N] [--version]\n"
+           "                      [--click X,Y@FRAME]... [--seed N] [--ui-script FILE] [--version]\n"
            "\n"
            "Runs Brimvale Drive: the garage (scene 0) opens and the game plays on, in the desktop\n"
            "window when there is a display (F11 switches full screen, closing the window quits),\n"
@@ -149,7 +170,10 @@ std::string GameOptions::Usage() {
            "  --size WxH      window size in pixels (default: the stored resolution)\n"
            "  --click X,Y@N   push a left click at window pixel X,Y (from the top left) before frame N\n"
            "  --autoplay      a scripted player drives the game: garage, purchases, missions\n"
-           "  --seconds S     run for S seconds of game time (headless default 60; a window runs\n"
+           "  --ui-script F   play the player-action script F (press, key, type, hold, drag, wait,\n"
+           "                  expect-..., screenshot; see README); exits 0 when it ends, 1 at a\n"
+           "                  failing line; runs until it ends unless --seconds or --frames\n"
+                      "  --seconds S     run for S seconds of game time (headless default 60; a window runs\n"
            "                  until it is closed)\n"
            "  --frames N      run for N frames instead\n"
            "  --data-dir DIR  keep saved data and the log in DIR (default $BRIMVALE_DATA_DIR, else\n"

@@ -29,6 +29,8 @@ struct GameOptions {
         int x = 0, y = 0;
     };
     std::vector<Click> clicks;
+    // --ui-script: a player-action script played through the player's input (window or headless).
+    std::string uiScript;
     // --date: the game calendar starts there instead of at the real time (autoplay and tests).
     std::optional<engine::LocalTime> date;
     // --seed: every random choice of the run follows from it; without it one is chosen.
@@ -37,6 +39,10 @@ struct GameOptions {
     // Where the game calendar starts: --date, else a fixed date in a seeded run (so the run
     // repeats), else nothing (the device's clock, or the real time for the autoplay).
     std::optional<engine::LocalTime> CalendarStart() const;
+    // Whether work off the main loop is handed on at game times that follow from the run alone
+    // (and waited for when late): every run on the virtual clock but the interactive window,
+    // where a late worker must not hold a frame, unless a seed asks for a repeatable game.
+    bool Lockstep() const;
 
     // Whether to open the desktop window (SDL2 and OpenGL) rather than run headless.
     bool WantsWindow(bool displayAvailable) const;

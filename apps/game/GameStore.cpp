@@ -3,22 +3,35 @@
 #include <iostream>
 #include <string>
 
-#include "platform/adsdk/SteadyNetworkClock.h"
 #include "platform/app/Config.h"
 #include "platform/iap/ReceiptSigner.h"
 #include "platform/iap/SimulatedStore.h"
 #include "platform/iap/StoreAccount.h"
+#include "platform/timing/RunClock.h"
 
-GameStore::GameStore(const std::filesystem::path& dataDir, bool realtime) {
-    std::shared_ptr<adsdk::NetworkClock> clock;
-    if (realtime) {
-        clock = std::make_shared<adsdk::SteadyNetworkClock>();
-    } else {
-        gameClock_ = std::make_shared<adsdk::ManualNetworkClock>();
-        clock = gameClock_;
-    }
+namespace {
+
+// The store keeps universal time, the calendar local time: the device's offset from universal
+// time (whole minutes, so the moment it is read does not show) turns one into the other.
+std::chrono::system_clock::time_point AsStoreTime(engine::LocalTime local) {
+    const auto offset = std::chrono::round<std::chrono::minutes>(
+        engine::CalendarClock::SystemNow().time_since_epoch() - std::chrono::system_clock::now().time_since_epoch());
+    return std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(local.time_since_epoch() - offset));
+}
+
+}  // namespace
+
+GameStore::GameStore(const std::filesystem::path& dataDir, std::optional<engine::LocalTime> calendarStart) {
+    const std::shared_ptr<timing::Clock> clock = timing::RunClock::Current();
     iap::SimulatedStoreSettings settings;
     settings.accountFile = dataDir / iap::StoreAccount::kFileName;
+    if (calendarStart) {
+        const auto start = AsStoreTime(*calendarStart);
+        settings.now = [start, clock] {
+            return start + std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(clock->Now()));
+        };
+    }
     try {
         settings.latencySeconds = std::stod(app::Config::Get("store.simulated.latency_seconds"));
         iap::Store::Install(std::make_shared<iap::SimulatedStore>(settings, iap::ReceiptSigner::Development(), clock));
@@ -29,7 +42,3 @@ GameStore::GameStore(const std::filesystem::path& dataDir, bool realtime) {
 }
 
 GameStore::~GameStore() { iap::Store::Install(nullptr); }
-
-void GameStore::Advance(double seconds) {
-    if (gameClock_) gameClock_->Advance(seconds);
-}

@@ -1,19 +1,15 @@
 #pragma once
 #include <filesystem>
-#include <memory>
+#include <optional>
 
-#include "platform/adsdk/ManualNetworkClock.h"
+#include "platform/engine/CalendarClock.h"
 
-// The simulated store of a game run, with its account in the data directory. On the virtual
-// clock of the autoplay the store's latency is game time too (Advance each frame), so that a
-// purchase takes as long in the game as it would for a player.
+// The simulated store of a game run, with its account in the data directory, on the run's clock
+// (timing::RunClock): on the virtual clock its latency is game time too, so that a purchase
+// takes as long in the game as it would for a player. With a calendar start (a seeded run) its
+// own date, stamped on purchases and subscriptions, follows the game calendar.
 class GameStore {
 public:
-    GameStore(const std::filesystem::path& dataDir, bool realtime);
+    GameStore(const std::filesystem::path& dataDir, std::optional<engine::LocalTime> calendarStart);
     ~GameStore();  // takes the store away again, stopping its worker
-
-    void Advance(double seconds);
-
-private:
-    std::shared_ptr<adsdk::ManualNetworkClock> gameClock_;
 };

@@ -27,6 +27,7 @@
 #include "platform/engine/VirtualClock.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/MergedInput.h"
 #include "platform/render/Texture2D.h"
 
 namespace {
@@ -102,14 +103,33 @@ bool WritePng(const render::Texture2D& picture, const std::string& file) {
     return !png.empty() && out.good();
 }
 
+struct CaptureRequest {
+    std::filesystem::path file;
+    std::function<void(std::string)> done;
+};
+std::vector<CaptureRequest> captureRequests;
+
+void ServeCaptures(gl::GlRenderer& renderer, int width, int height) {
+    std::vector<CaptureRequest> asked;
+    asked.swap(captureRequests);
+    for (CaptureRequest& request : asked) {
+        const bool written = WritePng(*renderer.Capture(width, height), request.file.string());
+        if (request.done) request.done(written ? "" : "cannot write the screenshot " + request.file.string());
+    }
+}
+
 }  // namespace
 
 bool WindowFrontEnd::DisplayAvailable() {
     return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER");
 }
 
+void WindowFrontEnd::CaptureNextFrame(std::filesystem::path file, std::function<void(std::string)> done) {
+    captureRequests.push_back({std::move(file), std::move(done)});
+}
+
 long WindowFrontEnd::Run(engine::Engine& engine, const GameOptions& options,
-                         const std::function<void(double)>& advanced) {
+                         const std::function<void(double)>& advanced, std::shared_ptr<input::InputDevice> alsoFeeding) {
     Sdl sdl;
     const bool fixedSize = options.width > 0;
     GameWindow window(fixedSize ? options.width : engine::Screen::width(),
@@ -121,9 +141,10 @@ long WindowFrontEnd::Run(engine::Engine& engine, const GameOptions& options,
                        reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 
     SdlAudioOutput sound;
-    auto device = std::make_unique<SdlInputDevice>();
+    auto device = std::make_shared<SdlInputDevice>();
     SdlInputDevice* input = device.get();
-    input::InputSystem::Get().SetDevice(std::move(device));
+    input::InputSystem::Get().SetDevice(std::make_unique<input::MergedInput>(
+        std::vector<std::shared_ptr<input::InputDevice>>{device, std::move(alsoFeeding)}));
     SDL_StartTextInput();
     WindowPause pause(engine);
 
@@ -184,6 +205,7 @@ long WindowFrontEnd::Run(engine::Engine& engine, const GameOptions& options,
         sound.Mix(step);
         ++frames;
         renderer.Render(width, height);
+        ServeCaptures(renderer, width, height);
         if (!budgetLeft() && !options.screenshot.empty()) {
             if (!WritePng(*renderer.Capture(width, height), options.screenshot))
                 throw std::runtime_error("cannot write the screenshot " + options.screenshot);

@@ -8,11 +8,11 @@
 #include "GameLog.h"
 #include "GameOptions.h"
 #include "GameStore.h"
+#include "ScriptedPlay.h"
 #include "WindowFrontEnd.h"
 #include "core/SaveFailureNotice.h"
 #include "platform/adsdk/AdNetwork.h"
 #include "platform/adsdk/AdNetworkConfig.h"
-#include "platform/adsdk/ManualNetworkClock.h"
 #include "platform/adsdk/SimulatedAdNetwork.h"
 #include "platform/app/Assets.h"
 #include "platform/app/Config.h"
@@ -30,21 +30,24 @@
 #include "platform/rewardvideo/Advertisement.h"
 #include "platform/rewardvideo/SimulatedNetwork.h"
 #include "platform/rng/Streams.h"
+#include "platform/timing/ManualClock.h"
+#include "platform/timing/RunClock.h"
 #include "scenes/GameScenes.h"
 #include "scenes/ads/AdsContent.h"
 #include "scenes/content/ContentCheck.h"
 
 namespace {
 
-// On a virtual clock the simulated ad networks keep the game's time: an ad's latency and play
-// time are game seconds, as a player would live them, however fast the run goes.
-std::shared_ptr<adsdk::ManualNetworkClock> InstallAdNetworksOnGameTime() {
-    auto clock = std::make_shared<adsdk::ManualNetworkClock>();
+// On a virtual clock the simulated services keep the game's time: an ad's latency and play time,
+// the store's answers and a web request's are game seconds, as a player would live them, however
+// fast the run goes. The game loop moves the clock to the game's time before each frame.
+std::shared_ptr<timing::ManualClock> InstallServicesOnGameTime(bool lockstep) {
+    auto clock = std::make_shared<timing::ManualClock>(lockstep);
+    timing::RunClock::Install(clock);
     adsdk::AdNetwork::Install(std::make_shared<adsdk::SimulatedAdNetwork>(
         adsdk::AdNetworkConfig::FromFile(app::Assets::Path("content/ad_network.json")), clock));
     const scenes::AdsContent ads = scenes::AdsContent::Load(scenes::AdsContent::DefaultFile());
-    rewardvideo::Advertisement::Install(
-        std::make_shared<rewardvideo::SimulatedNetwork>(ads.video, [clock] { return clock->Now(); }));
+    rewardvideo::Advertisement::Install(std::make_shared<rewardvideo::SimulatedNetwork>(ads.video, clock));
     return clock;
 }
 
@@ -57,8 +60,7 @@ int Stop(const GameOptions& options, const std::string& message) {
 }
 
 // Runs the frame loop until the options' time or frame budget is spent or the game quits.
-long RunGame(engine::Engine& engine, const GameOptions& options, GameStore& store,
-             adsdk::ManualNetworkClock* adClock) {
+long RunGame(engine::Engine& engine, const GameOptions& options, timing::ManualClock* services) {
     const double frameStep = 1.0 / 60.0;
     long frames = 0;
     auto budgetLeft = [&] {
@@ -70,8 +72,7 @@ long RunGame(engine::Engine& engine, const GameOptions& options, GameStore& stor
     while (budgetLeft()) {
         if (engine::VirtualClock* vc = engine.virtualClock()) {
             vc->Advance(frameStep);
-            store.Advance(frameStep);
-            if (adClock) adClock->Advance(frameStep);
+            if (services) services->AdvanceTo(engine::Time::timeAsDouble());
         } else {
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(frameStep));
             std::this_thread::sleep_until(next);
@@ -111,6 +112,9 @@ int main(int argc, char** argv) {
     if (const auto fault = scenes::ContentCheck::FirstFault(scenes::ContentCheck::DefaultDir()))
         return Stop(*options, "broken content: " + *fault);
 
+    ScriptedPlay scripted;
+    if (!scripted.Load(*options)) return 1;
+
     std::filesystem::path dataDir, logDir;
     std::shared_ptr<prefs::SqliteStorage> storage;
     try {
@@ -133,8 +137,11 @@ int main(int argc, char** argv) {
         clock = std::make_shared<engine::SteadyClock>();
     else
         clock = std::make_shared<engine::VirtualClock>();
-    std::shared_ptr<adsdk::ManualNetworkClock> adClock;
-    if (!options->realtime) adClock = InstallAdNetworksOnGameTime();
+    std::shared_ptr<timing::ManualClock> services;
+    if (!options->realtime) services = InstallServicesOnGameTime(options->Lockstep());
+    // The connectivity watch asks the machine; a lockstep run must not play differently offline.
+    if (options->Lockstep())
+        engine::Application::OverrideInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     // A player in the window closes a full-screen ad, as on a phone. Headless, with the scripted
     // player or for a picture nobody would, so there an ad closes itself once it has played.
     if (options->PlayerAtWindow())
@@ -146,8 +153,9 @@ int main(int argc, char** argv) {
     // The desktop build: the store's restore is an iOS and macOS service.
     engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
     {
-        GameStore store(dataDir, options->realtime);
-        engine::Engine engine(engine::Engine::Options{clock});
+        // A seeded run's purchases are stamped on its calendar, so they repeat with it.
+        GameStore store(dataDir, options->seed ? options->CalendarStart() : std::nullopt);
+        engine::Engine engine(engine::Engine::Options{.clock = clock, .lockstep = options->Lockstep()});
         // A headless player crosses days in minutes: its calendar moves with game time.
         if (const auto start = options->CalendarStart())
             engine::CalendarClock::UseGameCalendar(*start);
@@ -156,13 +164,16 @@ int main(int argc, char** argv) {
         SaveFailureNotice::Create();
         scenes::GameScenes::Register({.autoplay = options->autoplay});
         engine::SceneManager::LoadScene(0);
+        scripted.Start(*options);
         try {
             frames = options->window
-                         ? WindowFrontEnd::Run(engine, *options, [&store, &adClock](double step) {
-                               store.Advance(step);
-                               if (adClock) adClock->Advance(step);
-                           })
-                         : RunGame(engine, *options, store, adClock.get());
+                         ? WindowFrontEnd::Run(
+                               engine, *options,
+                               [&services](double) {
+                                   if (services) services->AdvanceTo(engine::Time::timeAsDouble());
+                               },
+                               scripted.device())
+                         : RunGame(engine, *options, services.get());
         } catch (const std::exception& e) {
             engine.Shutdown();
             return Stop(*options, e.what());
@@ -180,5 +191,5 @@ int main(int argc, char** argv) {
     if (const std::size_t lost = storage->UnsavedCount(); lost > 0)
         return Stop(*options, std::to_string(lost) + " saved values could not be written to " + storage->File().string() +
                                   " (" + storage->UnsavedReason() + "); this session's progress in them is lost");
-    return 0;
+    return scripted.ExitStatus(*options);
 }

@@ -19,6 +19,17 @@ int MenuDrivenUI::CurrentMission() const {
 int MenuDrivenUI::UnlockedCars() const { return MenuManager::GetUnlockedCarsCount(); }
 
 void MenuDrivenUI::Start() {
+    started_ = true;
+    Show();
+}
+
+// The menu shows again after the garage, where cars were bought and levels won: it must not
+// wait for the next scene load to count them.
+void MenuDrivenUI::OnEnable() {
+    if (started_) Show();
+}
+
+void MenuDrivenUI::Show() {
     if (KMtext) {
         std::string km = text::NumberFormat::Custom(totalDriven() / 1000.0f, "#.#") + "KM";
         // Under 50 m the format writes no figure at all.

@@ -20,4 +20,9 @@ public:
     int UnlockedCars() const;
 
     void Start() override;
+    void OnEnable() override;
+
+private:
+    void Show();
+    bool started_ = false;
 };

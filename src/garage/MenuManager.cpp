@@ -138,6 +138,8 @@ void MenuManager::BuySelected() {
     }
     PrefsStore::SetBool(car->GetPrefsKey(), false);
     car->Lock = false;
+    // The offer is over: only the notice of the purchase shows, not the two together.
+    if (BuyUI) BuyUI->SetActive(false);
     if (lastSelectedCar < static_cast<int>(CarsUI.size())) {
         if (CarUiButton* button = CarsUI[lastSelectedCar].get()) {
             if (PurchasedParent) button->transform()->SetParent(PurchasedParent->transform());

@@ -10,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/net/WebRequest.h"
+#include "platform/timing/BackgroundJob.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 
@@ -83,7 +84,18 @@ engine::Routine NewAd::Download(std::string address) {
         co_return;
     }
     isError = false;
-    DecryptAndProceed(HouseAdFeed::BodyText(request->data()));
+    // Parsing, de-scrambling, decryption and decoding take seconds for a large feed: they run on
+    // a thread of their own, and the frame loop only registers the finished records.
+    const auto read = std::make_shared<FeedRead>();
+    const auto reading = timing::BackgroundJob::Start(
+        [request, read] { *read = ReadFeed(HouseAdFeed::BodyText(request->data())); }, kFeedReadSeconds);
+    co_await engine::Await(reading);
+    if (!reading->error().empty()) {
+        isError = true;
+        Debug::LogError("House ads: the feed could not be read: " + reading->error());
+        co_return;
+    }
+    Register(std::move(*read));
 }
 
 NewAd::FeedRead NewAd::ReadFeed(std::string_view body) {
@@ -101,8 +113,9 @@ NewAd::FeedRead NewAd::ReadFeed(std::string_view body) {
     return read;
 }
 
-void NewAd::DecryptAndProceed(std::string_view body) {
-    FeedRead read = ReadFeed(body);
+void NewAd::DecryptAndProceed(std::string_view body) { Register(ReadFeed(body)); }
+
+void NewAd::Register(FeedRead read) {
     for (AdObject& record : read.records) AdObjects.push_back(std::move(record));
     if (!read.records.empty()) adFetched = true;
     int counts[3] = {};

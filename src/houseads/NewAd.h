@@ -65,6 +65,11 @@ public:
     void ShowFullScreen();
     // Parses a stripped feed body, appends its records and feeds the full-screen presenter.
     void DecryptAndProceed(std::string_view body);
+    // Appends records read from a feed and feeds the full-screen presenter.
+    void Register(FeedRead read);
+    // Game seconds a lockstep run allows the feed's reading on its own thread; the records are
+    // registered then (later only when the machine is slower still).
+    static constexpr double kFeedReadSeconds = 2.0;
 
     // Both tags present: the text after the first opening tag up to the first closing tag after
     // it; either missing: "". Throws HouseAdFeed::Stop when the closing tag only comes earlier.

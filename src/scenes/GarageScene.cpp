@@ -38,6 +38,8 @@ engine::Camera* BuildCamera() {
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
     cameraObject->transform()->SetLocalPosition({0.0f, 1.6f, -6.0f});
+    // Looking down a little, so the car on show, wheels and all, stands clear above the car lists.
+    cameraObject->transform()->SetLocalEulerAngles({9.0f, 0.0f, 0.0f});
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     cameraObject->AddComponent<MainUtility>();
     return camera;

@@ -10,20 +10,33 @@
 
 namespace {
 
-bool PressedThisFrame() {
-    if (input::Input::GetMouseButtonDown(0)) return true;
-    for (int i = 0; i < input::Input::touchCount(); ++i)
-        if (input::Input::GetTouch(i).phase == input::TouchPhase::Began) return true;
+// A press that lands on a button that takes it. Judged by what lies under the press, not by the
+// selection: the selection is made by the event system later in the frame, and a press on
+// nothing keeps the last one.
+bool OnButton(engine::Vector2 at) {
+    const std::vector<engine::GameObject*> hits = ui::EventSystem::RaycastAll(at);
+    engine::GameObject* target =
+        ui::EventSystem::FindHandler(hits.empty() ? nullptr : hits.front(), ui::PointerEventType::PointerClick);
+    auto* button = target ? target->GetComponent<ui::Button>() : nullptr;
+    return button && button->IsInteractable();
+}
+
+bool PressedOnButtonThisFrame() {
+    if (input::Input::GetMouseButtonDown(0)) {
+        const engine::Vector3 m = input::Input::mousePosition();
+        if (OnButton({m.x, m.y})) return true;
+    }
+    for (int i = 0; i < input::Input::touchCount(); ++i) {
+        const input::Touch t = input::Input::GetTouch(i);
+        if (t.phase == input::TouchPhase::Began && OnButton(t.position)) return true;
+    }
     return false;
 }
 
 }  // namespace
 
 void ButtonTapSound::Update() {
-    if (!PressedThisFrame()) return;
-    ui::EventSystem* events = ui::EventSystem::current();
-    engine::GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
-    if (selected && selected->GetComponent<ui::Button>()) PlaySound();
+    if (PressedOnButtonThisFrame()) PlaySound();
 }
 
 void ButtonTapSound::PlaySound() {

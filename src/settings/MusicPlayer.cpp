@@ -24,7 +24,11 @@ void MusicPlayer::SetMusic(bool isOn) {
     if (!source->isPlaying()) source->Play();
 }
 
-void MusicPlayer::SetSFX(bool isOn) { sfx = isOn; }
+// The switch reaches every effect through the listener: clicks, beeps, skids, the horn.
+void MusicPlayer::SetSFX(bool isOn) {
+    sfx = isOn;
+    audio::AudioListener::SetEffectsMuted(!isOn);
+}
 
 void MusicPlayer::SetVolumeValue(float vol) {
     volume = vol;

@@ -61,7 +61,11 @@ void RgistrationUI::CloseRegistrationUI() {
 
 void RgistrationUI::SelectSavedAvatar() {
     const int avatar = RegistrationManager::CurrentAvatar();
-    if (!AvatarGroup || avatar < 0 || static_cast<size_t>(avatar) >= AvatarGroup->toggleButtons.size()) return;
+    if (!AvatarGroup || avatar < 0 || static_cast<size_t>(avatar) >= Avatars.size()) return;
+    // What CONFIRM stores, also when the screen opens for the first time in this garage and its
+    // group has not started yet (its switches then show their own saved state, the same avatar).
+    AvatarGroup->CurrentIndex = avatar;
+    if (static_cast<size_t>(avatar) >= AvatarGroup->toggleButtons.size()) return;
     if (ToggleButtonControl* saved = AvatarGroup->toggleButtons[static_cast<size_t>(avatar)].get()) {
         saved->ChangeStatus(true);
         AvatarGroup->UpdateGroup(saved);

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -12,4 +14,12 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    // How many modal dialogs show now, in any scene: controls outside their canvas (the frame's
+    // SETTINGS) wait for them, so only one dialog is open at a time.
+    static int OpenCount();
+
+private:
+    // Handles, so a dialog gone with its engine (a test's) is never counted.
+    static inline std::vector<engine::Ref<ModalBackdrop>> open_;
 };

@@ -6,7 +6,7 @@
 #include "ads/AdmobManager.h"
 #include "ads/MRewarded.h"
 #include "platform/adsdk/AdNetwork.h"
-#include "platform/adsdk/ManualNetworkClock.h"
+#include "platform/timing/ManualClock.h"
 #include "platform/adsdk/SimulatedAdNetwork.h"
 #include "platform/engine/AwakeBatch.h"
 #include "platform/engine/MainThread.h"
@@ -22,7 +22,7 @@ namespace {
 // nothing of it reaches the units or the game before the frame loop drains its queue.
 class MainLoopAdsTest : public GameTest {
 protected:
-    std::shared_ptr<adsdk::ManualNetworkClock> clock = std::make_shared<adsdk::ManualNetworkClock>();
+    std::shared_ptr<timing::ManualClock> clock = std::make_shared<timing::ManualClock>();
     std::shared_ptr<adsdk::SimulatedAdNetwork> network;
 
     MainLoopAdsTest() {
@@ -35,7 +35,7 @@ protected:
         network = std::make_shared<adsdk::SimulatedAdNetwork>(config, clock, 7);
         adsdk::AdNetwork::Install(network);
         rewardvideo::Advertisement::Install(std::make_shared<rewardvideo::SimulatedNetwork>(
-            rewardvideo::NetworkBehaviour{}, [c = clock] { return c->Now(); }, 7));
+            rewardvideo::NetworkBehaviour{}, clock, 7));
     }
     ~MainLoopAdsTest() override {
         engine.Shutdown();

@@ -38,7 +38,10 @@ protected:
     InstallTest() { fs::create_directories(data); }
     ~InstallTest() override { fs::remove_all(root); }
 
-    std::string Installed(const std::string& program) const { return "'" + (prefix / "bin" / program).string() + "'"; }
+    // BRIMVALE_EMULATOR: what runs the programs of a cross build (empty in a native one).
+    std::string Installed(const std::string& program) const {
+        return std::string(BRIMVALE_EMULATOR) + " '" + (prefix / "bin" / program).string() + "'";
+    }
 };
 
 TEST_F(InstallTest, TheInstalledGameAndToolRunFromTheInstallTreeOnItsAssets) {

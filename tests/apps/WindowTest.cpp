@@ -162,7 +162,7 @@ TEST_F(WindowTest, TheDrivingSceneDrawsTheRoadTheFuelGaugeThePadsFacesAndTheSpee
 TEST_F(WindowTest, ClicksInTheWindowChangeTheClassAndTheCarOnShow) {
     ReturningPlayer(1000);
     const render::Texture2D before = Shot(Click(kGarageButton, 5), 40, "before");
-    EXPECT_TRUE(Reddish(At(before, 700, 480))) << "the red starter car stands in the garage";
+    EXPECT_TRUE(Reddish(At(before, 700, 400))) << "the red starter car stands in the garage";
     EXPECT_TRUE(Reddish(At(before, 122, 570))) << "and heads the list";
 
     const render::Texture2D classA = Shot(Click(kGarageButton, 5) + Click(kClassA, 15), 40, "classA");
@@ -172,7 +172,7 @@ TEST_F(WindowTest, ClicksInTheWindowChangeTheClassAndTheCarOnShow) {
                                              Click(kCloseBuy, 32),
                                          45, "after");
     EXPECT_FALSE(Reddish(At(after, 122, 570))) << "the B class list starts with another car";
-    EXPECT_FALSE(Reddish(At(after, 700, 480))) << "the car pressed in the list is on show";
+    EXPECT_FALSE(Reddish(At(after, 700, 400))) << "the car pressed in the list is on show";
 }
 
 TEST_F(WindowTest, BuyingALockedCarThroughTheWindowTakesItsPrice) {

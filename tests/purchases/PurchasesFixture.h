@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/adsdk/ManualNetworkClock.h"
+#include "platform/timing/ManualClock.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MainThread.h"
@@ -22,7 +22,7 @@
 class PurchasesTest : public GameTest {
 protected:
     prefs_test::TempDir dir;
-    std::shared_ptr<adsdk::ManualNetworkClock> clock = std::make_shared<adsdk::ManualNetworkClock>();
+    std::shared_ptr<timing::ManualClock> clock = std::make_shared<timing::ManualClock>();
     std::shared_ptr<iap::SimulatedStore> store;
     engine::LogCapture log;
     engine::GameObject* game = nullptr;

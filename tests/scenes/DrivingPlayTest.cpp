@@ -14,6 +14,7 @@
 #include "platform/engine/Find.h"
 #include "platform/engine/GamePause.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/VirtualClock.h"
@@ -45,7 +46,11 @@ class DrivingPlayTest : public GameTest {
 protected:
     input::SimulatedInput& device = input::InputSystem::Get().simulated();
 
-    DrivingPlayTest() { engine.virtualClock()->SetFrameStep(0.02); }
+    // At the game's own 1280 x 720, where the layout was found to overlap.
+    DrivingPlayTest() {
+        engine.virtualClock()->SetFrameStep(0.02);
+        engine::Screen::SetShownSize(1280, 720);
+    }
 
     // Scene content is read on a worker thread: wait in real time, frame by frame, for it.
     bool Open(int mode = GameManager::kFreeDriveMode) {
@@ -227,6 +232,17 @@ TEST_F(DrivingPlayTest, NothingIsDrawnOverTheControlsScreen) {
     GameObject* panel = Shown("DrivingCanvas/ControlsSettings/Panel");
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(DrawnOver(*panel), std::vector<std::string>{});
+}
+
+TEST_F(DrivingPlayTest, ThrottleWithTheEngineOffSaysToStartIt) {
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(Shown("DrivingCanvas/EngineOffHint"), nullptr);
+    device.PressKey(input::KeyCode::UpArrow);
+    RunFor(0.5);
+    EXPECT_NE(Shown("DrivingCanvas/EngineOffHint"), nullptr);
+    device.ReleaseKey(input::KeyCode::UpArrow);
+    ASSERT_TRUE(Click("EngineButtons/StartEngine"));
+    EXPECT_EQ(Shown("DrivingCanvas/EngineOffHint"), nullptr);
 }
 
 }  // namespace

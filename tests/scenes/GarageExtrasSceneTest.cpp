@@ -79,7 +79,9 @@ TEST_F(GarageExtrasSceneTest, TheChosenSkinRimAndColourAreOnTheCarInTheDrivingSc
     PrefsStore::SetInt(PrefKeys::CURRENT_CAR_KEY, 2);
     PrefsStore::SetInt("skin2", 3);
     PrefsStore::SetInt("CarColor2", 4);
-    PrefsStore::SetInt("currentring", 2);
+    PrefsStore::SetInt("2Ring2", 3);  // bought
+    PrefsStore::SetInt("2RingID", 2);
+    PrefsStore::SetInt("currentring", 4);  // the garage's last preview, which the road ignores
     ASSERT_TRUE(Open(scenes::GameScenes::kDriving));
     GameManager* game = engine::FindObjectOfType<GameManager>();
     ASSERT_NE(game, nullptr);

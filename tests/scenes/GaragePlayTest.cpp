@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/PrefKeys.h"
 #include "core/PrefKeysManager.h"
@@ -11,8 +12,12 @@
 #include "driving/CameraMove.h"
 #include "garage/CarGarage.h"
 #include "garage/FillAmountLerp.h"
+#include "garage/CarUiButton.h"
 #include "garage/MenuManager.h"
+#include "garage/RingParent.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/CalendarClock.h"
 #include "platform/engine/Camera.h"
@@ -24,12 +29,19 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/picking/PointerPicker.h"
 #include "platform/engine/Screen.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture2D.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/VehicleSceneManager.h"
 #include "scenes/GameScenes.h"
+#include "scenes/content/MenuSounds.h"
+#include "settings/MusicPlayer.h"
 #include "settings/RegistrationManager.h"
+#include "settings/ToggleButtonControl.h"
+#include "ui/UIScreenFader.h"
 #include "support/GameTest.h"
 #include "support/ScenePointer.h"
 
@@ -47,6 +59,8 @@ protected:
         PrefsStore::SetBool(PrefKeys::PRIVACY_KEY, true);
         PrefsStore::SetBool(PrefKeys::TERMSNCONDITIONS_KEY, true);
         if (registered) PrefsStore::SetString(PrefKeys::CURRENT_USER_NAME_KEY, "Tester");
+        // No full-screen ad over the road after PLAY.
+        PrefsStore::SetBool("AdRemoved", true);
         const std::string today = engine::CalendarClock::Format(engine::CalendarClock::Now());
         PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_KEY, today);
         PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_DAILY_KEY, today);
@@ -61,10 +75,18 @@ protected:
         RunFor(0.5);
         return shown;
     }
+    static render::Rect RectOf(const std::string& path) {
+        GameObject* go = GameObject::Find(path);
+        return go ? go->GetComponent<ui::RectTransform>()->screenRect() : render::Rect{};
+    }
     std::string Label(const std::string& path) const {
         GameObject* go = GameObject::Find(path);
         auto* text = go ? go->GetComponent<ui::Text>() : nullptr;
         return text ? text->text : "<no label at " + path + ">";
+    }
+    static GameObject* PlayerCarObject() {
+        vehicle::VehicleSceneManager* m = vehicle::VehicleSceneManager::Instance();
+        return m && m->activePlayerVehicle() ? m->activePlayerVehicle()->gameObject() : nullptr;
     }
     // PLAY from the garage, then the car on the road.
     vehicle::CarController* PlayAndDrive() {
@@ -132,6 +154,8 @@ TEST_F(GaragePlayTest, RenamingKeepsTheSavedAvatar) {
     RunFor(3.0);
     ASSERT_EQ(RegistrationManager::CurrentAvatar(), 2);
 
+    // Another visit to the garage: the profile screen is made afresh.
+    OpenGarage();
     ASSERT_TRUE(Click("GarageCanvas/MainMenu/ProfileButton"));
     RunFor(3.0);
     ASSERT_NE(Shown(screen + "Name"), nullptr);
@@ -224,6 +248,231 @@ TEST_F(GaragePlayTest, AValueSavedWithAnotherTypeIsLoggedOnceWithItsKey) {
     };
     EXPECT_EQ(count("Saved value \"Coins\" holds a string where an int is read; the default is used instead"), 1);
     EXPECT_EQ(count("Saved value \"DASDWGGGW\" holds an int where a float is read; the default is used instead"), 1);
+}
+
+// A rim pressed in the garage shows there as a preview; the car on the road wears only the rim
+// the player owns and chose.
+TEST_F(GaragePlayTest, ARimOnlyPreviewedStaysInTheGarage) {
+    ReturningPlayer();
+    PrefsStore::SetInt("0Ring3", 3);  // rim 3 of the Pebble is bought and chosen
+    PrefsStore::SetInt("0RingID", 3);
+    OpenGarage();
+    ASSERT_TRUE(Click("GarageCanvas/MainMenu/GarageButton"));
+    ASSERT_TRUE(Click("GarageCanvas/Garage/RimsTab"));
+    ASSERT_TRUE(Click("GarageCanvas/Garage/Rims/Rim2"));
+    ASSERT_NE(Shown("GarageCanvas/RimPurchaseWindow"), nullptr) << "rim 2 is for sale";
+    auto shownRims = [] {
+        std::vector<int> worn;
+        for (RingParent* rims : MenuManager::menuManager->Cars[0]->GetComponentsInChildren<RingParent>(false))
+            worn.push_back(rims->currentRing());
+        return worn;
+    };
+    EXPECT_EQ(shownRims(), std::vector<int>(4, 2)) << "the garage previews it";
+    ASSERT_TRUE(Click("GarageCanvas/RimPurchaseWindow/Close"));
+    ASSERT_NE(PlayAndDrive(), nullptr);
+    std::vector<int> worn;
+    for (RingParent* rims : PlayerCarObject()->GetComponentsInChildren<RingParent>(false)) worn.push_back(rims->currentRing());
+    EXPECT_EQ(worn, std::vector<int>(4, 3)) << "the road car wears its bought rim";
+}
+
+// The middle of the card of car `index` in the garage's lists.
+engine::Vector2 CardOf(int index) {
+    for (const auto& card : MenuManager::menuManager->CarsUI)
+        if (card && card->id() == index) return card->GetComponent<ui::RectTransform>()->screenRect().center();
+    return {-1.0f, -1.0f};
+}
+
+// A car for sale shows its levels, but neither the for-sale panel's dim nor the greyed buttons
+// let an upgrade through; PLAY still drives the owned car.
+TEST_F(GaragePlayTest, ACarOnSaleCannotBeUpgraded) {
+    ReturningPlayer();
+    OpenGarage();
+    ASSERT_TRUE(Click("GarageCanvas/MainMenu/GarageButton"));
+    ASSERT_TRUE(Click("GarageCanvas/Garage/Showroom"));
+    test_support::MouseClick(engine, CardOf(1));  // the Tern, for sale
+    RunFor(0.5);
+    ASSERT_NE(Shown("GarageCanvas/BuyUI"), nullptr);
+    ASSERT_NE(Shown("GarageCanvas/BuyUIBackdrop"), nullptr) << "the offer dims the garage";
+    EXPECT_TRUE(Click("GarageCanvas/Garage/Upgrades/Buy0"));  // under the dim
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::MONEY_KEY, 1000), 1000);
+    ASSERT_TRUE(Click("GarageCanvas/BuyUI/Close"));
+    EXPECT_TRUE(Click("GarageCanvas/Garage/Upgrades/Buy0"));
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::MONEY_KEY, 1000), 1000);
+    EXPECT_FALSE(PrefsStore::HasKey("Engine1"));
+    EXPECT_NE(Shown("GarageCanvas/Garage/Upgrades/NotOwned"), nullptr) << "the page says why";
+    EXPECT_EQ(Label("GarageCanvas/Garage/Upgrades/Level0"), "0/10") << "and still shows the levels";
+    vehicle::CarController* car = PlayAndDrive();
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car->transform()->GetSiblingIndex(), 0);
+}
+
+// One garage dialog at a time, each over the dimmed garage.
+TEST_F(GaragePlayTest, OneGarageDialogAtATime) {
+    ReturningPlayer();
+    PrefsStore::SetInt(PrefKeys::MONEY_KEY, 300);
+    OpenGarage();
+    ASSERT_TRUE(Click("GarageCanvas/MainMenu/GarageButton"));
+    ASSERT_TRUE(Click("GarageCanvas/Garage/Showroom"));
+    test_support::MouseClick(engine, CardOf(1));
+    RunFor(0.5);
+    ASSERT_TRUE(Click("GarageCanvas/BuyUI/Buy"));
+    ASSERT_NE(Shown("GarageCanvas/PurchaseFailedUI"), nullptr) << "NOT ENOUGH COINS";
+    ASSERT_TRUE(Click("MenuOverlayCanvas/SettingsButton"));
+    RunFor(2.0);
+    auto* settings = engine::FindObjectOfType<UIScreenFader>(true);
+    for (UIScreenFader* fader : engine::FindObjectsOfType<UIScreenFader>(true))
+        if (fader->gameObject()->name() == "OptionsScreen") settings = fader;
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FLOAT_EQ(settings->alpha, 0.0f) << "SETTINGS waits for the notice";
+    ASSERT_TRUE(Click("GarageCanvas/PurchaseFailedUI/OK"));
+    ASSERT_TRUE(Click("GarageCanvas/BuyUI/Close"));
+
+    PrefsStore::SetInt(PrefKeys::MONEY_KEY, 1000);
+    test_support::MouseClick(engine, CardOf(1));
+    RunFor(0.5);
+    ASSERT_TRUE(Click("GarageCanvas/BuyUI/Buy"));
+    EXPECT_NE(Shown("GarageCanvas/PurchaseSuccessUI"), nullptr);
+    EXPECT_EQ(Shown("GarageCanvas/BuyUI"), nullptr) << "the offer goes with the purchase";
+}
+
+// A point on the screen that no interface element takes: the showroom floor or the road.
+engine::Vector2 EmptyScreenPoint() {
+    for (float y = 0.5f; y < 0.95f; y += 0.05f)
+        for (float x = 0.3f; x < 0.7f; x += 0.05f) {
+            const engine::Vector2 at{x * engine::Screen::width(), y * engine::Screen::height()};
+            if (ui::EventSystem::RaycastAll(at).empty()) return at;
+        }
+    return {-1.0f, -1.0f};
+}
+
+size_t Clicks() { return audio::AudioSystem::Get().log().CountOf(scenes::MenuSounds::ButtonClick()->name()); }
+
+TEST_F(GaragePlayTest, APressOnAControlClicksAndAPressOnNothingDoesNot) {
+    ReturningPlayer();
+    OpenGarage();
+    const size_t start = Clicks();
+    ASSERT_TRUE(Click("GarageCanvas/MainMenu/GarageButton"));
+    EXPECT_EQ(Clicks(), start + 1) << "the garage has its listener";
+    const engine::Vector2 floor = EmptyScreenPoint();
+    ASSERT_GE(floor.x, 0.0f);
+    test_support::MouseClick(engine, floor);
+    EXPECT_EQ(Clicks(), start + 1);
+    ASSERT_NE(PlayAndDrive(), nullptr);
+    const size_t driving = Clicks();
+    ASSERT_TRUE(Click("DrivingCanvas/EngineButtons/StartEngine"));
+    EXPECT_EQ(Clicks(), driving + 1) << "the press that selects START clicks";
+    const engine::Vector2 road = EmptyScreenPoint();
+    ASSERT_GE(road.x, 0.0f);
+    test_support::MouseClick(engine, road);
+    test_support::MouseClick(engine, road);
+    EXPECT_EQ(Clicks(), driving + 1) << "presses on the road do not";
+}
+
+// SOUND off silences the effects, on the road too; the music keeps its own switch.
+TEST_F(GaragePlayTest, TheSoundSwitchSilencesTheEffectsAndLeavesTheMusic) {
+    ReturningPlayer();
+    OpenGarage();
+    const std::string screen = "MenuOverlayCanvas/OptionsScreen/Backdrop/Screen/";
+    ASSERT_TRUE(Click("MenuOverlayCanvas/SettingsButton"));
+    RunFor(2.0);
+    ASSERT_TRUE(Click(screen + "SOUNDTab"));
+    ASSERT_TRUE(Click(screen + "Pages/SOUND/SOUND"));
+    EXPECT_FALSE(Shown(screen + "Pages/SOUND/SOUND")->GetComponent<ToggleButtonControl>()->CurrentStatus);
+    ASSERT_TRUE(Click(screen + "Close"));
+    RunFor(2.0);
+    const audio::AudioLog& played = audio::AudioSystem::Get().log();
+    ASSERT_TRUE(Click("GarageCanvas/MainMenu/GarageButton"));
+    ASSERT_NE(played.Last(), nullptr);
+    EXPECT_EQ(played.Last()->clip, scenes::MenuSounds::ButtonClick()->name());
+    EXPECT_FLOAT_EQ(played.Last()->volume, 0.0f);
+    audio::AudioSource* music = MusicPlayer::Instance()->BackgroundMusicPlayer();
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->isPlaying());
+    for (const audio::PlayingSound& sound : audio::AudioSystem::Get().Playing()) {
+        if (sound.clip == scenes::MenuSounds::MenuTheme()->name()) {
+            EXPECT_GT(sound.volume, 0.0f);
+        }
+    }
+
+    ASSERT_NE(PlayAndDrive(), nullptr);
+    ASSERT_TRUE(Click("DrivingCanvas/EngineButtons/StartEngine"));
+    RunFor(1.0);
+    bool beeped = false;
+    for (const audio::PlayRecord& r : played.entries())
+        if (r.clip == "BeltBeep") {
+            beeped = true;
+            EXPECT_FLOAT_EQ(r.volume, 0.0f);
+        }
+    EXPECT_TRUE(beeped);
+}
+
+TEST_F(GaragePlayTest, TheMainMenuCountsABoughtCarAtOnce) {
+    ReturningPlayer();
+    OpenGarage();
+    EXPECT_EQ(Label("GarageCanvas/MainMenu/Cars"), "CARS 1/30");
+    ASSERT_TRUE(Click("GarageCanvas/MainMenu/GarageButton"));
+    ASSERT_TRUE(Click("GarageCanvas/Garage/Showroom"));
+    test_support::MouseClick(engine, CardOf(1));
+    RunFor(0.5);
+    ASSERT_TRUE(Click("GarageCanvas/BuyUI/Buy"));
+    ASSERT_TRUE(Click("GarageCanvas/PurchaseSuccessUI/OK"));
+    ASSERT_TRUE(Click("GarageCanvas/Garage/BackButton"));
+    EXPECT_EQ(Label("GarageCanvas/MainMenu/Cars"), "CARS 2/30");
+}
+
+// Every car's card shows a car: its shape stands out from the plate under it (the Glacier's
+// black was lost on a black plate).
+TEST_F(GaragePlayTest, EveryCarsIconStandsOutFromItsPlate) {
+    ReturningPlayer();
+    OpenGarage();
+    ASSERT_EQ(MenuManager::menuManager->CarsUI.size(), 30u);
+    for (const auto& card : MenuManager::menuManager->CarsUI) {
+        ASSERT_TRUE(card);
+        ASSERT_TRUE(card->iconImage);
+        const auto& sprite = card->iconImage->sprite;
+        ASSERT_NE(sprite, nullptr);
+        ASSERT_NE(sprite->texture(), nullptr);
+        const render::Rect r = sprite->rect();
+        auto lightness = [&](int x, int y) {
+            const engine::Color c = sprite->texture()->GetPixel(static_cast<int>(r.x) + x, static_cast<int>(r.y) + y);
+            return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+        };
+        EXPECT_GT(std::fabs(lightness(30, 10) - lightness(1, 1)), 0.2f) << MenuManager::menuManager->Cars[card->id()]->CarName;
+    }
+}
+
+TEST_F(GaragePlayTest, TheStoreShowsWhatEachCoinPackCosts) {
+    ReturningPlayer();
+    OpenGarage();
+    ASSERT_TRUE(Click("GarageCanvas/MainMenu/StoreButton"));
+    const char* prices[] = {"$0.99", "$3.99", "$6.99", "$9.99"};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* pack = Shown("StoreCanvas/StorePanel/Pack" + std::to_string(i));
+        ASSERT_NE(pack, nullptr) << i;
+        EXPECT_NE(pack->GetComponentInChildren<ui::Text>()->text.find(prices[i]), std::string::npos) << i;
+    }
+}
+
+// The car on show stands above the car lists, wheels and all: rims are chosen by looking at them.
+TEST_F(GaragePlayTest, TheCarOnShowStandsClearOfTheCarLists) {
+    ReturningPlayer();
+    OpenGarage();
+    ASSERT_TRUE(Click("GarageCanvas/MainMenu/GarageButton"));
+    const engine::Vector3 ground = engine::Camera::main()->WorldToScreenPoint(MenuManager::menuManager->CarsParent->transform()->position());
+    EXPECT_GT(ground.y, RectOf("GarageCanvas/Garage/CarLists").yMax());
+}
+
+// Every E car is the player's (the VIP pass gave them): the E tab says why it takes no press.
+TEST_F(GaragePlayTest, AClassWithNothingLeftForSaleSaysItIsAllOwned) {
+    ReturningPlayer();
+    for (const char* key : {"car_aurora_e", "car_solstice", "car_tempest", "car_glacier", "car_zephyr_one"})
+        PrefsStore::SetBool(key, false);
+    OpenGarage();
+    ASSERT_TRUE(Click("GarageCanvas/MainMenu/GarageButton"));
+    GameObject* cross = Shown("GarageCanvas/Garage/Classes/E_Class/Cross");
+    ASSERT_NE(cross, nullptr);
+    EXPECT_EQ(Label("GarageCanvas/Garage/Classes/E_Class/Cross/Label"), "ALL OWNED");
+    EXPECT_EQ(Shown("GarageCanvas/Garage/Classes/D_Class/Cross"), nullptr);
 }
 
 // The desktop game says which platform it is before it makes its engine, as main does.

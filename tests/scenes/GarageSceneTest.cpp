@@ -39,6 +39,7 @@
 #include "ui/ModalBackdrop.h"
 #include "support/GameTest.h"
 #include "support/MouseClick.h"
+#include "support/ReturningPlayer.h"
 #include "support/ScreenSizes.h"
 
 namespace {
@@ -55,14 +56,7 @@ protected:
     bool WaitForScene(const std::string& name) { return RunFramesUntilScene(name); }
     MenuManager* Garage() const { return MenuManager::menuManager.get(); }
     // No consent dialog, registration or first-day welcome over the garage.
-    static void ReturningPlayer() {
-        PrefsStore::SetBool(PrefKeys::PRIVACY_KEY, true);
-        PrefsStore::SetBool(PrefKeys::TERMSNCONDITIONS_KEY, true);
-        PrefsStore::SetString(PrefKeys::CURRENT_USER_NAME_KEY, "Tester");
-        const std::string today = engine::CalendarClock::Format(engine::CalendarClock::Now());
-        PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_KEY, today);
-        PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_DAILY_KEY, today);
-    }
+    static void ReturningPlayer() { test_support::ReturningPlayer(); }
     ui::Text* Label(const std::string& path) const {
         engine::GameObject* go = engine::GameObject::Find(path);
         return go ? go->GetComponent<ui::Text>() : nullptr;

@@ -7,6 +7,8 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Widgets.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -15,6 +17,8 @@
 #include "settings/ToggleButtonControl.h"
 #include "settings/ToggleButtonsGroup.h"
 #include "support/GameTest.h"
+#include "support/MouseClick.h"
+#include "support/PlacedElement.h"
 
 namespace {
 
@@ -104,25 +108,28 @@ TEST_F(ToggleButtonsTest, AGroupSwitchesTheOthersOffSilentlyAndAClickOnTheOneTha
     EXPECT_EQ(changes, (std::vector<int>{1, 1}));
 }
 
-TEST_F(ToggleButtonsTest, TheTapSoundPlaysOnlyForAPressWhileAButtonIsSelected) {
+// What the press lands on decides, not the selection: the press that selects a button clicks,
+// a press on nothing does not, whatever was selected before.
+TEST_F(ToggleButtonsTest, TheTapSoundPlaysForAPressOnAButtonAndNotForAPressOnNothing) {
     Make("Listener")->AddComponent<audio::AudioListener>();
     ui::EventSystem* eventSystem = Make("EventSystem")->AddComponent<ui::EventSystem>();
     auto* tap = Make("Tap")->AddComponent<ButtonTapSound>();
     tap->audioClip = audio::AudioClip::Create("click", 100, 1, 8000);
-    engine::GameObject* button = Make("Play");
-    button->AddComponent<ui::Button>();
-    auto& input = input::InputSystem::Get().simulated();
-    auto press = [&] {
-        input.PressMouseButton(0);
-        RunFrames(1);
-        input.ReleaseMouseButton(0);
-        RunFrames(1);
-    };
-    press();  // empty space: nothing selected
-    EXPECT_EQ(audio::AudioSystem::Get().log().CountOf("click"), 0u);
-    eventSystem->SetSelectedGameObject(button);
-    press();
-    EXPECT_EQ(audio::AudioSystem::Get().log().CountOf("click"), 1u);
+    ui::Canvas* canvas = ui::Widgets::MakeCanvas("Canvas");
+    ui::Image* face = Placed(ui::Widgets::MakeImage(canvas->transform(), "Play"), 100, 100, 200, 80);
+    auto* button = face->gameObject()->AddComponent<ui::Button>();
+    const size_t before = audio::AudioSystem::Get().log().CountOf("click");
+    auto clicks = [before] { return audio::AudioSystem::Get().log().CountOf("click") - before; };
+    test_support::MouseClick(engine, {800, 600});  // empty space, nothing selected
+    EXPECT_EQ(clicks(), 0u);
+    test_support::MouseClick(engine, {150, 140});
+    EXPECT_EQ(clicks(), 1u) << "the press that selects the button";
+    EXPECT_EQ(eventSystem->currentSelectedGameObject(), face->gameObject());
+    test_support::MouseClick(engine, {800, 600});
+    EXPECT_EQ(clicks(), 1u) << "the button stays selected, but nothing was pressed";
+    button->SetInteractable(false);
+    test_support::MouseClick(engine, {150, 140});
+    EXPECT_EQ(clicks(), 1u) << "a greyed button takes no press";
 }
 
 TEST_F(ToggleButtonsTest, TheMusicPlayerSetsTheOverallVolumeByKindAndPausesItsMusic) {

@@ -50,6 +50,7 @@ protected:
         Write("src/platform/input/Input.h", "#include \"platform/engine/Object.h\"\n");
         Write("src/garage/Garage.h", "#include \"platform/physics/Body.h\"\n");
         Write("src/scenes/Scene.h", "#include \"garage/Garage.h\"\n");
+        Write("src/autoplay/Director.h", "#include \"scenes/Scene.h\"\n");
         Write("apps/game/Options.h", "#pragma once\n");
         Write("apps/game/main.cpp", "#include \"Options.h\"\n#include \"scenes/Scene.h\"\n");
     }
@@ -69,7 +70,8 @@ protected:
             "platform/vehicle: paths = src/platform/vehicle; includes = platform/physics\n"
             "game: paths = src/garage src/driving; includes = platform/engine platform/input platform/physics\n"
             "scenes: paths = src/scenes; includes = game platform/engine\n"
-            "apps: paths = apps; includes = scenes game\n",
+            "autoplay: paths = src/autoplay; includes = scenes game platform/engine\n"
+            "apps: paths = apps; includes = autoplay scenes game\n",
             error);
         EXPECT_TRUE(rules) << error;
         return rules ? rules->Check(root) : std::vector<IncludeRules::Violation>{};
@@ -80,6 +82,7 @@ TEST_F(IncludeRulesFixture, ATreeThatFollowsTheRulesPasses) {
     // Including through a module one builds on is allowed (vehicle -> physics -> engine).
     Write("src/platform/vehicle/Car.cpp", "#include \"platform/engine/Object.h\"\n");
     Write("src/driving/Fuel.cpp", "#include \"garage/Garage.h\"\n#include <vector>\n");
+    Write("apps/game/Play.cpp", "#include \"autoplay/Director.h\"\n");
     EXPECT_EQ(Describe(Check()), "");
 }
 
@@ -99,6 +102,11 @@ TEST_F(IncludeRulesFixture, EachIncludeAgainstTheArrowsIsReportedWithItsFileAndL
         {"src/garage/Menu.cpp", "#include \"scenes/Scene.h\"\n", "scenes/Scene.h",
          "game may not include scenes (it may include: platform/engine platform/input platform/physics)"},
         {"src/scenes/Loader.cpp", "#include \"nowhere/Thing.h\"\n", "nowhere/Thing.h", "it is in no part of the tree"},
+        // The scripted player plays the scenes from above; neither they nor the game know it.
+        {"src/scenes/Driving.cpp", "#include \"autoplay/Director.h\"\n", "autoplay/Director.h",
+         "scenes may not include autoplay (it may include: game platform/engine platform/input platform/physics)"},
+        {"src/driving/Fuel.cpp", "#include \"autoplay/Director.h\"\n", "autoplay/Director.h",
+         "game may not include autoplay (it may include: platform/engine platform/input platform/physics)"},
     };
     for (const Case& c : cases) Write(c.file, c.text);
     const auto found = Check();

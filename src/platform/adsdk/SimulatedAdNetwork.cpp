@@ -10,9 +10,9 @@ namespace adsdk {
 // Listeners are always called with mutex_ released: they only post to the main loop, but a
 // network must never call out while it holds its own lock.
 
-SimulatedAdNetwork::SimulatedAdNetwork(AdNetworkConfig config, std::shared_ptr<NetworkClock> clock,
+SimulatedAdNetwork::SimulatedAdNetwork(AdNetworkConfig config, std::shared_ptr<timing::Clock> clock,
                                        std::uint64_t seed)
-    : clock_(std::move(clock)), config_(std::move(config)), random_(seed), queue_(clock_) {}
+    : clock_(std::move(clock)), config_(std::move(config)), random_(seed), queue_(clock_, "Ad network") {}
 
 SimulatedAdNetwork::~SimulatedAdNetwork() { queue_.Stop(); }
 

@@ -9,10 +9,10 @@
 
 #include "platform/adsdk/AdNetwork.h"
 #include "platform/adsdk/AdNetworkConfig.h"
-#include "platform/adsdk/NetworkClock.h"
-#include "platform/adsdk/SteadyNetworkClock.h"
-#include "platform/adsdk/TimedQueue.h"
 #include "platform/rng/Streams.h"
+#include "platform/timing/Clock.h"
+#include "platform/timing/RunClock.h"
+#include "platform/timing/TimedQueue.h"
 
 namespace adsdk {
 
@@ -20,11 +20,11 @@ namespace adsdk {
 // at its configured rate after its configured latency, and reports everything on a worker
 // thread of its own, as a real SDK does. A shown ad stays up until it is closed: by Close
 // (a front end, when the player taps close) or, with autoClose, by itself once it has played
-// for its present time. Time is measured on the given clock.
+// for its present time. Time is measured on the given clock (by default the run's).
 class SimulatedAdNetwork final : public AdNetwork {
 public:
     explicit SimulatedAdNetwork(AdNetworkConfig config = {},
-                                std::shared_ptr<NetworkClock> clock = std::make_shared<SteadyNetworkClock>(),
+                                std::shared_ptr<timing::Clock> clock = timing::RunClock::Current(),
                                 std::uint64_t seed = rng::Streams::SeedFor("ad network"));
     // Joins the worker; whatever was still to be reported is dropped.
     ~SimulatedAdNetwork() override;
@@ -82,13 +82,13 @@ private:
     static bool PresentedFullScreen(const Ad& ad);
     bool FullScreenPresentingLocked() const;
 
-    std::shared_ptr<NetworkClock> clock_;
+    std::shared_ptr<timing::Clock> clock_;
     mutable std::mutex mutex_;
     AdNetworkConfig config_;
     rng::Generator random_;
     std::map<std::string, Ad> ads_;
     std::uint64_t lastAd_ = 0;
-    TimedQueue queue_;  // last: its worker stops before the state above goes
+    timing::TimedQueue queue_;  // last: its worker stops before the state above goes
 };
 
 }  // namespace adsdk

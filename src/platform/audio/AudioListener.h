@@ -13,6 +13,10 @@ public:
     // While paused no sound advances, except on sources that ignore the listener's pause.
     static bool pause();
     static void SetPause(bool paused);
+    // The player's switch for sound effects: while muted, every effect (a one-shot, or a source
+    // marked `effect`) plays silently; music and ambience keep their own switches.
+    static bool effectsMuted();
+    static void SetEffectsMuted(bool muted);
 
     void OnEnable() override;
     void OnDisable() override;

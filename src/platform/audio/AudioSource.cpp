@@ -73,6 +73,7 @@ void AudioSource::PlayClipAtPoint(const std::shared_ptr<AudioClip>& clip, engine
     source->clip = clip;
     source->volume = engine::Mathf::Clamp01(volume);
     source->spatialBlend = 1.0f;
+    source->effect = true;
     source->Play();
 }
 
@@ -92,7 +93,7 @@ void AudioSource::Begin(Voice& voice, const std::shared_ptr<AudioClip>& what, fl
     AudioSystem& system = AudioSystem::Get();
     system.Track(this);
     system.log().Add(PlayRecord{what->name(), gameObject()->name(), transform()->position(),
-                                EffectiveVolume(voice.scale), engine::Time::time(), kind});
+                                EffectiveVolume(voice.scale, kind), engine::Time::time(), kind});
 }
 
 bool AudioSource::CanPlay(const char* what) const {
@@ -101,8 +102,9 @@ bool AudioSource::CanPlay(const char* what) const {
     return false;
 }
 
-float AudioSource::EffectiveVolume(float scale) const {
+float AudioSource::EffectiveVolume(float scale, PlayKind kind) const {
     if (mute) return 0.0f;
+    if ((effect || kind != PlayKind::Play) && AudioListener::effectsMuted()) return 0.0f;
     return engine::Mathf::Clamp01(volume) * scale * AudioListener::volume();
 }
 

@@ -21,6 +21,9 @@ public:
     bool mute = false;              // keeps playing, silently
     bool playOnAwake = true;        // starts `clip` whenever the source becomes enabled
     bool ignoreListenerPause = false;  // for sounds of a pause menu
+    // A sound effect (a skid, the horn), silent while the listener's effects are off. One-shots,
+    // and sounds played at a point, are effects whatever this says.
+    bool effect = false;
     float spatialBlend = 0.0f;      // 0 flat, 1 fully positioned in the world
     // A positioned sound is heard at full volume up to minDistance (metres) from the listener,
     // then falls off as minDistance / distance, no further beyond maxDistance.
@@ -67,7 +70,7 @@ private:
     bool AdvanceVoice(Voice& voice, double seconds, bool loops) const;
     float rate() const;
     bool CanPlay(const char* what) const;
-    float EffectiveVolume(float scale) const;
+    float EffectiveVolume(float scale, PlayKind kind) const;
     // Moves playback on by `seconds` of game time; false once nothing plays or waits paused.
     bool Advance(double seconds);
     bool busy() const;

@@ -56,6 +56,8 @@ public:
     // The listener's own switch, or the game's pause.
     bool listenerPaused() const { return listenerPaused_ || engine::GamePause::IsPaused(); }
     void SetListenerPaused(bool paused) { listenerPaused_ = paused; }
+    bool effectsMuted() const { return effectsMuted_; }
+    void SetEffectsMuted(bool muted) { effectsMuted_ = muted; }
     // The first enabled listener, or none.
     AudioListener* listener() const;
 
@@ -76,6 +78,7 @@ private:
     AudioLog log_;
     float listenerVolume_ = 1.0f;
     bool listenerPaused_ = false;
+    bool effectsMuted_ = false;
 };
 
 }  // namespace audio

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "platform/engine/ThreadLogBuffer.h"
+
 namespace engine {
 
 namespace {
@@ -18,6 +20,7 @@ Sinks& State() {
 }
 
 void Emit(LogType type, std::string_view message) {
+    if (ThreadLogBuffer::Keep(type, message)) return;
     Sinks& s = State();
     std::vector<Debug::Sink> sinks;
     bool quiet;

@@ -26,7 +26,7 @@ Engine* current = nullptr;
 
 Engine::Engine() : Engine(Options{}) {}
 
-Engine::Engine(Options options) : clock_(std::move(options.clock)) {
+Engine::Engine(Options options) : clock_(std::move(options.clock)), lockstep_(options.lockstep) {
     assert(!current && "only one engine at a time");
     current = this;
     if (!clock_) clock_ = std::make_shared<VirtualClock>();

@@ -24,6 +24,10 @@ class Engine {
 public:
     struct Options {
         std::shared_ptr<Clock> clock;  // default: a virtual clock at 60 frames per second
+        // Work off the main loop is taken up at frames that follow from the run alone: an
+        // asynchronous scene load's preparation on the frame after its start, waited for when
+        // late (a lockstep run; see timing::RunClock for the services).
+        bool lockstep = false;
     };
     Engine();
     explicit Engine(Options options);
@@ -47,6 +51,7 @@ public:
     void Shutdown();
 
     Clock& clock() { return *clock_; }
+    bool lockstep() const { return lockstep_; }
     VirtualClock* virtualClock();
 
     Scene& activeScene() { return *activeScene_; }
@@ -111,6 +116,7 @@ private:
     void RebuildPhaseOrder();
 
     std::shared_ptr<Clock> clock_;
+    bool lockstep_ = false;
     double startNow_ = 0.0;
     double lastNow_ = 0.0;
     std::unique_ptr<Scene> activeScene_;

@@ -1,6 +1,7 @@
 #include "platform/engine/SceneManager.h"
 
 #include <exception>
+#include <optional>
 
 #include "platform/engine/AwakeBatch.h"
 #include "platform/engine/Debug.h"
@@ -51,6 +52,11 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return m.Begin(index, true);
 }
 
+bool SceneManager::IsLoading() {
+    Engine* engine = Engine::TryCurrent();
+    return engine && !engine->sceneManager().pending_.empty();
+}
+
 std::shared_ptr<AsyncOperation> SceneManager::Begin(int buildIndex, bool async) {
     auto op = std::make_shared<AsyncOperation>();
     auto it = registry_.find(buildIndex);
@@ -60,12 +66,22 @@ std::shared_ptr<AsyncOperation> SceneManager::Begin(int buildIndex, bool async) 
         op->Complete("scene not registered: " + std::to_string(buildIndex));
         return op;
     }
-    PendingLoad load{buildIndex, op, {}, false, {}};
+    PendingLoad load{buildIndex, op, {}, std::make_shared<std::vector<ThreadLogBuffer::Line>>(), false, {}};
     const SceneDefinition& def = it->second;
     if (!def.prepare) {
         load.ready = true;
     } else if (async) {
-        load.prepared = std::async(std::launch::async, def.prepare);
+        load.prepared = std::async(std::launch::async, [prepare = def.prepare, log = load.preparedLog] {
+            ThreadLogBuffer buffer;
+            try {
+                std::any content = prepare();
+                *log = buffer.Take();
+                return content;
+            } catch (...) {
+                *log = buffer.Take();
+                throw;
+            }
+        });
     } else {
         load.content = def.prepare();
         load.ready = true;
@@ -76,17 +92,26 @@ std::shared_ptr<AsyncOperation> SceneManager::Begin(int buildIndex, bool async) 
 }
 
 void SceneManager::PollLoads() {
+    const bool lockstep = Engine::Current().lockstep();
     for (auto& load : pending_) {
         if (load.ready || !load.prepared.valid()) continue;
-        if (load.prepared.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
+        // In lockstep a preparation is due at the first poll after its start (the next frame),
+        // however long the machine takes over it.
+        if (!lockstep && load.prepared.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
+        std::optional<std::string> failure;
         try {
             load.content = load.prepared.get();
-            load.ready = true;
-            load.operation->SetProgress(0.9f);
         } catch (const std::exception& ex) {
-            Debug::LogError("Scene " + std::to_string(load.buildIndex) + " failed to load: " + ex.what());
-            load.operation->Complete(ex.what());
+            failure = ex.what();
         }
+        ThreadLogBuffer::Replay(*load.preparedLog);
+        if (failure) {
+            Debug::LogError("Scene " + std::to_string(load.buildIndex) + " failed to load: " + *failure);
+            load.operation->Complete(*failure);
+            continue;
+        }
+        load.ready = true;
+        load.operation->SetProgress(0.9f);
     }
 }
 

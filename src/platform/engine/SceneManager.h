@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/AsyncOperation.h"
+#include "platform/engine/ThreadLogBuffer.h"
 
 namespace engine {
 
@@ -36,6 +37,8 @@ public:
     // allowSceneActivation is true; isDone once the new scene is built.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    // A load has been started and its scene is not built yet.
+    static bool IsLoading();
 
     // Called each frame by the engine.
     void PollLoads();
@@ -48,6 +51,8 @@ private:
         int buildIndex;
         std::shared_ptr<AsyncOperation> operation;
         std::future<std::any> prepared;
+        // What the preparation logged on its thread, logged when it is taken up.
+        std::shared_ptr<std::vector<ThreadLogBuffer::Line>> preparedLog;
         bool ready = false;
         std::any content;
     };

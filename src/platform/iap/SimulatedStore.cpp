@@ -23,8 +23,8 @@ void LogOnMain(std::string line, bool error = false) {
 }  // namespace
 
 SimulatedStore::SimulatedStore(SimulatedStoreSettings settings, ReceiptSigner signer,
-                               std::shared_ptr<adsdk::NetworkClock> clock)
-    : settings_(std::move(settings)), signer_(std::move(signer)), clock_(clock), queue_(clock) {}
+                               std::shared_ptr<timing::Clock> clock)
+    : settings_(std::move(settings)), signer_(std::move(signer)), clock_(clock), queue_(clock, "Store") {}
 
 SimulatedStore::~SimulatedStore() { queue_.Stop(); }
 

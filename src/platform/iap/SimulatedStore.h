@@ -8,9 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/adsdk/NetworkClock.h"
-#include "platform/adsdk/SteadyNetworkClock.h"
-#include "platform/adsdk/TimedQueue.h"
 #include "platform/iap/ExtensionProvider.h"
 #include "platform/iap/ProductCollection.h"
 #include "platform/iap/ReceiptSigner.h"
@@ -18,6 +15,9 @@
 #include "platform/iap/StoreAccount.h"
 #include "platform/iap/StoreController.h"
 #include "platform/rng/Streams.h"
+#include "platform/timing/Clock.h"
+#include "platform/timing/RunClock.h"
+#include "platform/timing/TimedQueue.h"
 
 namespace iap {
 
@@ -44,7 +44,7 @@ class SimulatedStore final : public Store,
                              public std::enable_shared_from_this<SimulatedStore> {
 public:
     SimulatedStore(SimulatedStoreSettings settings, ReceiptSigner signer,
-                   std::shared_ptr<adsdk::NetworkClock> clock = std::make_shared<adsdk::SteadyNetworkClock>());
+                   std::shared_ptr<timing::Clock> clock = timing::RunClock::Current());
     ~SimulatedStore() override;
 
     void Initialize(std::weak_ptr<IStoreListener> listener, std::vector<ProductDefinition> products) override;
@@ -97,7 +97,7 @@ private:
 
     SimulatedStoreSettings settings_;
     ReceiptSigner signer_;
-    std::shared_ptr<adsdk::NetworkClock> clock_;
+    std::shared_ptr<timing::Clock> clock_;
     AppleRestore apple_{*this};
     SamsungRestore samsung_{*this};
 
@@ -114,7 +114,7 @@ private:
     std::int64_t seenVersion_ = -1;
     rng::Generator random_{rng::Streams::SeedFor("store")};
 
-    adsdk::TimedQueue queue_;  // last: its worker stops before the state above goes
+    timing::TimedQueue queue_;  // last: its worker stops before the state above goes
 };
 
 }  // namespace iap

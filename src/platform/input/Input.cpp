@@ -46,6 +46,8 @@ float Input::GetAxisRaw(std::string_view name) {
     return a ? a->raw() : 0.0f;
 }
 
+float Input::GetPadAxis(PadAxis axis) { return System().padAxis(axis); }
+
 engine::Vector3 Input::acceleration() { return System().motion().acceleration; }
 Gyroscope& Input::gyro() { return System().gyro(); }
 

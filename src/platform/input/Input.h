@@ -6,6 +6,7 @@
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/input/Gyroscope.h"
+#include "platform/input/InputEvent.h"
 #include "platform/input/KeyCode.h"
 #include "platform/input/Touch.h"
 
@@ -45,6 +46,9 @@ public:
     static float GetAxis(std::string_view name);
     // Keyboard axes: -1, 0 or 1 without easing.
     static float GetAxisRaw(std::string_view name);
+
+    // A game pad's analogue control: steering -1 to 1, throttle and brake 0 to 1; 0 without a pad.
+    static float GetPadAxis(PadAxis axis);
 
     // Tilt: the device's acceleration in units of gravity.
     static engine::Vector3 acceleration();

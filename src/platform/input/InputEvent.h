@@ -6,6 +6,16 @@
 
 namespace input {
 
+// A game pad's analogue controls as the game reads them: a front end maps its sticks and triggers
+// onto these, and a scripted player drives through them. Each holds its last value until the next
+// report.
+enum class PadAxis {
+    Steering,  // -1 full left to 1 full right
+    Throttle,  // 0 to 1
+    Brake,     // 0 to 1
+};
+inline constexpr int kPadAxisCount = static_cast<int>(PadAxis::Brake) + 1;
+
 // One thing that happened on a device, in the order it happened. Positions are screen pixels,
 // origin bottom left.
 struct InputEvent {
@@ -21,6 +31,7 @@ struct InputEvent {
         TouchEnded,
         TouchCanceled,
         Text,             // characters typed, UTF-8 in `text`; "\b" erases one, "\n" confirms
+        PadAxisMoved,     // the pad's `axis` now reads `value`
     };
     Type type = Type::PointerMove;
     KeyCode key = KeyCode::None;
@@ -28,6 +39,8 @@ struct InputEvent {
     int fingerId = 0;
     engine::Vector2 position;
     std::string text;
+    PadAxis axis = PadAxis::Steering;
+    float value = 0.0f;
 
     static InputEvent Key(Type type, KeyCode key) {
         InputEvent e;
@@ -49,6 +62,13 @@ struct InputEvent {
         InputEvent e;
         e.type = Type::Text;
         e.text = std::move(typed);
+        return e;
+    }
+    static InputEvent Pad(PadAxis axis, float value) {
+        InputEvent e;
+        e.type = Type::PadAxisMoved;
+        e.axis = axis;
+        e.value = value;
         return e;
     }
     // A pointer move, or a wheel movement of `at.y` notches.

@@ -44,7 +44,8 @@ int64_t ChannelOf(const InputEvent& e) {
         case Type::TouchCanceled: return (int64_t{3} << 32) | static_cast<uint32_t>(e.fingerId);
         case Type::PointerMove:
         case Type::Scroll:
-        case Type::Text: return 0;
+        case Type::Text:
+        case Type::PadAxisMoved: return 0;
     }
     return 0;
 }
@@ -145,7 +146,8 @@ bool InputSystem::MustWait(const InputEvent& e) const {
         case Type::TouchCanceled: return touches_.MustWait(e);
         case Type::PointerMove:
         case Type::Scroll:
-        case Type::Text: return false;
+        case Type::Text:
+        case Type::PadAxisMoved: return false;
     }
     return false;
 }
@@ -169,6 +171,7 @@ void InputSystem::Apply(const InputEvent& e) {
             return;
         case Type::Scroll: scroll_ = scroll_ + e.position; return;
         case Type::Text: inputString_ += e.text; return;
+        case Type::PadAxisMoved: SetPadAxis(e.axis, e.value); return;
         case Type::TouchBegan:
         case Type::TouchMoved:
         case Type::TouchEnded:
@@ -191,6 +194,19 @@ void InputSystem::Settle() {
             case VirtualAxis::Source::Wheel: a.Update(scroll_.y, dt); break;
         }
     }
+}
+
+void InputSystem::SetPadAxis(PadAxis axis, float value) {
+    const int i = static_cast<int>(axis);
+    // A value that is not a number, or an axis we do not know, changes nothing.
+    if (i < 0 || i >= kPadAxisCount || !(value == value)) return;
+    const float low = axis == PadAxis::Steering ? -1.0f : 0.0f;
+    padAxes_[static_cast<size_t>(i)] = std::clamp(value, low, 1.0f);
+}
+
+float InputSystem::padAxis(PadAxis axis) const {
+    const int i = static_cast<int>(axis);
+    return i >= 0 && i < kPadAxisCount ? padAxes_[static_cast<size_t>(i)] : 0.0f;
 }
 
 float InputSystem::KeyAxisInput(const VirtualAxis::Settings& s) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <set>
 #include <string>
@@ -54,6 +55,8 @@ public:
     engine::Vector3 mousePosition() const { return {pointer_.x, pointer_.y, 0.0f}; }
     engine::Vector2 mouseScrollDelta() const { return scroll_; }
     const std::string& inputString() const { return inputString_; }
+    // The pad's analogue control as last reported (0 until then).
+    float padAxis(PadAxis axis) const;
     const MotionState& motion() const { return motion_; }
     Gyroscope& gyro() { return gyro_; }
     // The axis of that name; nothing (reported once) for a name that is not set up.
@@ -64,6 +67,7 @@ private:
     bool MustWait(const InputEvent& event) const;
     void Apply(const InputEvent& event);
     void Settle();
+    void SetPadAxis(PadAxis axis, float value);
     float KeyAxisInput(const VirtualAxis::Settings& s) const;
 
     SimulatedInput simulated_;
@@ -79,6 +83,7 @@ private:
     engine::Vector2 pointerDelta_;
     engine::Vector2 scroll_;
     std::string inputString_;
+    std::array<float, kPadAxisCount> padAxes_{};
     MotionState motion_;
     Gyroscope gyro_;
     std::vector<engine::Vector3> pressedAt_;  // this frame's pointer and finger downs

@@ -18,6 +18,8 @@ void SimulatedInput::MovePointer(engine::Vector2 position) {
 
 void SimulatedInput::TypeText(std::string text) { Push(InputEvent::Typed(std::move(text))); }
 
+void SimulatedInput::MovePadAxis(PadAxis axis, float value) { Push(InputEvent::Pad(axis, value)); }
+
 void SimulatedInput::Scroll(float notches) { Push(InputEvent::At(Type::Scroll, {0.0f, notches})); }
 
 void SimulatedInput::BeginTouch(int fingerId, engine::Vector2 position) { Place(fingerId, Type::TouchBegan, position); }

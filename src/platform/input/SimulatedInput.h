@@ -21,6 +21,8 @@ public:
     void ReleaseMouseButton(int button);
     void MovePointer(engine::Vector2 position);
     void Scroll(float notches);
+    // A game pad's analogue control moved to `value`.
+    void MovePadAxis(PadAxis axis, float value);
     // Characters typed (UTF-8; "\b" erases one, "\n" confirms).
     void TypeText(std::string text);
 

@@ -12,6 +12,7 @@ void Horn::HornOn() {
         source = gameObject()->AddComponent<audio::AudioSource>();
         source->playOnAwake = false;
     }
+    source->effect = true;
     source->clip = hornClip;
     source->loop = true;
     source->Play();

@@ -10,6 +10,8 @@
 
 #include "platform/app/Assets.h"
 #include "platform/engine/Debug.h"
+#include "platform/rng/Streams.h"
+#include "platform/timing/RunClock.h"
 
 namespace net {
 
@@ -84,7 +86,10 @@ WebRequest::~WebRequest() { Dispose(); }
 std::shared_ptr<engine::AsyncOperation> WebRequest::SendWebRequest() {
     if (!sent_) {
         sent_ = true;
-        thread_ = std::thread([this] { Run(); });
+        // A lockstep run stands in for the network's own latency with one from the seed.
+        const double latency = timing::RunClock::Lockstep() ? rng::Streams::Named("web requests").Range(0.2f, 1.0f) : 0.0;
+        handoff_ = std::make_unique<timing::Handoff>(latency, [this] { Complete(failure_); });
+        thread_ = std::thread([this] { handoff_->Run([this] { Run(); }); });
     }
     return shared_from_this();
 }
@@ -97,7 +102,7 @@ void WebRequest::Dispose() {
 void WebRequest::Finish(Result result, std::string error) {
     result_ = result;
     if (result != Result::Success) data_.clear();
-    Complete(std::move(error));
+    failure_ = std::move(error);
 }
 
 void WebRequest::Run() {

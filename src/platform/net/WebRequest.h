@@ -8,6 +8,7 @@
 
 #include "platform/engine/AsyncOperation.h"
 #include "platform/net/RequestOptions.h"
+#include "platform/timing/Handoff.h"
 
 namespace net {
 
@@ -20,6 +21,8 @@ namespace net {
 // maxRedirects of them, so a server cannot send the game to a file or another protocol), and
 // "asset:relative/path" for a file below the assets root (the shipped sample feed), which never
 // leaves that folder. Everything the request produced is read on the main thread once isDone.
+// In a lockstep run the answer is handed on at a due time on the run clock (timing::Handoff), a
+// latency drawn from the run's seed, so the game sees it at the same game time on any machine.
 class WebRequest : public engine::AsyncOperation, public std::enable_shared_from_this<WebRequest> {
 public:
     enum class Result {
@@ -61,6 +64,8 @@ private:
 
     std::string url_;
     RequestOptions options_;
+    std::string failure_;  // written by the transfer's thread before it is handed on
+    std::unique_ptr<timing::Handoff> handoff_;
     std::thread thread_;
     std::atomic<bool> abort_{false};
     bool sent_ = false;

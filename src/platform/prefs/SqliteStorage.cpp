@@ -252,7 +252,15 @@ bool SqliteStorage::ReadAs(std::string_view key, T& value) {
 bool SqliteStorage::ReadInt(std::string_view key, std::int32_t& value) { return ReadAs(key, value); }
 bool SqliteStorage::ReadFloat(std::string_view key, float& value) { return ReadAs(key, value); }
 
+// The read the game makes many times a frame: a kept value, nothing waiting to be written, no
+// commit since. Everything else goes the long way.
 const SqliteStorage::Entry* SqliteStorage::Find(std::string_view key) {
+    if (unsaved_.empty() && watch_ && watch_->Shows(keptStamp_))
+        if (const Entry* kept = kept_.Find(key)) return kept;
+    return FindUncached(key);
+}
+
+const SqliteStorage::Entry* SqliteStorage::FindUncached(std::string_view key) {
     if (auto it = unsaved_.find(key); it != unsaved_.end()) {
         fetched_ = Entry{true, it->second};
         return &fetched_;

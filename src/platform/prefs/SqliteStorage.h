@@ -90,6 +90,7 @@ private:
     // The entry of key as committed now, or null when the query failed. It stays valid until
     // the next call that reads or writes.
     const Entry* Find(std::string_view key);
+    const Entry* FindUncached(std::string_view key);
     template <typename T>
     bool ReadAs(std::string_view key, T& value);
     std::optional<Entry> Fetch(std::string_view key);  // empty when the query failed

@@ -11,6 +11,7 @@
 #include "platform/ui/EscapeButton.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/PointerReach.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
@@ -20,17 +21,6 @@ namespace ui {
 namespace {
 
 using engine::Vector2;
-
-// The topmost raycast target at `at`, if any.
-engine::GameObject* TopHit(Vector2 at) {
-    const std::vector<engine::GameObject*> hits = EventSystem::RaycastAll(at);
-    return hits.empty() ? nullptr : hits.front();
-}
-
-// The object that a press at `at` would go to, if any.
-engine::GameObject* PressedAt(Vector2 at) {
-    return EventSystem::FindHandler(TopHit(at), PointerEventType::PointerDown);
-}
 
 // The scroll view whose content holds `s`, if any.
 ScrollRect* EnclosingScrollView(const Selectable& s) {
@@ -45,15 +35,6 @@ bool ShownAndPressable(const Selectable& s) {
     if (s.IsDestroying() || !s.isActiveAndEnabled() || !s.IsInteractable()) return false;
     if (s.navigation.mode == Navigation::Mode::None) return false;
     return CanvasGroup::CombinedAlpha(s.gameObject()) > 0.0f;
-}
-
-// The centre first, then the middle of each quarter, so a control whose centre carries a child
-// control of its own (a card with a button on it) is still found.
-std::array<Vector2, 5> ProbePoints(const render::Rect& r) {
-    const Vector2 c = r.center();
-    const float qx = r.width * 0.25f, qy = r.height * 0.25f;
-    return {c, Vector2{c.x - qx, c.y - qy}, Vector2{c.x + qx, c.y - qy}, Vector2{c.x - qx, c.y + qy},
-            Vector2{c.x + qx, c.y + qy}};
 }
 
 // What is hit in the middle of the view belongs to the view: its viewport (which may be a
@@ -77,11 +58,9 @@ bool KeyboardNavigation::IsReachable(const Selectable& s) {
         const RectTransform* area = view->View();
         // Scrolled away: reachable while the view itself is, since selecting it scrolls it in.
         if (area && !area->screenRect().Contains(r.center()))
-            return InsideScrollView(*view, TopHit(area->screenRect().center()));
+            return InsideScrollView(*view, PointerReach::TopHit(area->screenRect().center()));
     }
-    for (Vector2 p : ProbePoints(r))
-        if (PressedAt(p) == s.gameObject()) return true;
-    return false;
+    return PointerReach::PressPoint(*s.gameObject()).has_value();
 }
 
 std::vector<Selectable*> KeyboardNavigation::Reachable() {

@@ -38,14 +38,15 @@ float Amount(bool held) { return held ? 1.0f : 0.0f; }
 // The one of two steering requests that turns harder; the first on a tie.
 float Stronger(float a, float b) { return std::fabs(b) > std::fabs(a) ? b : a; }
 
-DriveInput ReadKeyboard() {
+// The keyboard and the game pad: what a layer over the game (a full-screen ad) or the player
+// walking the interface with the keys takes for itself, the car does not get.
+DriveInput ReadKeysAndPad() {
     DriveInput in;
-    // While the player walks the interface with the keys, the arrows and Space are its own.
     if (ui::EventSystem::KeyboardTakenByInterface()) return in;
     const float vertical = Input::GetAxis("Vertical");
-    in.throttle = std::max(vertical, 0.0f);
-    in.brake = std::max(-vertical, 0.0f);
-    in.steering = Input::GetAxis("Horizontal");
+    in.throttle = std::max(std::max(vertical, 0.0f), Input::GetPadAxis(input::PadAxis::Throttle));
+    in.brake = std::max(std::max(-vertical, 0.0f), Input::GetPadAxis(input::PadAxis::Brake));
+    in.steering = Stronger(Input::GetAxis("Horizontal"), Input::GetPadAxis(input::PadAxis::Steering));
     in.handBrake = Amount(Input::GetKey(KeyCode::Space));
     in.nitro = Input::GetKey(KeyCode::LeftShift);
     return in;
@@ -85,7 +86,7 @@ void PlayerDriveInput::OnDisable() {
 
 DriveInput PlayerDriveInput::Read(MobileController kind) {
     GatherPressedPoints();
-    DriveInput in = ReadKeyboard();
+    DriveInput in = ReadKeysAndPad();
     in.throttle = std::max(in.throttle, Amount(Held(pads.gas)));
     in.brake = std::max(in.brake, Amount(Held(pads.brake)));
     in.steering = Stronger(in.steering, ScreenSteering(kind));

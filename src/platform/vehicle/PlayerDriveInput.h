@@ -18,8 +18,9 @@ namespace vehicle {
 // player's controls (DriveInput::Player), once a frame. One per driving scene.
 //
 // The keyboard drives: the "Vertical" axis (up throttle, down brake), the "Horizontal" axis
-// (steering), Space the hand brake, Left Shift the nitro; not while the player walks the
-// interface with the keys (ui::EventSystem::KeyboardTakenByInterface). On the screen a pad is held while
+// (steering), Space the hand brake, Left Shift the nitro; a game pad's analogue steering,
+// throttle and brake (input::PadAxis) join them; neither while the player walks the interface
+// with the keys or a layer covers the game (ui::EventSystem::KeyboardTakenByInterface). On the screen a pad is held while
 // a finger, or the pointer with its primary button down, is inside it, so every pad can be held
 // at once. How the screen steers follows the settings' mobile controller kind: the left and right
 // buttons, the steering wheel (how far from its centre it is held), or tilt (the device's

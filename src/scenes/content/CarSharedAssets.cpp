@@ -33,7 +33,10 @@ std::shared_ptr<render::Sprite> CarSharedAssets::Icon(int index, const CarCatalo
     auto& icon = icons_[index];
     if (icon) return icon;
     const engine::Color paint = car.colors.empty() ? engine::Color::white() : car.colors.front();
-    const engine::Color plate{0.12f, 0.12f, 0.14f, 1.0f};
+    // A dark plate under a light car and a light one under a dark car: a black car on the dark
+    // plate was no picture at all.
+    const float lightness = 0.3f * paint.r + 0.59f * paint.g + 0.11f * paint.b;
+    const engine::Color plate = lightness < 0.35f ? engine::Color{0.62f, 0.64f, 0.68f, 1.0f} : engine::Color{0.12f, 0.12f, 0.14f, 1.0f};
     // A plain car shape: body band, cabin on top, on a plate.
     icon = PaintedSprite::Make(car.name, kIconWidth, kIconHeight, [paint, plate](int x, int y) {
         const bool bodyBand = y >= 6 && y < 16 && x >= 4 && x < 60;

@@ -65,6 +65,7 @@ void AddSkidMarks(GameObject* car, const engine::Prefab& prefab) {
         sound->loop = true;
         sound->playOnAwake = false;
         sound->volume = 0.4f;
+        sound->effect = true;
         auto* skids = holder->AddComponent<SkidMarks>();
         skids->CorrespondingCollider = wheel;
         skids->skidMarkTemplate = prefab;

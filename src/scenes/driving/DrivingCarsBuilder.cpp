@@ -2,6 +2,7 @@
 
 #include "driving/EngineStartStop.h"
 #include "garage/CarSkinLoader.h"
+#include "garage/RingParent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/vehicle/CarController.h"
 #include "scenes/content/CarFactory.h"
@@ -17,6 +18,8 @@ engine::GameObject* DrivingCarsBuilder::Build(const CarCatalogue& catalogue) {
         if (auto* controller = car->GetComponent<vehicle::CarController>()) controller->engineRunning = false;
         car->AddComponent<EngineStartStop>()->EngineStartSound = DrivingSounds::EngineStart();
         car->AddComponent<CarSkinLoader>()->carIndex = i;
+        // The car wears its own rim on the road, as it wears its own skin.
+        for (RingParent* rims : car->GetComponentsInChildren<RingParent>(true)) rims->carIndex = i;
     }
     return container;
 }

@@ -1,6 +1,7 @@
 #include "scenes/driving/DrivingHudBuilder.h"
 
 #include "driving/DriveCalculator.h"
+#include "driving/EngineOffHint.h"
 #include "driving/GameManager.h"
 #include "driving/Speedometer.h"
 #include "driving/StartUI.h"
@@ -45,6 +46,20 @@ void BuildSpeedometer(engine::Transform* canvas) {
     label->raycastTarget = false;
     UiLayout::Fill(label);
     panel->gameObject()->AddComponent<Speedometer>()->speedText = label;
+}
+
+// Above the speed, beside START, where the player looks for what the car is doing.
+void BuildEngineOffHint(engine::Transform* canvas) {
+    ui::Image* panel = ui::Widgets::MakeImage(canvas, "EngineOffHint");
+    panel->color = {0.0f, 0.0f, 0.0f, 0.6f};
+    panel->raycastTarget = false;
+    UiLayout::Place(panel, {0.5f, 0.0f}, {-190, 125}, {220, 34});
+    ui::Text* label = ui::Widgets::MakeText(panel->transform(), "Message", "START THE ENGINE");
+    label->raycastTarget = false;
+    label->alignment = ui::TextAnchor::MiddleCenter;
+    UiLayout::Fill(label);
+    panel->gameObject()->SetActive(false);
+    engine::GameObject::Create("EngineOffHintWatch", canvas)->AddComponent<EngineOffHint>()->hint = panel->gameObject();
 }
 
 DriveCalculator* BuildDistance(engine::Transform* canvas, CarObject::CarClasses bonusCarClass, DrivingControls& controls) {
@@ -128,6 +143,7 @@ void DrivingHudBuilder::Build(DrivingSceneContext& scene, CarObject::CarClasses 
     scene.canvas = canvas;
     BuildEngineButtons(canvas->transform(), scene.controls);
     BuildSpeedometer(canvas->transform());
+    BuildEngineOffHint(canvas->transform());
     scene.driveCalculator = BuildDistance(canvas->transform(), bonusCarClass, scene.controls);
     if (GameManager* game = scene.gameManager.get()) BuildPauseMenu(canvas->transform(), *game, scene.controls);
 }

@@ -4,6 +4,7 @@
 
 #include "garage/CarGarage.h"
 #include "garage/FillAmountLerp.h"
+#include "garage/OwnedCarUpgrades.h"
 #include "platform/legacy/ItemShop.h"
 #include "platform/legacy/UpgradeShop.h"
 #include "platform/ui/Widgets.h"
@@ -61,7 +62,10 @@ void BuildStats(Transform* screen, CarGarage& stats) {
 }
 
 void BuildUpgradeShop(Transform* screen, CarGarage& stats, UpgradeShop& shop, GarageControls& controls) {
-    Transform* root = WorkshopPages::Find(screen, WorkshopPages::kUpgrades)->transform();
+    GameObject* page = WorkshopPages::Find(screen, WorkshopPages::kUpgrades);
+    Transform* root = page->transform();
+    auto* ownedOnly = page->AddComponent<OwnedCarUpgrades>();
+    ownedOnly->itemShop = shop.itemShop;
     Ref<FillAmountLerp>* bars[UpgradeShop::kUpgradeCount] = {&stats.EngineBar2, &stats.SpeedBar2, &stats.BrakeBar2,
                                                              &stats.NosBar2, &stats.FuelBar2};
     for (int i = 0; i < UpgradeShop::kUpgradeCount; ++i) {
@@ -81,7 +85,13 @@ void BuildUpgradeShop(Transform* screen, CarGarage& stats, UpgradeShop& shop, Ga
             if (shopRef) shopRef->BuyUpgrade(i);
         });
         controls.upgrades[i] = buy.button;
+        ownedOnly->buttons.emplace_back(buy.button);
     }
+    // Over the first row, in the page's top margin.
+    ui::Text* reason = UiLayout::Label(root, "NotOwned", "BUY THIS CAR TO UPGRADE IT", {0.5f, 1.0f}, {0, -12}, {380, 20});
+    reason->fontSize = 15;
+    reason->gameObject()->SetActive(false);
+    ownedOnly->reason = reason->gameObject();
 }
 
 }  // namespace

@@ -71,10 +71,16 @@ void BuildClassButtons(Transform* screen, MenuManager& menu, GarageControls& con
         const auto carClass = static_cast<CarObject::CarClasses>(i);
         ui::Button* b = Button(bar->transform(), std::string(CarObject::ClassName(carClass)),
                                CarObject::ClassLabel(carClass), {0.0f, 0.5f}, {90.0f + 164.0f * i, 0}, {150, 44});
+        // Over a class with nothing left for sale: it says so, instead of a bare dark tab that
+        // does nothing (the E class once the VIP pass has given every E car).
         ui::Image* cross = Widgets::MakeImage(b->transform(), "Cross");
-        cross->color = {0.7f, 0.0f, 0.0f, 0.6f};
+        cross->color = {0.15f, 0.15f, 0.18f, 0.85f};
         cross->raycastTarget = false;
         UiLayout::Fill(cross);
+        ui::Text* owned = Widgets::MakeText(cross->transform(), "Label", "ALL OWNED");
+        owned->raycastTarget = false;
+        owned->alignment = ui::TextAnchor::MiddleCenter;
+        UiLayout::Fill(owned);
         cross->gameObject()->SetActive(false);
         Ref<MenuManager> manager = &menu;
         b->onClick.AddListener([manager, i] {
@@ -137,7 +143,8 @@ void BuildPaint(Transform* screen, MenuManager& menu, GarageControls& controls) 
 
 void BuildPurchasePanels(Transform* canvas, MenuManager& menu, GarageControls& controls) {
     // Above the car on show, which the player is looking at, clear of the workshop on its right.
-    GameObject* buy = Panel(canvas, "BuyUI", {0.5f, 0.73f}, {0, 0}, {380, 150}, false);
+    // Modal like the garage's other dialogs: while it is open the car lists and the workshop wait.
+    GameObject* buy = UiLayout::Modal(Panel(canvas, "BuyUI", {0.5f, 0.73f}, {0, 0}, {380, 150}, false));
     Label(buy->transform(), "Message", "THIS CAR IS FOR SALE", {0.5f, 0.75f}, {0, 0});
     ui::Button* buyButton = Button(buy->transform(), "Buy", "BUY", {0.5f, 0.3f}, {-90, 0});
     buyButton->onClick.AddListener(&menu, &MenuManager::BuySelected);

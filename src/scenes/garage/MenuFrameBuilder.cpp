@@ -32,6 +32,7 @@
 #include "ui/TypewriterText.h"
 #include "ui/UIDropdownArrow.h"
 #include "ui/UIScreenFader.h"
+#include "ui/WaitsForDialogs.h"
 
 namespace scenes {
 
@@ -228,16 +229,21 @@ TabsController::TabsManager Tab(Transform* screen, Transform* pages, const std::
     return {button, page, {}, 0};
 }
 
-// The saved music switch decides whether the menu music plays at all, from the first frame on.
+bool StoredSwitch(const char* key, const char* what) {
+    try {
+        return PrefsStore::GetBool(key, true);
+    } catch (const PrefsStore::FormatError&) {
+        engine::Debug::LogError(std::string("The saved ") + what + " switch is not a boolean; it stays on");
+        return true;
+    }
+}
+
+// The saved music and sound switches decide whether the menu music and the effects play at all,
+// from the first frame on.
 void FollowStoredMusicSwitch(GameObject* host) {
     host->AddComponent<OnStartEvent>()->OnStart.AddListener([] {
-        bool on = true;
-        try {
-            on = PrefsStore::GetBool("btnmusictoggle", true);
-        } catch (const PrefsStore::FormatError&) {
-            engine::Debug::LogError("The saved music switch is not a boolean; the music plays");
-        }
-        if (!on) MusicPlayer::Instance()->SetMusic(false);
+        if (!StoredSwitch("btnmusictoggle", "music")) MusicPlayer::Instance()->SetMusic(false);
+        MusicPlayer::Instance()->SetSFX(StoredSwitch("btnsoundtoggle", "sound"));
     });
 }
 
@@ -245,6 +251,7 @@ void BuildOptions(Transform* canvas, MenuFrameControls& controls) {
     // In the top bar, over every screen of the garage; made first, so that the open screens'
     // backdrops lie over it.
     ui::Button* open = UiLayout::Button(canvas, "SettingsButton", "SETTINGS", {0.0f, 1.0f}, {80, -24}, {140, 40});
+    open->gameObject()->AddComponent<WaitsForDialogs>();
     controls.openOptions = open;
     GameObject* screen = nullptr;
     UIScreenFader* fader = FadingScreen(canvas, "OptionsScreen", {760, 560}, screen);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/PrefKeysManager.h"
+#include "platform/iap/ProductCatalog.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/GameObject.h"
 #include "platform/iap/ConfirmationDialog.h"
@@ -91,8 +92,12 @@ void BuildStorePanel(StoreManager& store, StoreControls& controls) {
     Transform* t = panel->transform();
     UiLayout::Label(t, "Title", "STORE", {0.5f, 0.92f}, {0, 0}, {300, 40});
     auto* products = panel->AddComponent<StoreController>();
+    // Each pack says what it costs before it is pressed, as the store's own page would.
+    const iap::ProductCatalog catalog = iap::ProductCatalog::LoadDefault();
     for (int i = 0; i < 4; ++i) {
-        ui::Button* pack = UiLayout::Button(t, "Pack" + std::to_string(i), kCoinPackLabels[i], {0.5f, 0.75f},
+        const iap::ProductDefinition* product = catalog.Find(kCoinPacks[i]);
+        const std::string label = std::string(kCoinPackLabels[i]) + (product ? "\n" + product->price : "");
+        ui::Button* pack = UiLayout::Button(t, "Pack" + std::to_string(i), label, {0.5f, 0.75f},
                                             {-300.0f + 200.0f * i, 0}, {180, 56});
         products->ProductsList.push_back({kCoinPacks[i], pack});
         controls.coinPacks[i] = pack;

@@ -8,7 +8,8 @@
 #include "platform/adsdk/AdNetwork.h"
 #include "platform/adsdk/BannerView.h"
 #include "platform/adsdk/InterstitialAd.h"
-#include "platform/adsdk/ManualNetworkClock.h"
+#include "platform/timing/ManualClock.h"
+#include "platform/timing/SteadyClock.h"
 #include "platform/adsdk/RewardedAd.h"
 #include "platform/adsdk/RewardedInterstitialAd.h"
 #include "platform/adsdk/SimulatedAdNetwork.h"
@@ -38,7 +39,7 @@ protected:
         engine::MainThread::Clear();
     }
 
-    void UseNetwork(std::shared_ptr<NetworkClock> clock) {
+    void UseNetwork(std::shared_ptr<timing::Clock> clock) {
         AdUnitBehaviour quick;
         quick.latencySeconds = 0.01;
         quick.presentSeconds = 0.02;
@@ -90,7 +91,7 @@ protected:
 }  // namespace
 
 TEST_F(MainLoopDeliveryTest, RealThreadReportsReachHandlersOnlyInsideTheFrameLoopsDrain) {
-    UseNetwork(std::make_shared<SteadyNetworkClock>());
+    UseNetwork(std::make_shared<timing::SteadyClock>());
     RewardedAd ad("unit");
     ad.Loaded.Add(Note("loaded"));
     ad.Opening.Add(Note("opening"));
@@ -106,7 +107,7 @@ TEST_F(MainLoopDeliveryTest, RealThreadReportsReachHandlersOnlyInsideTheFrameLoo
 }
 
 TEST_F(MainLoopDeliveryTest, AReportWaitsInTheQueueUntilTheNextDrain) {
-    auto clock = std::make_shared<ManualNetworkClock>();
+    auto clock = std::make_shared<timing::ManualClock>();
     UseNetwork(clock);
     InterstitialAd ad("unit");
     ad.Loaded.Add(Note("loaded"));
@@ -126,7 +127,7 @@ TEST_F(MainLoopDeliveryTest, AReportWaitsInTheQueueUntilTheNextDrain) {
 }
 
 TEST_F(MainLoopDeliveryTest, CompletionsAndBannerReportsComeThroughTheDrainToo) {
-    UseNetwork(std::make_shared<SteadyNetworkClock>());
+    UseNetwork(std::make_shared<timing::SteadyClock>());
     std::shared_ptr<RewardedInterstitialAd> delivered;
     RewardedInterstitialAd::Load("unit", {}, [&](std::shared_ptr<RewardedInterstitialAd> ad, std::optional<AdError>) {
         delivered = std::move(ad);

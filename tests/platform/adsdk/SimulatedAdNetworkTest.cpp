@@ -7,7 +7,7 @@
 #include "platform/adsdk/AdNetwork.h"
 #include "platform/adsdk/BannerView.h"
 #include "platform/adsdk/InterstitialAd.h"
-#include "platform/adsdk/ManualNetworkClock.h"
+#include "platform/timing/ManualClock.h"
 #include "platform/adsdk/RewardedAd.h"
 #include "platform/adsdk/SimulatedAdNetwork.h"
 #include "platform/engine/MainThread.h"
@@ -63,7 +63,7 @@ protected:
     }
 
     AdNetworkConfig config;
-    std::shared_ptr<ManualNetworkClock> clock = std::make_shared<ManualNetworkClock>();
+    std::shared_ptr<timing::ManualClock> clock = std::make_shared<timing::ManualClock>();
     std::shared_ptr<SimulatedAdNetwork> network;
     std::vector<std::string> events;
 };

@@ -118,3 +118,29 @@ TEST_F(SceneLoadingTest, FindSearchesActiveObjectsUnlessAskedForInactiveOnes) {
 }
 
 }  // namespace
+
+// A lockstep run takes a preparation up on the frame after its start, however slow the machine
+// is, and logs its lines there: the load ends on the same frame in every run.
+TEST(LockstepSceneLoadingTest, APreparationIsTakenUpOnTheNextFrameWaitedForAndLoggedThere) {
+    engine::Engine engine(engine::Engine::Options{.clock = nullptr, .lockstep = true});
+    std::thread::id loggedOn;
+    const int sink = engine::Debug::AddSink([&](engine::LogType, std::string_view line) {
+        if (line == "reading the drive's content") loggedOn = std::this_thread::get_id();
+    });
+    SceneManager::Register(1, {"Drive",
+                               [] {
+                                   engine::Debug::Log("reading the drive's content");
+                                   std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                                   return std::any(42);
+                               },
+                               [](engine::Scene&, std::any& content) {
+                                   GameObject::Create("drive-root")->AddComponent<Marker>()->value =
+                                       std::any_cast<int>(content);
+                               }});
+    auto op = SceneManager::LoadSceneAsync(1);
+    engine.RunFrames(1);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Drive");
+    EXPECT_EQ(loggedOn, std::this_thread::get_id());
+    engine::Debug::RemoveSink(sink);
+}

@@ -8,6 +8,7 @@
 #include "platform/engine/MainThread.h"
 #include "platform/rewardvideo/Advertisement.h"
 #include "platform/rewardvideo/SimulatedNetwork.h"
+#include "platform/timing/ManualClock.h"
 
 using namespace rewardvideo;
 
@@ -46,15 +47,11 @@ protected:
         engine::MainThread::Clear();
     }
     void Use(NetworkBehaviour behaviour) {
-        network = std::make_shared<SimulatedNetwork>(behaviour, [this] { return now.load(); }, 3);
+        network = std::make_shared<SimulatedNetwork>(behaviour, clock, 3);
         Advertisement::Install(network);
     }
-    void Time(double seconds) {
-        now = now + seconds;
-        // The worker looks for due work every few milliseconds of real time.
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        network->WaitUntilIdle();
-    }
+    // In lockstep the move returns once the worker has reported everything then due.
+    void Time(double seconds) { clock->Advance(seconds); }
     static NetworkBehaviour Sure() {
         NetworkBehaviour b;
         b.fillRate = 1;
@@ -65,7 +62,7 @@ protected:
         return b;
     }
 
-    std::atomic<double> now{0.0};
+    std::shared_ptr<timing::ManualClock> clock = std::make_shared<timing::ManualClock>();
     std::shared_ptr<SimulatedNetwork> network;
 };
 

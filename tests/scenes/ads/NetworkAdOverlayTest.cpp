@@ -8,7 +8,7 @@
 
 #include "platform/adsdk/AdNetwork.h"
 #include "platform/adsdk/InterstitialAd.h"
-#include "platform/adsdk/ManualNetworkClock.h"
+#include "platform/timing/ManualClock.h"
 #include "platform/adsdk/RewardedAd.h"
 #include "platform/adsdk/SimulatedAdNetwork.h"
 #include "platform/engine/GameObject.h"
@@ -49,7 +49,7 @@ protected:
     bool Closable() const { return overlay->close->gameObject()->activeSelf(); }
     std::string Countdown() const { return overlay->countdown->text; }
 
-    std::shared_ptr<adsdk::ManualNetworkClock> clock = std::make_shared<adsdk::ManualNetworkClock>();
+    std::shared_ptr<timing::ManualClock> clock = std::make_shared<timing::ManualClock>();
     std::shared_ptr<adsdk::SimulatedAdNetwork> network;
     scenes::NetworkAdOverlay* overlay = nullptr;
 };
@@ -116,20 +116,17 @@ TEST_F(NetworkAdOverlayTest, ARewardedAdMayBeSkippedForNothingOrClosedWithItsRew
 }
 
 TEST_F(NetworkAdOverlayTest, TheRewardedVideoNetworksVideoShowsUntilItEnds) {
-    std::atomic<double> now{0.0};
     rewardvideo::NetworkBehaviour sure;
     sure.fillRate = 1;
     sure.latencySeconds = 0;
     sure.showSeconds = 10;
     sure.skipRate = 0;
     sure.clickRate = 0;
-    auto video = std::make_shared<rewardvideo::SimulatedNetwork>(sure, [&now] { return now.load(); }, 5);
+    auto video = std::make_shared<rewardvideo::SimulatedNetwork>(sure, clock, 5);
     rewardvideo::Advertisement::Install(video);
     rewardvideo::Advertisement::Initialize("4418310");
     const auto wait = [&](double seconds) {
-        now = now + seconds;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the worker looks every few ms
-        video->WaitUntilIdle();
+        clock->Advance(seconds);  // in lockstep: once the worker has reported what is due
         RunFrames(2);
     };
     wait(0.1);
