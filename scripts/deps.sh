@@ -8,10 +8,11 @@ game=(build-essential cmake pkg-config
   libsqlite3-dev libbullet-dev libssl-dev libcurl4-openssl-dev libpng-dev nlohmann-json3-dev
   libsdl2-dev libepoxy-dev libfreetype-dev libfontconfig-dev libgl1-mesa-dri)
 # xdotool, x11-utils and xfonts-base: the window tests move focus, find windows and show SDL's
-# message box (drawn in X's own fonts) on a private Xvfb. libmcrypt: the cipher benchmark's
-# reference only.
+# message box (drawn in X's own fonts) on a private Xvfb. The CJK and colour emoji fonts: the
+# fallback for characters the game's own font lacks, as a player's desktop has them. libmcrypt:
+# the cipher benchmark's reference only.
 checks=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils xfonts-base libcpp-httplib-dev
-  libmcrypt-dev)
+  fonts-droid-fallback fonts-noto-color-emoji libmcrypt-dev)
 packages=("${game[@]}")
 if [ "${1:-}" = --game ]; then
   shift

@@ -365,7 +365,9 @@ void UiDrawer::DrawText(const ui::Text& text, float alpha, const std::optional<r
             if (g.width > 0) {
                 const render::Rect quad{x + g.left, baseline + g.top - g.height, static_cast<float>(g.width),
                                         static_cast<float>(g.height)};
-                batch_.Quad(quad, {g.uvMin.x, g.uvMin.y, g.uvMax.x - g.uvMin.x, g.uvMax.y - g.uvMin.y}, sc.color, clip);
+                // A picture glyph (an emoji) keeps its own colours, under the label's fade.
+                const engine::Color tint = g.colored ? engine::Color{1.0f, 1.0f, 1.0f, sc.color.a} : sc.color;
+                batch_.Quad(quad, {g.uvMin.x, g.uvMin.y, g.uvMax.x - g.uvMin.x, g.uvMax.y - g.uvMin.y}, tint, clip);
             }
             x += static_cast<float>(g.advance);
         }

@@ -372,6 +372,26 @@ TEST_F(GlRendererTest, LabelsGrowWithTheirScaledCanvas) {
     EXPECT_NEAR(scaled.y, 2.0f * plain.y, 4.0f);
 }
 
+// An emoji in a dark label keeps its own colours (the test set-up installs a colour emoji font),
+// while the letters beside it take the label's.
+TEST_F(GlRendererTest, AnEmojiInALabelKeepsItsOwnColours) {
+    ui::Canvas* canvas = ui::Widgets::MakeCanvas();
+    Placed(ui::Widgets::MakeImage(canvas->transform(), "Board"), 0, 0, kWidth, kHeight)->color = {1, 1, 1, 1};
+    ui::Text* label = Placed(ui::Widgets::MakeText(canvas->transform(), "Label", "Hi \U0001F600"), 10, 100, 300, 60);
+    label->fontSize = 40;
+    label->color = {0, 0, 0, 1};
+    const auto picture = Draw();
+    int yellow = 0, black = 0;
+    for (int y = 100; y < 160; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const render::Color32 c = At(*picture, x, y);
+            yellow += c.r > 180 && c.g > 140 && c.b < 90 ? 1 : 0;
+            black += c.r < 40 && c.g < 40 && c.b < 40 ? 1 : 0;
+        }
+    EXPECT_GT(yellow, 200) << "the face's yellow";
+    EXPECT_GT(black, 50) << "the letters in the label's black";
+}
+
 // A world-space sign of one by one unit at the origin, in a camera's view behind a green box
 // that covers its left side.
 TEST_F(GlRendererTest, WorldSpaceCanvasesDrawInTheCameraBehindNearerMeshes) {
