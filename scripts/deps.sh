@@ -10,9 +10,10 @@ game=(build-essential cmake pkg-config
 # xdotool, x11-utils and xfonts-base: the window tests move focus, find windows and show SDL's
 # message box (drawn in X's own fonts) on a private Xvfb. The CJK and colour emoji fonts: the
 # fallback for characters the game's own font lacks, as a player's desktop has them. libmcrypt:
-# the cipher benchmark's reference only.
+# the cipher benchmark's reference only. desktop-file-utils and appstream: the install test
+# checks the launcher and the description with their own validators.
 checks=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils xfonts-base libcpp-httplib-dev
-  fonts-droid-fallback fonts-noto-color-emoji libmcrypt-dev)
+  fonts-droid-fallback fonts-noto-color-emoji desktop-file-utils appstream libmcrypt-dev)
 packages=("${game[@]}")
 if [ "${1:-}" = --game ]; then
   shift

@@ -169,6 +169,8 @@ TEST_F(DesktopWindowTest, LosingFocusPausesTheGameHidingItStopsTheDrawingAndComi
     ASSERT_TRUE(WaitFor("Window: 1280 x 720")) << Output();
     const std::string window = WindowNamed(display, "Brimvale Drive");
     ASSERT_FALSE(window.empty());
+    EXPECT_EQ(X(display, "xprop -id " + window + " -f _NET_WM_ICON 32c _NET_WM_ICON").rfind("_NET_WM_ICON(CARDINAL) = 256, 256,", 0), 0u)
+        << "the window shows the game's icon";
     const std::string screen = X(display, "xwininfo -root | awk '/Window id/{print $4}'");
     X(display, "xdotool windowfocus " + window);
     X(display, "xdotool windowfocus " + screen);
