@@ -15,9 +15,9 @@
 
 #include "GameWindow.h"
 #include "SdlAudioOutput.h"
-#include "SdlInputDevice.h"
 #include "WindowPause.h"
 #include "platform/app/Assets.h"
+#include "platform/desktop/SdlInputDevice.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -43,7 +43,7 @@ bool Set(const char* variable) {
 
 struct Sdl {
     Sdl() {
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
         // Where no display answers, SDL falls back to drawing off screen: a window nobody sees
         // that runs until it is killed. Only a run that asked for such a driver gets one.
         const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
@@ -141,8 +141,8 @@ long WindowFrontEnd::Run(engine::Engine& engine, const GameOptions& options,
                        reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 
     SdlAudioOutput sound;
-    auto device = std::make_shared<SdlInputDevice>();
-    SdlInputDevice* input = device.get();
+    auto device = std::make_shared<desktop::SdlInputDevice>();
+    desktop::SdlInputDevice* input = device.get();
     input::InputSystem::Get().SetDevice(std::make_unique<input::MergedInput>(
         std::vector<std::shared_ptr<input::InputDevice>>{device, std::move(alsoFeeding)}));
     SDL_StartTextInput();
@@ -180,7 +180,7 @@ long WindowFrontEnd::Run(engine::Engine& engine, const GameOptions& options,
         SDL_Event e;
         auto handle = [&](const SDL_Event& event) {
             if (event.type == SDL_QUIT) open = false;
-            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+            if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F11 && !event.key.repeat) {
                 const bool full = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
                 SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
             }

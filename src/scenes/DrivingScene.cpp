@@ -32,6 +32,7 @@
 #include "scenes/driving/VehicleAidsBuilder.h"
 #include "scenes/garage/SceneLoaderBuilder.h"
 #include "scenes/missions/MissionsBuilder.h"
+#include "settings/KeyBindingSettings.h"
 
 namespace scenes {
 
@@ -112,6 +113,7 @@ void DrivingScene::Build(engine::Scene&, std::any& content, bool autoplay) {
     FuelScreensBuilder::Build(scene, map.fuelStations);
     ControlsBuilder::Build(scene);
     // The autoplay drives the player's controls itself; a player's keys and pads would fight it.
+    KeyBindingSettings::Apply();  // the player's keys drive
     if (!autoplay) GameObject::Create("PlayerControls")->AddComponent<vehicle::PlayerDriveInput>()->pads = scene.controls.drivePads;
     VehicleAidsBuilder::Build(scene);
     DrivingHouseAdsBuilder::Build(scene);

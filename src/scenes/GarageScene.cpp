@@ -25,6 +25,7 @@
 #include "scenes/garage/ShowroomCameraBuilder.h"
 #include "scenes/garage/StoreBuilder.h"
 #include "scenes/layout/UiLayout.h"
+#include "settings/KeyBindingSettings.h"
 
 namespace scenes {
 
@@ -114,6 +115,7 @@ void GarageScene::Build(engine::Scene&, std::any& content, bool autoplay) {
     const CarCatalogue catalogue = TakeCatalogue(content);
     if (!catalogue.ok()) engine::Debug::LogError(catalogue.error() + "; the garage has no cars");
 
+    KeyBindingSettings::Apply();  // the player's keys, for the CONTROLS page and the drive after
     engine::Camera* camera = BuildCamera();
     SceneLoaderBuilder::Build();
     // Nothing drives here, so the arrow keys may walk the menus without a Tab first.
