@@ -6,6 +6,7 @@
 
 #include "platform/desktop/SdlInputDevice.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/GamePause.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/VirtualClock.h"
 #include "platform/input/InputSystem.h"
@@ -108,6 +109,11 @@ TEST_F(GamepadPlayTest, ThePadStartsTheEngineDrivesSteersAndLetsGoWhenPulledOut)
     EXPECT_EQ(Player().brake, 1.0f) << "plugged in again, it drives again";
     Tap(SDL_CONTROLLER_BUTTON_Y);
     EXPECT_FALSE(car->engineRunning) << "Y presses STOP";
+
+    Tap(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_TRUE(engine::GamePause::IsHeldBy(engine::GamePause::Source::Menu)) << "Start opens the pause menu";
+    Tap(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_FALSE(engine::GamePause::IsPaused()) << "and folds it again";
 }
 
 // In the menus the d-pad moves the selection, A presses and B goes back.
