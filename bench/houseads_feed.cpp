@@ -4,6 +4,12 @@
 // derivation and PNG decoding are left out: they cost the same whatever the parser does.
 // BM_FeedParse reports MB_per_s (10^6 bytes of feed per second; target: at least 200) and
 // parse_over_copy, its time over copying the same body once, measured in the same loop.
+//
+// BM_FeedWhilePlaying reads a whole feed of small entries (every one with its key derivation,
+// decryption and PNG) while the frame loop runs, as the registry does after its download, and
+// reports the longest frame (longest_frame_ms) and that over the same feed read inside one
+// frame, as it once was (longest_over_inline; target: below 0.05, the loop never waits for the
+// reading).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,8 +18,19 @@
 #include <string>
 #include <vector>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "houseads/HouseAdFeed.h"
 #include "houseads/HouseAdFeedWriter.h"
+#include "houseads/NewAd.h"
+#include "houseads/NewCrypt.h"
+#include "platform/engine/AwakeBatch.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/render/Texture2D.h"
 
 namespace {
 
@@ -64,5 +81,62 @@ void BM_FeedParse(benchmark::State& state) {
     state.counters["parse_over_copy"] = parseSeconds / std::chrono::duration<double>(copy).count();
 }
 BENCHMARK(BM_FeedParse)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// A feed of `entries` full-screen entries, each a small PNG and a protected app id, written to
+// houseads/many.txt under a scratch assets root, which the registry then downloads.
+std::filesystem::path WriteManySmallEntries(int entries) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "brimvale-bench-feed";
+    std::filesystem::create_directories(root / "houseads");
+    render::Texture2D texture(16, 16);
+    texture.SetPixel32(3, 4, {200, 40, 10, 255});
+    std::vector<HouseAdFeedWriter::Entry> list(entries, {NewAd::AdTypes::FullScreen, texture.EncodeToPNG(), "com.example.app"});
+    std::ofstream(root / "houseads" / "many.txt", std::ios::binary) << HouseAdFeedWriter::Body(list, NewCrypt::myepcode());
+    return root;
+}
+
+using Clock = std::chrono::steady_clock;
+
+// Frames until the registry has its records; the longest of them.
+double LongestFrame(engine::Engine& engine, NewAd* registry) {
+    double longest = 0;
+    while (registry->AdObjects.empty() && !registry->isError) {
+        const auto start = Clock::now();
+        engine.RunFrames(1);
+        longest = std::max(longest, std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    return longest;
+}
+
+void BM_FeedWhilePlaying(benchmark::State& state) {
+    engine::Debug::SetQuiet(true);
+    const std::filesystem::path root = WriteManySmallEntries(static_cast<int>(state.range(0)));
+    std::ifstream file(root / "houseads" / "many.txt", std::ios::binary);
+    const std::string body((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    setenv("BRIMVALE_ASSETS_DIR", root.c_str(), 1);  // the settings were read from the shipped assets already
+    double longest = 0, inline_ = 0;
+    for (auto _ : state) {
+        engine::Engine engine;
+        NewAd* registry = nullptr;
+        {
+            engine::AwakeBatch batch;
+            registry = engine::GameObject::Create("HouseAds")->AddComponent<NewAd>();
+            registry->fileUrl = HouseAdFeedWriter::Protect("asset:houseads/many.txt", NewCrypt::myepcode());
+        }
+        longest = std::max(longest, LongestFrame(engine, registry));
+        state.PauseTiming();
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(
+            NewAd::ReadFeed(HouseAdFeed::BodyText({reinterpret_cast<const std::uint8_t*>(body.data()), body.size()})));
+        inline_ = std::max(inline_, std::chrono::duration<double>(Clock::now() - start).count());
+        state.ResumeTiming();
+        engine.Shutdown();
+    }
+    unsetenv("BRIMVALE_ASSETS_DIR");
+    state.counters["feed_MB"] = static_cast<double>(body.size()) / 1e6;
+    state.counters["longest_frame_ms"] = longest * 1e3;
+    state.counters["inline_frame_ms"] = inline_ * 1e3;
+    state.counters["longest_over_inline"] = longest / inline_;
+}
+BENCHMARK(BM_FeedWhilePlaying)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

@@ -111,6 +111,14 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             o.seed = n;
+        } else if (a == "--record" || a == "--replay") {
+            const std::string* v = value("a file name");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = a + " needs a file name, not an empty one";
+                return std::nullopt;
+            }
+            (a == "--record" ? o.record : o.replay) = *v;
         } else if (a == "--data-dir") {
             const std::string* v = value("a directory");
             if (!v) return std::nullopt;
@@ -132,10 +140,22 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
         error = "--autoplay and --ui-script cannot be combined";
         return std::nullopt;
     }
+    if (!o.record.empty() && o.realtime) {
+        // A recording keeps each frame's step: real time between frames cannot be played again.
+        error = "--record runs on the game's own clock and cannot go with --realtime";
+        return std::nullopt;
+    }
+    // A replay is the recorded run: everything else comes from the recording, and it writes the
+    // recording's saved state, so it wants a directory of its own.
+    if (!o.replay.empty() && (args.size() != 4 || o.dataDir.empty())) {
+        error = "--replay FILE takes --data-dir DIR (an empty directory for the replayed saved state) and nothing else";
+        return std::nullopt;
+    }
     return o;
 }
 
 bool GameOptions::WantsWindow(bool displayAvailable) const {
+    if (!replay.empty()) return false;  // a replay plays headless, as it was recorded to
     if (window || headless) return window;
     // A launcher starts the game with no arguments and expects to see it; the scripted player is
     // a demonstration and soak run, headless unless asked otherwise.
@@ -150,13 +170,14 @@ std::optional<engine::LocalTime> GameOptions::CalendarStart() const {
 
 bool GameOptions::Lockstep() const {
     if (realtime) return false;
-    return !window || seed || frames || !screenshot.empty();
+    return !window || seed || frames || !screenshot.empty() || !record.empty() || !replay.empty();
 }
 
 std::string GameOptions::Usage() {
     return "usage: brimvale-drive [--window | --headless] [--autoplay] [--seconds S | --frames N] [--data-dir DIR]\n"
            "                      [--realtime] [--date YYYY-MM-DDTHH:MM:SS] [--screenshot FILE] [--size WxH]\n"
-           "                      [--click X,Y@FRAME]... [--seed N] [--ui-script FILE] [--version]\n"
+           "                      [--click X,Y@FRAME]... [--seed N] [--ui-script FILE] [--record FILE] [--version]\n"
+           "       brimvale-drive --replay FILE --data-dir DIR\n"
            "\n"
            "Runs Brimvale Drive: the garage (scene 0) opens and the game plays on, in the desktop\n"
            "window when there is a display (F11 switches full screen, closing the window quits),\n"
@@ -186,6 +207,10 @@ std::string GameOptions::Usage() {
            "  --seed N        every random choice follows from N, and the calendar starts at\n"
            "                  2026-01-05T09:00:00 unless --date is given; without it a seed is\n"
            "                  chosen and printed (\"seed N\"), so the run can be repeated\n"
+           "  --record FILE   write the session to FILE: its seed, calendar, starting saved state,\n"
+           "                  each frame's time step and every input event\n"
+           "  --replay FILE   play a recorded session again, headless, into the empty directory\n"
+           "                  DIR, which ends in the recorded run's saved state\n"
            "  --version       print the game's version\n"
            "  --help          print this help\n";
 }

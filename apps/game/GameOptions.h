@@ -35,6 +35,9 @@ struct GameOptions {
     std::optional<engine::LocalTime> date;
     // --seed: every random choice of the run follows from it; without it one is chosen.
     std::optional<std::uint64_t> seed;
+    // --record FILE: the session is written to FILE; --replay FILE plays such a file again.
+    std::string record;
+    std::string replay;
 
     // Where the game calendar starts: --date, else a fixed date in a seeded run (so the run
     // repeats), else nothing (the device's clock, or the real time for the autoplay).

@@ -3,7 +3,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/app/Config.h"
+#include "platform/app/NumberSetting.h"
 #include "platform/iap/ReceiptSigner.h"
 #include "platform/iap/SimulatedStore.h"
 #include "platform/iap/StoreAccount.h"
@@ -26,6 +26,7 @@ GameStore::GameStore(const std::filesystem::path& dataDir, std::optional<engine:
     const std::shared_ptr<timing::Clock> clock = timing::RunClock::Current();
     iap::SimulatedStoreSettings settings;
     settings.accountFile = dataDir / iap::StoreAccount::kFileName;
+    settings.latencySeconds = LatencySeconds();
     if (calendarStart) {
         const auto start = AsStoreTime(*calendarStart);
         settings.now = [start, clock] {
@@ -33,12 +34,15 @@ GameStore::GameStore(const std::filesystem::path& dataDir, std::optional<engine:
         };
     }
     try {
-        settings.latencySeconds = std::stod(app::Config::Get("store.simulated.latency_seconds"));
         iap::Store::Install(std::make_shared<iap::SimulatedStore>(settings, iap::ReceiptSigner::Development(), clock));
     } catch (const std::exception& e) {
         // The game plays on without purchases, as on a device without a store.
         std::cerr << "brimvale-drive: the store is off: " << e.what() << "\n";
     }
 }
+
+// A store that answers after a minute is a store that has failed; one that never answers (a
+// latency of 1e308, or none at all) would leave the player waiting with nothing said.
+double GameStore::LatencySeconds() { return app::NumberSetting::Read("store.simulated.latency_seconds", 0.0, 60.0); }
 
 GameStore::~GameStore() { iap::Store::Install(nullptr); }

@@ -12,4 +12,8 @@ class GameStore {
 public:
     GameStore(const std::filesystem::path& dataDir, std::optional<engine::LocalTime> calendarStart);
     ~GameStore();  // takes the store away again, stopping its worker
+
+    // The store's simulated latency; throws app::SettingError, naming the setting and its range,
+    // for one the game cannot run with. Checked at start, before anything is opened.
+    static double LatencySeconds();
 };

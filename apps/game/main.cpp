@@ -1,5 +1,6 @@
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <thread>
@@ -9,6 +10,8 @@
 #include "GameOptions.h"
 #include "GameStore.h"
 #include "ScriptedPlay.h"
+#include "SessionRecorder.h"
+#include "SessionReplay.h"
 #include "WindowFrontEnd.h"
 #include "core/SaveFailureNotice.h"
 #include "platform/adsdk/AdNetwork.h"
@@ -17,6 +20,7 @@
 #include "platform/app/Assets.h"
 #include "platform/app/Config.h"
 #include "platform/app/DataDirectory.h"
+#include "platform/app/DataDirectoryLock.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/CalendarClock.h"
 #include "platform/engine/Debug.h"
@@ -59,9 +63,10 @@ int Stop(const GameOptions& options, const std::string& message) {
     return 1;
 }
 
-// Runs the frame loop until the options' time or frame budget is spent or the game quits.
-long RunGame(engine::Engine& engine, const GameOptions& options, timing::ManualClock* services) {
-    const double frameStep = 1.0 / 60.0;
+// Runs the frame loop until the options' time or frame budget is spent or the game quits. Each
+// frame's step is stepOf(frame), 1/60 s unless a replay says otherwise; beforeFrame hears it.
+long RunGame(engine::Engine& engine, const GameOptions& options, const std::function<double(long)>& stepOf,
+             const std::function<void(double)>& beforeFrame) {
     long frames = 0;
     auto budgetLeft = [&] {
         if (engine::Application::quitRequested()) return false;
@@ -70,9 +75,10 @@ long RunGame(engine::Engine& engine, const GameOptions& options, timing::ManualC
     };
     auto next = std::chrono::steady_clock::now();
     while (budgetLeft()) {
+        const double frameStep = stepOf(frames + 1);
         if (engine::VirtualClock* vc = engine.virtualClock()) {
             vc->Advance(frameStep);
-            if (services) services->AdvanceTo(engine::Time::timeAsDouble());
+            beforeFrame(frameStep);
         } else {
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(frameStep));
             std::this_thread::sleep_until(next);
@@ -107,6 +113,24 @@ int main(int argc, char** argv) {
         std::cerr << "brimvale-drive: " << WindowFrontEnd::kNoDisplay << "\n";
         return 1;
     }
+    std::unique_ptr<SessionReplay> replayed;
+    try {
+        if (!options->replay.empty()) replayed = std::make_unique<SessionReplay>(options->replay);
+    } catch (const std::exception& e) {
+        std::cerr << "brimvale-drive: the recording is refused: " << e.what() << "\n";
+        return 1;
+    }
+    if (replayed) {
+        options->seed = replayed->recording().seed;
+        options->date = replayed->recording().calendarStart;
+        options->frames = replayed->recording().frames();
+    } else if (!options->record.empty()) {
+        // A recorded session plays as a seeded one, on a calendar of its own (from today unless
+        // asked otherwise), so it plays again.
+        if (!options->CalendarStart())
+            options->date = std::chrono::floor<std::chrono::seconds>(engine::CalendarClock::SystemNow());
+        if (!options->seed) options->seed = rng::Streams::ChooseSeed();
+    }
 
     // Before anything touches saved data: the game does not start on broken content.
     if (const auto fault = scenes::ContentCheck::FirstFault(scenes::ContentCheck::DefaultDir()))
@@ -116,13 +140,19 @@ int main(int argc, char** argv) {
     if (!scripted.Load(*options)) return 1;
 
     std::filesystem::path dataDir, logDir;
+    // Held until the process ends: one game at a time on one data directory.
+    std::unique_ptr<app::DataDirectoryLock> dataLock;
     std::shared_ptr<prefs::SqliteStorage> storage;
     try {
         dataDir = app::DataDirectory::Ensure(options->dataDir);
         // Where a desktop keeps logs, unless the run named its data directory (tests read them there).
         logDir = app::DataDirectory::LogDirectory(options->dataDir);
+        dataLock = std::make_unique<app::DataDirectoryLock>(dataDir);
+        if (replayed) replayed->PrepareDataDir(dataDir);
         app::Config::Load(dataDir);  // the player's settings.json in the data directory overrides ours
+        GameStore::LatencySeconds();  // a simulation setting the game cannot run with stops it here
         storage = std::make_shared<prefs::SqliteStorage>(dataDir / "prefs.sqlite3");
+        if (replayed) replayed->WritePrefs(*storage);
     } catch (const std::exception& e) {
         return Stop(*options, e.what());
     }
@@ -144,9 +174,19 @@ int main(int argc, char** argv) {
         engine::Application::OverrideInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     // A player in the window closes a full-screen ad, as on a phone. Headless, with the scripted
     // player or for a picture nobody would, so there an ad closes itself once it has played.
-    if (options->PlayerAtWindow())
+    const bool adsCloseThemselves = replayed ? replayed->recording().adsCloseThemselves : !options->PlayerAtWindow();
+    if (!adsCloseThemselves)
         if (auto ads = std::dynamic_pointer_cast<adsdk::SimulatedAdNetwork>(adsdk::AdNetwork::Current()))
             ads->SetAutoClose(false);
+    std::unique_ptr<SessionRecorder> recorder;
+    try {
+        if (!options->record.empty())
+            recorder = std::make_unique<SessionRecorder>(
+                options->record, SessionRecorder::StartOf(seed, *options->CalendarStart(), adsCloseThemselves, *storage, dataDir));
+    } catch (const std::exception& e) {
+        std::cerr << "brimvale-drive: " << e.what() << "\n";
+        return 1;
+    }
     auto started = std::chrono::steady_clock::now();
     long frames = 0;
     double gameSeconds = 0.0;
@@ -165,15 +205,17 @@ int main(int argc, char** argv) {
         scenes::GameScenes::Register({.autoplay = options->autoplay});
         engine::SceneManager::LoadScene(0);
         scripted.Start(*options);
+        if (recorder) recorder->Attach();
+        if (replayed) replayed->Attach();
+        const auto beforeFrame = [&](double step) {
+            if (services) services->AdvanceTo(engine::Time::timeAsDouble());
+            if (recorder) recorder->BeforeFrame(step);
+        };
+        const auto stepOf = [&](long frame) { return replayed ? replayed->BeforeFrame(frame) : 1.0 / 60.0; };
         try {
-            frames = options->window
-                         ? WindowFrontEnd::Run(
-                               engine, *options,
-                               [&services](double) {
-                                   if (services) services->AdvanceTo(engine::Time::timeAsDouble());
-                               },
-                               scripted.device())
-                         : RunGame(engine, *options, services.get());
+            frames = options->window ? WindowFrontEnd::Run(engine, *options, beforeFrame, scripted.device())
+                                     : RunGame(engine, *options, stepOf, beforeFrame);
+            if (recorder) recorder->Finish();
         } catch (const std::exception& e) {
             engine.Shutdown();
             return Stop(*options, e.what());

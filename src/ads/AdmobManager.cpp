@@ -14,6 +14,7 @@
 #include "core/PrefKeysManager.h"
 #include "core/PrefsStore.h"
 #include "houseads/NewAd.h"
+#include "settings/PrivacyPolicy.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/GameObject.h"
@@ -39,7 +40,9 @@ AdmobManager* AdmobManager::Live() {
     return instance.get();
 }
 
-bool AdmobManager::IsAdsRemoved() const { return PrefsStore::GetBool(TavriPlugins::PrefKeysManager::ADS_KEY, false); }
+// A flag that is not a boolean is logged and read as false, as the purchase code reads it: it
+// must not stop the game at start.
+bool AdmobManager::IsAdsRemoved() const { return PrefsStore::ReadBool(TavriPlugins::PrefKeysManager::ADS_KEY, false); }
 
 void AdmobManager::RemoveAds() { PrefsStore::SetBool(TavriPlugins::PrefKeysManager::ADS_KEY, true); }
 
@@ -50,6 +53,18 @@ void AdmobManager::printx(const std::string& str) {
 void AdmobManager::Start() {
     // A copy that arrived with a scene opened again is on its way out: it starts nothing.
     if (instance.get() != this) return;
+    if (ConsentGiven())
+        StartAds();
+    else
+        StartRoutine(StartAdsOnceConsented());
+}
+
+// No ad network hears of the player before both consents are given: nothing is requested, so
+// nothing can be shown (an app-open ad over the consent dialog was the fault).
+bool AdmobManager::ConsentGiven() { return PrivacyPolicy::PrivacyAccepted() && PrivacyPolicy::TermsAccepted(); }
+
+engine::Routine AdmobManager::StartAdsOnceConsented() {
+    co_await engine::WaitUntil(&AdmobManager::ConsentGiven);
     StartAds();
 }
 
@@ -130,6 +145,11 @@ void AdmobManager::ShowRewardConditional() {
         OnConditionalShow.Raise("nothing (ads removed)");
         return;
     }
+    // Its last step, the house ad, needs no network: it too waits for the consents.
+    if (!ConsentGiven()) {
+        OnConditionalShow.Raise("nothing (no consent yet)");
+        return;
+    }
     if (MInterstitial* first = InterstitialAt(0); first && first->IsLoaded()) {
         OnConditionalShow.Raise("interstitial");
         ShowInterstitial();
@@ -191,48 +211,35 @@ bool AdmobManager::SuppressedReward(const CustomReward& reward) const {
     return IsAdsRemoved() && reward.RewardAmount == 0;
 }
 
-void AdmobManager::ShowRewardBasedVideo(CustomReward customReward) {
-    if (SuppressedReward(customReward)) {
-        onRewardedShowEnded.Invoke();
-        return;
-    }
-    Reward = customReward;
-    const bool showing = RewardedLoaded();
-    if (RewardedADS) RewardedADS->Show();
-    if (!showing) onRewardedShowEnded.Invoke();
+RewardedShow AdmobManager::NewRewardedShow(const CustomReward& reward) {
+    Reward = reward;
+    return {++lastShow_, reward};
 }
 
-void AdmobManager::ShowRewardedInterstitial(CustomReward customReward) {
-    if (SuppressedReward(customReward)) {
-        onRewardedShowEnded.Invoke();
-        return;
-    }
-    Reward = customReward;
+std::uint64_t AdmobManager::ShowRewardBasedVideo(CustomReward customReward) {
+    if (SuppressedReward(customReward)) return 0;
+    const RewardedShow show = NewRewardedShow(customReward);
+    return RewardedADS && RewardedADS->Show(show) ? show.id : 0;
+}
+
+std::uint64_t AdmobManager::ShowRewardedInterstitial(CustomReward customReward) {
+    if (SuppressedReward(customReward)) return 0;
+    const RewardedShow show = NewRewardedShow(customReward);
     for (const auto& unit : RewardedInterstitialADS) {
         if (!unit || unit->ID != "default") continue;
-        if (unit->IsLoaded()) {
-            unit->Show();
-            return;
-        }
-        break;
+        return unit->Show(show) ? show.id : 0;
     }
-    onRewardedShowEnded.Invoke();
+    return 0;
 }
 
-void AdmobManager::ShowRewardedInterstitial(const std::string& id, CustomReward customReward) {
-    if (SuppressedReward(customReward)) {
-        onRewardedShowEnded.Invoke();
-        return;
-    }
-    Reward = customReward;
+std::uint64_t AdmobManager::ShowRewardedInterstitial(const std::string& id, CustomReward customReward) {
+    if (SuppressedReward(customReward)) return 0;
+    const RewardedShow show = NewRewardedShow(customReward);
     bool shown = false;
     const auto units = RewardedInterstitialADS;
-    for (const auto& unit : units) {
-        if (!unit || unit->ID != id || !unit->IsLoaded()) continue;
-        unit->Show();
-        shown = true;
-    }
-    if (!shown) onRewardedShowEnded.Invoke();
+    for (const auto& unit : units)
+        if (unit && unit->ID == id) shown = unit->Show(show) || shown;
+    return shown ? show.id : 0;
 }
 
 void AdmobManager::ShowRewardedAdsOnly(CustomReward reward) {
@@ -242,10 +249,10 @@ void AdmobManager::ShowRewardedAdsOnly(CustomReward reward) {
     if (RewardedLoaded()) {
         ShowRewardBasedVideo(reward);
     } else if (MRewardedInterstitial* first = RewardedInterstitialAt(0); first && first->IsLoaded()) {
-        first->Show();
+        first->Show(NewRewardedShow(reward));
     } else if (rewardvideo::Advertisement::IsReady()) {
         ShowVideoNetwork();
-        UserEarnedRewardCallback();
+        UserEarnedRewardCallback(NewRewardedShow(reward));
     }
 }
 
@@ -258,14 +265,22 @@ void AdmobManager::ShowOpenApp(const std::string& id) {
         if (unit && unit->ID == id) unit->ShowOpenApp();
 }
 
-void AdmobManager::UserEarnedRewardCallback() {
+void AdmobManager::UserEarnedRewardCallback() { UserEarnedRewardCallback(RewardedShow{0, Reward}); }
+
+void AdmobManager::UserEarnedRewardCallback(const RewardedShow& show) {
+    // A copy: a handler may start another rewarded show.
+    const RewardedShow reported = show;
+    const CustomReward& reward = reported.reward;
     if (rewardDetailsText)
         rewardDetailsText->text =
-            "Rewarded With \n" + CustomReward::Name(Reward.rewardType) + "\n" + CustomReward::AmountText(Reward.RewardAmount);
-    // A copy: a handler may start another rewarded show, which replaces Reward.
-    const CustomReward reported = Reward;
-    if (OnUserRewarded.HasHandlers()) OnUserRewarded.Raise(reported.rewardType, reported.RewardAmount);
+            "Rewarded With \n" + CustomReward::Name(reward.rewardType) + "\n" + CustomReward::AmountText(reward.RewardAmount);
+    if (OnUserRewarded.HasHandlers()) OnUserRewarded.Raise(reward.rewardType, reward.RewardAmount);
     onUserRewarded.Invoke();
+    if (reported.id) onRewardedShowOver.Invoke(reported.id, true);
+}
+
+void AdmobManager::RewardedShowEnded(const RewardedShow& show) {
+    if (show.id) onRewardedShowOver.Invoke(show.id, false);
 }
 
 bool AdmobManager::BannerMatches(const std::string& unitId, const std::string& bannerID) {

@@ -5,10 +5,12 @@
 #include "ads/BannerSettings.h"
 #include "ads/MBanner.h"
 #include "ads/CustomReward.h"
+#include "ads/RewardedShow.h"
 #include "ads/SMID.h"
 #include "core/TavriSingleton.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/Signal.h"
 
 class MInterstitial;
@@ -55,16 +57,16 @@ public:
     std::string rewardVideoGameId = "4418310";
     std::string rewardVideoPlacement = "rewardedVideo";
 
-    // A rewarded show asked for through the manager is over, with or without a reward: the ad
-    // closed or failed, or nothing was shown (suppressed, nothing loaded). The scene ad buttons
-    // drop their one-press reward listener on it.
-    engine::Event<> onRewardedShowEnded;
+    // A rewarded show that went on screen is over: its id (as its Show... call returned it) and
+    // whether it earned its reward (after that reward's report). Raised once per show; the
+    // scene ad buttons grant their press's reward on it, for their own show only.
+    engine::Event<std::uint64_t, bool> onRewardedShowOver;
     // For logs and tallies: an ad of a kind ("interstitial", "rewarded", "rewarded interstitial",
     // "app open", "banner", "rewarded video network", "house ad") is going on screen, and the id
     // of the unit (or placement) showing it.
     static inline engine::Signal<std::string, std::string> OnAdShown;
-    // What each conditional show picked: one of the kinds above, "nothing (ads removed)" or
-    // "nothing (no house ad)".
+    // What each conditional show picked: one of the kinds above, "nothing (ads removed)",
+    // "nothing (no consent yet)" or "nothing (no house ad)".
     static inline engine::Signal<std::string> OnConditionalShow;
 
     // The live manager, or nullptr; unlike Instance() it never makes one.
@@ -90,13 +92,21 @@ public:
     void ShowRewardConditional();
     void ShowInterstitial();
     void ShowInterstitial(const std::string& id);
-    void ShowRewardBasedVideo(CustomReward customReward);
-    void ShowRewardedInterstitial(CustomReward customReward);
-    void ShowRewardedInterstitial(const std::string& id, CustomReward customReward);
+    // The rewarded shows return the id of the show they put on screen, 0 when nothing went.
+    std::uint64_t ShowRewardBasedVideo(CustomReward customReward);
+    std::uint64_t ShowRewardedInterstitial(CustomReward customReward);
+    std::uint64_t ShowRewardedInterstitial(const std::string& id, CustomReward customReward);
     void ShowRewardedAdsOnly(CustomReward reward);
     void ShowOpenApp();
     void ShowOpenApp(const std::string& id);
+    // Reports Reward, the reward most recently asked for, belonging to no show.
     void UserEarnedRewardCallback();
+    // Reports the show's own reward, then that the show is over with it.
+    void UserEarnedRewardCallback(const RewardedShow& show);
+    // The show is over without its reward (closed early, refused, failed).
+    void RewardedShowEnded(const RewardedShow& show);
+    // A new show carrying reward, which also becomes Reward.
+    RewardedShow NewRewardedShow(const CustomReward& reward);
 
     // The conditional show's last resort, the game's own full-screen ad.
     void ShowHouseAd();
@@ -120,6 +130,8 @@ public:
     static bool BannerMatches(const std::string& unitId, const std::string& bannerID);
 
 private:
+    static bool ConsentGiven();
+    engine::Routine StartAdsOnceConsented();
     MInterstitial* InterstitialAt(std::size_t position) const;
     MRewardedInterstitial* RewardedInterstitialAt(std::size_t position) const;
     bool RewardedLoaded() const;
@@ -128,6 +140,7 @@ private:
                         const MBanner::AlternateClass* secondInstence, const std::string& id);
     void ShowVideoNetwork();
     void RestoreDefaultBanner();
+    std::uint64_t lastShow_ = 0;
     // A purchase removed the ads: the standing banner and every rectangle go.
     void OnBannerRemovalRequested();
     // The VIP pass ended: ads start again as at launch.

@@ -23,14 +23,16 @@ void MInterstitial::RequestInterstitial() {
 void MInterstitial::SubscribeInterstitial() {
     handlers_ = {interstitial->Loaded.Add([this] { HandleInterstitialLoaded(); }),
                  interstitial->FailedToLoad.Add(this, &MInterstitial::HandleInterstitialFailedToLoad),
-                 interstitial->Closed.Add([this] { HandleInterstitialClosed(); })};
+                 interstitial->Closed.Add([this] { HandleInterstitialClosed(); }),
+                 interstitial->FailedToShow.Add(this, &MInterstitial::HandleInterstitialFailedToShow)};
 }
 
 void MInterstitial::UnsubscribeInterstitial() {
-    if (!interstitial || handlers_.size() != 3) return;
+    if (!interstitial || handlers_.size() != 4) return;
     interstitial->Loaded.Remove(handlers_[0]);
     interstitial->FailedToLoad.Remove(handlers_[1]);
     interstitial->Closed.Remove(handlers_[2]);
+    interstitial->FailedToShow.Remove(handlers_[3]);
     handlers_.clear();
 }
 
@@ -75,6 +77,10 @@ void MInterstitial::HandleInterstitialFailedToLoad(const adsdk::AdError&) {
     if (isAlternate) OnFailedToLoad.Invoke();
     if (interstitial) interstitial->Destroy();
 }
+
+// A refused show (the ad expired, another ad was up) uses the ad up without a close, and a close
+// is what would ask for the next one: without this the unit stays empty for good.
+void MInterstitial::HandleInterstitialFailedToShow(const adsdk::AdError&) { RequestInterstitial(); }
 
 void MInterstitial::HandleInterstitialClosed() {
     if (RequestsManager* scheduler = Admob()->requestsManager.get()) scheduler->HandleInterstitialClosed(ID, isAlternate);

@@ -55,6 +55,8 @@ public:
     void HandleInterstitialLoaded();
     void HandleInterstitialFailedToLoad(const adsdk::AdError& error);
     void HandleInterstitialClosed();
+    // The network could not put the shown ad on screen.
+    void HandleInterstitialFailedToShow(const adsdk::AdError& error);
 
     void OnDestroy() override { DestroyInstence(); }
 

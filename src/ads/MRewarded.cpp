@@ -1,5 +1,7 @@
 #include "ads/MRewarded.h"
 
+#include <utility>
+
 #include "ads/AdUnitId.h"
 #include "ads/AdmobManager.h"
 #include "ads/RequestsManager.h"
@@ -35,10 +37,18 @@ void MRewarded::UnsubscribeRewarded() {
     handlers_.clear();
 }
 
-void MRewarded::Show() {
-    if (!rewardedVideo) return;
-    if (rewardedVideo->IsLoaded()) AdmobManager::OnAdShown.Raise("rewarded", "rewarded");
+void MRewarded::Show() { Show(Admob()->NewRewardedShow(Admob()->Reward)); }
+
+bool MRewarded::Show(const RewardedShow& show) {
+    if (!rewardedVideo) return false;
+    if (!rewardedVideo->IsLoaded()) {
+        rewardedVideo->Show();  // the SDK's own warning; the ad on screen keeps its show
+        return false;
+    }
+    showing_ = show;
+    AdmobManager::OnAdShown.Raise("rewarded", "rewarded");
     rewardedVideo->Show();
+    return true;
 }
 
 void MRewarded::DestroyInstence() {
@@ -56,19 +66,23 @@ void MRewarded::HandleRewardBasedVideoFailedToLoad(const adsdk::AdError&) {
     OnFailedToLoad.Invoke();
 }
 
+RewardedShow MRewarded::TakeShow() { return std::exchange(showing_, RewardedShow{}); }
+
 void MRewarded::HandleRewardBasedVideoClosed() {
+    const RewardedShow ended = TakeShow();
     if (RequestsManager* scheduler = Admob()->requestsManager.get()) scheduler->RewardBasedVideoClosed();
-    Admob()->onRewardedShowEnded.Invoke();
+    Admob()->RewardedShowEnded(ended);
 }
 
 void MRewarded::HandleRewardBasedVideoRewarded(const adsdk::Reward&) {
-    if (RequestsManager* scheduler = Admob()->requestsManager.get()) scheduler->RewardBasedVideoRewarded();
-    Admob()->onRewardedShowEnded.Invoke();
+    const RewardedShow earned = TakeShow();
+    if (RequestsManager* scheduler = Admob()->requestsManager.get()) scheduler->RewardBasedVideoRewarded(earned);
 }
 
 void MRewarded::HandleRewardBasedVideoFailedToShow(const adsdk::AdError&) {
+    const RewardedShow ended = TakeShow();
     // A used ad that never reached the screen would otherwise sit here for good: nothing else
     // asks for the next one.
     Admob()->RequestRewarded();
-    Admob()->onRewardedShowEnded.Invoke();
+    Admob()->RewardedShowEnded(ended);
 }

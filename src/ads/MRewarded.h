@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/RewardedShow.h"
 #include "platform/adsdk/AdRequest.h"
 #include "platform/adsdk/RewardedAd.h"
 #include "platform/engine/Component.h"
@@ -25,7 +26,11 @@ public:
     AdmobManager* Admob() const;
 
     void RequestRewarded();
+    // Shows the held ad as a show of the manager's current Reward.
     void Show();
+    // Shows the held ad as that show, which it keeps until the ad is over; false (nothing
+    // shown, nothing kept) without an ad ready.
+    bool Show(const RewardedShow& show);
     void DestroyInstence();
     void SubscribeRewarded();
     void UnsubscribeRewarded();
@@ -39,4 +44,6 @@ public:
 
 private:
     std::vector<int> handlers_;
+    RewardedShow showing_;  // the show of the ad on screen
+    RewardedShow TakeShow();  // the ad's show is over: it is handed on once
 };

@@ -1,5 +1,7 @@
 #include "ads/MRewardedInterstitial.h"
 
+#include <utility>
+
 #include "ads/AdUnitId.h"
 #include "ads/AdmobManager.h"
 #include "ads/AlternateUnits.h"
@@ -54,20 +56,27 @@ void MRewardedInterstitial::UnsubscribeRewardedInterstitial() {
     handlers_.clear();
 }
 
-void MRewardedInterstitial::Show() {
-    if (!rewardedInterstitial) return;
-    if (IsLoaded()) AdmobManager::OnAdShown.Raise("rewarded interstitial", ID);
+void MRewardedInterstitial::Show() { Show(Admob()->NewRewardedShow(Admob()->Reward)); }
+
+bool MRewardedInterstitial::Show(const RewardedShow& show) {
+    if (!IsLoaded()) return false;
+    showing_ = show;
+    AdmobManager::OnAdShown.Raise("rewarded interstitial", ID);
     // The reward is granted on dismissal, whatever the network says about it.
     rewardedInterstitial->Show([](const adsdk::Reward&) {});
+    return true;
 }
 
+RewardedShow MRewardedInterstitial::TakeShow() { return std::exchange(showing_, RewardedShow{}); }
+
 void MRewardedInterstitial::HandleAdDidDismiss() {
-    AdmobManager* manager = Admob();
-    if (RequestsManager* scheduler = manager->requestsManager.get()) scheduler->RewardedInterstitialDidDismiss(ID, isAlternate);
-    manager->onRewardedShowEnded.Invoke();
+    const RewardedShow earned = TakeShow();
+    if (RequestsManager* scheduler = Admob()->requestsManager.get())
+        scheduler->RewardedInterstitialDidDismiss(ID, isAlternate, earned);
 }
 
 void MRewardedInterstitial::HandleAdFailedToPresent(const adsdk::AdError&) {
+    const RewardedShow ended = TakeShow();
     AdmobManager* manager = Admob();
     if (RequestsManager* scheduler = manager->requestsManager.get())
         scheduler->RewardedInterstitialFailedToLoad(ID, isAlternate);
@@ -78,7 +87,7 @@ void MRewardedInterstitial::HandleAdFailedToPresent(const adsdk::AdError&) {
         isMainLoaded = false;
         DestroyInstence();
     }
-    manager->onRewardedShowEnded.Invoke();
+    manager->RewardedShowEnded(ended);
 }
 
 engine::Routine MRewardedInterstitial::CreateAlternates() {

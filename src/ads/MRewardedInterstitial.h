@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/RewardedShow.h"
 #include "platform/adsdk/AdRequest.h"
 #include "platform/adsdk/RewardedInterstitialAd.h"
 #include "platform/engine/Component.h"
@@ -14,7 +15,7 @@
 class AdmobManager;
 
 // One rewarded-interstitial unit: its ad is delivered by the load's completion and grants the
-// manager's current reward when dismissed. A delivered ad of the main unit that fails to present
+// reward of the show it was shown for when dismissed. A delivered ad of the main unit that fails to present
 // hands over to the alternates in turn; after the last, the main units are asked again after
 // the scheduler's growing delay.
 class MRewardedInterstitial : public engine::Component {
@@ -50,7 +51,11 @@ public:
     AdmobManager* Admob() const;
 
     void RequestRewardedInterstitial();
+    // Shows the held ad as a show of the manager's current Reward.
     void Show();
+    // Shows the held ad as that show, which it keeps until the ad is over; false (nothing
+    // shown, nothing kept) without an ad ready.
+    bool Show(const RewardedShow& show);
     void RequestAlternate();
     void OnAlternateLoaded();
     void OnAlternateFailed();
@@ -69,6 +74,8 @@ public:
 
 private:
     bool alternateWanted_ = false;
+    RewardedShow showing_;  // the show of the ad on screen
+    RewardedShow TakeShow();  // the ad's show is over: it is handed on once
     void LoadCompleted(std::shared_ptr<adsdk::RewardedInterstitialAd> ad, std::optional<adsdk::AdError> error);
     std::vector<int> handlers_;
 };

@@ -37,9 +37,9 @@ void RequestsManager::RewardBasedVideoFailedToLoad() { ReRequestRW(); }
 
 void RequestsManager::RewardBasedVideoClosed() { Admob()->RequestRewarded(); }
 
-void RequestsManager::RewardBasedVideoRewarded() {
+void RequestsManager::RewardBasedVideoRewarded(const RewardedShow& show) {
     AdmobManager* manager = Admob();
-    manager->UserEarnedRewardCallback();
+    manager->UserEarnedRewardCallback(show);
     manager->RequestRewarded();
 }
 
@@ -64,8 +64,8 @@ void RequestsManager::RewardedInterstitialFailedToLoad(const std::string& ID, bo
         if (unit && unit->ID == ID && unit->MultipleAlternates) unit->RequestAlternate();
 }
 
-void RequestsManager::RewardedInterstitialDidDismiss(const std::string&, bool) {
+void RequestsManager::RewardedInterstitialDidDismiss(const std::string&, bool, const RewardedShow& show) {
     AdmobManager* manager = Admob();
     manager->RequestRewardedInterstitial("default");
-    manager->UserEarnedRewardCallback();
+    manager->UserEarnedRewardCallback(show);
 }

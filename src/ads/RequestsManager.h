@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "ads/RewardedShow.h"
 #include "platform/engine/Component.h"
 
 class AdmobManager;
@@ -25,13 +26,13 @@ public:
     void RewardBasedVideoLoaded() {}
     void RewardBasedVideoFailedToLoad();
     void RewardBasedVideoClosed();
-    void RewardBasedVideoRewarded();
+    void RewardBasedVideoRewarded(const RewardedShow& show);
 
     void ReRequestINTRW();
     void RRINTRW();
     void RewardedInterstitialLoaded(const std::string& ID, bool alternate);
     void RewardedInterstitialFailedToLoad(const std::string& ID, bool alternate);
-    void RewardedInterstitialDidDismiss(const std::string& ID, bool alternate);
+    void RewardedInterstitialDidDismiss(const std::string& ID, bool alternate, const RewardedShow& show);
 
 private:
     AdmobManager* Admob() const;

@@ -12,51 +12,29 @@
 
 void SceneButtonsManager::AMReward::OnUserRewarded(const CustomReward& reward) {
     OnRewarded.Invoke();
-    if (AddToPrefs) PrefsStore::SetInt(PrefsKey, PrefsStore::GetInt(PrefsKey, 0) + GetRewards::WholeAmount(reward.RewardAmount));
+    if (AddToPrefs) PrefsStore::SetIntAdd(PrefsKey, GetRewards::WholeAmount(reward.RewardAmount));
 }
-
-namespace {
-
-// The listeners of one rewarded press on the manager's two event lists; whichever fires first
-// takes both away.
-struct OnePress {
-    engine::Ref<AdmobManager> manager;
-    engine::Event<>::ListenerId reward = 0;
-    engine::Event<>::ListenerId ended = 0;
-
-    void Drop() const {
-        if (!manager) return;
-        manager->onUserRewarded.RemoveListener(reward);
-        manager->onRewardedShowEnded.RemoveListener(ended);
-    }
-};
-
-}  // namespace
 
 void SceneButtonsManager::SceneButtons::ShowAd() {
     AdmobManager* manager = AdmobManager::Instance();
-    auto listenOnce = [&] {
-        auto press = std::make_shared<OnePress>();
-        press->manager = manager;
-        std::shared_ptr<AMReward> grant = OnRewarded;
-        const CustomReward reward = Reward;
-        press->reward = manager->onUserRewarded.AddListener([press, grant, reward] {
-            press->Drop();
-            grant->OnUserRewarded(reward);
+    // One press, one grant: the listener waits for the end of the show this press put on screen
+    // (and only that one: another show, refused or not, leaves it waiting) and then goes.
+    auto grantOnce = [manager, grant = OnRewarded, reward = Reward](std::uint64_t show) {
+        if (show == 0) return;  // nothing went on screen
+        auto listener = std::make_shared<engine::Event<std::uint64_t, bool>::ListenerId>(0);
+        const engine::Ref<AdmobManager> owner = manager;
+        *listener = manager->onRewardedShowOver.AddListener([owner, listener, show, grant, reward](std::uint64_t over,
+                                                                                                  bool rewarded) {
+            if (over != show) return;
+            if (owner) owner->onRewardedShowOver.RemoveListener(*listener);
+            if (rewarded) grant->OnUserRewarded(reward);
         });
-        press->ended = manager->onRewardedShowEnded.AddListener([press] { press->Drop(); });
     };
     switch (AdType) {
         case AdsTypes::None: break;
         case AdsTypes::Interstitial: manager->ShowInterstitial(); break;
-        case AdsTypes::Rewarded:
-            listenOnce();
-            manager->ShowRewardBasedVideo(Reward);
-            break;
-        case AdsTypes::RewardedInterstitial:
-            listenOnce();
-            manager->ShowRewardedInterstitial(Reward);
-            break;
+        case AdsTypes::Rewarded: grantOnce(manager->ShowRewardBasedVideo(Reward)); break;
+        case AdsTypes::RewardedInterstitial: grantOnce(manager->ShowRewardedInterstitial(Reward)); break;
         case AdsTypes::MixRewardedFirst: manager->ShowRewardConditional(); break;
     }
 }

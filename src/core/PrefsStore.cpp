@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
+#include <string>
 
+#include "platform/engine/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 using prefs::PlayerPrefs;
@@ -14,11 +17,7 @@ void PrefsStore::SetString(std::string_view key, std::string_view value) { Playe
 void PrefsStore::SetInt(std::string_view key, std::int32_t value) { PlayerPrefs::SetInt(key, value); }
 void PrefsStore::SetFloat(std::string_view key, float value) { PlayerPrefs::SetFloat(key, value); }
 
-void PrefsStore::SetIntAdd(std::string_view key, std::int32_t value) {
-    // Two's-complement wrap, done in unsigned arithmetic where overflow is defined.
-    auto sum = static_cast<std::uint32_t>(GetInt(key, 0)) + static_cast<std::uint32_t>(value);
-    SetInt(key, static_cast<std::int32_t>(sum));
-}
+void PrefsStore::SetIntAdd(std::string_view key, std::int32_t value) { PlayerPrefs::AddInt(key, value); }
 
 void PrefsStore::SetFloatAdd(std::string_view key, float value) { SetFloat(key, GetFloat(key, 0.0f) + value); }
 
@@ -42,6 +41,18 @@ float PrefsStore::GetFloat(std::string_view key, float defaultValue) {
 
 bool PrefsStore::GetBool(std::string_view key, bool defaultValue) {
     return ParseBool(key, GetString(key, defaultValue ? "True" : "False"));
+}
+
+bool PrefsStore::ReadBool(std::string_view key, bool defaultValue) {
+    try {
+        return GetBool(key, defaultValue);
+    } catch (const FormatError& e) {
+        // Once per key and text: flags are read every frame or two.
+        static std::set<std::string, std::less<>> reported;
+        if (reported.insert(std::string(key) + '\n' + GetString(key)).second)
+            engine::Debug::LogError(std::string(e.what()) + "; read as " + (defaultValue ? "true" : "false"));
+        return defaultValue;
+    }
 }
 
 std::vector<std::string> PrefsStore::GetListStrings(std::string_view key) {

@@ -26,7 +26,8 @@ public:
 
     static void SetString(std::string_view key, std::string_view value);
     static void SetInt(std::string_view key, std::int32_t value);
-    static void SetIntAdd(std::string_view key, std::int32_t value);  // wraps around in 32 bits
+    // Stops at the int limits instead of wrapping (logged when the limit is reached).
+    static void SetIntAdd(std::string_view key, std::int32_t value);
     static void SetFloat(std::string_view key, float value);
     static void SetFloatAdd(std::string_view key, float value);
     static void SetBool(std::string_view key, bool value);
@@ -39,6 +40,10 @@ public:
     // Accepts "true" / "false" in any letter case with surrounding white space; any other
     // stored text throws FormatError.
     static bool GetBool(std::string_view key, bool defaultValue);
+    // The one way the game reads a saved boolean: as GetBool, but a stored text that is not a
+    // boolean is logged (once per key and text) and read as defaultValue, so a hand-edited or
+    // damaged flag never stops the game.
+    static bool ReadBool(std::string_view key, bool defaultValue);
     static std::vector<std::string> GetListStrings(std::string_view key);
 
 private:

@@ -1,7 +1,5 @@
 #include "driving/FuelManager.h"
 
-#include <cstdint>
-#include <limits>
 #include <string>
 
 #include "core/PrefKeys.h"
@@ -42,10 +40,10 @@ void FuelManager::AddFuel(int gallons) {
         engine::Debug::LogError("Cannot add " + std::to_string(gallons) + " fuel cans");
         return;
     }
-    // The stock saturates rather than wrapping round to a negative count.
-    const std::int64_t sum = static_cast<std::int64_t>(Gallons()) + gallons;
-    const std::int64_t most = std::numeric_limits<std::int32_t>::max();
-    PrefsStore::SetInt(PrefKeys::FUEL_KEY, static_cast<std::int32_t>(sum > most ? most : sum));
+    // From the stock as read (5 on a fresh install, which the add alone would count as 0); the
+    // sum is held at the int limit rather than wrapping round to a negative count.
+    PrefsStore::SetInt(PrefKeys::FUEL_KEY, Gallons());
+    PrefsStore::SetIntAdd(PrefKeys::FUEL_KEY, gallons);
     UpdateUI();
 }
 

@@ -40,15 +40,7 @@ std::string CarObject::GetPrefsKey() {
     return currentKey;
 }
 
-bool CarObject::StoredLock() {
-    const std::string key = GetPrefsKey();
-    try {
-        return PrefsStore::GetBool(key, true);
-    } catch (const PrefsStore::FormatError& e) {
-        engine::Debug::LogError(std::string(e.what()) + "; car '" + CarName + "' counts as locked");
-        return true;
-    }
-}
+bool CarObject::StoredLock() { return PrefsStore::ReadBool(GetPrefsKey(), true); }
 
 std::string_view CarObject::ClassName(CarClasses carClass) {
     const int i = static_cast<int>(carClass);

@@ -24,14 +24,6 @@ namespace {
 // A lock label without a price keeps its skin locked for good rather than giving it away.
 constexpr int kUnsellable = INT_MAX;
 
-bool StoredLock(const std::string& key) {
-    try {
-        return PrefsStore::GetBool(key, true);
-    } catch (const PrefsStore::FormatError& e) {
-        engine::Debug::LogError(std::string(e.what()) + "; the skin stays locked");
-        return true;
-    }
-}
 }  // namespace
 
 void SkinsMenu::OnEnable() { MenuManager::OnCarChange.Subscribe(this, &SkinsMenu::ChangeCar); }
@@ -72,7 +64,7 @@ void SkinsMenu::AddButton(int i, int car) {
     if (i < 1) return;
     engine::GameObject* lock = LockObject(object->transform(), "Lock");
     Prices[i] = PriceOnLock(lock);
-    const bool locked = StoredLock(CarSkins::LockKey(car, i));
+    const bool locked = PrefsStore::ReadBool(CarSkins::LockKey(car, i), true);
     if (lock) lock->SetActive(locked);
     Locks[i] = locked;
 }

@@ -10,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/net/WebRequest.h"
+#include "platform/text/PercentEncoding.h"
 #include "platform/timing/BackgroundJob.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -27,22 +28,7 @@ bool Unreserved(unsigned char c) {
 
 // Application ids are letters, digits, '_' and '.', so they pass unchanged; anything else a feed
 // puts there ('&', '#', '/', spaces, an error text) stays inside the one query value.
-std::string PercentEncoded(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (Unreserved(c)) {
-            out += ch;
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
-}
+std::string PercentEncoded(std::string_view text) { return text::PercentEncoding::Encode(text, Unreserved); }
 
 NewAd::AdObject MakeRecord(const HouseAdFeed::Entry& entry) {
     NewAd::AdObject record;

@@ -93,6 +93,7 @@ void IAPPlugin::OnDestroy() {
 void IAPPlugin::InitializePurchasing() {
     Debug::Log("*****Initializing******");
     if (IsInitialized()) return;
+    ReportUncheckableReceipts();
     iap::ConfigurationBuilder builder = iap::ConfigurationBuilder::Instance();
     const iap::ProductCatalog catalog = iap::ProductCatalog::LoadDefault();
     if (!catalog.ok()) Debug::LogError(catalog.error() + "; the store has no products");
@@ -106,6 +107,14 @@ void IAPPlugin::InitializePurchasing() {
     iap::Purchasing::Initialize(listener_, builder);
 }
 
+// Said once at start rather than only per refused purchase: with this key nothing bought can be
+// granted, and the purchases wait with the store until the setting is mended.
+void IAPPlugin::ReportUncheckableReceipts() {
+    if (iap::ReceiptVerifier::FromBase64(app::Config::Get("store.public_key"))) return;
+    Debug::LogError("purchases cannot be checked: store.public_key is not an Ed25519 public key; "
+                    "every purchase stays with the store, ungranted, until the setting is mended");
+}
+
 bool IAPPlugin::IsInitialized() const { return m_StoreController && m_StoreExtensionProvider; }
 
 void IAPPlugin::OnInitialized(std::shared_ptr<iap::IStoreController> controller,
@@ -116,6 +125,9 @@ void IAPPlugin::OnInitialized(std::shared_ptr<iap::IStoreController> controller,
     CheckVipSubscription();
 }
 
+// The pass follows the store's subscription both ways, and its bonus is paid only on a run the
+// store has said it is in force: an unknown answer (no receipt, a damaged or missing account)
+// neither withdraws the pass nor pays for it.
 void IAPPlugin::CheckVipSubscription() {
     const iap::Product* product = m_StoreController->products().WithID(kVipProduct);
     if (!product) {
@@ -123,35 +135,44 @@ void IAPPlugin::CheckVipSubscription() {
         return;
     }
     const int answer = IsSubscriptionExpired(*product);
+    const bool owner = PrefsStore::ReadBool(TavriPlugins::PrefKeysManager::VIP_KEY, false);
+    UIAfterPurchase* screens = engine::FindObjectOfType<UIAfterPurchase>(true);
     if (answer == 1) {
         Debug::Log("Subscription is not expired");
         PrefsStore::SetBool("sub_vipdriver", true);
+        // Only a pass this game granted comes back; a purchase not yet taken up is granted as one.
+        const bool granted = PrefsStore::HasKey(PurchaseLedger::GrantKey(product->transactionID));
+        const bool inForce = owner || (granted && ChangeVipPass(screens, true));
+        if (inForce && screens) screens->PayVipBonus();
     } else if (answer == 0) {
         Debug::Log("Subscription is expired");
         PrefsStore::SetBool("sub_vipdriver", false);
-        if (IsOwner(TavriPlugins::PrefKeysManager::VIP_KEY)) WithdrawExpiredVip();
+        if (owner) ChangeVipPass(screens, false);
     } else {
         Debug::Log("Subscription is null");
     }
 }
 
-// The pass has run out for a player who still has its grants: they go, in one transaction with
-// the cleared flag, so a crash leaves either the pass or its withdrawal, never half of it.
-void IAPPlugin::WithdrawExpiredVip() {
-    UIAfterPurchase* screens = engine::FindObjectOfType<UIAfterPurchase>(true);
+// The pass's grants go or come back in one transaction with its flag, so a crash leaves either
+// the pass or its change, never half of it. True once the change is saved.
+bool IAPPlugin::ChangeVipPass(UIAfterPurchase* screens, bool inForce) {
+    const char* change = inForce ? "back in force" : "expired";
     if (!screens || screens->cars().empty()) {
-        Debug::Log("VIP pass expired; its grants are withdrawn once a scene with the cars is open at start-up");
-        return;
+        Debug::Log(std::string("VIP pass ") + change + "; its grants follow once a scene with the cars is open at start-up");
+        return false;
     }
     prefs::PlayerPrefsTransaction transaction;
-    screens->OnVIPExpired();
-    PrefsStore::SetBool(TavriPlugins::PrefKeysManager::VIP_KEY, false);
+    inForce ? screens->OnVIPRenewed() : screens->OnVIPExpired();
+    PrefsStore::SetBool(TavriPlugins::PrefKeysManager::VIP_KEY, inForce);
     if (!transaction.Commit()) {
-        Debug::LogError("VIP pass expired, but its withdrawal could not be saved; it is tried again at the next start");
-        return;
+        Debug::LogError(std::string("VIP pass ") + change +
+                        ", but the change could not be saved; it is tried again at the next start");
+        return false;
     }
     PrefsStore::Save();
-    Debug::Log("VIP pass expired: the class-E cars it unlocked are locked again");
+    Debug::Log(inForce ? "VIP pass back in force: the class-E cars are unlocked again"
+                       : "VIP pass expired: the class-E cars it unlocked are locked again");
+    return true;
 }
 
 void IAPPlugin::OnInitializeFailed(iap::InitializationFailureReason reason) {
@@ -177,19 +198,27 @@ iap::PurchaseProcessingResult IAPPlugin::ProcessPurchase(const iap::Product& pur
     const PurchaseLedger::Check check =
         PurchaseLedger::Examine(purchased, m_StoreController ? &m_StoreController->products() : nullptr);
     if (check.verdict == PurchaseLedger::Verdict::Refused) {
-        Debug::LogError("ProcessPurchase: REFUSED. Product: '" + id + "': " + check.reason + "; nothing is granted");
-        return iap::PurchaseProcessingResult::Complete;
-    }
-    if (check.verdict == PurchaseLedger::Verdict::AlreadyGranted) {
-        Debug::Log("ProcessPurchase: ALREADY GRANTED. Product: '" + id + "', transaction " + purchased.transactionID);
-        return iap::PurchaseProcessingResult::Complete;
-    }
-    Debug::Log("ProcessPurchase: PASS. Product: '" + id + "'");
-    const bool saved = PurchaseLedger::GrantOnce(purchased.transactionID, [&] { OnSuccessfulPurchase.Invoke(purchased); });
-    if (!saved) {
-        Debug::LogError("ProcessPurchase: the grant of '" + id +
-                        "' could not be saved; the store delivers the purchase again at the next start");
+        // Never confirmed: the store keeps the purchase and delivers it again at the next start,
+        // so one refused by a fault of ours (a bad setting, a key changed in an update) is
+        // granted once that is mended, instead of being paid for and gone.
+        if (refusedThisRun_.insert(purchased.transactionID).second)
+            Debug::LogError("ProcessPurchase: REFUSED. Product: '" + id + "': " + check.reason +
+                            "; nothing is granted, and the store keeps it to be examined again at the next start");
         return iap::PurchaseProcessingResult::Pending;
+    }
+    const PurchaseLedger::Outcome outcome = PurchaseLedger::GrantOnce(purchased.transactionID, [&] {
+        Debug::Log("ProcessPurchase: PASS. Product: '" + id + "'");
+        OnSuccessfulPurchase.Invoke(purchased);
+    });
+    switch (outcome) {
+        case PurchaseLedger::Outcome::Granted: break;
+        case PurchaseLedger::Outcome::AlreadyGranted:
+            Debug::Log("ProcessPurchase: ALREADY GRANTED. Product: '" + id + "', transaction " + purchased.transactionID);
+            break;
+        case PurchaseLedger::Outcome::NotSaved:
+            Debug::LogError("ProcessPurchase: the grant of '" + id +
+                            "' could not be saved; the store delivers the purchase again at the next start");
+            return iap::PurchaseProcessingResult::Pending;
     }
     return iap::PurchaseProcessingResult::Complete;
 }
@@ -230,11 +259,3 @@ int IAPPlugin::IsSubscriptionExpired(const iap::Product& product) {
     return static_cast<int>(manager.isExpired(CalendarNow()));
 }
 
-bool IAPPlugin::IsOwner(const std::string& key) {
-    try {
-        return PrefsStore::GetBool(key, false);
-    } catch (const PrefsStore::FormatError& e) {
-        Debug::LogError(e.what());
-        return false;
-    }
-}

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,12 @@
 #include "platform/iap/StoreListener.h"
 #include "purchases/MyEvents.h"
 
+class UIAfterPurchase;
+
 // The purchase controller: starts the purchase service, starts purchases and restores them,
 // and hands every purchase to process to OnSuccessfulPurchase once its receipt has been checked
-// and its transaction is new (PurchaseLedger). Lives for the whole run; one instance.
+// and its transaction is new (PurchaseLedger). A purchase it does not grant is never confirmed
+// to the store. Lives for the whole run; one instance.
 class IAPPlugin : public engine::Component {
 public:
     static inline std::shared_ptr<iap::IStoreController> m_StoreController;
@@ -45,8 +49,9 @@ public:
 private:
     class Listener;
     void CheckVipSubscription();
-    void WithdrawExpiredVip();
-    static bool IsOwner(const std::string& key);
+    bool ChangeVipPass(UIAfterPurchase* screens, bool inForce);
+    static void ReportUncheckableReceipts();
 
     std::shared_ptr<Listener> listener_;
+    std::set<std::string> refusedThisRun_;  // transactions whose refusal is logged already
 };

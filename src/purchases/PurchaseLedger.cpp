@@ -19,14 +19,17 @@ PurchaseLedger::Check PurchaseLedger::Examine(const iap::Product& purchased, iap
     if (receipt->transactionId != purchased.transactionID)
         return {Verdict::Refused, "its receipt is for another transaction"};
     if (!products || !products->WithID(id)) return {Verdict::Refused, "the store does not sell it"};
-    if (PrefsStore::HasKey(GrantKey(receipt->transactionId))) return {Verdict::AlreadyGranted, {}};
     return {Verdict::Grant, {}};
 }
 
-bool PurchaseLedger::GrantOnce(const std::string& transactionId, const std::function<void()>& grant) {
+PurchaseLedger::Outcome PurchaseLedger::GrantOnce(const std::string& transactionId,
+                                                  const std::function<void()>& grant) {
     prefs::PlayerPrefsTransaction transaction;
+    if (!transaction.Begun()) return Outcome::NotSaved;
+    if (PrefsStore::HasKey(GrantKey(transactionId))) return Outcome::AlreadyGranted;
     grant();
-    return transaction.Commit({{GrantKey(transactionId), prefs::Value(std::string("true"))}});
+    return transaction.Commit({{GrantKey(transactionId), prefs::Value(std::string("true"))}}) ? Outcome::Granted
+                                                                                              : Outcome::NotSaved;
 }
 
 std::string PurchaseLedger::GrantKey(const std::string& transactionId) { return "iap_granted_" + transactionId; }

@@ -27,7 +27,7 @@ void Show(const engine::Ref<engine::GameObject>& object) {
 }  // namespace
 
 void UIAfterPurchase::ObjectControl::RefreshState() {
-    if (!ReadFlag(PrefsKey)) return;
+    if (!PrefsStore::ReadBool(PrefsKey, false)) return;
     for (auto& object : ObjectsToDisable)
         if (object) object->SetActive(false);
     for (auto& object : ObjectsToEnable)
@@ -50,10 +50,12 @@ std::vector<CarObject*> UIAfterPurchase::cars() const {
 void UIAfterPurchase::Start() {
     Refresh();
     InvokeRepeating(&UIAfterPurchase::Refresh, 0.0f, 3.0f);
-    if (ReadFlag(TavriPlugins::PrefKeysManager::VIP_KEY)) {
-        Show(VIPDailyReward);
-        PrefsStore::SetIntAdd(PrefKeys::MONEY_KEY, kVipDailyCoins);
-    }
+}
+
+void UIAfterPurchase::PayVipBonus() {
+    Show(VIPDailyReward);
+    PrefsStore::SetIntAdd(PrefKeys::MONEY_KEY, kVipDailyCoins);
+    RedrawMoney();
 }
 
 void UIAfterPurchase::OnEnable() {
@@ -85,6 +87,12 @@ void UIAfterPurchase::VIPPurchased() {
     Show(VIPPurchasedScreen);
     if (CoinsText) CoinsText->text = "5,000";
     PrefsStore::SetIntAdd(PrefKeys::MONEY_KEY, kVipCoins);
+    GrantVipState();
+}
+
+void UIAfterPurchase::OnVIPRenewed() { GrantVipState(); }
+
+void UIAfterPurchase::GrantVipState() {
     PrefsStore::SetBool(TavriPlugins::PrefKeysManager::ADS_KEY, true);
 
     const std::vector<CarObject*> list = cars();
@@ -102,7 +110,7 @@ void UIAfterPurchase::VIPPurchased() {
 
 void UIAfterPurchase::OnVIPExpired() {
     // Ad removal bought on its own stays; removal that came with the pass alone goes with it.
-    if (!ReadFlag(kAdRemovedWithIap)) {
+    if (!PrefsStore::ReadBool(kAdRemovedWithIap, false)) {
         PrefsStore::SetBool(TavriPlugins::PrefKeysManager::ADS_KEY, false);
         AdsRestartRequest::Raise();
     }
@@ -114,7 +122,7 @@ void UIAfterPurchase::OnVIPExpired() {
 }
 
 void UIAfterPurchase::OnVIPAdsRemovedShow() {
-    if (ReadFlag(TavriPlugins::PrefKeysManager::VIP_KEY)) AdsPurchased();
+    if (PrefsStore::ReadBool(TavriPlugins::PrefKeysManager::VIP_KEY, false)) AdsPurchased();
 }
 
 bool UIAfterPurchase::IsOwned(CarObject& car) const { return mm() ? !car.Lock : !car.StoredLock(); }
@@ -127,13 +135,4 @@ void UIAfterPurchase::RedrawMoney() {
 // lists them again.
 void UIAfterPurchase::RefreshGarage() const {
     if (MenuManager* garage = mm()) garage->Refresh();
-}
-
-bool UIAfterPurchase::ReadFlag(const std::string& key) {
-    try {
-        return PrefsStore::GetBool(key, false);
-    } catch (const PrefsStore::FormatError& e) {
-        engine::Debug::LogError(std::string(e.what()) + "; read as false");
-        return false;
-    }
 }

@@ -13,8 +13,9 @@ class Text;
 }
 
 // The listener side of the purchases: the confirmation screens, the VIP pass's further grants
-// (coins, ad removal, every class-E car) and their withdrawal, the VIP players' bonus, and
-// parts of the interface that follow stored purchase flags.
+// (coins, ad removal, every class-E car), their withdrawal and their return, the VIP players'
+// bonus, and parts of the interface that follow stored purchase flags. The purchase controller
+// decides when the pass is withdrawn, back or paid its bonus, from the store's answer at start.
 class UIAfterPurchase : public engine::Component {
 public:
     // Hides and shows objects once a boolean key reads true; nothing is ever switched back.
@@ -52,12 +53,18 @@ public:
     void AdsPurchased();
     void VIPPurchased();
     void OnVIPExpired();
+    // The pass is in force again after it was withdrawn (its subscription runs again): its
+    // lasting grants come back, without the coins its purchase paid.
+    void OnVIPRenewed();
+    // The VIP players' bonus of the run, paid once the store has said the pass is in force.
+    void PayVipBonus();
     void OnVIPAdsRemovedShow();
 
 private:
+    // Ad removal and the whole of class E, remembering which of its cars were owned before.
+    void GrantVipState();
     // Owned as the garage last worked it out; in a scene without the garage, as stored.
     bool IsOwned(CarObject& car) const;
     static void RedrawMoney();
     void RefreshGarage() const;
-    static bool ReadFlag(const std::string& key);
 };

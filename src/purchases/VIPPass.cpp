@@ -14,14 +14,7 @@ void SetShown(const std::vector<engine::Ref<engine::GameObject>>& objects, std::
 
 }  // namespace
 
-bool VIPPass::isVipPurchased() const {
-    try {
-        return PrefsStore::GetBool(TavriPlugins::PrefKeysManager::VIP_KEY, false);
-    } catch (const PrefsStore::FormatError& e) {
-        engine::Debug::LogError(e.what());
-        return false;
-    }
-}
+bool VIPPass::isVipPurchased() const { return PrefsStore::ReadBool(TavriPlugins::PrefKeysManager::VIP_KEY, false); }
 
 void VIPPass::SwitchScreen() {
     const int count = static_cast<int>(screens.size());

@@ -9,14 +9,7 @@
 namespace {
 
 // A flag that is not a boolean counts as not given: asking again is better than assuming consent.
-bool Accepted(const std::string& key) {
-    try {
-        return PrefsStore::GetBool(key, false);
-    } catch (const PrefsStore::FormatError&) {
-        engine::Debug::LogError("Consent flag \"" + key + "\" is not a boolean; asking again");
-        return false;
-    }
-}
+bool Accepted(const std::string& key) { return PrefsStore::ReadBool(key, false); }
 
 }  // namespace
 

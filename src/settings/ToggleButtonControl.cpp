@@ -16,14 +16,7 @@ void ToggleButtonControl::Start() {
     if (isGrouped && !buttonsGroup) buttonsGroup = GetComponentInParent<ToggleButtonsGroup>();
     TakeEditorDefaults();
     if (button) button->onClick.AddListener(this, &ToggleButtonControl::OnClick);
-    if (SaveStatus && PrefsStore::HasKey(prefsKey)) {
-        try {
-            CurrentStatus = PrefsStore::GetBool(prefsKey, CurrentStatus);
-        } catch (const PrefsStore::FormatError&) {
-            engine::Debug::LogError("Toggle \"" + prefsKey + "\": the saved status is not a boolean; kept " +
-                                    (CurrentStatus ? "on" : "off"));
-        }
-    }
+    if (SaveStatus && PrefsStore::HasKey(prefsKey)) CurrentStatus = PrefsStore::ReadBool(prefsKey, CurrentStatus);
     ChangeStatus(CurrentStatus);
 }
 

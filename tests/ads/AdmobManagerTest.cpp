@@ -161,14 +161,11 @@ TEST_F(AdmobManagerTest, ShowsByIdTakeEveryLoadedUnitExceptTheRewardedInterstiti
     manager->ShowInterstitial();
     EXPECT_EQ(network->Shows().size(), 2u) << "every loaded unit of the id";
 
-    int ended = 0;
-    manager->onRewardedShowEnded.AddListener([&] { ++ended; });
     Fill("ri-b");  // only the second "default" holds an ad
-    manager->ShowRewardedInterstitial({CustomReward::Rewards::Coins, 10});
+    EXPECT_EQ(manager->ShowRewardedInterstitial({CustomReward::Rewards::Coins, 10}), 0u) << "nothing went on screen";
     EXPECT_EQ(network->Shows().size(), 2u) << "only the first default unit is asked";
-    EXPECT_EQ(ended, 1);
     EXPECT_EQ(manager->Reward.RewardAmount, 10);
-    manager->ShowRewardedInterstitial("default", {CustomReward::Rewards::Coins, 20});
+    EXPECT_NE(manager->ShowRewardedInterstitial("default", {CustomReward::Rewards::Coins, 20}), 0u);
     EXPECT_EQ(network->Shows().size(), 3u);
     EXPECT_EQ(unitOf[Shown()], "ri-b");
 }

@@ -11,6 +11,8 @@
 #include "ads/MRewarded.h"
 #include "ads/MRewardedInterstitial.h"
 #include "ads/RequestsManager.h"
+#include "core/PrefKeys.h"
+#include "core/PrefsStore.h"
 #include "platform/adsdk/AdNetwork.h"
 #include "platform/adsdk/MobileAds.h"
 #include "platform/adsdk/ScriptedAdNetwork.h"
@@ -47,6 +49,9 @@ protected:
     AdsFixture() {
         engine::MainThread::Clear();
         adsdk::MobileAds::SetRequestConfiguration({});
+        // A player who has answered the consent dialog: no ad is asked for before.
+        PrefsStore::SetBool(PrefKeys::PRIVACY_KEY, true);
+        PrefsStore::SetBool(PrefKeys::TERMSNCONDITIONS_KEY, true);
         adsdk::AdNetwork::Install(network);
         rewardvideo::Advertisement::Install(video);
         sink_ = engine::Debug::AddSink([this](engine::LogType, std::string_view line) { logged.emplace_back(line); });

@@ -104,3 +104,29 @@ TEST_F(InterstitialMediationTest, AFailureBeforeTheAlternatesExistAsksTheFirstOn
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InterstitialMediationTest, AnInterstitialTheNetworkRefusesToShowIsAskedForAgainAtOnce) {
+    const struct {
+        const char* why;
+        int code;
+    } refusals[] = {{"The ad has expired.", adsdk::AdError::kAdExpired},
+                    {"Another full-screen ad is being shown.", adsdk::AdError::kAnotherAdShowing}};
+    Start();
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.why);
+        const int asked = Loads("int-main");
+        Fill("int-main");
+        ASSERT_TRUE(Interstitial(0)->IsLoaded());
+        manager->ShowRewardConditional();
+        ASSERT_EQ(unitOf[Shown()], "int-main");
+        network->FailToPresent(Shown(), refusal.why, refusal.code);
+        RunFrames(2);
+        EXPECT_EQ(Loads("int-main"), asked + 1);
+        Fill("int-main");
+        EXPECT_TRUE(Interstitial(0)->IsLoaded()) << "the next conditional show has an interstitial again";
+    }
+}
+
+}  // namespace

@@ -5,6 +5,8 @@
 
 #include "ads/AdmobManager.h"
 #include "ads/MRewarded.h"
+#include "core/PrefKeys.h"
+#include "core/PrefsStore.h"
 #include "platform/adsdk/AdNetwork.h"
 #include "platform/timing/ManualClock.h"
 #include "platform/adsdk/SimulatedAdNetwork.h"
@@ -34,6 +36,9 @@ protected:
         config.defaults = quick;
         network = std::make_shared<adsdk::SimulatedAdNetwork>(config, clock, 7);
         adsdk::AdNetwork::Install(network);
+        // A player who has answered the consent dialog: no ad is asked for before.
+        PrefsStore::SetBool(PrefKeys::PRIVACY_KEY, true);
+        PrefsStore::SetBool(PrefKeys::TERMSNCONDITIONS_KEY, true);
         rewardvideo::Advertisement::Install(std::make_shared<rewardvideo::SimulatedNetwork>(
             rewardvideo::NetworkBehaviour{}, clock, 7));
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -11,8 +12,10 @@
 #include <vector>
 
 #include "platform/app/Assets.h"
+#include "platform/app/DataDirectoryLock.h"
 #include "platform/prefs/SqliteStorage.h"
 #include "platform/prefs/TempDir.h"
+#include "support/GameLogLines.h"
 
 namespace fs = std::filesystem;
 using prefs_test::ReadBytes;
@@ -44,20 +47,15 @@ Outcome Game(const std::vector<std::string>& args, const fs::path& scratch, cons
 // "2026-01-05 09:00:00.125 " before every line of a log file.
 const std::regex kTimeStamp("^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3} ");
 
-// A log file's lines without their time stamps.
-std::vector<std::string> LogLines(const fs::path& file) {
-    std::ifstream log(file);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(log, line);) lines.push_back(std::regex_replace(line, kTimeStamp, ""));
-    return lines;
-}
-
 TEST(GameRun, BadArgumentsAreUsageErrors) {
     TempDir scratch;
     const std::vector<std::vector<std::string>> cases = {
         {"--seconds", "nan"}, {"--seconds", "inf"}, {"--seconds", "-1"}, {"--frames", "1.5"},
         {"--data-dir", ""},   {"--seconds"},        {"--bogus"},        {"--seed", "-1"},
         {"--seed", "12x"},    {"--seed", "18446744073709551616"},
+        {"--replay", "session.rec"},  // a replay needs a directory of its own
+        {"--replay", "session.rec", "--data-dir", "d", "--autoplay"},
+        {"--record", "session.rec", "--realtime"},
     };
     for (const auto& args : cases) {
         const Outcome r = Game(args, scratch.path());
@@ -102,6 +100,58 @@ TEST(GameRun, BrokenContentStopsTheGameBeforeItTouchesSavedData) {
         EXPECT_EQ(ReadBytes(data / "prefs.sqlite3"), before);
         EXPECT_FALSE(fs::exists(data / "brimvale-drive.log"));
     }
+}
+
+TEST(GameRun, ASecondGameOnADataDirectoryInUseRefusesAndWritesNothing) {
+    TempDir dir;
+    const fs::path data = dir.path() / "data";
+    fs::create_directories(data);
+    { prefs::SqliteStorage(data / "prefs.sqlite3").SetInt("Coins", 4321); }
+    const std::string before = ReadBytes(data / "prefs.sqlite3");
+    Outcome r;
+    {
+        const app::DataDirectoryLock running(data);  // as the game that runs there holds it
+        r = Game({"--autoplay", "--seconds", "5", "--data-dir", data.string()}, dir.path());
+    }
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("brimvale-drive: the data directory " + data.string() + " is in use by another running game"),
+              std::string::npos) << r.err;
+    EXPECT_EQ(ReadBytes(data / "prefs.sqlite3"), before);
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(data)) files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"brimvale-drive.lock", "prefs.sqlite3"}));
+    // Once that game has gone, the directory is free again.
+    EXPECT_EQ(Game({"--autoplay", "--seconds", "5", "--data-dir", data.string()}, dir.path()).status, 0);
+}
+
+TEST(GameRun, AStoreLatencyTheGameCannotRunWithStopsItAtStartNamingTheSettingAndItsRange) {
+    for (const char* value : {"abc", "nan", "1e308", "-1", ""}) {
+        SCOPED_TRACE(value);
+        TempDir dir;
+        const Outcome r = Game({"--autoplay", "--seconds", "5", "--data-dir", dir.path().string()}, dir.path(),
+                               "BRIMVALE_SETTING_STORE_SIMULATED_LATENCY_SECONDS=" + Quoted(value) + " ");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("brimvale-drive: the setting store.simulated.latency_seconds must be a number from 0 to 60"),
+                  std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(dir.path() / "prefs.sqlite3"));
+    }
+}
+
+TEST(GameRun, SavedFlagsThatAreNoBooleansAreLoggedAndReadAsTheirDefaults) {
+    TempDir dir;
+    const std::pair<const char*, const char*> flags[] = {
+        {"AdRemoved", "false"}, {"vip_driver", "false"}, {"skldalwpw", "false"}, {"btnmusictoggle", "true"}};
+    {
+        prefs::SqliteStorage saves(dir.path() / "prefs.sqlite3");
+        for (const auto& [key, fallback] : flags) saves.SetString(key, "yes");
+    }
+    const Outcome r = Game({"--autoplay", "--seconds", "20", "--data-dir", dir.path().string()}, dir.path());
+    EXPECT_EQ(r.status, 0) << r.err;
+    for (const auto& [key, fallback] : flags)
+        EXPECT_NE(r.err.find(std::string("the value \"yes\" stored under \"") + key +
+                             "\" is not a boolean (true or false); read as " + fallback),
+                  std::string::npos) << key << "\n" << r.err;
 }
 
 // A disk that fills up: no file of the game may grow past the shell's file-size limit, and the
@@ -157,7 +207,7 @@ TEST(GameRun, ALineRepeatedStraightAfterItselfIsWrittenOnceWithItsCount) {
     TempDir dir;
     const Outcome r = Game({"--autoplay", "--seconds", "120", "--data-dir", dir.path().string()}, dir.path());
     ASSERT_EQ(r.status, 0) << r.err;
-    std::vector<std::string> lines = LogLines(dir.path() / "brimvale-drive.log");
+    std::vector<std::string> lines = GameLogLines(dir.path());
     ASSERT_GT(lines.size(), 10u);
     for (size_t i = 1; i < lines.size(); ++i) EXPECT_NE(lines[i], lines[i - 1]) << "line " << i + 1;
     // Driving samples the distance every half second; each sample logs the same line.

@@ -204,3 +204,28 @@ TEST_F(WindowTest, TheMenuMusicReachesTheAudioDevice) {
 }
 
 }  // namespace
+
+// Clicks in the window, recorded at the input system's drain, play again headless: the replay
+// buys the same car from the same starting state and ends with the same saved state.
+TEST_F(WindowTest, ASessionRecordedInTheWindowReplaysHeadlessToTheSameSavedState) {
+    ReturningPlayer(5000);
+    const fs::path recording = root / "session.rec";
+    Shot(Click(kGarageButton, 5) + Click(kClassB, 15) + Click(kFirstListEntry, 25) + Click(kBuy, 35) + " --record '" +
+             recording.string() + "'",
+         50, "recorded");
+    ASSERT_EQ(Coins(), "0") << "the recorded player bought the first B class car";
+    std::string played;
+    Run(std::string("'") + BRIMVALE_TOOL_EXE + "' --data-dir '" + data.string() + "' prefs list", played);
+
+    const fs::path again = root / "again";
+    fs::create_directories(again);
+    std::string out;
+    ASSERT_EQ(Run(std::string("'") + BRIMVALE_DRIVE_EXE + "' --replay '" + recording.string() + "' --data-dir '" +
+                      again.string() + "'",
+                  out),
+              0)
+        << out;
+    std::string replayed;
+    Run(std::string("'") + BRIMVALE_TOOL_EXE + "' --data-dir '" + again.string() + "' prefs list", replayed);
+    EXPECT_EQ(replayed, played);
+}

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/PrefsStore.h"
+#include "platform/engine/Debug.h"
 #include "platform/prefs/MemoryStorage.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -82,7 +83,7 @@ TEST_F(PrefsStoreTest, ABooleanKeyHoldingANumberReadsAsAbsent) {
     EXPECT_FALSE(PrefsStore::GetBool("AdRemoved", false));
 }
 
-TEST_F(PrefsStoreTest, IntAddStartsFromZeroAndWrapsIn32Bits) {
+TEST_F(PrefsStoreTest, IntAddStartsFromZeroAndStopsAtTheLimitsLoggingItOnceReached) {
     PrefsStore::SetIntAdd("Coins", 50);
     EXPECT_EQ(PrefsStore::GetInt("Coins"), 50);
     PrefsStore::SetIntAdd("Coins", -100);
@@ -90,13 +91,24 @@ TEST_F(PrefsStoreTest, IntAddStartsFromZeroAndWrapsIn32Bits) {
 
     constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
     constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
-    PrefsStore::SetInt("n", kMax);
-    PrefsStore::SetIntAdd("n", 1);
-    EXPECT_EQ(PrefsStore::GetInt("n"), kMin);
-    PrefsStore::SetIntAdd("n", -1);
-    EXPECT_EQ(PrefsStore::GetInt("n"), kMax);
-    PrefsStore::SetIntAdd("n", kMin);
-    EXPECT_EQ(PrefsStore::GetInt("n"), -1);
+    engine::LogCapture log;
+    const struct {
+        std::int32_t start, add, stored;
+    } cases[] = {
+        {kMax - 5000, 10000, kMax}, {kMax, 1, kMax}, {kMax, kMax, kMax}, {kMax, -1, kMax - 1},
+        {kMin + 1, -2, kMin},       {kMin, kMin, kMin}, {kMin, kMax, -1},
+    };
+    for (const auto& c : cases) {
+        PrefsStore::SetInt("n", c.start);
+        PrefsStore::SetIntAdd("n", c.add);
+        EXPECT_EQ(PrefsStore::GetInt("n"), c.stored) << c.start << " + " << c.add;
+    }
+    EXPECT_EQ(log.Count("\"n\" is held at 2147483647, the limit of a saved whole number; what is added beyond it is not "
+                        "kept"),
+              1);  // reached once; the additions that find it there say nothing
+    EXPECT_EQ(log.Count("\"n\" is held at -2147483648, the limit of a saved whole number; what is added beyond it is "
+                        "not kept"),
+              1);
 }
 
 TEST_F(PrefsStoreTest, FloatAddStartsFromZero) {

@@ -65,7 +65,7 @@ TEST_F(CarObjectTest, AStoredValueThatIsNoBooleanIsReportedAndCountsAsLocked) {
     PrefsStore::SetString("car", "yes please");
     engine::LogCapture log;
     EXPECT_TRUE(car->StoredLock());
-    EXPECT_TRUE(log.Contains("counts as locked"));
+    EXPECT_TRUE(log.Contains("the value \"yes please\" stored under \"car\" is not a boolean (true or false); read as true"));
 }
 
 TEST_F(CarObjectTest, ClassesShowAsTheirNameInCapitalsWithASpace) {

@@ -5,10 +5,15 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <limits>
 
+#include <sqlite3.h>
+
+#include "platform/app/Config.h"
 #include "platform/engine/Application.h"
 #include "platform/iap/StoreCheckout.h"
 #include "platform/iap/ProductCatalog.h"
+#include "platform/prefs/SqliteStorage.h"
 #include "purchases/PurchaseLedger.h"
 #include "purchases/PurchasesFixture.h"
 
@@ -70,6 +75,19 @@ TEST_F(IAPPluginTest, EachProductGrantsItsStoredStateAndRaisesItsEvent) {
     EXPECT_TRUE(log.Contains("Banner removal requested"));
 }
 
+TEST_F(IAPPluginTest, ACoinPackNearTheLimitFillsTheBalanceToItAndNeverPastIt) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    storage->SetInt("Coins", kMax - 5000);
+    StartGame();
+    Buy(InAppResults::kCoinsPackStarter);
+    EXPECT_EQ(Coins(), kMax);
+    Buy(InAppResults::kCoinsPackExclusive);
+    EXPECT_EQ(Coins(), kMax);
+    EXPECT_EQ(log.Count("\"Coins\" is held at 2147483647, the limit of a saved whole number; what is added beyond it "
+                        "is not kept"),
+              1);
+}
+
 TEST_F(IAPPluginTest, RepeatedCoinPackGrantsEveryTimeButCancelledAndOwnedOnesGrantNothing) {
     StartGame();
     Counts counts;
@@ -109,13 +127,52 @@ TEST_F(IAPPluginTest, ForgedTamperedAndReplayedRecordsAreRefusedWithNothingGrant
     EXPECT_TRUE(log.Contains("ProcessPurchase: REFUSED. Product: 'com.brimvale.coinspackpro': its receipt is not "
                              "signed by the store; nothing is granted"));
     EXPECT_TRUE(log.Contains("'com.brimvale.coinspackexclusive': its receipt is for com.brimvale.coinspackstarter"));
-    EXPECT_TRUE(Account()->Pending().empty());
+    EXPECT_EQ(Account()->Pending().size(), 3u);  // refused, so never confirmed
 
     // The genuine record delivered once more, as a replay would.
     Account()->AddPending(InAppResults::kCoinsPackStarter, genuine.receipt->transactionId, genuine.receipt->Encode());
+    log.Clear();
     Restart();
     EXPECT_EQ(Coins(), 10000);
     EXPECT_TRUE(log.Contains("ProcessPurchase: ALREADY GRANTED. Product: 'com.brimvale.coinspackstarter'"));
+    EXPECT_EQ(log.Count("ProcessPurchase: REFUSED. Product: 'com.brimvale.coinspackpro': its receipt is not signed by "
+                        "the store; nothing is granted, and the store keeps it to be examined again at the next start"),
+              1);
+    EXPECT_EQ(Account()->Pending().size(), 3u);
+}
+
+TEST_F(IAPPluginTest, APurchaseRefusedForABadPublicKeyWaitsWithTheStoreUntilTheKeyIsMended) {
+    struct Case {
+        const char* name;
+        std::string key;
+        const char* atStart;  // what the start says about the key, "" for nothing
+    };
+    const Case cases[] = {
+        {"not a key", "not-a-key", "purchases cannot be checked: store.public_key is not an Ed25519 public key"},
+        {"another store's key", iap::ReceiptSigner::Generate().PublicKeyBase64(), ""},
+    };
+    const std::string shipped = app::Config::Get("store.public_key");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        storage->SetInt("Coins", 0);
+        iap::StoreCheckout::Buy(*Account(), iap::ReceiptSigner::Development(), Definition(InAppResults::kCoinsPackPro),
+                                std::chrono::system_clock::now());
+        app::Config::Set("store.public_key", c.key);
+        log.Clear();
+        game ? Restart() : StartGame();
+        EXPECT_EQ(Coins(), 0);
+        EXPECT_TRUE(log.Contains("ProcessPurchase: REFUSED. Product: 'com.brimvale.coinspackpro'"));
+        EXPECT_EQ(log.Contains("purchases cannot be checked: store.public_key"), *c.atStart != '\0');
+        if (*c.atStart) {
+            EXPECT_TRUE(log.Contains(c.atStart));
+        }
+        EXPECT_EQ(Account()->Pending().size(), 1u);
+
+        app::Config::Set("store.public_key", shipped);
+        Restart();
+        EXPECT_EQ(Coins(), 100000);
+        EXPECT_TRUE(Account()->Pending().empty());
+    }
 }
 
 TEST_F(IAPPluginTest, PurchaseDeliveredAgainAfterCrashBetweenGrantAndConfirmationIsGrantedOnce) {
@@ -130,6 +187,62 @@ TEST_F(IAPPluginTest, PurchaseDeliveredAgainAfterCrashBetweenGrantAndConfirmatio
     EXPECT_TRUE(Account()->Pending().empty());
     Buy(InAppResults::kCoinsPackAmateur);  // a new purchase of the same pack still grants
     EXPECT_EQ(Coins(), 101000);
+}
+
+// Another game on the same saves, granting the same delivered purchase its own way: look for
+// the mark, add the coins and set the mark, in one transaction of its own connection.
+class OtherGame {
+public:
+    explicit OtherGame(const std::filesystem::path& saves) {
+        sqlite3_open(saves.c_str(), &db_);
+        sqlite3_busy_timeout(db_, 50);
+    }
+    ~OtherGame() { sqlite3_close(db_); }
+    // False when it could not take the saves' write lock in time.
+    bool Grant(const std::string& transactionId, int coins) {
+        if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+        const std::string mark = PurchaseLedger::GrantKey(transactionId);
+        if (Count("SELECT count(*) FROM prefs WHERE key = '" + mark + "'") == 0)
+            sqlite3_exec(db_, ("INSERT INTO prefs VALUES ('" + mark + "', 'true');"
+                               "INSERT INTO prefs VALUES ('Coins', " + std::to_string(coins) + ") ON CONFLICT(key) "
+                               "DO UPDATE SET value = value + " + std::to_string(coins)).c_str(),
+                         nullptr, nullptr, nullptr);
+        return sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+
+private:
+    int Count(const std::string& sql) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db_, sql.c_str(), -1, &s, nullptr);
+        const int n = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int(s, 0) : -1;
+        sqlite3_finalize(s);
+        return n;
+    }
+    sqlite3* db_ = nullptr;
+};
+
+TEST_F(IAPPluginTest, APurchaseGrantedByAnotherGameWhileOursGrantsItIsNotGrantedAgain) {
+    const std::filesystem::path file = dir.path() / "prefs.sqlite3";
+    auto saves = std::make_shared<prefs::SqliteStorage>(file, std::chrono::milliseconds(50));
+    prefs::PlayerPrefs::Install(saves);
+    StartGame();
+    // The other game takes the same record up just as ours looks it over.
+    OtherGame other(file);
+    std::string transaction;
+    bool otherGotIn = false;
+    auto* results = game->GetComponent<InAppResults>();
+    plugin->OnSuccessfulPurchase.RemoveAllListeners();
+    plugin->OnSuccessfulPurchase.AddListener([&](const iap::Product& purchased) {
+        transaction = purchased.transactionID;
+        otherGotIn = other.Grant(transaction, 10000);
+    });
+    plugin->OnSuccessfulPurchase.AddListener(results, &InAppResults::onSuccess);
+    Buy(InAppResults::kCoinsPackStarter);
+    ASSERT_FALSE(transaction.empty());
+    EXPECT_FALSE(otherGotIn);  // ours holds the saves from its look to its commit
+    ASSERT_TRUE(other.Grant(transaction, 10000));  // and the other, trying again, finds the mark
+    EXPECT_EQ(prefs::SqliteStorage(file).GetInt("Coins"), 10000);
+    prefs::PlayerPrefs::Install(storage);
 }
 
 TEST_F(IAPPluginTest, GrantThatCannotBeSavedStaysWithTheStoreUntilTheNextStart) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -60,12 +61,14 @@ protected:
         Settle();
     }
 
-    // A run ends (or crashes) and the next one starts, store and all.
-    void Restart() {
+    // A run ends (or crashes) and the next one starts, store and all; whileStopped runs in
+    // between, with nothing holding the store's account open.
+    void Restart(const std::function<void()>& whileStopped = {}) {
         engine::Object::DestroyImmediate(game);
         engine::Object::DestroyImmediate(dialog->gameObject());
         iap::Store::Install(nullptr);
         store.reset();
+        if (whileStopped) whileStopped();
         StartStore();
         StartGame();
     }

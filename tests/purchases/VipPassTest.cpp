@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "driving/GameManager.h"
 #include "garage/CarObject.h"
+#include "platform/engine/CalendarClock.h"
+#include "platform/rng/Streams.h"
 #include "platform/iap/ProductCatalog.h"
 #include "platform/iap/StoreCheckout.h"
 #include "platform/ui/Button.h"
@@ -63,7 +68,68 @@ TEST_F(VipPassTest, GrantUnlocksTheClassAndWithdrawalLeavesOnlyTheCarsOwnedBefor
     EXPECT_EQ(Stored("vip_driver"), "false");
     EXPECT_EQ(Stored("AdRemoved"), "false");  // it came with the pass alone
     EXPECT_TRUE(log.Contains("Ads restart requested"));
-    EXPECT_EQ(Coins(), 5000 + 2000);  // the VIP bonus of the second start came before the withdrawal
+    EXPECT_EQ(Coins(), 5000);  // no VIP bonus on the run that withdraws the pass
+}
+
+TEST_F(VipPassTest, AWithdrawnPassComesBackOnceItsSubscriptionRunsAgain) {
+    MakeCars();
+    StartGame();
+    Buy(InAppResults::kVipDriver);
+    // A run whose calendar is past the pass's end withdraws it...
+    engine::CalendarClock::UseGameCalendar(engine::CalendarClock::SystemNow() + std::chrono::days(400));
+    Restart();
+    ASSERT_EQ(Stored("vip_driver"), "false");
+    ASSERT_EQ(Stored("e1"), "true");
+    // ...and the next run, back at today's date, finds it in force again.
+    engine::CalendarClock::UseSystemClock();
+    log.Clear();
+    Restart();
+    EXPECT_TRUE(log.Contains("Subscription is not expired"));
+    EXPECT_TRUE(log.Contains("VIP pass back in force: the class-E cars are unlocked again"));
+    EXPECT_EQ(Stored("vip_driver"), "true");
+    for (const char* key : {"e1", "e2", "e3", "e4"}) EXPECT_EQ(Stored(key), "false") << key;
+    EXPECT_EQ(Stored("AdRemoved"), "true");
+    EXPECT_EQ(Coins(), 5000 + 2000);  // the purchase's coins once; this run's bonus
+    // Gone again later, it leaves the cars owned before the pass as they were.
+    ExpirePass();
+    Restart();
+    EXPECT_EQ(Stored("e1"), "true");
+    EXPECT_EQ(Stored("e2"), "false");
+    EXPECT_EQ(Stored("e3"), "true");
+    EXPECT_EQ(Stored("e4"), "false");
+}
+
+TEST_F(VipPassTest, TheBonusIsPaidOnlyOnARunTheStoreSaysThePassIsInForce) {
+    struct Case {
+        const char* name;
+        std::function<void()> whileStopped;
+        int bonus;
+    };
+    const Case cases[] = {
+        {"in force", [] {}, 2000},
+        {"store account deleted", [this] { std::filesystem::remove(AccountFile()); }, 0},
+        {"store account damaged", [this] { std::ofstream(AccountFile(), std::ios::trunc) << "damaged"; }, 0},
+        {"expired", [this] { ExpirePass(); }, 0},
+    };
+    MakeCars();
+    struct SeedBack {
+        std::uint64_t seed = rng::Streams::RunSeed();
+        ~SeedBack() { rng::Streams::SetRunSeed(seed); }
+    } seedBack;
+    std::uint64_t seed = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each case on a fresh account; a new seed keeps its purchase's id from repeating the last's.
+        rng::Streams::SetRunSeed(++seed);
+        storage->SetString("vip_driver", "false");
+        game ? Restart([this] { std::filesystem::remove(AccountFile()); }) : StartGame();
+        Buy(InAppResults::kVipDriver);
+        ASSERT_EQ(Stored("vip_driver"), "true");
+        const int before = Coins();
+        Restart(c.whileStopped);
+        EXPECT_EQ(Coins() - before, c.bonus);
+        EXPECT_EQ(after->VIPDailyReward->activeSelf(), c.bonus > 0);
+    }
 }
 
 TEST_F(VipPassTest, AdRemovalBoughtOnItsOwnOutlivesThePass) {

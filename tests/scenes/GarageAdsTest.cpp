@@ -31,6 +31,9 @@ protected:
 
     GarageAdsTest() {
         adsdk::AdNetwork::Install(network);
+        // A player who has answered the consent dialog: no ad is asked for before.
+        PrefsStore::SetBool(PrefKeys::PRIVACY_KEY, true);
+        PrefsStore::SetBool(PrefKeys::TERMSNCONDITIONS_KEY, true);
         rewardvideo::Advertisement::Install(video);
     }
     ~GarageAdsTest() override {

@@ -43,6 +43,7 @@
 #include "settings/ToggleButtonControl.h"
 #include "ui/UIScreenFader.h"
 #include "support/GameTest.h"
+#include "support/ReturningPlayer.h"
 #include "support/ScenePointer.h"
 
 namespace {
@@ -53,17 +54,11 @@ using test_support::Shown;
 
 class GaragePlayTest : public GameTest {
 protected:
-    // No consent dialog, registration (unless `registered` is false) or first-day welcome over
-    // the garage.
-    static void ReturningPlayer(bool registered = true) {
-        PrefsStore::SetBool(PrefKeys::PRIVACY_KEY, true);
-        PrefsStore::SetBool(PrefKeys::TERMSNCONDITIONS_KEY, true);
-        if (registered) PrefsStore::SetString(PrefKeys::CURRENT_USER_NAME_KEY, "Tester");
+    // No consent dialog, registration or first-day welcome over the garage.
+    static void ReturningPlayer() {
+        test_support::ReturningPlayer();
         // No full-screen ad over the road after PLAY.
         PrefsStore::SetBool("AdRemoved", true);
-        const std::string today = engine::CalendarClock::Format(engine::CalendarClock::Now());
-        PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_KEY, today);
-        PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_DAILY_KEY, today);
     }
     void OpenGarage() {
         scenes::GameScenes::Register({});
@@ -143,7 +138,12 @@ TEST_F(GaragePlayTest, ADragAcrossTheCarTurnsIt) {
 }
 
 TEST_F(GaragePlayTest, RenamingKeepsTheSavedAvatar) {
-    ReturningPlayer(false);
+    // Consent given and the day's welcome behind, but no name yet.
+    PrefsStore::SetBool(PrefKeys::PRIVACY_KEY, true);
+    PrefsStore::SetBool(PrefKeys::TERMSNCONDITIONS_KEY, true);
+    const std::string today = engine::CalendarClock::Format(engine::CalendarClock::Now());
+    PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_KEY, today);
+    PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_DAILY_KEY, today);
     OpenGarage();
     RunFor(3.0);  // the registration screen fades in for a new player
     const std::string screen = "MenuOverlayCanvas/RegistrationScreen/Backdrop/Screen/";

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -29,6 +30,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/input/InputSystem.h"
+#include "platform/prefs/SqliteStorage.h"
 #include "platform/prefs/TempDir.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -62,6 +64,35 @@ protected:
         return go ? go->GetComponent<ui::Text>() : nullptr;
     }
 };
+
+// "Coins" as SQLite holds it after a hand edit or damage: text, a real, past 32 bits, a blob.
+class DamagedCoinsTest : public GarageSceneTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    prefs_test::TempDir dir;
+    DamagedCoinsTest() {
+        prefs::SqliteStorage(dir.File()).SetInt("Coins", 1);
+        sqlite3* raw = nullptr;
+        sqlite3_open(dir.File().c_str(), &raw);
+        sqlite3_exec(raw, (std::string("UPDATE prefs SET value = ") + GetParam() + " WHERE key = 'Coins'").c_str(),
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
+        prefs::PlayerPrefs::Install(std::make_shared<prefs::SqliteStorage>(dir.File()));
+    }
+};
+
+TEST_P(DamagedCoinsTest, IsLoggedWhenTheGarageShowsTheStartingBalance) {
+    ReturningPlayer();
+    engine::LogCapture log;
+    Open(false);
+    ASSERT_TRUE(WaitForScene("Garage"));
+    RunFrames(2);
+    EXPECT_TRUE(log.Contains("the value stored under \"Coins\" is not a whole number of 32 bits (a text, a real, a "
+                             "blob or a larger integer); the balance reads as 1000"));
+    EXPECT_EQ(Label("GarageCanvas/TopBar/Coins")->text, "1,000");
+}
+
+INSTANTIATE_TEST_SUITE_P(GarageSceneTest, DamagedCoinsTest,
+                         ::testing::Values("'12345'", "12345.5", "4294967296", "x'3132'"));
 
 TEST_F(GarageSceneTest, AFreshPlayerFindsThirtyCarsWithTheFirstOwnedAndTheRestForSale) {
     Open(false);

@@ -25,6 +25,7 @@
 #include "settings/RegistrationManager.h"
 #include "support/GameTest.h"
 #include "support/MouseClick.h"
+#include "support/ReturningPlayer.h"
 #include "ui/UIScreenFader.h"
 
 namespace {
@@ -154,12 +155,7 @@ TEST_F(MenuFrameSceneTest, WhileAFrameScreenIsUpAPressWhereTheMenuHasAButtonDoes
 TEST_F(MenuFrameSceneTest, TheSettingsScreenStoresAndAppliesAChoiceAndASavedMusicOffKeepsTheMusicOff) {
     PrefsStore::SetBool("btnmusictoggle", false);
     // A returning player: no consent dialog or first-day welcome, which SETTINGS would wait for.
-    PrefsStore::SetBool(PrefKeys::PRIVACY_KEY, true);
-    PrefsStore::SetBool(PrefKeys::TERMSNCONDITIONS_KEY, true);
-    PrefsStore::SetString(PrefKeys::CURRENT_USER_NAME_KEY, "Tester");
-    const std::string today = engine::CalendarClock::Format(engine::CalendarClock::Now());
-    PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_KEY, today);
-    PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_DAILY_KEY, today);
+    test_support::ReturningPlayer();
     Open(scenes::GameScenes::kGarage);
     ButtonAt("MenuOverlayCanvas/SettingsButton")->Click();
     RunFor(3.0);

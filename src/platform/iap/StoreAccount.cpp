@@ -49,6 +49,13 @@ void StoreAccount::Open() {
     if (!empty && version.at(0).expiresMs > kFormatVersion)
         throw StoreAccountError("Cannot use the store account '" + file_.string() +
                                 "': it was written by a newer version of the game.");
+    // The full check, as the saves get at open: a file damaged mid-way passes the reads above,
+    // and a purchase committed into it would be built on pages that are not what they claim.
+    if (!empty) {
+        const auto check = Select("SELECT integrity_check, '', '', 0 FROM pragma_integrity_check(1)");
+        if (check.empty() || check.front().productId != "ok")
+            Refuse("it is damaged (" + (check.empty() ? std::string("no check result") : check.front().productId) + ")");
+    }
     Exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;");
     Exec(std::string("BEGIN IMMEDIATE;") + kSchema + "PRAGMA application_id = " + std::to_string(kApplicationId) +
          "; PRAGMA user_version = " + std::to_string(kFormatVersion) + "; COMMIT;");
@@ -56,7 +63,17 @@ void StoreAccount::Open() {
 
 void StoreAccount::Fail(const std::string& doing) const {
     const std::string detail = db_ ? sqlite3_errmsg(db_.get()) : "out of memory";
+    const int code = db_ ? sqlite3_extended_errcode(db_.get()) & 0xff : SQLITE_NOMEM;
+    if (code == SQLITE_CORRUPT) Refuse("it is damaged (" + detail + ")");
+    if (code == SQLITE_NOTADB) Refuse("it is not an SQLite database");
     throw StoreAccountError("Cannot use the store account '" + file_.string() + "': " + doing + " (" + detail + ")");
+}
+
+void StoreAccount::Refuse(const std::string& problem) const {
+    throw StoreAccountError("Cannot use the store account '" + file_.string() + "': " + problem +
+                            ". The file has been left as it is. Move it aside to start with a fresh account (purchases "
+                            "the game has not taken up yet stay in the old file), or start with --data-dir DIR to "
+                            "use another directory.");
 }
 
 void StoreAccount::Exec(const std::string& sql) {

@@ -25,8 +25,9 @@ struct StoreAccountError : std::runtime_error {
 //     subscriptions(product, expires_ms, transaction_id, receipt) the latest of each subscription
 //     pending(seq, transaction_id, product, receipt)             purchases the game has not confirmed
 // Every change is one transaction in WAL mode with synchronous=FULL, so a purchase the store
-// has answered survives a crash and a power loss, as the saves do. A file of another program
-// or a newer format is refused and never written. One thread at a time per object.
+// has answered survives a crash and a power loss, as the saves do. A file of another program,
+// of a newer format or that fails the full integrity check at open is refused and never
+// written. One thread at a time per object.
 class StoreAccount {
 public:
     static constexpr const char* kFileName = "store.sqlite3";
@@ -76,6 +77,8 @@ private:
     void Run(const char* sql, const std::vector<std::string>& texts, const std::vector<std::int64_t>& numbers = {});
     std::vector<Entry> Select(const char* sql, const std::string& parameter = {});
     [[noreturn]] void Fail(const std::string& doing) const;
+    // A file that must not be written: refused with the way out.
+    [[noreturn]] void Refuse(const std::string& problem) const;
 
     std::filesystem::path file_;
     std::unique_ptr<sqlite3, Close> db_;

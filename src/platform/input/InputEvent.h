@@ -42,7 +42,7 @@ struct InputEvent {
         TouchCanceled,
         Text,             // characters typed, UTF-8 in `text`; "\b" erases one, "\n" confirms
         PadAxisMoved,     // the pad's `axis` now reads `value`
-        PadButtonDown,    // the pad's `padButton`
+        PadButtonDown,    // the pad's button `button` (a PadButton)
         PadButtonUp,
     };
     Type type = Type::PointerMove;
@@ -53,7 +53,6 @@ struct InputEvent {
     std::string text;
     PadAxis axis = PadAxis::Steering;
     float value = 0.0f;
-    PadButton padButton = PadButton::A;
 
     static InputEvent Key(Type type, KeyCode key) {
         InputEvent e;
@@ -87,7 +86,7 @@ struct InputEvent {
     static InputEvent Pad(PadButton button, bool down) {
         InputEvent e;
         e.type = down ? Type::PadButtonDown : Type::PadButtonUp;
-        e.padButton = button;
+        e.button = static_cast<int>(button);
         return e;
     }
     // A pointer move, or a wheel movement of `at.y` notches.

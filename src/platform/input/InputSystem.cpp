@@ -51,7 +51,7 @@ int64_t ChannelOf(const InputEvent& e) {
         case Type::TouchEnded:
         case Type::TouchCanceled: return (int64_t{3} << 32) | static_cast<uint32_t>(e.fingerId);
         case Type::PadButtonDown:
-        case Type::PadButtonUp: return (int64_t{4} << 32) | static_cast<uint32_t>(e.padButton);
+        case Type::PadButtonUp: return (int64_t{4} << 32) | static_cast<uint32_t>(e.button);
         case Type::PointerMove:
         case Type::Scroll:
         case Type::Text:
@@ -133,6 +133,7 @@ void InputSystem::BeginFrame() {
         waiting_.resize(kMaxWaiting);
     }
     Settle();
+    if (drained_) drained_(fresh, motion_);
 
     std::vector<engine::Vector3> pressed;
     pressed.swap(pressedAt_);
@@ -165,7 +166,7 @@ bool InputSystem::MustWait(const InputEvent& e) const {
         case Type::TouchCanceled: return touches_.MustWait(e);
         case Type::PadButtonDown:
         case Type::PadButtonUp: {
-            const int b = static_cast<int>(e.padButton);
+            const int b = e.button;
             return padButtons_.ChangedThisFrame(b) && padButtons_.WouldChange(b, e.type == Type::PadButtonDown);
         }
         case Type::PointerMove:
@@ -198,7 +199,7 @@ void InputSystem::Apply(const InputEvent& e) {
         case Type::PadAxisMoved: SetPadAxis(e.axis, e.value); return;
         case Type::PadButtonDown:
         case Type::PadButtonUp: {
-            const int b = static_cast<int>(e.padButton);
+            const int b = e.button;
             if (b >= 0 && b < kPadButtonCount) padButtons_.Set(b, e.type == Type::PadButtonDown);
             return;
         }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -48,6 +49,10 @@ public:
     // A front end's device; nullptr goes back to the simulated one.
     void SetDevice(std::unique_ptr<InputDevice> device);
     InputDevice& device() { return external_ ? *external_ : simulated_; }
+    // Hears each frame what was taken from the device, as taken, and the motion state the frame
+    // uses: a session recording takes the game's input here, wherever it came from.
+    using Drained = std::function<void(const std::vector<InputEvent>& events, const MotionState& motion)>;
+    void SetDrained(Drained drained) { drained_ = std::move(drained); }
 
     const ButtonStates& keys() const { return keys_; }
     const ButtonStates& mouseButtons() const { return mouse_; }
@@ -78,6 +83,7 @@ private:
 
     SimulatedInput simulated_;
     std::unique_ptr<InputDevice> external_;
+    Drained drained_;
     std::vector<InputEvent> waiting_;  // events held back for the next frame, oldest first
     ButtonStates keys_{kKeyCount};
     ButtonStates mouse_{kMouseButtons};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/engine/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Text.h"
@@ -12,7 +13,14 @@ namespace legacy {
 using prefs::PlayerPrefs;
 
 void MoneyDisplay::Start() {
-    if (!PlayerPrefs::HasKey(balanceKey)) PlayerPrefs::SetInt(balanceKey, startingBalance);
+    if (!PlayerPrefs::HasKey(balanceKey))
+        PlayerPrefs::SetInt(balanceKey, startingBalance);
+    else if (!PlayerPrefs::Current().GetInt(balanceKey))
+        // A value of another type reads as absent, so the player would see the starting balance
+        // with nothing said; it stays stored as it is until coins are next added or spent.
+        engine::Debug::LogError("the value stored under \"" + balanceKey +
+                                "\" is not a whole number of 32 bits (a text, a real, a blob or a larger "
+                                "integer); the balance reads as " + std::to_string(startingBalance));
     Refresh();
 }
 
@@ -27,8 +35,8 @@ void MoneyDisplay::Refresh() {
 }
 
 void MoneyDisplay::AddCoins(int amount) {
-    Refresh();
-    Store(static_cast<std::int64_t>(balance_) + amount);
+    balance_ = PlayerPrefs::AddInt(balanceKey, amount);
+    Redraw();
 }
 
 bool MoneyDisplay::Spend(int amount) {

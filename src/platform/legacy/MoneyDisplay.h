@@ -30,7 +30,7 @@ public:
     // Rereads the stored balance and redraws.
     void Refresh();
     // Adds to the stored balance (reread first), stores the sum and redraws. The sum stops at
-    // the int limits instead of wrapping to the other sign.
+    // the int limits instead of wrapping to the other sign (PlayerPrefs::AddInt).
     void AddCoins(int amount);
     // Takes `amount` from the stored balance if it is there; false (and nothing changed) when
     // the balance is short or the amount is negative.

@@ -1,7 +1,10 @@
 #include "platform/prefs/PlayerPrefs.h"
 
+#include <algorithm>
+#include <limits>
 #include <mutex>
 #include <set>
+#include <string>
 
 #include "platform/engine/Debug.h"
 #include "platform/prefs/MemoryStorage.h"
@@ -81,6 +84,19 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
 void PlayerPrefs::SetInt(std::string_view key, std::int32_t value) { Current().SetInt(key, value); }
 void PlayerPrefs::SetFloat(std::string_view key, float value) { Current().SetFloat(key, value); }
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Current().SetString(key, value); }
+std::int32_t PlayerPrefs::AddInt(std::string_view key, std::int32_t value) {
+    using Limits = std::numeric_limits<std::int32_t>;
+    const std::int32_t before = GetInt(key, 0);
+    const std::int64_t sum = std::int64_t{before} + value;
+    const auto stored = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max()));
+    // Said when the limit is reached, not again for every addition while the value stays there.
+    if (stored != sum && stored != before)
+        engine::Debug::LogWarning("\"" + std::string(key) + "\" is held at " + std::to_string(stored) +
+                                  ", the limit of a saved whole number; what is added beyond it is not kept");
+    SetInt(key, stored);
+    return stored;
+}
+
 void PlayerPrefs::Save() { Current().Save(); }
 
 }  // namespace prefs

@@ -27,6 +27,11 @@ public:
     static void SetInt(std::string_view key, std::int32_t value);
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
+    // Adds to the int under key (absent: 0) and returns what is stored. The sum stops at the
+    // int limits instead of wrapping to the other sign (a coin pack near the top must not leave
+    // a negative balance); an addition that reaches a limit is logged, later ones that find the
+    // value there already are not.
+    static std::int32_t AddInt(std::string_view key, std::int32_t value);
     static void Save();
 };
 

@@ -5,10 +5,12 @@
 
 namespace prefs {
 
-// Makes every PlayerPrefs write from its creation to Commit one all-or-none transaction: while
-// it is open, PlayerPrefs serves a StagedStorage over the storage that was installed, so reads
-// see the pending writes and nothing reaches the file before Commit. Going out of scope
-// without Commit drops the writes. Main thread only, like PlayerPrefs.
+// Makes every PlayerPrefs read and write from its creation to Commit one all-or-none
+// transaction: while it is open, PlayerPrefs serves a StagedStorage over the storage that was
+// installed, which holds that storage's write lock, so reads see the pending writes and what
+// is committed in the file, no other program commits in between, and nothing reaches the file
+// before Commit. Going out of scope without Commit drops the writes. Main thread only, like
+// PlayerPrefs.
 class PlayerPrefsTransaction {
 public:
     PlayerPrefsTransaction();
@@ -19,6 +21,9 @@ public:
     // Puts the storage back and writes what was staged, plus `extra`, as one batch. False
     // when that failed: then nothing of it was written.
     bool Commit(const Storage::Batch& extra = {});
+    // False when the storage's lock could not be had: what is read inside may change under it,
+    // and Commit will fail.
+    bool Begun() const { return staged_->Begun(); }
 
 private:
     void Close();

@@ -324,13 +324,27 @@ bool SqliteStorage::Upsert(std::string_view key, const Value& value) {
 
 bool SqliteStorage::Execute(const char* sql) { return sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-bool SqliteStorage::WriteBatch(const Batch& batch) {
+bool SqliteStorage::BeginBatch() {
+    if (batchBegun_) return true;
     // IMMEDIATE takes the write lock up front, so the batch waits for the tool's writes (busy
     // timeout) instead of failing halfway through.
     if (!Execute("BEGIN IMMEDIATE")) {
         LogFailure("start a transaction on");
         return false;
     }
+    batchBegun_ = true;
+    return true;
+}
+
+void SqliteStorage::AbandonBatch() {
+    if (!batchBegun_) return;
+    batchBegun_ = false;
+    Execute("ROLLBACK");
+}
+
+bool SqliteStorage::WriteBatch(const Batch& batch) {
+    if (!BeginBatch()) return false;
+    batchBegun_ = false;
     bool written = true;
     for (const auto& [key, value] : batch)
         if (!(written = Upsert(key, value))) break;

@@ -36,7 +36,9 @@ namespace prefs {
 //
 // Durability: WAL journal, synchronous=NORMAL, and every write is its own autocommit
 // transaction, so a crash or kill of the process never loses a completed write. WriteBatch
-// puts several writes in one immediate transaction: all of them are committed, or none. Save() runs a
+// puts several writes in one immediate transaction: all of them are committed, or none;
+// BeginBatch opens that transaction early, so the reads a batch is made from happen under the
+// same write lock as its commit. Save() runs a
 // full checkpoint, which syncs the log and the database, so the data also survives power loss.
 //
 // Failures: a file that cannot be opened, is not a database, is damaged, belongs to another
@@ -62,6 +64,8 @@ public:
     bool HasKey(std::string_view key) override;
     void Save() override;
     bool WriteBatch(const Batch& batch) override;
+    bool BeginBatch() override;
+    void AbandonBatch() override;
     std::size_t UnsavedCount() const override;
     std::string UnsavedReason() const override;
 
@@ -123,6 +127,7 @@ private:
     // they land, so a full disk loses nothing that frees up before the game ends.
     std::map<std::string, Value, std::less<>> unsaved_;
     std::string unsavedReason_;
+    bool batchBegun_ = false;  // BeginBatch holds the write lock for the next WriteBatch
 };
 
 }  // namespace prefs

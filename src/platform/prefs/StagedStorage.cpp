@@ -2,7 +2,11 @@
 
 namespace prefs {
 
-StagedStorage::StagedStorage(std::shared_ptr<Storage> under) : under_(std::move(under)) {}
+StagedStorage::StagedStorage(std::shared_ptr<Storage> under) : under_(std::move(under)), begun_(under_->BeginBatch()) {}
+
+StagedStorage::~StagedStorage() {
+    if (begun_) under_->AbandonBatch();
+}
 
 bool StagedStorage::HasKey(std::string_view key) { return latest_.find(key) != latest_.end() || under_->HasKey(key); }
 
@@ -18,7 +22,12 @@ bool StagedStorage::Commit(const Batch& extra) {
     latest_.clear();
     const bool save = saveAsked_;
     saveAsked_ = false;
-    if (batch.empty()) return true;
+    if (!begun_) return false;
+    begun_ = false;
+    if (batch.empty()) {
+        under_->AbandonBatch();
+        return true;
+    }
     if (!under_->WriteBatch(batch)) return false;
     if (save) under_->Save();
     return true;

@@ -55,6 +55,12 @@ public:
     // them (false then, with the failure logged). Like single writes, a committed batch
     // survives a crash of the game; Save makes it survive power loss too.
     virtual bool WriteBatch(const Batch& batch) = 0;
+    // Opens the transaction that the next WriteBatch commits, so that what is read from now on
+    // is what the batch builds on: no other program can commit in between (it waits for the
+    // busy timeout). False, logged, when the lock could not be had. AbandonBatch gives it up
+    // with nothing written. A backend that nobody else writes needs neither.
+    virtual bool BeginBatch() { return true; }
+    virtual void AbandonBatch() {}
 
     // Keys whose latest value could not be written yet (a full disk); the backend keeps them and
     // tries again. 0 for a backend that cannot fail. UnsavedReason says why, empty when none.

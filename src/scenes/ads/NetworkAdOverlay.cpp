@@ -24,7 +24,8 @@ const char* Title(adsdk::AdFormat format) {
     switch (format) {
         case adsdk::AdFormat::Rewarded: return "REWARDED AD";
         case adsdk::AdFormat::RewardedInterstitial: return "REWARDED AD";
-        case adsdk::AdFormat::AppOpen: return "WELCOME BACK";
+        // It also comes up as the game starts, so it says what it is rather than greeting a return.
+        case adsdk::AdFormat::AppOpen: return "APP-OPEN AD";
         default: return "ADVERTISEMENT";
     }
 }

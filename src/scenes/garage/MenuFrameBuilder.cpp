@@ -240,21 +240,12 @@ TabsController::TabsManager Tab(Transform* screen, Transform* pages, const std::
     return {button, page, {}, 0};
 }
 
-bool StoredSwitch(const char* key, const char* what) {
-    try {
-        return PrefsStore::GetBool(key, true);
-    } catch (const PrefsStore::FormatError&) {
-        engine::Debug::LogError(std::string("The saved ") + what + " switch is not a boolean; it stays on");
-        return true;
-    }
-}
-
 // The saved music and sound switches decide whether the menu music and the effects play at all,
 // from the first frame on.
 void FollowStoredMusicSwitch(GameObject* host) {
     host->AddComponent<OnStartEvent>()->OnStart.AddListener([] {
-        if (!StoredSwitch("btnmusictoggle", "music")) MusicPlayer::Instance()->SetMusic(false);
-        MusicPlayer::Instance()->SetSFX(StoredSwitch("btnsoundtoggle", "sound"));
+        if (!PrefsStore::ReadBool("btnmusictoggle", true)) MusicPlayer::Instance()->SetMusic(false);
+        MusicPlayer::Instance()->SetSFX(PrefsStore::ReadBool("btnsoundtoggle", true));
     });
 }
 

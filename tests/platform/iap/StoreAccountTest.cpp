@@ -26,6 +26,31 @@ TEST(StoreAccountTest, ForeignDatabaseIsRefusedAndLeftAsItWas) {
     EXPECT_EQ(prefs_test::ReadBytes(file), before);
 }
 
+TEST(StoreAccountTest, DamagedAccountIsRefusedUnchangedWithTheWayOut) {
+    prefs_test::TempDir dir;
+    const auto file = dir.path() / iap::StoreAccount::kFileName;
+    {
+        iap::StoreAccount account(file);
+        for (int i = 0; i < 2000; ++i)
+            account.AddPending("com.brimvale.coinspackpro", "T" + std::to_string(i), std::string(200, 'r'));
+    }
+    std::string bytes = prefs_test::ReadBytes(file);
+    ASSERT_GT(bytes.size(), 64u * 1024);
+    // Pages in the middle of the file, past the header and the schema that every open reads.
+    for (std::size_t i = 8192; i < bytes.size() - 4096; i += 4096) bytes.replace(i, 512, 512, '\xa5');
+    prefs_test::WriteBytes(file, bytes);
+    try {
+        iap::StoreAccount account(file);
+        FAIL() << "a damaged account was opened";
+    } catch (const iap::StoreAccountError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("Cannot use the store account '" + file.string() + "': it is damaged"), std::string::npos)
+            << what;
+        EXPECT_NE(what.find("Move it aside to start with a fresh account"), std::string::npos) << what;
+    }
+    EXPECT_EQ(prefs_test::ReadBytes(file), bytes);
+}
+
 TEST(StoreAccountTest, ConfirmedPurchaseLeavesThePendingListOnce) {
     prefs_test::TempDir dir;
     iap::StoreAccount account(dir.path() / iap::StoreAccount::kFileName);
