@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "platform/app/Assets.h"
+#include "platform/engine/CalendarClock.h"
 #include "support/VirtualDisplay.h"
 
 namespace fs = std::filesystem;
@@ -160,6 +161,35 @@ INSTANTIATE_TEST_SUITE_P(Screens, FirstWindowTest,
                                            FirstWindow{2560, 1080, -1, "1920 x 1080 at 320, 0 on a display with room for 2560 x 1080"},
                                            FirstWindow{2560, 1080, 2, "1280 x 720 at 640, 180 on a display with room for 2560 x 1080"}),
                          FirstWindowName);
+
+// On each screen the launcher may start the game on, a player finds the counts and the menu's and
+// the garage's buttons whole in the window that opens (a player-action script checks them).
+class WholeOnScreenTest : public DesktopWindowTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(WholeOnScreenTest, ThePlainGamesWindowShowsTheCountsStoreVipPlayAndBackWhole) {
+    const auto [width, height] = GetParam();
+    VirtualDisplay display(width, height);
+    const std::string tool = std::string("'") + BRIMVALE_TOOL_EXE + "' --data-dir '" + data.string() + "' prefs set ";
+    const std::string today = engine::CalendarClock::Format(engine::CalendarClock::Now());
+    for (const std::string& pref : {std::string("AdRemoved string True"), std::string("skldalwpw string true"),
+                                    std::string("maskdalwppqqs string true"), std::string("ZVBCCUSER string Tester"),
+                                    "ZVBTS string " + today, "ZVBTSASDAW string " + today})
+        ASSERT_EQ(std::system((tool + pref + " >/dev/null").c_str()), 0) << pref;
+    const fs::path script = root / "whole.txt";
+    // A moment first, as a player takes to look: the window shows once the garage has its size.
+    std::ofstream(script) << "wait 0.5\nexpect-onscreen \"COINS\"\nexpect-onscreen \"STORE\"\nexpect-onscreen \"VIP\"\n"
+                             "press \"GARAGE\"\nexpect-onscreen \"PLAY\"\nexpect-onscreen \"BACK\"\n";
+    Start(display, "--ui-script '" + script.string() + "'");
+    EXPECT_EQ(Wait(), 0) << Output();
+    EXPECT_NE(Output().find("Window: "), std::string::npos) << "a window, with no mode asked for";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WholeOnScreenTest,
+                         ::testing::Values(std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{800, 600},
+                                           std::pair{2560, 1080}),
+                         [](const ::testing::TestParamInfo<std::pair<int, int>>& p) {
+                             return std::to_string(p.param.first) + "x" + std::to_string(p.param.second);
+                         });
 
 // Switching to another window pauses the game; hiding it also stops the drawing, so that the
 // game waits for the window without using the processor; coming back resumes.
