@@ -189,8 +189,9 @@ TEST(GameRun, TheVersionIsTheProjectsOwn) {
 TEST(GameRun, AWindowWithoutADisplayFailsAtOnceSayingSo) {
     const char* environments[] = {
         "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ",
-        // A display that nothing serves: SDL would fall back to drawing off screen.
-        "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:4711 XDG_RUNTIME_DIR=/nonexistent ",
+        // A display that nothing serves: SDL would fall back to drawing off screen. SDL's D-Bus keeps
+        // memory to the end in a sanitizer build, as with any window (VirtualDisplay).
+        "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:4711 XDG_RUNTIME_DIR=/nonexistent ASAN_OPTIONS=detect_leaks=0 ",
     };
     for (const char* environment : environments) {
         SCOPED_TRACE(environment);

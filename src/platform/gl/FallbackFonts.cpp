@@ -23,6 +23,7 @@ struct CharSetDeleter {
 FallbackFonts::~FallbackFonts() {
     for (auto& [key, face] : faces_)
         if (face) FT_Done_Face(face);
+    if (config_) FcConfigDestroy(config_);
 }
 
 std::optional<FallbackFonts::Found> FallbackFonts::For(char32_t c, bool colourOnly) {
@@ -32,19 +33,19 @@ std::optional<FallbackFonts::Found> FallbackFonts::For(char32_t c, bool colourOn
 }
 
 std::optional<FallbackFonts::Found> FallbackFonts::Look(char32_t c, bool colourOnly) {
-    // The system's font list is read the first time a character is missing, not at start.
-    if (!started_ && !FcInit()) return std::nullopt;
-    started_ = true;
+    // The system's font list is read the first time a character is missing, not at start, into
+    // a configuration of our own that goes with us.
+    if (!config_ && !(config_ = FcInitLoadConfigAndFonts())) return std::nullopt;
     std::unique_ptr<FcPattern, PatternDeleter> pattern(FcPatternCreate());
     std::unique_ptr<FcCharSet, CharSetDeleter> wanted(FcCharSetCreate());
     if (!pattern || !wanted) return std::nullopt;
     FcCharSetAddChar(wanted.get(), static_cast<FcChar32>(c));
     FcPatternAddCharSet(pattern.get(), FC_CHARSET, wanted.get());
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
-    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcConfigSubstitute(config_, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
-    std::unique_ptr<FcFontSet, FontSetDeleter> fonts(FcFontSort(nullptr, pattern.get(), FcFalse, nullptr, &result));
+    std::unique_ptr<FcFontSet, FontSetDeleter> fonts(FcFontSort(config_, pattern.get(), FcFalse, nullptr, &result));
     if (!fonts) return std::nullopt;
     return First(fonts.get(), c, colourOnly);
 }

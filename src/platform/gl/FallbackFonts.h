@@ -36,7 +36,7 @@ private:
     FT_Face Open(const std::string& file, int index);
 
     FT_Library library_;
-    bool started_ = false;
+    FcConfig* config_ = nullptr;
     std::map<std::pair<char32_t, bool>, std::optional<Found>> byCharacter_;
     std::map<std::pair<std::string, int>, FT_Face> faces_;
 };
