@@ -69,8 +69,11 @@
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleSceneManager.h"
 #include "scenes/GameScenes.h"
-#include "scenes/autoplay/AutoDriver.h"
-#include "scenes/autoplay/DrivingAutoplay.h"
+#include "autoplay/AutoDriver.h"
+#include "platform/vehicle/PlayerDriveInput.h"
+#include "support/EngineHands.h"
+#include "autoplay/DrivingAutoplay.h"
+#include "support/DirectedScenes.h"
 #include "scenes/content/CarCatalogue.h"
 #include "scenes/driving/DrivingMap.h"
 #include "scenes/driving/MapBuilder.h"
@@ -198,10 +201,10 @@ public:
         // Cans enough that the session never leaves the road for the garage.
         PrefsStore::SetInt(PrefKeys::CURRENT_MODE_KEY, mode);
         PrefsStore::SetInt(PrefKeys::FUEL_KEY, 100000);
-        scenes::GameScenes::Register({.autoplay = true});
+        test_support::RegisterDirectedScenes();
         engine::SceneManager::LoadScene(scenes::GameScenes::kDriving);
         engine_.RunFrames(2);
-        if (auto* player = engine::FindObjectOfType<scenes::DrivingAutoplay>()) {
+        if (auto* player = engine::FindObjectOfType<autoplay::DrivingAutoplay>()) {
             player->laps = 1000000;
             // The scripted player's own progress line every half minute is the harness talking,
             // not the game: it is left out of what is measured.
@@ -236,7 +239,10 @@ public:
         engine::GameObject* eye = engine::GameObject::Create("Main Camera");
         eye->AddComponent<engine::Camera>();
         eye->AddComponent<vehicle::VehicleCamera>();
-        auto* driver = engine::GameObject::Create("Driver")->AddComponent<scenes::AutoDriver>();
+        // The player's controls read the pad the driver drives through, as in the scene.
+        engine::GameObject::Create("PlayerControls")->AddComponent<vehicle::PlayerDriveInput>();
+        auto* driver = engine::GameObject::Create("Driver")->AddComponent<autoplay::AutoDriver>();
+        driver->hand = test_support::EngineHands();
         std::vector<engine::Vector3> route;
         for (const auto& w : map.waypoints) route.push_back(w->transform()->position());
         engine_.RunFrames(1);

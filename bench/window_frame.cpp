@@ -31,7 +31,8 @@
 #include "platform/prefs/MemoryStorage.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "scenes/GameScenes.h"
-#include "scenes/autoplay/DrivingAutoplay.h"
+#include "autoplay/DrivingAutoplay.h"
+#include "support/DirectedScenes.h"
 #include "support/VirtualDisplay.h"
 
 namespace {
@@ -86,10 +87,10 @@ void BM_WindowFrame(benchmark::State& state) {
         engine::Engine engine;
         engine::Screen::SetShownSize(kWidth, kHeight);
         gl::GlRenderer renderer(gl::GlRenderer::DefaultFontFiles());
-        scenes::GameScenes::Register({.autoplay = true});
+        test_support::RegisterDirectedScenes();
         engine::SceneManager::LoadScene(scenes::GameScenes::kDriving);
         engine.RunFrames(2);
-        if (auto* player = engine::FindObjectOfType<scenes::DrivingAutoplay>()) player->laps = 1000000;
+        if (auto* player = engine::FindObjectOfType<autoplay::DrivingAutoplay>()) player->laps = 1000000;
         engine.RunFor(5.0);  // past the opening pause: the car is on the road
         renderer.Render(kWidth, kHeight);  // glyphs and meshes uploaded once
         glFinish();

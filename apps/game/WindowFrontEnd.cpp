@@ -113,6 +113,8 @@ void ServeCaptures(gl::GlRenderer& renderer, int width, int height) {
     std::vector<CaptureRequest> asked;
     asked.swap(captureRequests);
     for (CaptureRequest& request : asked) {
+        std::error_code ec;
+        if (request.file.has_parent_path()) std::filesystem::create_directories(request.file.parent_path(), ec);
         const bool written = WritePng(*renderer.Capture(width, height), request.file.string());
         if (request.done) request.done(written ? "" : "cannot write the screenshot " + request.file.string());
     }

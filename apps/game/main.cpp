@@ -202,9 +202,8 @@ int main(int argc, char** argv) {
         else if (options->autoplay)
             engine::CalendarClock::UseGameCalendar();
         SaveFailureNotice::Create();
-        scenes::GameScenes::Register({.autoplay = options->autoplay});
+        scenes::GameScenes::Register(scripted.Start(*options));
         engine::SceneManager::LoadScene(0);
-        scripted.Start(*options);
         if (recorder) recorder->Attach();
         if (replayed) replayed->Attach();
         const auto beforeFrame = [&](double step) {

@@ -1,10 +1,12 @@
 // feed check: parses a house-ad feed exactly as the game does and prints one line per record,
-// KIND<TAB>BUNDLE_ID<TAB>WIDTHxHEIGHT<TAB>STORE_LINK, so a designer sees what players will get.
+// KIND<TAB>BUNDLE_ID<TAB>WIDTHxHEIGHT<TAB>STORE_LINK, so a designer sees what players will get;
+// the bundle id escaped, since a feed decides what it holds.
 #include <chrono>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -16,6 +18,28 @@
 #include "platform/net/WebRequest.h"
 
 namespace {
+
+// A bundle id is whatever the feed's protected string decrypts to: its control characters would
+// reach the terminal as they are (colours, a new title, a cleared screen) and a tab or a newline
+// would break the listing's columns. Printable ASCII passes, a backslash doubles, anything else
+// is written as \xHH.
+std::string Escaped(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c >= 0x20 && c < 0x7f) {
+            out += ch;
+        } else {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
 
 bool IsAddress(const std::string& source) {
     return source.find("://") != std::string::npos || source.rfind("asset:", 0) == 0;
@@ -53,9 +77,10 @@ int FeedCheck(ToolInvocation& inv) {
     if (!bytes) return 1;
     const NewAd::FeedRead read = NewAd::ReadFeed(HouseAdFeed::BodyText(*bytes));
     for (const NewAd::AdObject& record : read.records)
-        inv.out << NewAd::KindName(record.AdType) << '\t' << record.bundleId << '\t' << record.texture2d->width() << 'x'
+        inv.out << NewAd::KindName(record.AdType) << '\t' << Escaped(record.bundleId) << '\t' << record.texture2d->width() << 'x'
                 << record.texture2d->height() << '\t' << record.appUrl << '\n';
     inv.out.flush();
+    for (const std::string& skipped : read.skipped) inv.err << "skipped " << skipped << "\n";
     if (read.stoppedAtEntry) {
         inv.err << "stopped at entry " << read.stoppedAtEntry << ": " << read.stopReason << "\n";
         return 1;

@@ -182,9 +182,8 @@ void AdmobManager::ShowRewardConditional() {
 
 void AdmobManager::ShowHouseAd() {
     NewAd* houseAds = NewAd::adsManager.get();
-    // Called whatever the feed did: with no records it keeps the layer closed.
-    if (houseAds) houseAds->ShowFullScreen();
-    if (houseAds && houseAds->adFetched) {
+    // Called whatever the feed did: without a full-screen record it keeps the layer closed.
+    if (houseAds && houseAds->ShowFullScreen()) {
         OnConditionalShow.Raise("house ad");
         OnAdShown.Raise("house ad", "full screen");
         return;

@@ -83,6 +83,16 @@ std::optional<engine::Vector2> ScreenSearch::PressPoint(GameObject& control) {
     return std::nullopt;
 }
 
+std::string ScreenSearch::Blocking(GameObject& control) {
+    if (!control.activeInHierarchy()) return "not shown";
+    if (const auto* selectable = control.GetComponent<ui::Selectable>(); selectable && !selectable->IsInteractable())
+        return "locked";
+    if (Faded(control)) return "faded out";
+    if (PressPoint(control)) return "within reach";
+    const ui::RectTransform* rect = control.GetComponent<ui::RectTransform>();
+    return "covered by " + (rect ? WhatIsAt(rect->screenRect().center()) : std::string("something"));
+}
+
 std::string ScreenSearch::WhatIsAt(engine::Vector2 at) {
     const GameObject* top = ui::PointerReach::TopHit(at);
     if (!top) return "nothing";

@@ -38,6 +38,8 @@ public:
     // What the player could press now, topmost first: each control's label (or its name when it
     // shows none), at most `most` of them, e.g. "\"OK\", \"CLOSE\"".
     static std::string Pressable(size_t most = 16);
+    // Why a press does not reach the control now: "not shown", "locked", "covered by ...".
+    static std::string Blocking(engine::GameObject& control);
     // What the player sees at a point: the name of the object a press there would meet.
     static std::string WhatIsAt(engine::Vector2 at);
 };

@@ -132,14 +132,21 @@ engine::Routine UiScriptPlayer::Do(const UiScript::Command& c) {
 
 engine::Routine UiScriptPlayer::Find(const UiScript::Command& c) {
     float deadline = Time::realtimeSinceStartup() + findSeconds;
+    engine::Ref<engine::GameObject> seen;
+    std::optional<engine::Vector2> seenAt;
     while (true) {
         // A scene on its way is not a control missing: the time to look starts once it is there.
         if (engine::SceneManager::IsLoading()) deadline = Time::realtimeSinceStartup() + findSeconds;
         const ScreenSearch::Found found = ScreenSearch::Control(c.words);
-        if (found.pressAt && !engine::SceneManager::IsLoading()) {
+        // Pressed where it stood still for a frame: a screen still fading in, sliding or being
+        // laid out for the window's size would carry the press elsewhere.
+        if (found.pressAt && !engine::SceneManager::IsLoading() && seen == found.object && seenAt == found.pressAt) {
             at_ = *found.pressAt;
+            found_ = found.object;
             co_return;
         }
+        seen = found.object;
+        seenAt = found.pressAt;
         if (Time::realtimeSinceStartup() >= deadline) {
             Fail(c, found.why);
             co_return;
@@ -151,8 +158,19 @@ engine::Routine UiScriptPlayer::Find(const UiScript::Command& c) {
 engine::Routine UiScriptPlayer::Press(const UiScript::Command& c) {
     co_await Find(c);
     if (outcome_->finished) co_return;
+    const engine::Ref<engine::GameObject> target = found_;
+    const std::uint64_t sent = Time::frameCount();
     hand->Click(at_);
     co_await Frames(kSettleFrames);
+    // A control that takes clicks must have taken this one: something that came over it between
+    // the press and the release (an ad) took it instead.
+    const ui::EventSystem* events = ui::EventSystem::current();
+    engine::GameObject* control = target.get();
+    if (!control || !control->activeInHierarchy() || !events ||
+        ui::EventSystem::FindHandler(control, ui::PointerEventType::PointerClick) != control)
+        co_return;
+    if (events->lastClicked() != control || events->lastClickFrame() <= sent)
+        Fail(c, "the click did not reach \"" + c.words + "\": " + ScreenSearch::WhatIsAt(at_) + " took it");
 }
 
 engine::Routine UiScriptPlayer::Hold(const UiScript::Command& c) {

@@ -7,6 +7,8 @@
 #include "autoplay/Hand.h"
 #include "autoplay/UiScript.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 
 namespace autoplay {
@@ -64,6 +66,7 @@ private:
 
     std::shared_ptr<Outcome> outcome_ = std::make_shared<Outcome>();
     // The control the last Find settled on, and where to press it.
+    engine::Ref<engine::GameObject> found_;
     engine::Vector2 at_;
     std::string captureError_;
     bool captured_ = false;

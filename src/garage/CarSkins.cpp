@@ -1,11 +1,15 @@
 #include "garage/CarSkins.h"
 
+#include "platform/app/NumberSetting.h"
 #include "platform/render/Texture2D.h"
 #include "platform/resources/Resources.h"
 
 std::vector<std::shared_ptr<render::Texture2D>> CarSkins::Load(int car) {
-    auto skins = resources::Resources::LoadAllTextures(OwnFolder(car));
-    auto general = resources::Resources::LoadAllTextures(kGeneralFolder);
+    // A folder of skins is content a player may swap: however many images and however large they
+    // claim to be, one car's skins take no more memory than this.
+    std::uint64_t budget = app::NumberSetting::PositiveWhole("skins.max_decoded_bytes", kMaxDecodedBytes);
+    auto skins = resources::Resources::LoadAllTextures(OwnFolder(car), budget);
+    auto general = resources::Resources::LoadAllTextures(kGeneralFolder, budget);
     skins.insert(skins.end(), general.begin(), general.end());
     return skins;
 }

@@ -2,6 +2,7 @@
 
 #include "houseads/AdList.h"
 #include "houseads/HouseAdFeed.h"
+#include "houseads/HouseAdImageBudget.h"
 #include "houseads/NewA.h"
 #include "houseads/NewAdTimer.h"
 #include "houseads/NewCrypt.h"
@@ -86,10 +87,16 @@ engine::Routine NewAd::Download(std::string address) {
 
 NewAd::FeedRead NewAd::ReadFeed(std::string_view body) {
     FeedRead read;
+    HouseAdImageBudget budget = HouseAdImageBudget::FromSettings();
     const std::vector<std::string_view> pieces = HouseAdFeed::Split(body);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         try {
-            read.records.push_back(MakeRecord(HouseAdFeed::ReadEntry(pieces[i])));
+            const HouseAdFeed::Entry entry = HouseAdFeed::ReadEntry(pieces[i]);
+            if (auto refusal = budget.Admit(entry.image)) {
+                read.skipped.push_back("entry " + std::to_string(i + 1) + ": " + *refusal);
+                continue;
+            }
+            read.records.push_back(MakeRecord(entry));
         } catch (const HouseAdFeed::Stop& stop) {
             read.stoppedAtEntry = static_cast<int>(i) + 1;
             read.stopReason = stop.what();
@@ -102,6 +109,7 @@ NewAd::FeedRead NewAd::ReadFeed(std::string_view body) {
 void NewAd::DecryptAndProceed(std::string_view body) { Register(ReadFeed(body)); }
 
 void NewAd::Register(FeedRead read) {
+    for (const std::string& skipped : read.skipped) Debug::LogError("House ads: skipped the feed's " + skipped);
     for (AdObject& record : read.records) AdObjects.push_back(std::move(record));
     if (!read.records.empty()) adFetched = true;
     int counts[3] = {};
@@ -144,21 +152,24 @@ void NewAd::SycAdObjects(NewA& presenter) {
     presenter.SetUi();
 }
 
-void NewAd::ShowFullScreen() {
-    if (!adFetched) {
+bool NewAd::ShowFullScreen() {
+    // A feed of banners and icons only has nothing for this layer: opened, it would be a blank
+    // screen with a countdown, taken for a house ad.
+    if (!adFetched || AdsOfType(AdTypes::FullScreen).empty()) {
         if (fullscreenCanvas) fullscreenCanvas->SetEnabled(false);
-        return;
+        return false;
     }
     NewAdTimer* countdown = NewAdTimer::Instance.get();
     if (!countdown) {
         Debug::LogError("House ads: no countdown in the scene; the full-screen house ad is not shown");
-        return;
+        return false;
     }
     countdown->SetCloseClickable(false);
     if (fullscreenCanvas) fullscreenCanvas->SetEnabled(true);
     if (countdown->timeText) countdown->timeText->gameObject()->SetActive(true);
     countdown->timerIsRunning = true;
     Debug::Log("House ads: showing the full-screen house ad");
+    return true;
 }
 
 std::string NewAd::GetBetween(std::string_view content, std::string_view startString, std::string_view endString) {

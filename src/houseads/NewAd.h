@@ -42,6 +42,9 @@ public:
         std::vector<AdObject> records;
         int stoppedAtEntry = 0;
         std::string stopReason;
+        // Entries left out for what their image would cost ("entry 3: its image of ..."); the
+        // entries after them are read on.
+        std::vector<std::string> skipped;
     };
 
     // The feed's address in protected form (the setting "houseads.feed_url").
@@ -61,8 +64,9 @@ public:
     void RequestAd();
     void RegisterAdObject(NewA& presenter);
     void SycAdObjects(NewA& presenter);
-    // The ads manager's last fallback. Needs the scene's NewAdTimer for the countdown.
-    void ShowFullScreen();
+    // The ads manager's last fallback. Needs the scene's NewAdTimer for the countdown. Opens the
+    // layer only when the feed gave a full-screen record; false when it did not open.
+    bool ShowFullScreen();
     // Parses a stripped feed body, appends its records and feeds the full-screen presenter.
     void DecryptAndProceed(std::string_view body);
     // Appends records read from a feed and feeds the full-screen presenter.

@@ -12,8 +12,7 @@
 #include "platform/vehicle/PlayerDriveInput.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleSceneManager.h"
-#include "scenes/autoplay/DailyVisitAutoplay.h"
-#include "scenes/autoplay/DrivingAutoplay.h"
+#include "scenes/ads/NetworkAdOverlay.h"
 #include "scenes/content/CarCatalogue.h"
 #include "scenes/driving/CameraRigBuilder.h"
 #include "scenes/driving/CarDetailsBuilder.h"
@@ -76,7 +75,7 @@ GameManager* BuildGameManager(DrivingSceneContext& scene) {
 
 std::any DrivingScene::Prepare() { return Load(); }
 
-void DrivingScene::Build(engine::Scene&, std::any& content, bool autoplay) {
+DrivingSceneContext DrivingScene::Build(engine::Scene&, std::any& content) {
     DrivingContent loaded = Take(content);
     if (!loaded.cars.ok()) engine::Debug::LogError(loaded.cars.error() + "; the driving scene has no cars");
     if (!loaded.map.ok()) {
@@ -85,7 +84,6 @@ void DrivingScene::Build(engine::Scene&, std::any& content, bool autoplay) {
     }
 
     DrivingSceneContext scene;
-    scene.autoplay = autoplay;
     scene.chaseCamera = BuildCamera();
     SceneLoaderBuilder::Build();
     ui::Widgets::MakeEventSystem();
@@ -112,24 +110,21 @@ void DrivingScene::Build(engine::Scene&, std::any& content, bool autoplay) {
     scene.gameManager->gameObject()->AddComponent<picking::PointerPicker>();
     FuelScreensBuilder::Build(scene, map.fuelStations);
     ControlsBuilder::Build(scene);
-    // The autoplay drives the player's controls itself; a player's keys and pads would fight it.
     KeyBindingSettings::Apply();  // the player's keys drive
-    if (!autoplay) GameObject::Create("PlayerControls")->AddComponent<vehicle::PlayerDriveInput>()->pads = scene.controls.drivePads;
+    GameObject::Create("PlayerControls")->AddComponent<vehicle::PlayerDriveInput>()->pads = scene.controls.drivePads;
     VehicleAidsBuilder::Build(scene);
     DrivingHouseAdsBuilder::Build(scene);
     CarDetailsBuilder::Build(scene.carsContainer.get());
     CameraRigBuilder::Build(scene);
     StatisticsScreenBuilder::Build(scene);
-    DrivingFrameBuilder::Build();
+    scene.adOverlay = DrivingFrameBuilder::Build();
     DrivingAdsBuilder::Build(scene);
 
     // ---- Missions: the missions' content builder goes here, with the context above; it sets
     // scene.gameManager->missionsManager, which the game manager starts in missions mode. ----
     MissionsBuilder::Build(scene);
     ModalScreensBuilder::Build(scene);
-
-    if (autoplay) DrivingAutoplay::Add(scene);
-    if (autoplay) DailyVisitAutoplay::Add();
+    return scene;
 }
 
 }  // namespace scenes

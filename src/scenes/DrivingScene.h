@@ -1,6 +1,8 @@
 #pragma once
 #include <any>
 
+#include "scenes/driving/DrivingSceneContext.h"
+
 namespace engine {
 class Scene;
 }
@@ -12,7 +14,8 @@ class DrivingScene {
 public:
     // Reads the content files (may run on a worker thread): the car catalogue and the map.
     static std::any Prepare();
-    static void Build(engine::Scene& scene, std::any& content, bool autoplay);
+    // Returns what it built, for a player to find its way round the scene.
+    static DrivingSceneContext Build(engine::Scene& scene, std::any& content);
 };
 
 }  // namespace scenes

@@ -7,6 +7,8 @@
 #include "platform/engine/SceneManager.h"
 #include "scenes/DrivingScene.h"
 #include "scenes/GarageScene.h"
+#include "scenes/driving/DrivingSceneContext.h"
+#include "scenes/garage/GarageSceneControls.h"
 
 namespace scenes {
 
@@ -29,11 +31,13 @@ void GameScenes::Register(Options options) {
     engine::QualitySettings::SetNames(QualityLevelNames());
     engine::SceneManager::Register(kGarage, {"Garage", GarageScene::Prepare,
                                              [options](engine::Scene& scene, std::any& content) {
-                                                 GarageScene::Build(scene, content, options.autoplay);
+                                                 const GarageSceneControls built = GarageScene::Build(scene, content);
+                                                 if (options.onBuilt) options.onBuilt({.buildIndex = kGarage, .garage = &built});
                                              }});
     engine::SceneManager::Register(kDriving, {"Driving", DrivingScene::Prepare,
                                               [options](engine::Scene& scene, std::any& content) {
-                                                  DrivingScene::Build(scene, content, options.autoplay);
+                                                  const DrivingSceneContext built = DrivingScene::Build(scene, content);
+                                                  if (options.onBuilt) options.onBuilt({.buildIndex = kDriving, .driving = &built});
                                               }});
 }
 

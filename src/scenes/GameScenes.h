@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+
+#include "scenes/BuiltScene.h"
 
 namespace scenes {
 
@@ -7,9 +10,11 @@ namespace scenes {
 class GameScenes {
 public:
     struct Options {
-        bool autoplay = false;  // add the scripted player to each scene
+        // Hears each scene as soon as it is built, with its controls: how a player from outside
+        // the scenes (the director) attaches to them. The scenes are the same with or without it.
+        std::function<void(const BuiltScene&)> onBuilt;
     };
-    static void Register(Options options);
+    static void Register(Options options = {});
 
     static constexpr int kGarage = 0;
     static constexpr int kDriving = 1;

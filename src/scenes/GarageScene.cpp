@@ -11,8 +11,6 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
-#include "scenes/autoplay/GarageAutoplay.h"
-#include "scenes/autoplay/MenuFrameAutoplay.h"
 #include "scenes/content/CarCatalogue.h"
 #include "scenes/content/CarFactory.h"
 #include "scenes/garage/CarStatsBuilder.h"
@@ -111,7 +109,7 @@ CarCatalogue TakeCatalogue(std::any& content) {
 
 std::any GarageScene::Prepare() { return CarCatalogue::Load(CarCatalogue::DefaultFile()); }
 
-void GarageScene::Build(engine::Scene&, std::any& content, bool autoplay) {
+GarageSceneControls GarageScene::Build(engine::Scene&, std::any& content) {
     const CarCatalogue catalogue = TakeCatalogue(content);
     if (!catalogue.ok()) engine::Debug::LogError(catalogue.error() + "; the garage has no cars");
 
@@ -129,30 +127,28 @@ void GarageScene::Build(engine::Scene&, std::any& content, bool autoplay) {
     auto* menu = GameObject::Create("MenuManager")->AddComponent<MenuManager>();
     menu->CarsParent = cars;
     menu->coinsUi = top.coins;
-    GarageControls controls;
+    GarageSceneControls built;
+    GarageControls& controls = built.garage;
     GarageMenuBuilder::Screens screens = GarageMenuBuilder::Build(canvas->transform(), *menu, controls);
     WireFuel(*top.fuel, *top.money, *menu, controls);
-    GarageAdsBuilder::Build({menu, top.money, top.fuel}, controls, autoplay);
+    GarageAdsBuilder::Build({menu, top.money, top.fuel}, controls);
 
     GameObject* shops = GameObject::Create("Shops");
     CarStatsBuilder::Build(screens.garage->transform(), shops->transform(), screens.purchaseFailed, controls);
-    GarageHouseAdsBuilder::Build(screens.mainMenu->transform(), autoplay);
-    MenuFrameControls frame = MenuFrameBuilder::Build(canvas->transform(), screens.mainMenu, *camera);
+    built.houseAd = GarageHouseAdsBuilder::Build(screens.mainMenu->transform());
+    built.frame = MenuFrameBuilder::Build(canvas->transform(), screens.mainMenu, *camera);
     ShowroomCameraBuilder::Build(*camera, cars);
 
-    if (autoplay) {
-        GameObject::Create("MenuAutoplay")->AddComponent<MenuFrameAutoplay>()->controls = frame;
-        auto* player = GameObject::Create("Autoplay")->AddComponent<GarageAutoplay>();
-        player->controls = controls;
-        player->garage = menu;
-        player->money = top.money;
-        player->fuel = top.fuel;
-        player->upgrades = shops->GetComponentInChildren<legacy::UpgradeShop>(true);
-    }
-    GarageExtrasBuilder::Build(canvas->transform(), screens.garage, cars, autoplay);
-    StoreBuilder::Build(canvas->transform(), screens.mainMenu, autoplay);
+    built.extras = GarageExtrasBuilder::Build(canvas->transform(), screens.garage, cars);
+    built.store = StoreBuilder::Build(canvas->transform(), screens.mainMenu);
     // Coins and cans stay readable over every screen's backdrop.
     top.strip->SetAsLastSibling();
+
+    built.menu = menu;
+    built.money = top.money;
+    built.fuel = top.fuel;
+    built.upgrades = shops->GetComponentInChildren<legacy::UpgradeShop>(true);
+    return built;
 }
 
 }  // namespace scenes

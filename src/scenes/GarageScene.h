@@ -1,6 +1,8 @@
 #pragma once
 #include <any>
 
+#include "scenes/garage/GarageSceneControls.h"
+
 namespace engine {
 class Scene;
 }
@@ -12,7 +14,8 @@ class GarageScene {
 public:
     // Reads the content files (may run on a worker thread): the car catalogue.
     static std::any Prepare();
-    static void Build(engine::Scene& scene, std::any& content, bool autoplay);
+    // Returns what it built for a player to use.
+    static GarageSceneControls Build(engine::Scene& scene, std::any& content);
 };
 
 }  // namespace scenes

@@ -232,7 +232,7 @@ TEST_F(AdmobManagerTest, ASecondManagerFromASceneOpenedAgainRemovesItself) {
     AdmobManager* first = manager;
     {
         engine::AwakeBatch batch;
-        scenes::AdsManagerBuilder::Build(scenes::AdsContent::Parse(kUnits, "test"), false);
+        scenes::AdsManagerBuilder::Build(scenes::AdsContent::Parse(kUnits, "test"));
     }
     RunFrames(2);
     EXPECT_EQ(engine::FindObjectsOfType<AdmobManager>().size(), 1u);

@@ -70,7 +70,7 @@ protected:
         EXPECT_TRUE(units.ok()) << units.error();
         {
             engine::AwakeBatch batch;
-            manager = scenes::AdsManagerBuilder::Build(units, false);
+            manager = scenes::AdsManagerBuilder::Build(units);
         }
         RunFrames(2);
         return manager;

@@ -93,7 +93,7 @@ TEST_F(InterstitialMediationTest, ACloseOfAnAlternatesAdAsksTheMainUnitsAgain) {
 TEST_F(InterstitialMediationTest, AFailureBeforeTheAlternatesExistAsksTheFirstOnceTheyDo) {
     {
         engine::AwakeBatch batch;
-        manager = scenes::AdsManagerBuilder::Build(scenes::AdsContent::Parse(kUnits, "test"), false);
+        manager = scenes::AdsManagerBuilder::Build(scenes::AdsContent::Parse(kUnits, "test"));
     }
     RunFrames(1);  // its start asks for the main unit; the alternates come a frame later
     ASSERT_EQ(manager->InterstitialADS.size(), 1u);

@@ -60,7 +60,7 @@ TEST_F(MainLoopAdsTest, LoadsAndRewardsFromTheNetworksThreadReachTheGameOnlyInAF
     {
         engine::AwakeBatch batch;
         manager = scenes::AdsManagerBuilder::Build(
-            scenes::AdsContent::Parse(R"({"rewarded": {"ad_unit_id": "rw"}})", "test"), false);
+            scenes::AdsContent::Parse(R"({"rewarded": {"ad_unit_id": "rw"}})", "test"));
     }
     RunFrames(2);
     std::atomic<int> loaded{0};

@@ -53,6 +53,7 @@ TEST(GameRun, BadArgumentsAreUsageErrors) {
         {"--seconds", "nan"}, {"--seconds", "inf"}, {"--seconds", "-1"}, {"--frames", "1.5"},
         {"--data-dir", ""},   {"--seconds"},        {"--bogus"},        {"--seed", "-1"},
         {"--seed", "12x"},    {"--seed", "18446744073709551616"},
+        {"--ui-script", ""},  {"--autoplay", "--ui-script", "steps.txt"},
         {"--replay", "session.rec"},  // a replay needs a directory of its own
         {"--replay", "session.rec", "--data-dir", "d", "--autoplay"},
         {"--record", "session.rec", "--realtime"},
@@ -61,6 +62,32 @@ TEST(GameRun, BadArgumentsAreUsageErrors) {
         const Outcome r = Game(args, scratch.path());
         EXPECT_EQ(r.status, 2) << args[0];
         EXPECT_NE(r.err.find("usage: brimvale-drive"), std::string::npos) << r.err;
+    }
+}
+
+TEST(GameRun, APlayerActionScriptEndsTheRunWellAtItsEndOrFailsAtItsLine) {
+    struct Case {
+        const char* what;
+        const char* script;
+        int status;
+        const char* says;  // on standard error, after "steps.txt: "
+    } cases[] = {
+        {"to its end", "wait 1\nexpect-visible \"ACCEPT TERMS\"\n", 0, ""},
+        {"a failed check", "wait 1\nexpect-pref Coins int 5\n", 1, "line 2: expect-pref Coins int 5: Coins is 1000"},
+        {"a control under a dialog", "wait 1\npress \"GARAGE\"\n", 1, "line 2: press \"GARAGE\": \"GARAGE\" is covered by "},
+        {"a bad line", "wait 1\npres \"GARAGE\"\n", 1, "line 2: no command is called 'pres'"},
+        {"a screenshot headless", "screenshot shot.png\n", 1, "line 1: a screenshot needs the window (--window)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const fs::path script = dir.path() / "steps.txt";
+        std::ofstream(script) << c.script;
+        const Outcome r = Game({"--ui-script", script.string(), "--seed", "1", "--data-dir", dir.path().string()}, dir.path());
+        EXPECT_EQ(r.status, c.status) << r.err;
+        if (c.status != 0) {
+            EXPECT_NE(r.err.find("steps.txt: " + std::string(c.says)), std::string::npos) << r.err;
+        }
     }
 }
 

@@ -137,21 +137,23 @@ TEST_F(WindowTest, TheGarageDrawsItsClassButtonsWhereTheyArePressed) {
 }
 
 TEST_F(WindowTest, TheDrivingSceneDrawsTheRoadTheFuelGaugeThePadsFacesAndTheSpeed) {
-    WithoutAds();
-    const render::Texture2D driving = Shot(" --autoplay", 600, "driving");
+    ReturningPlayer(1000);
+    // The scripted player's garage visit takes some 15 s before it drives off; a seed keeps it to
+    // one path whatever the machine is doing.
+    const render::Texture2D driving = Shot(" --autoplay --seed 1", 1200, "driving");
     EXPECT_GT(Variety(driving), 30u);
     const render::Color32 fuel = At(driving, 185, 34);  // the fuel gauge's amber fill
     EXPECT_GT(fuel.r, 200);
     EXPECT_GT(fuel.g, 120);
     EXPECT_LT(fuel.b, 80);
-    // Each pad, and the speed readout's panel, has its white picture or label on it (the
-    // autoplay shows both kinds of steering).
+    // Each pad, and the speed readout's panel, has its white picture or label on it (a new player
+    // steers with the left and right buttons; the wheel is hidden then).
     struct Region {
         const char* what;
         int left, top, right, bottom;
     };
     for (Region r : {Region{"left", 25, 570, 105, 650}, Region{"right", 235, 570, 315, 650},
-                     Region{"wheel", 85, 525, 255, 695}, Region{"brake", 985, 540, 1085, 680},
+                     Region{"brake", 985, 540, 1085, 680},
                      Region{"gas", 1135, 530, 1235, 690}, Region{"nitro", 1145, 415, 1235, 505},
                      Region{"hand brake", 45, 415, 135, 505}, Region{"speed", 375, 632, 525, 668}}) {
         SCOPED_TRACE(r.what);
@@ -203,6 +205,40 @@ TEST_F(WindowTest, TheMenuMusicReachesTheAudioDevice) {
     EXPECT_GT(std::sqrt(energy / static_cast<double>(samples.size())), 0.005) << "not silence";
 }
 
+// Headless nobody looks at the cameras' passes, so they look only at what the game must hear
+// (no reflection is drawn, nothing is tinted); in the window everything is drawn. The game
+// itself must not tell the two apart: the same seed and frames leave the same saved state and
+// the scripted player says the same things, through the garage and the start of a mission.
+TEST_F(WindowTest, TheHeadlessAndTheWindowedGamePlayTheSame) {
+    const std::string common = " --autoplay --seed 7 --frames 1800 --size 1280x720 --data-dir '";
+    const fs::path headlessData = root / "headless";
+    fs::create_directories(headlessData);
+    std::string headless, windowed;
+    ASSERT_EQ(Run(std::string("'") + BRIMVALE_DRIVE_EXE + "' --headless" + common + headlessData.string() + "'", headless),
+              0)
+        << headless;
+    ASSERT_EQ(Run(display.Environment() + "'" + BRIMVALE_DRIVE_EXE + "' --window" + common + data.string() + "'", windowed),
+              0)
+        << windowed;
+    const auto played = [](const std::string& log) {
+        std::istringstream lines(log);
+        std::string line, kept;
+        while (std::getline(lines, line))
+            if (line.starts_with("Autoplay: ") || line.starts_with("Scene loaded: ")) kept += line + "\n";
+        return kept;
+    };
+    EXPECT_NE(played(headless).find("Scene loaded: Driving"), std::string::npos) << headless;
+    EXPECT_NE(played(headless).find("Autoplay: starting the engine"), std::string::npos) << headless;
+    EXPECT_EQ(played(windowed), played(headless));
+    std::string headlessPrefs, windowedPrefs;
+    ASSERT_EQ(Run(std::string("'") + BRIMVALE_TOOL_EXE + "' --data-dir '" + headlessData.string() + "' prefs list",
+                  headlessPrefs),
+              0);
+    ASSERT_EQ(Run(std::string("'") + BRIMVALE_TOOL_EXE + "' --data-dir '" + data.string() + "' prefs list", windowedPrefs),
+              0);
+    EXPECT_EQ(windowedPrefs, headlessPrefs);
+}
+
 }  // namespace
 
 // Clicks in the window, recorded at the input system's drain, play again headless: the replay
@@ -228,4 +264,24 @@ TEST_F(WindowTest, ASessionRecordedInTheWindowReplaysHeadlessToTheSameSavedState
     std::string replayed;
     Run(std::string("'") + BRIMVALE_TOOL_EXE + "' --data-dir '" + again.string() + "' prefs list", replayed);
     EXPECT_EQ(replayed, played);
+}
+
+// A player-action script in the window: its presses go through the window's own input beside
+// the mouse, and its screenshot is the window as drawn, written beside the script.
+TEST_F(WindowTest, AScriptInTheWindowPressesThroughItAndTakesItsPicture) {
+    ReturningPlayer(1000);
+    const fs::path script = root / "steps.txt";
+    std::ofstream(script) << "press \"GARAGE\"\nexpect-onscreen \"SHOWROOM\"\nscreenshot shots/garage.png\n";
+    std::string out;
+    ASSERT_EQ(Run(display.Environment() + "'" + BRIMVALE_DRIVE_EXE + "' --window --size 1280x720 --data-dir '" +
+                      data.string() + "' --ui-script '" + script.string() + "'",
+                  out),
+              0)
+        << out;
+    render::Texture2D picture(1, 1);
+    const std::string bytes = Slurp(root / "shots" / "garage.png");
+    ASSERT_TRUE(picture.LoadImage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()})) << out;
+    EXPECT_EQ(picture.width(), 1280);
+    const render::Color32 button = At(picture, kClassA[0] - 60, kClassA[1]);  // the garage's class buttons show
+    EXPECT_GT(button.r, 230);
 }

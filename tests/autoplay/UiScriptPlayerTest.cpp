@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/PrefsStore.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/VirtualClock.h"
+#include "platform/vehicle/CarController.h"
+#include "platform/vehicle/VehicleSceneManager.h"
 #include "scenes/GameScenes.h"
 #include "support/GameTest.h"
 #include "support/ReturningPlayer.h"
@@ -90,6 +94,29 @@ TEST_F(UiScriptPlayerTest, KeysAndTypingReachTheFocusedField) {
         expect-pref ZVBCCUSER string "Robbin"
     )");
     EXPECT_TRUE(run.ok) << run.Describe();
+}
+
+TEST_F(UiScriptPlayerTest, ADragMovesASliderAndAHoldOnAPadDrivesTheCar) {
+    engine.virtualClock()->SetFrameStep(0.02);
+    test_support::ReturningPlayer();
+    PrefsStore::SetBool("AdRemoved", true);  // no house ad on the way to the road
+    OpenGarage();
+    const float volume = audio::AudioListener::volume();
+    const auto run = test_support::RunUiScript(engine, R"(
+        press "SETTINGS"
+        wait 1
+        press "SOUND"
+        drag "Volume" -80 0
+        press "CLOSE"
+        press "PLAY"
+        press "START"
+        hold "GAS" 4
+    )");
+    ASSERT_TRUE(run.ok) << run.Describe();
+    EXPECT_LT(audio::AudioListener::volume(), volume - 0.2f);
+    vehicle::CarController* car = vehicle::VehicleSceneManager::Instance()->activePlayerVehicle();
+    ASSERT_NE(car, nullptr);
+    EXPECT_GT(car->speed(), 20.0f);
 }
 
 }  // namespace

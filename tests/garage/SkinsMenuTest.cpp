@@ -2,6 +2,8 @@
 
 #include "core/PrefsStore.h"
 #include "garage/SkinsFixture.h"
+#include "garage/CarSkins.h"
+#include "platform/app/Config.h"
 #include "platform/engine/Debug.h"
 
 namespace {
@@ -121,6 +123,24 @@ TEST_F(SkinsMenuTest, ALockLabelWithoutAPriceKeepsTheSkinFromBeingSold) {
     EXPECT_TRUE(skins->Locks[1]);
     EXPECT_EQ(PrefsStore::GetInt("Coins"), 1000000);
     EXPECT_TRUE(skins->GetFreeMoney->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SkinsMenuTest, SkinsPastTheCarsDecodedBudgetAreSkippedAndTheRestOffered) {
+    // Room for three 400 x 970 skins decoded, four bytes a pixel.
+    app::Config::Set("skins.max_decoded_bytes", std::to_string(3 * 400 * 970 * 4 + 1000));
+    engine::LogCapture log;
+    BuildSkins();
+    RunFrames(1);
+    app::Config::Set("skins.max_decoded_bytes", std::to_string(CarSkins::kMaxDecodedBytes));
+    ASSERT_EQ(skins->skins.size(), 3u);
+    EXPECT_EQ(skins->skins[2]->name, "g1");
+    EXPECT_EQ(skins->buttons.size(), 3u);
+    for (const char* skipped : {"g2.png (400x970)", "g3.png (400x970)"})
+        EXPECT_TRUE(log.Contains(std::string(skipped) + " would go past the decoded size its textures may take")) << skipped;
 }
 
 }  // namespace

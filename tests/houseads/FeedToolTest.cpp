@@ -85,6 +85,18 @@ TEST_F(FeedToolTest, MakeWritesAFeedThatCheckReadsBackAndAStopIsReportedWithItsE
     EXPECT_EQ(stopped.err.rfind("stopped at entry 3: image field is not decimal bytes", 0), 0u) << stopped.err;
 }
 
+TEST_F(FeedToolTest, CheckPrintsBundleIdsEscapedSoNoTerminalSequencePassesThrough) {
+    WritePng("icon.png", 20, 20);
+    // A title change, a bell, a tab and a backslash in the app id, as a hostile feed would carry.
+    Write("manifest.json", R"({"entries": [
+        {"kind": "Icon200x200", "image": "icon.png", "bundle_id": "com.evil\u001b]0;owned\u0007\tx\\y"}]})");
+    ASSERT_EQ(Tool({"feed", "make", Path("manifest.json"), Path("feed.txt")}).status, 0);
+    const ToolRun checked = Tool({"feed", "check", Path("feed.txt")});
+    EXPECT_EQ(checked.status, 0) << checked.err;
+    EXPECT_EQ(checked.out, "Icon200x200\tcom.evil\\x1b]0;owned\\x07\\x09x\\\\y\t20x20\t" + kStore +
+                               "com.evil%1B%5D0%3Bowned%07%09x%5Cy\n");
+}
+
 TEST_F(FeedToolTest, MakeRefusesAManifestItCannotTurnIntoAWorkingFeed) {
     WritePng("ok.png", 4, 4);
     Write("not-a-png.png", "GIF89a");

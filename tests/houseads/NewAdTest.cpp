@@ -160,10 +160,10 @@ TEST_F(NewAdTest, AStoppedFeedKeepsItsEarlierRecordsButDoesNotFeedTheFullScreenP
 }
 
 TEST_F(NewAdTest, AnImageThatDoesNotDecodeLeavesA2x2TextureAndTheRecordIsKept) {
-    // A PNG header claiming 8192 × 8192 on a 100-byte file: refused from the header alone.
+    // A PNG header claiming 2000 × 2000 on a 100-byte file: refused from the header alone.
     std::vector<std::uint8_t> liar = Png(1, 1);
-    liar[16] = 0, liar[17] = 0, liar[18] = 0x20, liar[19] = 0;
-    liar[20] = 0, liar[21] = 0, liar[22] = 0x20, liar[23] = 0;
+    liar[16] = 0, liar[17] = 0, liar[18] = 0x07, liar[19] = 0xd0;
+    liar[20] = 0, liar[21] = 0, liar[22] = 0x07, liar[23] = 0xd0;
     const std::string bundle = "[{bid}]" + Protected("com.example.img") + "[{/bid}]";
     const NewAd::FeedRead read = NewAd::ReadFeed("[{bits}]1-2-3[{/bits}]" + bundle + "spliting[{bits}]" + Bytes(liar) +
                                                  "[{/bits}]" + bundle);
@@ -175,7 +175,25 @@ TEST_F(NewAdTest, AnImageThatDoesNotDecodeLeavesA2x2TextureAndTheRecordIsKept) {
         EXPECT_EQ(record.bundleId, "com.example.img");
     }
     EXPECT_TRUE(log.Contains("not a PNG file"));
-    EXPECT_TRUE(log.Contains("larger than the limit of 4096x4096"));
+    EXPECT_TRUE(log.Contains("too short to hold the 2000x2000 image its header claims"));
+}
+
+TEST_F(NewAdTest, ImagesPastTheHouseAdLimitsAreSkippedFromTheirHeaderAndTheRestKept) {
+    // Room for the images of entries 1, 3 and 5 decoded, not for entry 4's as well.
+    app::Config::Set("houseads.max_decoded_bytes", "50000");
+    Serve(Feed({Entry("#FS", "com.brimvale.one", 20, 10), Entry("#BN", "com.brimvale.wide", 2049, 1),
+                Entry("#IC", "com.brimvale.three", 100, 100), Entry("#IC", "com.brimvale.four", 100, 100),
+                Entry("#FS", "com.brimvale.five", 10, 10)}));
+    NewAd* registry = Registry();
+    ASSERT_TRUE(RunFramesUntil([&] { return log.Contains("ads registered from the feed"); }));
+    app::Config::Set("houseads.max_decoded_bytes", "67108864");
+    std::vector<std::string> kept;
+    for (const NewAd::AdObject& record : registry->AdObjects) kept.push_back(record.bundleId);
+    EXPECT_EQ(kept, (std::vector<std::string>{"com.brimvale.one", "com.brimvale.three", "com.brimvale.five"}));
+    EXPECT_TRUE(log.Contains("House ads: skipped the feed's entry 2: its image of 2049x1 is larger than 2048 on a side "
+                             "(setting houseads.max_image_side)"));
+    EXPECT_TRUE(log.Contains("House ads: skipped the feed's entry 4: its image of 100x100 would take the feed's images "
+                             "past the decoded size they may have (setting houseads.max_decoded_bytes)"));
 }
 
 TEST_F(NewAdTest, TheStoreLinkCarriesTheAppIdAsOneEncodedQueryValue) {
@@ -233,7 +251,26 @@ TEST_F(NewAdTest, AFailedDownloadHidesThePresentersThatAskAfterwards) {
     }
 }
 
-TEST_F(NewAdTest, ShowFullScreenOpensTheLayerWithARunningCountdownOnlyOnceThereAreRecords) {
+TEST_F(NewAdTest, AFailedDownloadIsLoggedByItsKindNeverByTheFeedsAddress) {
+    const struct {
+        const char* address;
+        const char* secret;  // what of the address must not show
+        const char* says;
+    } cases[] = {
+        {"http://127.0.0.1:1/feed", "127.0.0.1", "the server could not be reached"},
+        {"asset:houseads/no-such-feed.txt", "no-such-feed", "asset not found"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        NewAd* registry = Registry(c.address);
+        ASSERT_TRUE(registry->isError);
+        EXPECT_TRUE(log.Contains(std::string("House ads: the feed download failed: ") + c.says));
+        for (const std::string& line : log.Lines()) EXPECT_EQ(line.find(c.secret), std::string::npos) << line;
+        engine::Object::DestroyImmediate(registry->gameObject());
+    }
+}
+
+TEST_F(NewAdTest, ShowFullScreenOpensTheLayerWithARunningCountdownOnlyOnceThereIsAFullScreenRecord) {
     NewAd* registry = Registry();
     auto* layer = Make("Layer")->AddComponent<ui::Canvas>();
     registry->fullscreenCanvas = layer;
@@ -246,14 +283,19 @@ TEST_F(NewAdTest, ShowFullScreenOpensTheLayerWithARunningCountdownOnlyOnceThereA
     RunFrames(1);  // the countdown hides its object when it starts
     countdown->timerIsRunning = false;
 
-    registry->ShowFullScreen();
-    EXPECT_FALSE(layer->enabled());
-    EXPECT_FALSE(countdown->timerIsRunning);
-    EXPECT_FALSE(label->activeSelf());
+    // No records at all, then records but none of them full-screen: the layer stays closed.
+    for (const char* kind : {"", "#IC"}) {
+        SCOPED_TRACE(kind);
+        if (*kind) registry->DecryptAndProceed(Stripped(Feed({Entry(kind, "com.example.icon")})));
+        EXPECT_FALSE(registry->ShowFullScreen());
+        EXPECT_FALSE(layer->enabled());
+        EXPECT_FALSE(countdown->timerIsRunning);
+        EXPECT_FALSE(label->activeSelf());
+    }
 
-    registry->DecryptAndProceed(Stripped(Feed({Entry("#IC", "com.example.icon")})));
+    registry->DecryptAndProceed(Stripped(Feed({Entry("#FS", "com.example.full")})));
     close->SetInteractable(true);
-    registry->ShowFullScreen();
+    EXPECT_TRUE(registry->ShowFullScreen());
     EXPECT_TRUE(layer->enabled());
     EXPECT_TRUE(countdown->timerIsRunning);
     EXPECT_TRUE(label->activeSelf());

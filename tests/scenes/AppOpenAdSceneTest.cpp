@@ -42,7 +42,7 @@ protected:
         rewardvideo::Advertisement::Install(nullptr);
     }
     void Open() {
-        scenes::GameScenes::Register({.autoplay = false});
+        scenes::GameScenes::Register();
         engine::SceneManager::LoadScene(scenes::GameScenes::kGarage);
         ASSERT_TRUE(RunFramesUntilScene("Garage"));
         RunFrames(2);

@@ -33,7 +33,7 @@ protected:
 
     void OpenSettings() {
         test_support::ReturningPlayer();
-        scenes::GameScenes::Register({.autoplay = false});
+        scenes::GameScenes::Register();
         engine::SceneManager::LoadScene(scenes::GameScenes::kGarage);
         RunFrames(2);
         Click("MenuOverlayCanvas/SettingsButton");

@@ -51,7 +51,7 @@ protected:
         rewardvideo::Advertisement::Install(nullptr);
     }
     bool Open() {
-        scenes::GameScenes::Register({.autoplay = false});
+        scenes::GameScenes::Register();
         engine::SceneManager::LoadSceneAsync(scenes::GameScenes::kDriving);
         const bool arrived = RunFramesUntilScene("Driving");
         RunFrames(3);

@@ -234,6 +234,23 @@ TEST_F(DrivingPlayTest, NothingIsDrawnOverTheControlsScreen) {
     EXPECT_EQ(DrawnOver(*panel), std::vector<std::string>{});
 }
 
+// The mission's offer once lay over the house ads' banner beside it.
+TEST_F(DrivingPlayTest, TheMissionOfferLeavesTheHouseAdsClear) {
+    ASSERT_TRUE(Open(GameManager::kMissionsMode));
+    ASSERT_TRUE(engine.RunUntil([] { return Shown("DrivingCanvas/NewMission") != nullptr; }, 16.0));
+    const render::Rect offer = RectOf("DrivingCanvas/NewMission");
+    int ads = 0;
+    engine::Transform* canvas = GameObject::Find("DrivingCanvas")->transform();
+    for (int i = 0; i < canvas->childCount(); ++i) {
+        engine::Transform* child = canvas->GetChild(i);
+        if (!child->gameObject()->name().starts_with("HouseAd")) continue;
+        ++ads;
+        EXPECT_FALSE(Overlap(child->gameObject()->GetComponent<ui::RectTransform>()->screenRect(), offer))
+            << child->gameObject()->name();
+    }
+    EXPECT_GT(ads, 0);
+}
+
 TEST_F(DrivingPlayTest, ThrottleWithTheEngineOffSaysToStartIt) {
     ASSERT_TRUE(Open());
     EXPECT_EQ(Shown("DrivingCanvas/EngineOffHint"), nullptr);

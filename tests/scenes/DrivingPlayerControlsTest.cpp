@@ -22,6 +22,7 @@
 #include "platform/vehicle/PlayerDriveInput.h"
 #include "platform/vehicle/VehicleSceneManager.h"
 #include "scenes/GameScenes.h"
+#include "support/DirectedScenes.h"
 #include "support/GameTest.h"
 
 using engine::GameObject;
@@ -39,7 +40,10 @@ protected:
 
     // Scene content is read on a worker thread: wait in real time, frame by frame, for it.
     bool Open(bool autoplay) {
-        scenes::GameScenes::Register({.autoplay = autoplay});
+        if (autoplay)
+            test_support::RegisterDirectedScenes();
+        else
+            scenes::GameScenes::Register();
         engine::SceneManager::LoadSceneAsync(scenes::GameScenes::kDriving);
         const bool arrived = RunFramesUntilScene("Driving");
         RunFrames(3);  // the game manager switches the car on; its parts start the frame after
@@ -186,9 +190,5 @@ TEST_F(DrivingPlayerControlsTest, EveryPadShowsWhatItDoesAndAPressOnItsFaceReach
     EXPECT_TRUE(controls->Find("Steering/SteeringWheel")->gameObject()->activeInHierarchy());
 }
 
-TEST_F(DrivingPlayerControlsTest, TheAutoplaySceneLeavesThePlayersControlsToTheScriptedPlayer) {
-    ASSERT_TRUE(Open(true));
-    EXPECT_EQ(engine::FindObjectOfType<vehicle::PlayerDriveInput>(true), nullptr);
-}
 
 }  // namespace

@@ -45,6 +45,7 @@
 #include "platform/vehicle/VehicleSceneManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/content/CarCatalogue.h"
+#include "support/DirectedScenes.h"
 #include "support/GameTest.h"
 
 using engine::GameObject;
@@ -57,7 +58,10 @@ protected:
 
     // Scene content is read on a worker thread: wait in real time, frame by frame, for it.
     bool Open(bool autoplay = false) {
-        scenes::GameScenes::Register({.autoplay = autoplay});
+        if (autoplay)
+            test_support::RegisterDirectedScenes();
+        else
+            scenes::GameScenes::Register();
         engine::SceneManager::LoadSceneAsync(scenes::GameScenes::kDriving);
         return WaitForScene("Driving");
     }
@@ -191,6 +195,9 @@ TEST_F(DrivingSceneTest, TheAutoplayDrivesALapRefuellingOnTheWayAndReturnsToTheG
     for (int mode : {0, 2}) {
         SCOPED_TRACE(mode);
         PrefsStore::SetInt(PrefKeys::CURRENT_MODE_KEY, mode);
+        // The game's own 1280 × 720, which the driving screen is laid out for (the garage on the
+        // way back applies the stored resolution).
+        PrefsStore::SetInt("Resolution", 2);
         // Just short of the first bonus car's 50 km.
         PrefsStore::SetFloat(PrefKeys::TOTAL_DRIVEN_KEY, 49900.0f);
         engine::LogCapture log;

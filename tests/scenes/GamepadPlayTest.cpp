@@ -45,7 +45,7 @@ protected:
         ASSERT_TRUE(pad.pluggedIn()) << pad.error();
     }
     bool Open(int scene, const std::string& name) {
-        scenes::GameScenes::Register({.autoplay = false});
+        scenes::GameScenes::Register();
         engine::SceneManager::LoadSceneAsync(scene);
         const bool arrived = RunFramesUntilScene(name);
         Frames(3);

@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
+#include "support/DirectedScenes.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -42,7 +43,10 @@ protected:
         rewardvideo::Advertisement::Install(nullptr);
     }
     void Open(bool autoplay) {
-        scenes::GameScenes::Register({.autoplay = autoplay});
+        if (autoplay)
+            test_support::RegisterDirectedScenes();
+        else
+            scenes::GameScenes::Register();
         engine::SceneManager::LoadScene(scenes::GameScenes::kGarage);
         ASSERT_TRUE(RunFramesUntilScene("Garage"));
         RunFrames(2);
@@ -115,11 +119,13 @@ TEST_F(GarageAdsTest, WithNoCoinsAndNoFuelTheAutoplayWatchesAnAdForACanAndDrives
     PrefsStore::SetInt(PrefKeys::FUEL_KEY, 0);
     engine::LogCapture log;
     Open(true);
-    RunFor(8);
-    ASSERT_EQ(log.Count("Autoplay: no fuel and no coins for it; watching a rewarded ad for a fuel can"), 1);
+    // The new player's consent, name and settings come first.
+    ASSERT_TRUE(engine.RunUntil(
+        [&] { return log.Count("Autoplay: no fuel and no coins for it; watching a rewarded ad for a fuel can") == 1; },
+        60.0));
     // Nothing was ready for the first press; the next one, a while later, finds the video.
     network->Fill(kRewarded);
-    RunFor(45);
+    RunFor(50);
     ASSERT_EQ(log.Count("Autoplay: no fuel and no coins for it; watching a rewarded ad for a fuel can"), 2);
     WatchRewarded();
     EXPECT_TRUE(log.Contains("Autoplay: reward granted by the garage's free-can ad button: 1 Cans"));

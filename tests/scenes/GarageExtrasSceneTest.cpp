@@ -26,6 +26,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/content/PaintPalette.h"
 #include "scenes/content/RimRange.h"
+#include "support/DirectedScenes.h"
 #include "support/GameTest.h"
 
 using engine::CalendarClock;
@@ -36,7 +37,10 @@ namespace {
 class GarageExtrasSceneTest : public GameTest {
 protected:
     bool Open(int scene, bool autoplay = false) {
-        scenes::GameScenes::Register({.autoplay = autoplay});
+        if (autoplay)
+            test_support::RegisterDirectedScenes();
+        else
+            scenes::GameScenes::Register();
         engine::SceneManager::LoadSceneAsync(scene);
         const std::string name = scene == scenes::GameScenes::kGarage ? "Garage" : "Driving";
         const bool arrived = RunFramesUntilScene(name);

@@ -475,6 +475,37 @@ TEST_F(GaragePlayTest, AClassWithNothingLeftForSaleSaysItIsAllOwned) {
     EXPECT_EQ(Shown("GarageCanvas/Garage/Classes/D_Class/Cross"), nullptr);
 }
 
+// "VIP DRIVER" once stood over the player's avatar and name.
+TEST_F(GaragePlayTest, TheVipBadgeStandsClearOfTheProfile) {
+    ReturningPlayer();
+    OpenGarage();
+    const render::Rect badge = RectOf("GarageCanvas/MainMenu/VipBadge");
+    for (const char* other : {"GarageCanvas/MainMenu/ProfileAvatar", "GarageCanvas/MainMenu/ProfileName",
+                              "GarageCanvas/MainMenu/ProfileButton"}) {
+        const render::Rect r = RectOf(other);
+        EXPECT_FALSE(badge.xMin() < r.xMax() && r.xMin() < badge.xMax() && badge.yMin() < r.yMax() && r.yMin() < badge.yMax())
+            << other;
+    }
+}
+
+// A rim the player cannot afford says so, over the purchase window, and takes nothing.
+TEST_F(GaragePlayTest, ARimThePlayerCannotAffordSaysSo) {
+    ReturningPlayer();
+    PrefsStore::SetInt(PrefKeys::MONEY_KEY, 10);
+    OpenGarage();
+    ASSERT_TRUE(Click("GarageCanvas/MainMenu/GarageButton"));
+    ASSERT_TRUE(Click("GarageCanvas/Garage/RimsTab"));
+    ASSERT_TRUE(Click("GarageCanvas/Garage/Rims/Rim2"));
+    ASSERT_TRUE(Click("GarageCanvas/RimPurchaseWindow/Buy"));
+    GameObject* notice = Shown("GarageCanvas/RimNotEnoughCoins");
+    ASSERT_NE(notice, nullptr);
+    const std::vector<GameObject*> hits = ui::EventSystem::RaycastAll(test_support::CentreOf(*notice));
+    ASSERT_FALSE(hits.empty());
+    EXPECT_TRUE(hits.front()->transform()->IsChildOf(notice->transform())) << "the notice is on top";
+    EXPECT_EQ(PrefsStore::GetInt(PrefKeys::MONEY_KEY), 10);
+    EXPECT_NE(PrefsStore::GetInt("0Ring2"), 3);
+}
+
 // The desktop game says which platform it is before it makes its engine, as main does.
 struct DesktopPlatform {
     DesktopPlatform() { engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer); }

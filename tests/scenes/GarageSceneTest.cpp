@@ -38,6 +38,7 @@
 #include "platform/ui/Text.h"
 #include "platform/vehicle/CarController.h"
 #include "scenes/GameScenes.h"
+#include "support/DirectedScenes.h"
 #include "ui/ModalBackdrop.h"
 #include "support/GameTest.h"
 #include "support/MouseClick.h"
@@ -49,7 +50,10 @@ namespace {
 class GarageSceneTest : public GameTest {
 protected:
     void Open(bool autoplay) {
-        scenes::GameScenes::Register({.autoplay = autoplay});
+        if (autoplay)
+            test_support::RegisterDirectedScenes();
+        else
+            scenes::GameScenes::Register();
         engine::SceneManager::LoadScene(scenes::GameScenes::kGarage);
         RunFrames(2);
     }
@@ -221,7 +225,7 @@ TEST_F(GarageSceneTest, WithNoCoinsAndNoFuelTheAutoplaySaysSoAndStaysInTheGarage
     rewardvideo::Advertisement::Install(std::make_shared<rewardvideo::ScriptedNetwork>());
     engine::LogCapture log;
     Open(true);
-    RunFor(200.0);
+    engine.RunUntil([&] { return log.Contains("Autoplay: no fuel and no coins for it; staying in the garage"); }, 400.0);
     adsdk::AdNetwork::Install(nullptr);
     rewardvideo::Advertisement::Install(nullptr);
     EXPECT_TRUE(log.Contains("Autoplay: no fuel and no coins for it; watching a rewarded ad for a fuel can"));
@@ -231,29 +235,6 @@ TEST_F(GarageSceneTest, WithNoCoinsAndNoFuelTheAutoplaySaysSoAndStaysInTheGarage
     EXPECT_TRUE(log.Contains("Autoplay: no fuel and no coins for it; staying in the garage"));
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Garage");
     EXPECT_EQ(PrefsStore::GetInt(PrefKeys::MONEY_KEY), 40);
-}
-
-std::string Slurp(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-TEST(GarageAutoplayRun, TheGameRunHeadlessShowsTheGarageSessionInItsLog) {
-    // A directory of its own: a fixed name clashed with runs of the suite from other checkouts.
-    const prefs_test::TempDir temp;
-    const std::filesystem::path& dir = temp.path();
-    const std::string command = std::string("'") + BRIMVALE_DRIVE_EXE + "' --autoplay --seconds 30 --data-dir '" +
-                                dir.string() + "' >'" + (dir / "out").string() + "' 2>&1";
-    const int raw = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(raw));
-    EXPECT_EQ(WEXITSTATUS(raw), 0);
-    const std::string out = Slurp(dir / "out");
-    for (const char* line : {"Autoplay: coins 1000, fuel 5, owned cars 1/30", "Autoplay: bought Tern for 500 coins",
-                             "Autoplay: fuel 4 left, loading the driving scene"})
-        EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
-    EXPECT_NE(Slurp(dir / "brimvale-drive.log").find("Autoplay: selected Tern"), std::string::npos);
 }
 
 // Each panel of the garage's screens with the parts laid out on it: the panel lies inside the

@@ -15,7 +15,7 @@ namespace {
 class GarageStoreTest : public PurchasesTest {
 protected:
     void OpenGarage() {
-        scenes::GameScenes::Register({.autoplay = false});
+        scenes::GameScenes::Register();
         engine::SceneManager::LoadScene(scenes::GameScenes::kGarage);
         ASSERT_TRUE(RunFramesUntilScene("Garage"));
         Settle();

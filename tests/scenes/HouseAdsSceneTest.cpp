@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "ads/AdmobManager.h"
+#include "ads/ConditionalAdRequest.h"
+#include "core/PrefKeys.h"
+#include "core/PrefsStore.h"
+#include "houseads/HouseAdFeedWriter.h"
 #include "houseads/NewA.h"
 #include "houseads/NewASlave.h"
 #include "houseads/NewAd.h"
 #include "houseads/NewAdTimer.h"
+#include "houseads/NewCrypt.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/SimulatedInput.h"
 #include "platform/ui/RectTransform.h"
@@ -17,8 +23,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
-#include "scenes/autoplay/HouseAdAutoplay.h"
+#include "platform/render/Texture2D.h"
+#include "support/DirectedScenes.h"
 #include "support/GameTest.h"
+#include "support/LoopbackServer.h"
 
 namespace {
 
@@ -35,8 +43,11 @@ protected:
         engine::Application::ResetState();
     }
 
-    NewAd* OpenGarage() {
-        scenes::GameScenes::Register({.autoplay = false});
+    NewAd* OpenGarage(bool directed = false) {
+        if (directed)
+            test_support::RegisterDirectedScenes();
+        else
+            scenes::GameScenes::Register();
         engine::SceneManager::LoadScene(scenes::GameScenes::kGarage);
         EXPECT_TRUE(RunFramesUntilScene("Garage"));
         EXPECT_TRUE(RunFramesUntil([] { return NewAd::Singleton() && NewAd::Singleton()->adFetched; }));
@@ -135,12 +146,10 @@ TEST_F(HouseAdsSceneTest, TheFullScreenAdOpensOverEitherSceneAndClosesAfterItsCo
     EXPECT_EQ(log.Count("House ads: 6 ads registered from the feed (1 full-screen, 2 banners, 3 icons)"), 1);
 }
 
-TEST_F(HouseAdsSceneTest, TheAutoplayClosesTheFullScreenAdOnceItsCountdownEnds) {
-    NewAd* registry = OpenGarage();
+TEST_F(HouseAdsSceneTest, TheScriptedPlayerClosesTheFullScreenAdOnceItsCountdownEnds) {
+    NewAd* registry = OpenGarage(true);
     ASSERT_NE(registry, nullptr);
     ui::Canvas* layer = registry->fullscreenCanvas.get();
-    scenes::HouseAdAutoplay::Add(*layer, *NewAdTimer::Instance);
-    RunFrames(1);
     registry->ShowFullScreen();
     RunFor(2.0);
     EXPECT_TRUE(layer->enabled());
@@ -149,6 +158,33 @@ TEST_F(HouseAdsSceneTest, TheAutoplayClosesTheFullScreenAdOnceItsCountdownEnds) 
     EXPECT_TRUE(log.Contains("Autoplay: house ad countdown 4"));
     EXPECT_TRUE(log.Contains("Autoplay: house ad countdown 1"));
     EXPECT_TRUE(log.Contains("Autoplay: closing the house ad (X)"));
+}
+
+TEST_F(HouseAdsSceneTest, AFeedWithoutAFullScreenAdOpensNothingAndTheConditionalShowGoesOn) {
+    LoopbackServer http;
+    std::vector<HouseAdFeedWriter::Entry> entries(2);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        render::Texture2D picture(20, 10);
+        entries[i] = {i == 0 ? Kind::Banner250x350 : Kind::Icon200x200, picture.EncodeToPNG(), "com.brimvale.app" + std::to_string(i)};
+    }
+    const std::string body = HouseAdFeedWriter::Body(entries, NewCrypt::myepcode());
+    http.server.Get("/feed", [&body](const httplib::Request&, httplib::Response& res) { res.set_content(body, "text/plain"); });
+    ASSERT_TRUE(http.Start());
+    app::Config::Set("houseads.feed_url", HouseAdFeedWriter::Protect(http.Url("/feed"), NewCrypt::myepcode()));
+    PrefsStore::SetBool(PrefKeys::PRIVACY_KEY, true);
+    PrefsStore::SetBool(PrefKeys::TERMSNCONDITIONS_KEY, true);
+    NewAd* registry = OpenGarage();
+    ASSERT_NE(registry, nullptr);
+    ASSERT_EQ(registry->AdObjects.size(), 2u);
+    std::vector<std::string> picked;
+    const auto id = AdmobManager::OnConditionalShow.Subscribe([&](std::string what) { picked.push_back(what); });
+    ConditionalAdRequest::Raise();  // nothing of the networks is ready: it comes to the house ad
+    RunFrames(2);
+    AdmobManager::OnConditionalShow.Unsubscribe(id);
+    EXPECT_FALSE(registry->fullscreenCanvas->enabled());
+    EXPECT_EQ(picked, (std::vector<std::string>{"nothing (no house ad)"}));
+    EXPECT_TRUE(log.Contains("No house ad is available to show"));
+    EXPECT_FALSE(log.Contains("House ads: showing the full-screen house ad"));
 }
 
 }  // namespace

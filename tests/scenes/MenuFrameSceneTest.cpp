@@ -39,7 +39,7 @@ protected:
         InternetConnectivity::manager = nullptr;
     }
     void Open(int scene) {
-        scenes::GameScenes::Register({.autoplay = false});
+        scenes::GameScenes::Register();
         engine::SceneManager::LoadScene(scene);
         RunFrames(2);
     }

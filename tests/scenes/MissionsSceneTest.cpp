@@ -31,6 +31,7 @@
 #include "platform/vehicle/VehicleSceneManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/missions/PursuitLure.h"
+#include "support/DirectedScenes.h"
 #include "support/GameTest.h"
 #include "support/ScreenSizes.h"
 
@@ -49,7 +50,10 @@ protected:
 
     // Scene content is read on a worker thread: wait in real time, frame by frame, for it.
     bool Open(bool autoplay) {
-        scenes::GameScenes::Register({.autoplay = autoplay});
+        if (autoplay)
+            test_support::RegisterDirectedScenes();
+        else
+            scenes::GameScenes::Register();
         engine::SceneManager::LoadSceneAsync(scenes::GameScenes::kDriving);
         const bool arrived = RunFramesUntilScene("Driving");
         RunFrames(3);

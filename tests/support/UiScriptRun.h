@@ -3,12 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "autoplay/Hand.h"
 #include "autoplay/UiScript.h"
 #include "autoplay/UiScriptPlayer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/input/InputSystem.h"
+#include "support/EngineHands.h"
 
 namespace test_support {
 
@@ -35,10 +34,7 @@ inline autoplay::UiScriptPlayer::Outcome RunUiScript(engine::Engine& engine, std
         refused.reason = "the script does not parse: " + error;
         return refused;
     }
-    // The engine owns its simulated device; the hand only borrows it.
-    std::shared_ptr<input::SimulatedInput> device(std::shared_ptr<void>(), &input::InputSystem::Get().simulated());
-    autoplay::UiScriptPlayer* player =
-        autoplay::UiScriptPlayer::Play(std::move(*script), std::make_shared<autoplay::Hand>(device));
+    autoplay::UiScriptPlayer* player = autoplay::UiScriptPlayer::Play(std::move(*script), EngineHands());
     player->quitAtEnd = false;
     const auto outcome = player->sharedOutcome();
     engine.RunUntil([&] { return outcome->finished; }, maxSeconds);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <stdexcept>
 #include <string_view>
 
@@ -15,6 +16,9 @@ class NumberSetting {
 public:
     // Throws SettingError ("the setting K must be a number from MIN to MAX") otherwise.
     static double Read(std::string_view key, double min, double max);
+    // A limit the game can always fall back from: a whole number from 1 up, or fallback when
+    // the setting is anything else (logged, naming the setting).
+    static std::uint64_t PositiveWhole(std::string_view key, std::uint64_t fallback);
 };
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/app/NumberSetting.h"
 #include "platform/audio/WavReader.h"
 #include "platform/engine/Debug.h"
 
@@ -11,8 +12,9 @@ namespace audio {
 
 namespace {
 
-// A RIFF file cannot describe more than this; anything larger is not ours to read.
-constexpr std::uintmax_t kMaxWavFileBytes = 0xFFFFFFFFull + 8;
+// Sounds are read whole and kept decoded, at twice and more the file's size: the shipped ones are
+// well under a megabyte, and a file swapped for a huge one must not take the game's memory with it.
+constexpr std::uint64_t kDefaultMaxWavBytes = 32ull << 20;
 
 float Clamp1(float v) {
     if (std::isnan(v)) return 0.0f;
@@ -103,7 +105,10 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& path)
     std::error_code ec;
     std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (ec) return fail(ec.message());
-    if (size > kMaxWavFileBytes) return fail("file is too large for a WAV file");
+    const std::uint64_t limit = app::NumberSetting::PositiveWhole("audio.max_wav_bytes", kDefaultMaxWavBytes);
+    if (size > limit)
+        return fail("the file of " + std::to_string(size) + " bytes is larger than " + std::to_string(limit) +
+                    " (setting audio.max_wav_bytes)");
     std::ifstream in(path, std::ios::binary);
     if (!in) return fail("cannot open the file");
     std::vector<uint8_t> bytes(static_cast<size_t>(size));

@@ -21,7 +21,8 @@ public:
     static std::shared_ptr<AudioClip> Create(std::string name, int lengthSamples, int channels, int frequency);
     // Decodes a WAV image; nothing, with the reason in `error`, when it is malformed or compressed.
     static std::shared_ptr<AudioClip> FromWav(std::string name, std::span<const uint8_t> bytes, std::string& error);
-    // Reads a WAV file; the clip takes the file's stem as its name. A failure is logged.
+    // Reads a WAV file of at most the setting audio.max_wav_bytes (32 MiB); the clip takes the
+    // file's stem as its name. A failure is logged.
     static std::shared_ptr<AudioClip> LoadWav(const std::filesystem::path& path);
 
     const std::string& name() const { return name_; }

@@ -6,6 +6,7 @@
 #include "platform/gl/FontAtlas.h"
 #include "platform/gl/MeshDrawer.h"
 #include "platform/gl/UiDrawer.h"
+#include "platform/render/RenderObserver.h"
 
 namespace render {
 class Texture2D;
@@ -36,6 +37,7 @@ public:
     static std::array<std::string, FontAtlas::kFaces> DefaultFontFiles();
 
 private:
+    render::RenderObserver observer_;  // the window looks at every camera's pass
     FontAtlas font_;
     MeshDrawer meshes_;
     UiDrawer ui_;

@@ -16,6 +16,15 @@ void SimulatedInput::MovePointer(engine::Vector2 position) {
     events_.push_back(InputEvent::At(Type::PointerMove, position));
 }
 
+void SimulatedInput::Click(engine::Vector2 position, int button) {
+    std::lock_guard lock(mutex_);
+    pointer_ = position;
+    events_.push_back(InputEvent::At(Type::PointerMove, position));
+    events_.push_back(InputEvent::Button(Type::MouseButtonDown, button, position));
+    later_.push_back(InputEvent::At(Type::PointerMove, position));
+    later_.push_back(InputEvent::Button(Type::MouseButtonUp, button, position));
+}
+
 void SimulatedInput::TypeText(std::string text) { Push(InputEvent::Typed(std::move(text))); }
 
 void SimulatedInput::MovePadAxis(PadAxis axis, float value) { Push(InputEvent::Pad(axis, value)); }
@@ -45,6 +54,7 @@ std::vector<InputEvent> SimulatedInput::TakeEvents() {
     std::lock_guard lock(mutex_);
     std::vector<InputEvent> out;
     out.swap(events_);
+    events_.swap(later_);
     return out;
 }
 

@@ -20,6 +20,10 @@ public:
     void PressMouseButton(int button);
     void ReleaseMouseButton(int button);
     void MovePointer(engine::Vector2 position);
+    // A click at `position`: the pointer there and the button down in the next drain, and there
+    // again and up in the one after, so a pointer moved meanwhile by another device (the window's
+    // mouse, read before this one) does not carry the release away.
+    void Click(engine::Vector2 position, int button = 0);
     void Scroll(float notches);
     // A game pad's analogue control moved to `value`.
     void MovePadAxis(PadAxis axis, float value);
@@ -49,6 +53,7 @@ private:
 
     mutable std::mutex mutex_;
     std::vector<InputEvent> events_;
+    std::vector<InputEvent> later_;  // for the drain after the next
     engine::Vector2 pointer_;
     std::map<int, engine::Vector2> fingers_;  // where each finger that is down last was
     MotionState motion_;

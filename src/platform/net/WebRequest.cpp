@@ -99,6 +99,28 @@ void WebRequest::Dispose() {
     if (thread_.joinable()) thread_.join();
 }
 
+// What went wrong, by its class only: libcurl's own error text names the host and the port, and
+// addresses are never logged or shown (the feed's is a protected string).
+std::string WebRequest::FailureClass(int curlCode) {
+    switch (static_cast<CURLcode>(curlCode)) {
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY: return "the server's name could not be resolved";
+        case CURLE_COULDNT_CONNECT: return "the server could not be reached";
+        case CURLE_OPERATION_TIMEDOUT: return "the request timed out";
+        case CURLE_PARTIAL_FILE:
+        case CURLE_RECV_ERROR:
+        case CURLE_GOT_NOTHING: return "the transfer closed before the whole answer arrived";
+        case CURLE_TOO_MANY_REDIRECTS: return "too many redirects";
+        case CURLE_UNSUPPORTED_PROTOCOL: return "a redirect to an address that is not http or https (a file, another protocol)";
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CACERT_BADFILE: return "the secure connection could not be made";
+        default: return std::string(curl_easy_strerror(static_cast<CURLcode>(curlCode))) + " (libcurl error " +
+                        std::to_string(curlCode) + ")";
+    }
+}
+
 void WebRequest::Finish(Result result, std::string error) {
     result_ = result;
     if (result != Result::Success) data_.clear();
@@ -122,7 +144,6 @@ void WebRequest::Fetch() {
         return;
     }
     Sink sink{data_, options_.maxBodyBytes, abort_, *this};
-    char errorText[CURL_ERROR_SIZE] = {};
     CURL* h = curl.get();
     curl_easy_setopt(h, CURLOPT_URL, url_.c_str());
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -135,7 +156,6 @@ void WebRequest::Fetch() {
     curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_USERAGENT, "BrimvaleDrive/1.0");
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, OnBody);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
@@ -150,7 +170,7 @@ void WebRequest::Fetch() {
     } else if (code == CURLE_ABORTED_BY_CALLBACK) {
         Finish(Result::ConnectionError, "the request was cancelled");
     } else if (code != CURLE_OK) {
-        Finish(Result::ConnectionError, errorText[0] ? std::string(errorText) : curl_easy_strerror(code));
+        Finish(Result::ConnectionError, FailureClass(code));
     } else if (responseCode_ >= 400) {
         Finish(Result::ProtocolError, "HTTP status " + std::to_string(responseCode_));
     } else {
@@ -169,7 +189,7 @@ void WebRequest::ReadAsset() {
     std::error_code ec;
     const auto size = fs::file_size(file, ec);
     if (ec || !fs::is_regular_file(file, ec)) {
-        Finish(Result::ConnectionError, "asset not found: " + std::string(name));
+        Finish(Result::ConnectionError, "asset not found");
         return;
     }
     if (size > options_.maxBodyBytes) {
@@ -180,7 +200,7 @@ void WebRequest::ReadAsset() {
     std::ifstream in(file, std::ios::binary);
     data_.resize(static_cast<std::size_t>(size));
     if (!in.read(reinterpret_cast<char*>(data_.data()), static_cast<std::streamsize>(size))) {
-        Finish(Result::ConnectionError, "asset could not be read: " + std::string(name));
+        Finish(Result::ConnectionError, "asset could not be read");
         return;
     }
     responseCode_ = 200;

@@ -59,6 +59,7 @@ private:
     WebRequest(std::string url, RequestOptions options);
     void Run();
     void Finish(Result result, std::string error);
+    static std::string FailureClass(int curlCode);
     void Fetch();
     void ReadAsset();
 

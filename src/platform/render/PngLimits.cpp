@@ -46,11 +46,17 @@ int PngLimits::MaxSide() {
     return kDefaultMaxSide;
 }
 
-std::optional<std::string> PngLimits::Check(std::span<const std::uint8_t> bytes, int maxSide) {
+std::optional<PngLimits::Size> PngLimits::Claimed(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < kHeaderBytes || std::memcmp(bytes.data(), kSignature.data(), kSignature.size()) != 0 ||
         std::memcmp(bytes.data() + 12, "IHDR", 4) != 0)
-        return "not a PNG file";
-    const std::uint32_t width = BigEndian(bytes.data() + 16), height = BigEndian(bytes.data() + 20);
+        return std::nullopt;
+    return Size{BigEndian(bytes.data() + 16), BigEndian(bytes.data() + 20)};
+}
+
+std::optional<std::string> PngLimits::Check(std::span<const std::uint8_t> bytes, int maxSide) {
+    const std::optional<Size> size = Claimed(bytes);
+    if (!size) return "not a PNG file";
+    const std::uint32_t width = size->width, height = size->height;
     const std::uint8_t bitDepth = bytes[24], colourType = bytes[25];
     const int channels = ChannelsOf(colourType);
     if (width == 0 || height == 0 || channels == 0 || bitDepth == 0 || bitDepth > 16)

@@ -20,6 +20,14 @@ public:
     // side above maxSide, or fewer bytes than deflate needs to hold that many pixels (it packs at
     // most 1032 bytes into one, so such a file cannot decode and is not tried).
     static std::optional<std::string> Check(std::span<const std::uint8_t> bytes, int maxSide = MaxSide());
+
+    // The size a PNG's header claims, read without decoding; nothing when it is no PNG.
+    struct Size {
+        std::uint32_t width = 0, height = 0;
+        // What the image takes decoded, as Texture2D holds it: four bytes a pixel.
+        std::uint64_t DecodedBytes() const { return std::uint64_t{width} * height * 4; }
+    };
+    static std::optional<Size> Claimed(std::span<const std::uint8_t> bytes);
 };
 
 }  // namespace render

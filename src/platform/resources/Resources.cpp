@@ -4,6 +4,7 @@
 #include <array>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <sstream>
@@ -12,6 +13,7 @@
 
 #include "platform/app/Assets.h"
 #include "platform/engine/Debug.h"
+#include "platform/render/PngLimits.h"
 #include "platform/render/Texture2D.h"
 
 namespace resources {
@@ -88,6 +90,12 @@ std::shared_ptr<TextAsset> Resources::LoadText(std::string_view name) {
 }
 
 std::vector<std::shared_ptr<render::Texture2D>> Resources::LoadAllTextures(std::string_view folder) {
+    std::uint64_t unlimited = std::numeric_limits<std::uint64_t>::max();
+    return LoadAllTextures(folder, unlimited);
+}
+
+std::vector<std::shared_ptr<render::Texture2D>> Resources::LoadAllTextures(std::string_view folder,
+                                                                           std::uint64_t& decodedBudget) {
     std::vector<std::shared_ptr<render::Texture2D>> out;
     const fs::path dir = Resolve(folder);
     if (dir.empty()) {
@@ -101,11 +109,21 @@ std::vector<std::shared_ptr<render::Texture2D>> Resources::LoadAllTextures(std::
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
         auto bytes = ReadFile(file);
+        const auto image = bytes ? std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size())
+                                 : std::span<const uint8_t>();
+        const auto claimed = render::PngLimits::Claimed(image);
+        if (claimed && claimed->DecodedBytes() > decodedBudget) {
+            engine::Debug::LogError("Texture resource skipped: " + file.string() + " (" + std::to_string(claimed->width) +
+                                    "x" + std::to_string(claimed->height) +
+                                    ") would go past the decoded size its textures may take");
+            continue;
+        }
         auto texture = std::make_shared<render::Texture2D>(1, 1);
-        if (!bytes || !texture->LoadImage(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()))) {
+        if (!bytes || !texture->LoadImage(image)) {
             engine::Debug::LogError("Texture resource could not be decoded: " + file.string());
             continue;
         }
+        decodedBudget -= std::uint64_t{static_cast<std::uint64_t>(texture->width())} * texture->height() * 4;
         texture->name = file.stem().string();
         out.push_back(std::move(texture));
     }

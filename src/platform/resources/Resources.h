@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -24,6 +25,11 @@ public:
     // Every PNG image directly in the named folder, in file-name order, each named after its file
     // without extension. Files that do not decode are skipped (logged); a missing folder gives none.
     static std::vector<std::shared_ptr<render::Texture2D>> LoadAllTextures(std::string_view folder);
+    // The same within a budget of decoded bytes (four a pixel), judged from each file's header
+    // before it is decoded: an image that would go past what is left is skipped (logged), and
+    // what the loaded ones take is taken from the budget.
+    static std::vector<std::shared_ptr<render::Texture2D>> LoadAllTextures(std::string_view folder,
+                                                                          std::uint64_t& decodedBudget);
 
     // The folder resources come from; tests point it at their own.
     static std::filesystem::path Root();

@@ -10,6 +10,7 @@
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
 #include "platform/engine/Find.h"
+#include "platform/engine/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -53,7 +54,7 @@ engine::GameObject* WorldObjectAt(engine::Vector2 position) {
 template <class Handler>
 bool HasHandler(const engine::GameObject* target) {
     for (const auto& c : target->components())
-        if (dynamic_cast<Handler*>(c.get()) && Receives(c.get())) return true;
+        if (engine::ComponentCast<Handler>::From(c.get()) && Receives(c.get())) return true;
     return false;
 }
 
@@ -63,7 +64,7 @@ int Deliver(engine::GameObject* target, PointerEventData& data, void (Handler::*
     // began are called while they live.
     std::vector<std::pair<engine::Ref<engine::Component>, Handler*>> handlers;
     for (const auto& c : target->components())
-        if (auto* h = dynamic_cast<Handler*>(c.get())) handlers.emplace_back(c.get(), h);
+        if (auto* h = engine::ComponentCast<Handler>::From(c.get())) handlers.emplace_back(c.get(), h);
     int delivered = 0;
     for (auto& [component, handler] : handlers) {
         if (!Receives(component.get())) continue;
@@ -232,7 +233,11 @@ void EventSystem::PointerReleased(int pointerId, engine::Vector2 position, bool 
     if (!canceled && p.eligibleForClick && p.click) {
         std::vector<engine::GameObject*> hits = RaycastAll(position);
         engine::GameObject* under = FindHandler(hits.empty() ? nullptr : hits.front(), PointerEventType::PointerClick);
-        if (under == p.click.get()) SendPointerEvent(under, PointerEventType::PointerClick, p.data);
+        if (under == p.click.get()) {
+            lastClicked_ = under;
+            lastClickFrame_ = engine::Time::frameCount();
+            SendPointerEvent(under, PointerEventType::PointerClick, p.data);
+        }
     }
     if (p.data.dragging && p.drag) SendPointerEvent(p.drag.get(), PointerEventType::EndDrag, p.data);
 }

@@ -100,6 +100,11 @@ public:
     static void SetWorldRaycaster(const void* owner, WorldRaycaster raycaster);
     static void ClearWorldRaycaster(const void* owner);
 
+    // What the last click went to (empty once it is destroyed) and in which frame: how a
+    // scripted player knows its click was taken, and not lost to a screen that came over it.
+    engine::GameObject* lastClicked() const { return lastClicked_.get(); }
+    std::uint64_t lastClickFrame() const { return lastClickFrame_; }
+
     // Pixels a pointer moves from where it was pressed before a drag begins.
     float pixelDragThreshold = 10.0f;
 
@@ -162,6 +167,8 @@ private:
     std::map<int, Pointer> pointers_;
     engine::Vector2 lastMouse_{};
     engine::Ref<engine::GameObject> hovered_;
+    engine::Ref<engine::GameObject> lastClicked_;
+    std::uint64_t lastClickFrame_ = 0;
     bool mouseMoved_ = false;
     int framesSinceHover_ = 0;
     static constexpr int kHoverRefreshFrames = 8;

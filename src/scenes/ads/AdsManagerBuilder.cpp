@@ -14,7 +14,6 @@
 #include "platform/rewardvideo/Advertisement.h"
 #include "platform/rewardvideo/SimulatedNetwork.h"
 #include "scenes/ads/AdsContent.h"
-#include "scenes/autoplay/AdsAutoplayLog.h"
 
 namespace scenes {
 
@@ -71,11 +70,9 @@ void InstallVideoNetwork(const AdsContent& content) {
 
 }  // namespace
 
-AdmobManager* AdsManagerBuilder::Build(bool autoplay) {
-    return Build(AdsContent::Load(AdsContent::DefaultFile()), autoplay);
-}
+AdmobManager* AdsManagerBuilder::Build() { return Build(AdsContent::Load(AdsContent::DefaultFile())); }
 
-AdmobManager* AdsManagerBuilder::Build(const AdsContent& content, bool autoplay) {
+AdmobManager* AdsManagerBuilder::Build(const AdsContent& content) {
     if (!content.ok()) engine::Debug::LogError(content.error() + "; the game shows no ads of its own units");
     InstallVideoNetwork(content);
     GameObject* root = GameObject::Create("AdmobManager");
@@ -94,7 +91,6 @@ AdmobManager* AdsManagerBuilder::Build(const AdsContent& content, bool autoplay)
         rewarded->AdUnitID = content.rewardedAdUnitId;
         manager->RewardedADS = rewarded;
     }
-    if (autoplay) root->AddComponent<AdsAutoplayLog>();
     return manager;
 }
 

@@ -11,8 +11,8 @@ class AdsContent;
 // rewarded-video network is installed with the content's behaviour unless the app chose one.
 class AdsManagerBuilder {
 public:
-    static AdmobManager* Build(bool autoplay);
-    static AdmobManager* Build(const AdsContent& content, bool autoplay);
+    static AdmobManager* Build();
+    static AdmobManager* Build(const AdsContent& content);
 };
 
 }  // namespace scenes

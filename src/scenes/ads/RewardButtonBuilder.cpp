@@ -1,7 +1,6 @@
 #include "scenes/ads/RewardButtonBuilder.h"
 
 #include "ads/GetRewards.h"
-#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -26,16 +25,7 @@ GetRewards* RewardButtonBuilder::Build(engine::Transform* screen, const Offer& o
         if (noAd) noAd->SetActive(false);
     });
     button->onClick.AddListener(trigger, &GetRewards::ShowRewardedAd);
-    if (!offer.logAs.empty()) {
-        const std::string line = GrantLine(offer.logAs, offer.reward);
-        trigger->OnRewarded.AddListener([line] { engine::Debug::Log(line); });
-    }
     return trigger;
-}
-
-std::string RewardButtonBuilder::GrantLine(const std::string& button, const CustomReward& reward) {
-    return "Autoplay: reward granted by " + button + ": " + CustomReward::AmountText(reward.RewardAmount) + " " +
-           CustomReward::Name(reward.rewardType);
 }
 
 }  // namespace scenes

@@ -13,7 +13,7 @@ namespace scenes {
 
 // A "watch an ad for a reward" button on a screen: the button, its reward trigger adding the
 // reward to the counter under `key`, and a notice shown when no rewarded ad is ready (hidden
-// again at the next press). With `logAs`, every grant is logged naming the button.
+// again at the next press).
 class RewardButtonBuilder {
 public:
     struct Offer {
@@ -24,12 +24,9 @@ public:
         engine::Vector2 size{200, 44};
         CustomReward reward;
         std::string key;
-        std::string logAs;  // empty: grants are not logged
     };
 
     static GetRewards* Build(engine::Transform* screen, const Offer& offer);
-    // The log line of a grant: "Autoplay: reward granted by <button>: 1 Cans".
-    static std::string GrantLine(const std::string& button, const CustomReward& reward);
 };
 
 }  // namespace scenes

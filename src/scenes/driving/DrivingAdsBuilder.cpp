@@ -4,7 +4,6 @@
 #include "ads/SceneButtonsManager.h"
 #include "core/PrefKeys.h"
 #include "driving/FuelManager.h"
-#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/legacy/MoneyDisplay.h"
 #include "platform/ui/Button.h"
@@ -25,8 +24,7 @@ void BuildFreeCan(DrivingSceneContext& scene) {
     if (!dry) return;
     GetRewards* can = RewardButtonBuilder::Build(
         dry->transform(), {.name = "FreeCanAd", .label = "FREE CAN: AD", .anchor = {0.5f, 0.32f}, .size = {220, 40},
-                           .reward = {CustomReward::Rewards::Cans, 1}, .key = PrefKeys::FUEL_KEY,
-                           .logAs = scene.autoplay ? "the out-of-fuel screen's free-can ad button" : ""});
+                           .reward = {CustomReward::Rewards::Cans, 1}, .key = PrefKeys::FUEL_KEY});
     const Ref<FuelManager> fuel = scene.fuel;
     const Ref<GameObject> noCans = scene.controls.noCans, noCoins = scene.controls.noCoins;
     can->OnRewarded.AddListener([fuel, noCans, noCoins] {
@@ -57,10 +55,6 @@ void BuildPauseCoins(DrivingSceneContext& scene) {
     entry.OnRewarded->OnRewarded.AddListener([money] {
         if (money) money->Invoke(&legacy::MoneyDisplay::Refresh, 0.0f);
     });
-    if (scene.autoplay) {
-        const std::string line = RewardButtonBuilder::GrantLine("the pause menu's coins ad button", entry.Reward);
-        entry.OnRewarded->OnRewarded.AddListener([line] { engine::Debug::Log(line); });
-    }
     buttons->sceneButtons.push_back(std::move(entry));
     scene.controls.coinsAd = button;
 }
@@ -68,7 +62,7 @@ void BuildPauseCoins(DrivingSceneContext& scene) {
 }  // namespace
 
 void DrivingAdsBuilder::Build(DrivingSceneContext& scene) {
-    AdsManagerBuilder::Build(scene.autoplay);
+    AdsManagerBuilder::Build();
     BuildFreeCan(scene);
     BuildPauseCoins(scene);
 }

@@ -9,7 +9,7 @@
 
 namespace scenes {
 
-void DrivingFrameBuilder::Build() {
+NetworkAdOverlay* DrivingFrameBuilder::Build() {
     engine::GameObject* ambience = engine::GameObject::Create("Ambience");
     ambience->SetActive(false);
     auto* source = ambience->AddComponent<audio::AudioSource>();
@@ -20,7 +20,7 @@ void DrivingFrameBuilder::Build() {
     ambience->AddComponent<SettingsLoader>()->AmbiantSound = source;
     ambience->SetActive(true);
     ConnectivityOverlayBuilder::Build();
-    NetworkAdOverlayBuilder::Build();
+    return NetworkAdOverlayBuilder::Build();
 }
 
 }  // namespace scenes

@@ -6,6 +6,7 @@
 #include "platform/engine/Ref.h"
 #include "scenes/driving/DrivingControls.h"
 #include "scenes/driving/RoadPath.h"
+#include "scenes/missions/MissionsGuide.h"
 
 class DriveCalculator;
 class FuelBar;
@@ -24,11 +25,12 @@ class Canvas;
 
 namespace scenes {
 
-// What the driving scene's builders made, for the builders that come after them (the missions'
-// content, the autoplay) to find their way around the scene without searching it.
-struct DrivingSceneContext {
-    bool autoplay = false;
+class NetworkAdOverlay;
 
+// What the driving scene's builders made, for the builders that come after them (the missions'
+// content) to find their way around the scene without searching it, and, once it is built, for
+// whoever plays it the way a player does (the scripted player, tests).
+struct DrivingSceneContext {
     engine::Ref<GameManager> gameManager;
     // The main view, behind the player's car; VIEW switches to an orbit camera and back.
     engine::Ref<engine::Camera> chaseCamera;
@@ -63,6 +65,11 @@ struct DrivingSceneContext {
     engine::Ref<RepairButton> repair;
     engine::Ref<IndicatorsController> indicators;
     engine::Ref<HealthBar> healthBar;
+
+    // The missions: the manager, its screens and where each mission goes.
+    MissionsGuide missions;
+    // The simulated ad networks' full-screen ads, drawn over everything.
+    engine::Ref<NetworkAdOverlay> adOverlay;
 };
 
 }  // namespace scenes

@@ -56,9 +56,9 @@ void LineUpButtons(GameObject* notice, std::initializer_list<const char*> names)
 
 }  // namespace
 
-void GarageAdsBuilder::Build(const Parts& parts, GarageControls& controls, bool autoplay) {
+void GarageAdsBuilder::Build(const Parts& parts, GarageControls& controls) {
     const AdsContent content = AdsContent::Load(AdsContent::DefaultFile());
-    AdsManagerBuilder::Build(content, autoplay);
+    AdsManagerBuilder::Build(content);
     if (!parts.menu) return;
     GameObject* freeFuel = parts.menu->FreeFuelUI.get();
     GameObject* noCoins = parts.menu->PurchaseFailedUI.get();
@@ -67,7 +67,7 @@ void GarageAdsBuilder::Build(const Parts& parts, GarageControls& controls, bool 
         GetRewards* can = RewardButtonBuilder::Build(
             freeFuel->transform(), {.name = "FreeCanAd", .label = "FREE CAN: AD", .anchor = {0.5f, 0.25f},
                                     .size = {160, 48}, .reward = {CustomReward::Rewards::Cans, 1},
-                                    .key = PrefKeys::FUEL_KEY, .logAs = autoplay ? "the garage's free-can ad button" : ""});
+                                    .key = PrefKeys::FUEL_KEY});
         const Ref<FuelManager> fuel = parts.fuel;
         const Ref<GameObject> panel = freeFuel;
         can->OnRewarded.AddListener([fuel, panel] {
@@ -80,8 +80,7 @@ void GarageAdsBuilder::Build(const Parts& parts, GarageControls& controls, bool 
         GetRewards* coins = RewardButtonBuilder::Build(
             noCoins->transform(),
             {.name = "CoinsAd", .label = "+100 COINS: AD", .anchor = {0.5f, 0.25f}, .size = {200, 48},
-             .reward = {CustomReward::Rewards::Coins, static_cast<double>(kCoinsReward)}, .key = PrefKeys::MONEY_KEY,
-             .logAs = autoplay ? "the garage's coins ad button" : ""});
+             .reward = {CustomReward::Rewards::Coins, static_cast<double>(kCoinsReward)}, .key = PrefKeys::MONEY_KEY});
         const Ref<legacy::MoneyDisplay> money = parts.money;
         const Ref<GameObject> panel = noCoins;
         coins->OnRewarded.AddListener([money, panel] {

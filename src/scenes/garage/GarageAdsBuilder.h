@@ -23,7 +23,7 @@ public:
         FuelManager* fuel = nullptr;
     };
 
-    static void Build(const Parts& parts, GarageControls& controls, bool autoplay);
+    static void Build(const Parts& parts, GarageControls& controls);
 
     static constexpr int kCoinsReward = 100;
 };

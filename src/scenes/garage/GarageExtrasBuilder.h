@@ -9,12 +9,10 @@ class Transform;
 namespace scenes {
 
 // Scene 0's skins, rims, paint memory, daily rewards and moving scenery, in one call from the
-// scene's Build; with the autoplay, the garage's scripted player also claims rewards and dresses
-// its car, and comes back to the garage each new day.
+// scene's Build.
 class GarageExtrasBuilder {
 public:
-    static GarageExtrasControls Build(engine::Transform* canvas, engine::GameObject* garage, engine::GameObject* cars,
-                                      bool autoplay);
+    static GarageExtrasControls Build(engine::Transform* canvas, engine::GameObject* garage, engine::GameObject* cars);
 };
 
 }  // namespace scenes

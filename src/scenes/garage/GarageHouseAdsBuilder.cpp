@@ -6,7 +6,6 @@
 #include "platform/app/Config.h"
 #include "platform/engine/Debug.h"
 #include "platform/ui/Widgets.h"
-#include "scenes/autoplay/HouseAdAutoplay.h"
 #include "scenes/houseads/HouseAdPresenters.h"
 #include "scenes/layout/UiLayout.h"
 
@@ -34,7 +33,7 @@ NewAdTimer* BuildCountdown(engine::Transform* layer) {
     return countdown;
 }
 
-void BuildFullScreenLayer(NewAd& registry, bool autoplay) {
+HouseAdControls BuildFullScreenLayer(NewAd& registry) {
     ui::Canvas* layer = UiLayout::ScreenCanvas("HouseAdFullScreen", registry.transform());
     layer->sortingOrder = kFullScreenOrder;
     ui::Image* backdrop = ui::Widgets::MakeImage(layer->transform(), "Backdrop");
@@ -58,19 +57,20 @@ void BuildFullScreenLayer(NewAd& registry, bool autoplay) {
 
     registry.fullscreenCanvas = layer;
     registry.fullscreenNewA = presenter;
-    if (autoplay) HouseAdAutoplay::Add(*layer, *countdown);
+    return {layer, countdown->timeText, countdown->adCloseBtn->GetComponent<ui::Button>()};
 }
 
 }  // namespace
 
-void GarageHouseAdsBuilder::Build(engine::Transform* mainMenu, bool autoplay) {
+HouseAdControls GarageHouseAdsBuilder::Build(engine::Transform* mainMenu) {
     auto* registry = GameObject::Create("HouseAds")->AddComponent<NewAd>();
     registry->fileUrl = app::Config::Get("houseads.feed_url");
-    BuildFullScreenLayer(*registry, autoplay);
+    HouseAdControls controls = BuildFullScreenLayer(*registry);
 
     // Below the store, VIP and ad-removal buttons of the top-right corner.
     HouseAdPresenters::Banner(mainMenu, {1.0f, 0.5f}, {-130, -20}, 250, 3);
     HouseAdPresenters::Icon(mainMenu, {0.0f, 0.0f}, {80, 150}, 100);
+    return controls;
 }
 
 }  // namespace scenes

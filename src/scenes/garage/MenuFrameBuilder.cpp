@@ -16,6 +16,7 @@
 #include "scenes/content/MenuSounds.h"
 #include "scenes/garage/ControlsPageBuilder.h"
 #include "scenes/layout/UiLayout.h"
+#include "scenes/ads/NetworkAdOverlay.h"
 #include "scenes/ads/NetworkAdOverlayBuilder.h"
 #include "scenes/shared/ConnectivityOverlayBuilder.h"
 #include "settings/AvatarBorder.h"
@@ -420,7 +421,7 @@ MenuFrameControls MenuFrameBuilder::Build(Transform*, GameObject* mainMenu, engi
     // Last, so that it lies over the other screens until the player has answered it.
     BuildConsent(frame, registration, controls);
     ConnectivityOverlayBuilder::Build();
-    NetworkAdOverlayBuilder::Build();
+    controls.adOverlay = NetworkAdOverlayBuilder::Build();
     return controls;
 }
 

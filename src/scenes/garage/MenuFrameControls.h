@@ -17,6 +17,8 @@ class UIScreenFader;
 
 namespace scenes {
 
+class NetworkAdOverlay;
+
 // The menu frame's controls as the builder made them: consent, profile and settings, for
 // whoever plays the menus the way a player does (the autoplay, tests).
 struct MenuFrameControls {
@@ -49,6 +51,9 @@ struct MenuFrameControls {
     engine::Ref<ui::Button> musicToggle;
     engine::Ref<ui::Button> soundToggle;
     engine::Ref<ui::Button> rateUs;
+
+    // The simulated ad networks' full-screen ads, drawn over every screen.
+    engine::Ref<NetworkAdOverlay> adOverlay;
 };
 
 }  // namespace scenes

@@ -18,9 +18,6 @@
 #include "purchases/StoreManager.h"
 #include "purchases/UIAfterPurchase.h"
 #include "purchases/VIPPass.h"
-#include "scenes/autoplay/GarageAutoplay.h"
-#include "scenes/autoplay/ShoppingTrip.h"
-#include "scenes/autoplay/StoreAutoplay.h"
 #include "scenes/layout/UiLayout.h"
 
 namespace scenes {
@@ -59,13 +56,12 @@ GameObject* BuildDialog(Transform* canvas, StoreControls& controls) {
 }
 
 // The run's purchase controller with its grant step and post-purchase screens.
-void BuildPersistent(bool autoplay) {
+void BuildPersistent() {
     GameObject* root = GameObject::Create("Store");
     auto* plugin = root->AddComponent<IAPPlugin>();
     auto* results = root->AddComponent<InAppResults>();
     plugin->OnSuccessfulPurchase.AddListener(results, &InAppResults::onSuccess);
     auto* after = root->AddComponent<UIAfterPurchase>();
-    if (autoplay) root->AddComponent<ShoppingTrip>();
 
     ui::Canvas* canvas = UiLayout::ScreenCanvas("StoreScreens", root->transform());
     canvas->sortingOrder = 50;  // over the scenes' screens, under the loading screen
@@ -176,8 +172,8 @@ void KeepInLine(UIAfterPurchase& after, const StoreControls& controls, GameObjec
 
 }  // namespace
 
-StoreControls StoreBuilder::Build(Transform* canvas, GameObject* mainMenu, bool autoplay) {
-    if (!IAPPlugin::instance) BuildPersistent(autoplay);
+StoreControls StoreBuilder::Build(Transform* canvas, GameObject* mainMenu) {
+    if (!IAPPlugin::instance) BuildPersistent();
     StoreControls controls;
     auto* store = GameObject::Create("StoreManager")->AddComponent<StoreManager>();
     Transform* menu = mainMenu->transform();
@@ -195,9 +191,9 @@ StoreControls StoreBuilder::Build(Transform* canvas, GameObject* mainMenu, bool 
     if (UIAfterPurchase* after = engine::FindObjectOfType<UIAfterPurchase>(true)) {
         KeepInLine(*after, controls, badge->gameObject());
         after->Refresh();
+        controls.afterPurchase = after;
     }
     controls.dialog = engine::FindObjectOfType<iap::ConfirmationDialog>(true);
-    if (autoplay) StoreAutoplay::Add(controls, engine::FindObjectOfType<GarageAutoplay>(true));
     return controls;
 }
 

@@ -16,7 +16,7 @@ namespace scenes {
 // the purchase flags.
 class StoreBuilder {
 public:
-    static StoreControls Build(engine::Transform* canvas, engine::GameObject* mainMenu, bool autoplay);
+    static StoreControls Build(engine::Transform* canvas, engine::GameObject* mainMenu);
 };
 
 }  // namespace scenes

@@ -3,6 +3,7 @@
 
 #include "platform/engine/Ref.h"
 
+class UIAfterPurchase;
 namespace iap {
 class ConfirmationDialog;
 }
@@ -27,6 +28,7 @@ struct StoreControls {
     engine::Ref<ui::Button> vipGet;      // on the VIP pages' offer
     engine::Ref<ui::Button> closeVip;
     engine::Ref<iap::ConfirmationDialog> dialog;  // the store's purchase sheet
+    engine::Ref<UIAfterPurchase> afterPurchase;   // the screens after a purchase, each with its OK
 };
 
 }  // namespace scenes

@@ -8,7 +8,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Widgets.h"
-#include "scenes/autoplay/MissionAutoplay.h"
 #include "scenes/driving/DrivingSceneContext.h"
 #include "scenes/missions/CheckpointCourseBuilder.h"
 #include "scenes/missions/MissionContent.h"
@@ -35,7 +34,7 @@ MissionsManager* MissionsBuilder::Build(DrivingSceneContext& scene) {
     CheckpointCourseBuilder::Build(scene);
 
     if (GameManager* game = scene.gameManager.get()) game->missionsManager = manager;
-    if (scene.autoplay) MissionAutoplay::Add(scene, std::move(guide));
+    scene.missions = std::move(guide);
     return manager;
 }
 

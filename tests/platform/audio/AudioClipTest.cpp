@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/Config.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/WavReader.h"
 #include "platform/engine/Debug.h"
@@ -234,6 +235,18 @@ TEST_F(WavFileTest, AFileLoadsUnderItsStemAndAFailureIsLogged) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("cut.wav: truncated"), std::string::npos) << lines[0];
     EXPECT_NE(lines[1].find("missing.wav"), std::string::npos) << lines[1];
+}
+
+TEST_F(WavFileTest, AFileLargerThanTheSettingIsRefusedUnreadAndOneAtItLoads) {
+    const Bytes wav = Wav({}, Bytes(4000, 0));
+    engine::LogCapture logs;
+    for (const std::size_t limit : {wav.size() - 1, wav.size()}) {
+        app::Config::Set("audio.max_wav_bytes", std::to_string(limit));
+        EXPECT_EQ(AudioClip::LoadWav(Write("big.wav", wav)) != nullptr, limit == wav.size()) << limit;
+    }
+    app::Config::Set("audio.max_wav_bytes", "33554432");
+    EXPECT_TRUE(logs.Contains("big.wav: the file of " + std::to_string(wav.size()) + " bytes is larger than " +
+                              std::to_string(wav.size() - 1) + " (setting audio.max_wav_bytes)"));
 }
 
 TEST(AudioClip, ClipsMadeInCodeHoldWhatIsWrittenWithinTheirBounds) {
