@@ -191,6 +191,24 @@ INSTANTIATE_TEST_SUITE_P(Screens, WholeOnScreenTest,
                              return std::to_string(p.param.first) + "x" + std::to_string(p.param.second);
                          });
 
+// A resolution chosen in SETTINGS is the window's at once, in the middle of the screen.
+TEST_F(DesktopWindowTest, AResolutionChosenInSettingsResizesTheWindowAtOnce) {
+    VirtualDisplay display(1280, 720);
+    const std::string tool = std::string("'") + BRIMVALE_TOOL_EXE + "' --data-dir '" + data.string() + "' prefs set ";
+    const std::string today = engine::CalendarClock::Format(engine::CalendarClock::Now());
+    for (const std::string& pref : {std::string("AdRemoved string True"), std::string("skldalwpw string true"),
+                                    std::string("maskdalwppqqs string true"), std::string("ZVBCCUSER string Tester"),
+                                    "ZVBTS string " + today, "ZVBTSASDAW string " + today})
+        ASSERT_EQ(std::system((tool + pref + " >/dev/null").c_str()), 0) << pref;
+    const fs::path script = root / "resolution.txt";
+    std::ofstream(script) << "wait 0.5\npress \"SETTINGS\"\nwait 1\npress \"RESOLUTION\"\npress \"960 x 540\"\nwait 0.5\n"
+                             "expect-onscreen \"CLOSE\"\n";
+    Start(display, "--ui-script '" + script.string() + "'");
+    EXPECT_EQ(Wait(), 0) << Output();
+    EXPECT_NE(Output().find("Window: 960 x 540 at 160, 90 on a display with room for 1280 x 720\n"), std::string::npos)
+        << Output();
+}
+
 // Switching to another window pauses the game; hiding it also stops the drawing, so that the
 // game waits for the window without using the processor; coming back resumes.
 TEST_F(DesktopWindowTest, LosingFocusPausesTheGameHidingItStopsTheDrawingAndComingBackResumes) {
