@@ -5,7 +5,7 @@
 # Further arguments name more packages to install the same way (scripts/fuzz-deps.sh).
 set -euo pipefail
 game=(build-essential cmake pkg-config
-  libsqlite3-dev libbullet-dev libssl-dev libcurl4-openssl-dev libpng-dev nlohmann-json3-dev
+  libsqlite3-dev libbullet-dev libssl-dev libcurl4-openssl-dev libpng-dev nlohmann-json3-dev libtinygltf-dev
   libsdl2-dev libepoxy-dev libfreetype-dev libfontconfig-dev libgl1-mesa-dri)
 # xdotool, x11-utils and xfonts-base: the window tests move focus, find windows and show SDL's
 # message box (drawn in X's own fonts) on a private Xvfb. The CJK and colour emoji fonts: the

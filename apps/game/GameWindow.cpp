@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/engine/Debug.h"
-#include "platform/engine/QualitySettings.h"
 #include "platform/engine/Screen.h"
 #include "platform/render/Texture2D.h"
 
@@ -29,17 +28,9 @@ GameWindow::GameWindow(int width, int height, bool fit) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    const int samples = engine::QualitySettings::antiAliasing();
-    if (samples > 1) {
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-    }
+    // No multisampled window: the renderer smooths the world in a picture of its own, at the
+    // anti-aliasing chosen at the moment.
     window_ = Create(width, height);
-    if (!window_ && samples > 1) {  // no multisampled visual here: plain is better than nothing
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
-        window_ = Create(width, height);
-    }
     if (!window_) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {

@@ -211,8 +211,9 @@ long WindowFrontEnd::Run(engine::Engine& engine, const GameOptions& options,
         if (!budgetLeft() && !options.screenshot.empty()) {
             if (!WritePng(*renderer.Capture(width, height), options.screenshot))
                 throw std::runtime_error("cannot write the screenshot " + options.screenshot);
-            std::fprintf(stderr, "brimvale-drive: wrote %s (%dx%d, %d draw calls)\n", options.screenshot.c_str(), width,
-                         height, renderer.lastFrame().drawCalls());
+            std::fprintf(stderr, "brimvale-drive: wrote %s (%dx%d, %d draw calls, %d of them for the sun's shadows)\n",
+                         options.screenshot.c_str(), width, height, renderer.lastFrame().drawCalls(),
+                         renderer.lastFrame().shadowMapCalls);
         }
         SDL_GL_SwapWindow(window.get());
         // Without vertical sync a played game still keeps to 60 frames a second rather than
