@@ -218,7 +218,7 @@ public:
         }
         engine_.RunFor(kWarmUp);
         // So is its line at every lap, which it hears from the driver once it drives.
-        if (auto* driver = engine::FindObjectOfType<scenes::AutoDriver>()) driver->OnLap.RemoveAllListeners();
+        if (auto* driver = engine::FindObjectOfType<autoplay::AutoDriver>()) driver->OnLap.RemoveAllListeners();
     }
     ~DrivingSession() {
         engine_.Shutdown();
