@@ -23,7 +23,9 @@ public:
     explicit GlRenderer(const std::array<std::string, FontAtlas::kFaces>& fontFiles);
 
     struct FrameStats {
-        int meshDrawCalls = 0;
+        int meshDrawCalls = 0;  // the sun's shadow map's included
+        int shadowMapCalls = 0;
+        long meshCorners = 0;  // triangle corners the views sent (three per triangle)
         int uiDrawCalls = 0;
         int drawCalls() const { return meshDrawCalls + uiDrawCalls; }
     };

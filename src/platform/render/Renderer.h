@@ -25,6 +25,11 @@ public:
     std::shared_ptr<Material> material();
     std::vector<std::shared_ptr<Material>> materials();
 
+    // Whether it darkens what lies behind it from the sun, and whether it shows the shadows that
+    // fall on it. The ground and the road only receive: nothing stands under them.
+    bool castShadows = true;
+    bool receiveShadows = true;
+
     // World-space box around what this renderer draws.
     virtual Bounds bounds() const = 0;
 
