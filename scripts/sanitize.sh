@@ -11,7 +11,7 @@ case "${1:-}" in
 esac
 build="${BRIMVALE_BUILD_DIR:-$default_dir}"
 # Benchmarks measure nothing useful under a sanitizer; leaving them out halves the build.
-BRIMVALE_BUILD_DIR="$build" "$root/scripts/build.sh" "-D$option=ON" -DBRIMVALE_BENCH=OFF
+BRIMVALE_BUILD_DIR="$build" "$root/scripts/build.sh" "-D$option=ON" -DBRIMVALE_BUILD_BENCHMARKS=OFF
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export TSAN_OPTIONS="${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}"
