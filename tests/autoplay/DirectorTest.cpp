@@ -13,6 +13,7 @@
 
 #include "autoplay/Director.h"
 #include "autoplay/Hand.h"
+#include "autoplay/StoreAutoplay.h"
 #include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
 #include "driving/GameManager.h"
@@ -167,6 +168,7 @@ TEST_F(DirectorTest, AScreenThatComesUpOverAMissionsScreensIsDealtWithAndTheMiss
 // follows the road there, as a player following the arrow would, and does not get stuck.
 TEST_F(DirectorTest, ThePlayerReachesAMissionsStartAlongTheRoad) {
     PrefsStore::SetInt(PrefKeys::CURRENT_MODE_KEY, GameManager::kMissionsMode);
+    PrefsStore::SetBool(autoplay::StoreAutoplay::kShoppedKey, true);  // no trip to the store meanwhile
     for (int mission : {12, 16, 24}) {
         SCOPED_TRACE(mission + 1);
         PrefsStore::SetInt(PrefKeys::CURRENT_MISSION_KEY, mission);
