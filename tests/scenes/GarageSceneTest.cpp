@@ -217,6 +217,19 @@ TEST_F(GarageSceneTest, TheAutoplayBuysTheCheapestCarItCanAffordUpgradesItAndSta
     EXPECT_EQ(PrefsStore::GetInt(PrefKeys::CURRENT_MODE_KEY), 1);
 }
 
+// The stock of cans empty, the coins there: the player buys a can on the panel that says so
+// and drives off with it (the panel goes with the purchase; there is nothing left to close).
+TEST_F(GarageSceneTest, WithAnEmptyFuelStockTheAutoplayBuysACanAndDrivesOff) {
+    ReturningPlayer();
+    PrefsStore::SetInt(PrefKeys::FUEL_KEY, 0);
+    engine::LogCapture log;
+    Open(true);
+    ASSERT_TRUE(engine.RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "Driving"; }, 120.0));
+    EXPECT_TRUE(log.Contains("Autoplay: the fuel stock is empty; buying a can"));
+    EXPECT_TRUE(log.Contains("Autoplay: fuel 0 left, loading the driving scene"));
+    EXPECT_FALSE(log.Contains("Autoplay: cannot press"));
+}
+
 TEST_F(GarageSceneTest, WithNoCoinsAndNoFuelTheAutoplaySaysSoAndStaysInTheGarage) {
     PrefsStore::SetInt(PrefKeys::MONEY_KEY, 40);
     PrefsStore::SetInt(PrefKeys::FUEL_KEY, 0);
