@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
+#include "platform/ui/CanvasScaler.h"
 
 namespace ui {
 
@@ -25,6 +27,13 @@ void Canvas::OnEnable() { Enabled().push_back(this); }
 void Canvas::OnDisable() { std::erase(Enabled(), this); }
 
 const std::vector<Canvas*>& Canvas::allEnabled() { return Enabled(); }
+
+float Canvas::scaleFactor() const {
+    if (renderMode == RenderMode::WorldSpace) return 1.0f;
+    const CanvasScaler* scaler = GetComponent<CanvasScaler>();
+    if (!scaler || !isRootCanvas()) return 1.0f;
+    return scaler->ScaleFor({static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())});
+}
 
 Canvas* Canvas::rootCanvas() {
     Canvas* root = this;
