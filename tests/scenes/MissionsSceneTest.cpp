@@ -21,6 +21,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/VirtualClock.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/SimulatedInput.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/resources/Resources.h"
@@ -256,6 +258,46 @@ TEST_F(MissionsSceneTest, TheScriptedPlayerWinsTheFirstMissionOnItsOwn) {
         if (line.rfind("Autoplay: mission 1 (Race) won, +50 coins", 0) == 0 && line.find("saved mission number 1") != std::string::npos)
             reported = true;
     EXPECT_TRUE(reported);
+}
+
+// A mission's details and its result ask the player to read and choose: a car that rolls into
+// them at speed, the throttle still held, stops under them instead of running on into whatever
+// lies ahead (it once hit a wall at 142 km/h under MISSION COMPLETE).
+TEST_F(MissionsSceneTest, TheDetailsAndTheResultStopACarThatRollsIntoThemAtSpeed) {
+    struct Case {
+        const char* panel;
+        bool started;  // the race under way, rolling into its finish; else into the meeting point
+    };
+    for (const Case& c : {Case{"MissionDetails", false}, Case{"MissionComplete", true}}) {
+        SCOPED_TRACE(c.panel);
+        PrefsStore::SetInt(PrefKeys::CURRENT_MISSION_KEY, 0);
+        ASSERT_TRUE(Open(false));
+        ASSERT_TRUE(engine.RunUntil([] { return Shown("NewMission"); }, 16.0));
+        Press("NewMission/Go");
+        const GameObject* point = Manager()->LastPoint.get();
+        if (c.started) {
+            DriveInto(point, 0.0f);
+            Press("MissionDetails/Accept");
+            DriveInto(Manager()->missions[0].StartPoint.get(), 0.0f);
+            point = Manager()->missions[0].EndPoint.get();
+        }
+        ASSERT_NE(point, nullptr);
+        Press("EngineButtons/StartEngine");
+        input::SimulatedInput& keys = input::InputSystem::Get().simulated();
+        keys.PressKey(input::KeyCode::UpArrow);
+        physics::RigidBody* body = PlayerCar()->rigidbody();
+        const engine::Transform* at = point->transform();
+        body->SetPosition(at->position() + Vector3{0, 0.4f, 0} - at->forward() * 6.0f);
+        body->SetRotation(at->rotation());
+        body->SetVelocity(at->forward() * 25.0f);  // 90 km/h
+        ASSERT_TRUE(engine.RunUntil([&] { return Shown(c.panel); }, 2.0));
+        const Vector3 shownAt = body->position();
+        RunFor(5);
+        keys.ReleaseKey(input::KeyCode::UpArrow);
+        EXPECT_LT(body->velocity().magnitude(), 0.5f);
+        // About its braking distance from 90 km/h, where it would have gone 125 m and more.
+        EXPECT_LT(Vector3::Distance(body->position(), shownAt), 60.0f) << "it stopped under the panel";
+    }
 }
 
 TEST_F(MissionsSceneTest, InFreeDriveTheChosenCarMovesTheCheckpointCourseOnGateByGate) {
