@@ -137,6 +137,27 @@ TEST_F(GaragePlayTest, ADragAcrossTheCarTurnsIt) {
     EXPECT_GT(turned, 5.0f) << "a 100-pixel drag across the car";
 }
 
+// Let go after a drag, the car turns on by itself; a touch on it stops it, as a hand on a real
+// turntable would.
+TEST_F(GaragePlayTest, APressOnTheTurningCarStopsIt) {
+    ReturningPlayer();
+    OpenGarage();
+    ASSERT_TRUE(Click("GarageCanvas/MainMenu/GarageButton"));
+    GameObject* cars = MenuManager::menuManager->CarsParent.get();
+    ASSERT_NE(cars, nullptr);
+    const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(cars->transform()->position() + engine::Vector3{0.0f, 0.8f, 0.0f});
+    auto yaw = [cars] { return cars->transform()->eulerAngles().y; };
+    auto turnedOver = [&](int frames) {
+        const float before = yaw();
+        RunFrames(frames);
+        return std::fabs(std::remainder(yaw() - before, 360.0f));
+    };
+    test_support::MouseDrag(engine, {at.x - 50.0f, at.y}, {at.x + 50.0f, at.y});
+    ASSERT_GT(turnedOver(30), 1.0f) << "the car turns on after the drag";
+    test_support::MouseClick(engine, {at.x, at.y});
+    EXPECT_LT(turnedOver(30), 0.01f) << "the press stopped it";
+}
+
 TEST_F(GaragePlayTest, RenamingKeepsTheSavedAvatar) {
     // Consent given and the day's welcome behind, but no name yet.
     PrefsStore::SetBool(PrefKeys::PRIVACY_KEY, true);
