@@ -2,6 +2,7 @@
 
 #include "core/MainUtility.h"
 #include "driving/FuelManager.h"
+#include "garage/DailyRewards.h"
 #include "garage/MenuManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"
@@ -132,6 +133,8 @@ GarageSceneControls GarageScene::Build(engine::Scene&, std::any& content) {
 
     built.extras = GarageExtrasBuilder::Build(canvas->transform(), screens.garage, cars);
     built.store = StoreBuilder::Build(canvas->transform(), screens.mainMenu);
+    if (TavriPlugins::DailyRewards* rewards = built.extras.rewards.get())
+        MenuFrameBuilder::HoldUnderScreens(built.frame, {rewards->StartingReward, rewards->RewardObjectDaily, rewards->RewardObject});
     // Coins and cans stay readable over every screen's backdrop.
     top.strip->SetAsLastSibling();
 
