@@ -9,6 +9,7 @@
 
 #include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
+#include "driving/FuelTrigger.h"
 #include "driving/GameManager.h"
 #include "missions/CheckPoints.h"
 #include "missions/DirectionalArrow.h"
@@ -27,6 +28,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/CarController.h"
@@ -35,6 +37,7 @@
 #include "scenes/missions/PursuitLure.h"
 #include "support/DirectedScenes.h"
 #include "support/GameTest.h"
+#include "support/MouseClick.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -361,6 +364,31 @@ TEST_F(MissionsSceneTest, TheOutOfFuelScreenComesBeforeTheMissionPopupsAndTheyRe
 }  // namespace
 
 namespace {
+
+// A mission's details or result that comes up while the car stands in a fuel station replaces
+// the station's screen: that screen lay over CONTINUE and ACCEPT while the panel held the car,
+// so the player could neither answer nor drive out. It comes back once the panel has gone.
+TEST_F(MissionsSceneTest, AMissionsPanelInAFuelStationPutsTheStationsScreenAwayUntilItHasGone) {
+    ASSERT_TRUE(Open(false));
+    ASSERT_TRUE(engine.RunUntil([] { return Shown("NewMission"); }, 16.0));
+    Press("NewMission/Go");
+    GameObject* meeting = Manager()->LastPoint.get();
+    ASSERT_NE(meeting, nullptr);
+    // A station by the meeting point: the car drives into both.
+    auto* station = engine::FindObjectOfType<FuelTrigger>();
+    ASSERT_NE(station, nullptr);
+    station->transform()->SetPosition(meeting->transform()->position());
+    DriveInto(meeting, 0.0f);
+    ASSERT_TRUE(station->entered);
+    ASSERT_TRUE(Shown("MissionDetails"));
+    EXPECT_FALSE(Shown("FuelStation"));
+    auto* later = Screen("MissionDetails/Later")->GetComponent<ui::Button>();
+    ASSERT_TRUE(ui::KeyboardNavigation::IsReachable(*later)) << "a player can answer the details";
+    test_support::MouseClick(engine, later->GetComponent<ui::RectTransform>()->screenRect().center());
+    RunFrames(1);
+    EXPECT_FALSE(Shown("MissionDetails"));
+    EXPECT_TRUE(Shown("FuelStation")) << "the car is still in the station";
+}
 
 // What stays on the driving screen while playing (gauges, buttons, pads, the mission's panels,
 // the guidance arrow) covers nothing else there, with everything a mission can show up at once.
