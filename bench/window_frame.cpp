@@ -116,6 +116,8 @@ void BM_WindowFrame(benchmark::State& state) {
         state.counters["draw_ms"] = (frameMs - engineMs) / n;
         state.counters["draw_calls"] = renderer.lastFrame().drawCalls();
         state.counters["ui_draw_calls"] = renderer.lastFrame().uiDrawCalls;
+        state.counters["shadow_draw_calls"] = renderer.lastFrame().shadowMapCalls;
+        state.counters["triangles"] = static_cast<double>(renderer.lastFrame().meshCorners / 3);
         engine.Shutdown();
     }
     prefs::PlayerPrefs::Install(nullptr);

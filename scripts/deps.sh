@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsqlite3-dev libbullet-dev libssl-dev libcurl4-openssl-dev libpng-dev nlohmann-json3-dev
+  libsqlite3-dev libbullet-dev libssl-dev libcurl4-openssl-dev libpng-dev nlohmann-json3-dev libtinygltf-dev
   libsdl2-dev libepoxy-dev libfreetype-dev fonts-dejavu-core xvfb xauth libgl1-mesa-dri
   libcpp-httplib-dev
   libmcrypt-dev "$@")  # libmcrypt: the cipher benchmark's reference only

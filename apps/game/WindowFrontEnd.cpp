@@ -44,19 +44,10 @@ struct Window {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        const int samples = engine::QualitySettings::antiAliasing();
-        if (samples > 1) {
-            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
-            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-        }
+        // No multisampled window: the renderer smooths the world in a picture of its own, at the
+        // anti-aliasing chosen at the moment.
         window = SDL_CreateWindow("Brimvale Drive", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!window && samples > 1) {  // no multisampled visual here: plain is better than nothing
-            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
-            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
-            window = SDL_CreateWindow("Brimvale Drive", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        }
         if (!window) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
         context = SDL_GL_CreateContext(window);
         if (!context) {
@@ -192,8 +183,9 @@ long WindowFrontEnd::Run(engine::Engine& engine, const GameOptions& options,
         if (!budgetLeft() && !options.screenshot.empty()) {
             if (!WritePng(*renderer.Capture(width, height), options.screenshot))
                 throw std::runtime_error("cannot write the screenshot " + options.screenshot);
-            std::fprintf(stderr, "brimvale-drive: wrote %s (%dx%d, %d draw calls)\n", options.screenshot.c_str(), width,
-                         height, renderer.lastFrame().drawCalls());
+            std::fprintf(stderr, "brimvale-drive: wrote %s (%dx%d, %d draw calls, %d of them for the sun's shadows)\n",
+                         options.screenshot.c_str(), width, height, renderer.lastFrame().drawCalls(),
+                         renderer.lastFrame().shadowMapCalls);
         }
         SDL_GL_SwapWindow(w.window);
         // Without vertical sync a played game still keeps to 60 frames a second rather than

@@ -9,7 +9,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/legacy/MoneyDisplay.h"
 #include "platform/legacy/UpgradeShop.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/content/CarCatalogue.h"
 #include "scenes/content/CarFactory.h"
@@ -20,6 +19,7 @@
 #include "scenes/garage/GarageMenuBuilder.h"
 #include "scenes/garage/MenuFrameBuilder.h"
 #include "scenes/garage/SceneLoaderBuilder.h"
+#include "scenes/garage/ShowroomBuilder.h"
 #include "scenes/garage/ShowroomCameraBuilder.h"
 #include "scenes/garage/StoreBuilder.h"
 #include "scenes/layout/UiLayout.h"
@@ -86,13 +86,6 @@ void WireFuel(FuelManager& fuel, legacy::MoneyDisplay& money, MenuManager& menu,
     });
 }
 
-// The garage's floor, for the car on show to stand on.
-void BuildFloor() {
-    GameObject* floor = GameObject::Create("Floor");
-    floor->transform()->SetLocalPosition({0.0f, -0.5f, 0.0f});
-    floor->AddComponent<physics::BoxCollider>()->SetSize({40.0f, 1.0f, 40.0f});
-}
-
 CarCatalogue TakeCatalogue(std::any& content) {
     if (auto* prepared = std::any_cast<CarCatalogue>(&content)) return std::move(*prepared);
     return CarCatalogue::Load(CarCatalogue::DefaultFile());
@@ -110,8 +103,8 @@ GarageSceneControls GarageScene::Build(engine::Scene&, std::any& content) {
     SceneLoaderBuilder::Build();
     // Nothing drives here, so the arrow keys may walk the menus without a Tab first.
     ui::Widgets::MakeEventSystem()->arrowsStartNavigation = true;
-    BuildFloor();
     GameObject* cars = CarFactory::BuildContainer(catalogue, "Cars", true);
+    ShowroomBuilder::Build(cars);
 
     ui::Canvas* canvas = ui::Widgets::MakeCanvas("GarageCanvas");
     TopBar top = BuildTopBar(canvas->transform());

@@ -66,6 +66,36 @@ TEST(ContentCheckCommand, TheFirstFaultIsNamedWithItsFileAndPlace) {
     }
 }
 
+// The models beside the content are checked too: a file cut short is refused with its reason,
+// and a model the game needs must be there.
+TEST(ContentCheckCommand, ABrokenOrMissingModelIsNamedWithItsFileAndTheReason) {
+    struct Case {
+        const char* file;
+        bool missing;  // else cut short
+        const char* says;
+    };
+    const Case cases[] = {
+        {"props/cone.glb", false, "bytes but the file has"},
+        {"cars/pebble.glb", true, "missing, and the game needs it"},
+        {"rims/rim_4.glb", true, "missing, and the game needs it"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        prefs_test::TempDir dir;
+        fs::copy(app::Assets::Path("content"), dir.path() / "content", fs::copy_options::recursive);
+        fs::copy(app::Assets::Path("models"), dir.path() / "models", fs::copy_options::recursive);
+        const fs::path model = dir.path() / "models" / c.file;
+        if (c.missing)
+            fs::remove(model);
+        else
+            fs::resize_file(model, fs::file_size(model) / 2);
+        const Outcome r = ContentCheck("'" + (dir.path() / "content").string() + "'", dir.path());
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.out.find(c.file), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+    }
+}
+
 TEST(ContentCheckCommand, AFolderThatIsNotThereOrBadArgumentsAreRefused) {
     prefs_test::TempDir scratch;
     EXPECT_EQ(ContentCheck("'" + (scratch.path() / "nowhere").string() + "'", scratch.path()).status, 1);

@@ -28,6 +28,9 @@ constexpr int kClassB[2] = {394, 72};
 constexpr int kFirstListEntry[2] = {122, 576};
 constexpr int kBuy[2] = {550, 224};
 constexpr int kCloseBuy[2] = {730, 224};
+constexpr int kPaintTab[2] = {997, 155};
+constexpr int kMetallicFull[2] = {1155, 383};
+constexpr int kSmoothnessFull[2] = {1155, 443};
 
 std::string Slurp(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -112,6 +115,14 @@ size_t Variety(const render::Texture2D& t) {
 
 bool Reddish(render::Color32 c) { return c.r > 60 && c.r > 2 * c.g && c.r > 2 * c.b; }
 
+// Whether the car on show is red: red paint over much of the middle of the showroom, where the car stands.
+bool RedCarOnShow(const render::Texture2D& t) {
+    int red = 0;
+    for (int y = 300; y < 480; y += 2)
+        for (int x = 480; x < 800; x += 2) red += Reddish(At(t, x, y)) ? 1 : 0;
+    return red > 1500;
+}
+
 // Near-white pixels in a rectangle of window pixels (from the top left): a face or a label drawn
 // on a grey pad or a dark panel.
 int WhiteIn(const render::Texture2D& t, int left, int top, int right, int bottom) {
@@ -164,7 +175,7 @@ TEST_F(WindowTest, TheDrivingSceneDrawsTheRoadTheFuelGaugeThePadsFacesAndTheSpee
 TEST_F(WindowTest, ClicksInTheWindowChangeTheClassAndTheCarOnShow) {
     ReturningPlayer(1000);
     const render::Texture2D before = Shot(Click(kGarageButton, 5), 40, "before");
-    EXPECT_TRUE(Reddish(At(before, 700, 400))) << "the red starter car stands in the garage";
+    EXPECT_TRUE(RedCarOnShow(before)) << "the red starter car stands in the garage";
     EXPECT_TRUE(Reddish(At(before, 122, 570))) << "and heads the list";
 
     const render::Texture2D classA = Shot(Click(kGarageButton, 5) + Click(kClassA, 15), 40, "classA");
@@ -174,7 +185,28 @@ TEST_F(WindowTest, ClicksInTheWindowChangeTheClassAndTheCarOnShow) {
                                              Click(kCloseBuy, 32),
                                          45, "after");
     EXPECT_FALSE(Reddish(At(after, 122, 570))) << "the B class list starts with another car";
-    EXPECT_FALSE(Reddish(At(after, 700, 400))) << "the car pressed in the list is on show";
+    EXPECT_FALSE(RedCarOnShow(after)) << "the car pressed in the list is on show";
+}
+
+// The paint page's sliders, dragged to their ends by the mouse, change how the car on show is
+// lit: metal reflects the sky and a smooth coat a tight highlight. The panels round it stay.
+TEST_F(WindowTest, ThePaintPagesMetallicAndSmoothnessSlidersVisiblyChangeTheCar) {
+    ReturningPlayer(1000);
+    const std::string paint = Click(kGarageButton, 5) + Click(kPaintTab, 15);
+    const render::Texture2D plain = Shot(paint, 45, "plain");
+    const render::Texture2D shiny = Shot(paint + Click(kMetallicFull, 25) + Click(kSmoothnessFull, 31), 45, "shiny");
+    auto change = [&](int left, int top, int right, int bottom) {
+        long sum = 0, pixels = 0;
+        for (int y = top; y < bottom; y += 2)
+            for (int x = left; x < right; x += 2) {
+                const render::Color32 a = At(plain, x, y), b = At(shiny, x, y);
+                sum += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+                ++pixels;
+            }
+        return static_cast<double>(sum) / static_cast<double>(pixels * 3);
+    };
+    EXPECT_GT(change(480, 300, 800, 480), 6.0) << "the car looks different";
+    EXPECT_LT(change(40, 240, 320, 480), 0.5) << "the stats panel beside it does not";
 }
 
 TEST_F(WindowTest, BuyingALockedCarThroughTheWindowTakesItsPrice) {
@@ -203,6 +235,42 @@ TEST_F(WindowTest, TheMenuMusicReachesTheAudioDevice) {
     double energy = 0.0;
     for (float v : samples) energy += static_cast<double>(v) * v;
     EXPECT_GT(std::sqrt(energy / static_cast<double>(samples.size())), 0.005) << "not silence";
+}
+
+// Headless nobody looks at the cameras' passes, so they look only at what the game must hear
+// (no reflection is drawn, nothing is tinted); in the window everything is drawn. The game
+// itself must not tell the two apart: the same seed and frames leave the same saved state and
+// the scripted player says the same things, through the garage and the start of a mission.
+TEST_F(WindowTest, TheHeadlessAndTheWindowedGamePlayTheSame) {
+    // Long enough for the new player's consent, name, settings and garage visit and the first
+    // mission's offer on the road (some 30 s).
+    const std::string common = " --autoplay --seed 7 --frames 2100 --size 1280x720 --data-dir '";
+    const fs::path headlessData = root / "headless";
+    fs::create_directories(headlessData);
+    std::string headless, windowed;
+    ASSERT_EQ(Run(std::string("'") + BRIMVALE_DRIVE_EXE + "' --headless" + common + headlessData.string() + "'", headless),
+              0)
+        << headless;
+    ASSERT_EQ(Run(display.Environment() + "'" + BRIMVALE_DRIVE_EXE + "' --window" + common + data.string() + "'", windowed),
+              0)
+        << windowed;
+    const auto played = [](const std::string& log) {
+        std::istringstream lines(log);
+        std::string line, kept;
+        while (std::getline(lines, line))
+            if (line.starts_with("Autoplay: ") || line.starts_with("Scene loaded: ")) kept += line + "\n";
+        return kept;
+    };
+    EXPECT_NE(played(headless).find("Scene loaded: Driving"), std::string::npos) << headless;
+    EXPECT_NE(played(headless).find("Autoplay: starting the engine"), std::string::npos) << headless;
+    EXPECT_EQ(played(windowed), played(headless));
+    std::string headlessPrefs, windowedPrefs;
+    ASSERT_EQ(Run(std::string("'") + BRIMVALE_TOOL_EXE + "' --data-dir '" + headlessData.string() + "' prefs list",
+                  headlessPrefs),
+              0);
+    ASSERT_EQ(Run(std::string("'") + BRIMVALE_TOOL_EXE + "' --data-dir '" + data.string() + "' prefs list", windowedPrefs),
+              0);
+    EXPECT_EQ(windowedPrefs, headlessPrefs);
 }
 
 }  // namespace

@@ -402,7 +402,7 @@ TEST_F(MissionsSceneTest, NothingThatStaysOnTheDrivingScreenCoversAnythingElseTh
     const char* panels[] = {"FuelGauges", "SeatBeltButton", "MissionTimer", "MissionEarnings", "TargetHealth",
                             "Distance", "GuidanceArrow/Arrow", "GuidanceArrow/Distance", "HouseAdIcon",
                             "HouseAdBanner", "ViewButton", "PauseMenuButton", "Speed", "EngineButtons/StartEngine",
-                            "Indicators/Left", "Indicators/Right", "RepairButton", "TouchControls/Steering/Left",
+                            "RepairButton", "TouchControls/Steering/Left",
                             "TouchControls/Steering/Right", "TouchControls/Pedals/Brake", "TouchControls/Pedals/Gas",
                             "TouchControls/HandBrake/Pad", "TouchControls/Nitro/Pad", "TouchControls/Gears/ShiftUp",
                             "TouchControls/Gears/Gear", "TouchControls/Gears/ShiftDown"};

@@ -26,6 +26,15 @@ std::vector<std::string>& Names() {
     return names;
 }
 
+// Lowest level first: "Very Low" and "Low" keep the blob shadows.
+constexpr QualitySettings::Shadows kShadows[] = {{0, 0.0f}, {0, 0.0f}, {1024, 40.0f}, {2048, 60.0f}, {2048, 70.0f}, {2048, 90.0f}};
+constexpr int kAntiAliasing[] = {0, 0, 0, 0, 0, 4};
+
+template <class T, size_t N>
+T Row(const T (&table)[N], int level) {
+    return table[static_cast<size_t>(std::clamp(level, 0, static_cast<int>(N) - 1))];
+}
+
 }  // namespace
 
 void QualitySettings::SetNames(std::vector<std::string> names) {
@@ -43,7 +52,12 @@ void QualitySettings::SetQualityLevel(int index, bool applyExpensiveChanges) {
     State().level = level;
     Debug::Log("Quality level " + std::to_string(level) + " (" + Names()[level] + ")" +
                (applyExpensiveChanges ? "" : ", without expensive changes"));
+    if (applyExpensiveChanges) SetAntiAliasing(LevelAntiAliasing(level));
 }
+
+QualitySettings::Shadows QualitySettings::shadows() { return Row(kShadows, State().level); }
+
+int QualitySettings::LevelAntiAliasing(int level) { return Row(kAntiAliasing, level); }
 
 int QualitySettings::antiAliasing() { return State().antiAliasing; }
 

@@ -14,9 +14,21 @@ public:
     static const std::vector<std::string>& names();
 
     static int GetQualityLevel();
-    // Clamped to the levels. `applyExpensiveChanges` is for a front end (switching anti-aliasing
-    // with a level may reset the device); headless it is logged.
+    // Clamped to the levels. With `applyExpensiveChanges` the level's anti-aliasing comes with it
+    // (switching it may reset a device); without, the anti-aliasing stays as it was (logged).
     static void SetQualityLevel(int index, bool applyExpensiveChanges = true);
+
+    // What each level draws shadows with: a sun's shadow map of `resolution` texels a side
+    // reaching `distance` metres from the eye, or (resolution 0) a soft patch under each car.
+    // Levels past the table take its last row.
+    struct Shadows {
+        int resolution = 0;
+        float distance = 0.0f;
+    };
+    static Shadows shadows();
+    // The anti-aliasing a level brings with it (the top level only: the others keep the frame
+    // within its time on a software renderer).
+    static int LevelAntiAliasing(int level);
 
     // Anti-aliasing samples: 0 (off), 2, 4 or 8; other values are refused and logged.
     static int antiAliasing();

@@ -18,9 +18,6 @@ std::array<std::string, FontAtlas::kFaces> GlRenderer::DefaultFontFiles() {
 }
 
 GlRenderer::FrameStats GlRenderer::Render(int width, int height) {
-    glViewport(0, 0, width, height);
-    glClearColor(0.55f, 0.72f, 0.9f, 1.0f);  // the sky where nothing is drawn
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     int worldUiCalls = 0;
     const std::vector<ui::Canvas*> world = ui::CanvasWalk::WorldCanvases();
     MeshDrawer::AfterCamera afterCamera;
@@ -29,6 +26,8 @@ GlRenderer::FrameStats GlRenderer::Render(int width, int height) {
             worldUiCalls += ui_.DrawWorld(world, viewProjection, cullingMask);
         };
     last_.meshDrawCalls = meshes_.DrawCameras(width, height, afterCamera);
+    last_.shadowMapCalls = meshes_.shadowMapCalls();
+    last_.meshCorners = meshes_.corners();
     last_.uiDrawCalls = worldUiCalls + ui_.Draw(width, height);
     return last_;
 }

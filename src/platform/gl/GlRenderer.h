@@ -6,6 +6,7 @@
 #include "platform/gl/FontAtlas.h"
 #include "platform/gl/MeshDrawer.h"
 #include "platform/gl/UiDrawer.h"
+#include "platform/render/RenderObserver.h"
 
 namespace render {
 class Texture2D;
@@ -22,7 +23,9 @@ public:
     explicit GlRenderer(const std::array<std::string, FontAtlas::kFaces>& fontFiles);
 
     struct FrameStats {
-        int meshDrawCalls = 0;
+        int meshDrawCalls = 0;  // the sun's shadow map's included
+        int shadowMapCalls = 0;
+        long meshCorners = 0;  // triangle corners the views sent (three per triangle)
         int uiDrawCalls = 0;
         int drawCalls() const { return meshDrawCalls + uiDrawCalls; }
     };
@@ -36,6 +39,7 @@ public:
     static std::array<std::string, FontAtlas::kFaces> DefaultFontFiles();
 
 private:
+    render::RenderObserver observer_;  // the window looks at every camera's pass
     FontAtlas font_;
     MeshDrawer meshes_;
     UiDrawer ui_;

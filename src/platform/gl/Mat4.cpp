@@ -48,6 +48,27 @@ Mat4 Mat4::Ortho(float w, float h) {
     return r;
 }
 
+Mat4 Mat4::OrthoBox(float halfWidth, float halfHeight, float n, float f) {
+    Mat4 r = Identity();
+    r.m[0] = 1.0f / halfWidth;
+    r.m[5] = 1.0f / halfHeight;
+    r.m[10] = -2.0f / (f - n);
+    r.m[14] = -(f + n) / (f - n);
+    return r;
+}
+
+Mat4 Mat4::View(engine::Vector3 position, engine::Quaternion rotation) {
+    Mat4 flip = Identity();
+    flip.m[10] = -1.0f;
+    return flip * InverseRigid(position, rotation);
+}
+
+Mat4 Mat4::NormalMatrix(engine::Quaternion q, engine::Vector3 s) {
+    // A zero scale flattens the object; its normals keep the rotation.
+    auto inverse = [](float v) { return v != 0.0f ? 1.0f / v : 1.0f; };
+    return TRS({0, 0, 0}, q, {inverse(s.x), inverse(s.y), inverse(s.z)});
+}
+
 Mat4 Mat4::operator*(const Mat4& o) const {
     Mat4 r;
     for (int c = 0; c < 4; ++c)
@@ -56,6 +77,17 @@ Mat4 Mat4::operator*(const Mat4& o) const {
             for (int k = 0; k < 4; ++k) sum += m[k * 4 + row] * o.m[c * 4 + k];
             r.m[c * 4 + row] = sum;
         }
+    return r;
+}
+
+}  // namespace gl
+
+namespace gl {
+
+engine::Matrix4x4 Mat4::ToEngine() const {
+    engine::Matrix4x4 r;
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column) r(row, column) = m[column * 4 + row];
     return r;
 }
 

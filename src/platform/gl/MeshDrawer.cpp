@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
+#include <limits>
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
-#include "platform/gl/CameraView.h"
+#include "platform/engine/QualitySettings.h"
+#include "platform/render/Environment.h"
+#include "platform/render/Frustum.h"
+#include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
@@ -22,75 +25,14 @@ namespace gl {
 
 namespace {
 
-const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec3 a_normal;
-layout(location = 2) in vec2 a_uv;
-uniform mat4 u_model;
-uniform mat4 u_viewProjection;
-uniform vec4 u_uvTransform;
-out vec3 v_normal;
-out vec2 v_uv;
-void main() {
-    v_normal = mat3(u_model) * a_normal;
-    v_uv = a_uv * u_uvTransform.xy + u_uvTransform.zw;
-    gl_Position = u_viewProjection * u_model * vec4(a_position, 1.0);
-})";
+using engine::Vector3;
 
-const char* kFragment = R"(#version 330 core
-in vec3 v_normal;
-in vec2 v_uv;
-uniform vec4 u_color;
-uniform sampler2D u_texture;
-uniform bool u_textured;
-uniform bool u_screenSpace;
-uniform vec2 u_viewport;
-out vec4 o_color;
-void main() {
-    vec3 light = normalize(vec3(0.35, 0.85, -0.4));
-    float lit = abs(dot(normalize(v_normal), light));
-    vec2 uv = u_screenSpace ? gl_FragCoord.xy / u_viewport : v_uv;
-    vec4 albedo = u_textured ? texture(u_texture, uv) * u_color : u_color;
-    o_color = vec4(albedo.rgb * (0.38 + 0.62 * lit), albedo.a);
-})";
-
-constexpr int kFloatsPerVertex = 8;
-// The sky where nothing is drawn, in every view.
-constexpr engine::Color kSky{0.55f, 0.72f, 0.9f, 1.0f};
 // The property a mirror's surface shows its reflection under.
 constexpr const char* kReflectionTexture = "_ReflectionTex";
-
-// Meshes carry no texture coordinates: a texture is projected onto the mesh along its thinnest
-// side (a car's skin onto its flanks), spanning its box along the other two.
-engine::Vector2 Projected(const render::Bounds& box, engine::Vector3 p) {
-    const engine::Vector3 size = box.size(), lo = box.min();
-    const float s[3] = {size.x, size.y, size.z}, q[3] = {p.x - lo.x, p.y - lo.y, p.z - lo.z};
-    int thin = 0;
-    for (int i = 1; i < 3; ++i)
-        if (s[i] < s[thin]) thin = i;
-    const int a = thin == 2 ? 0 : (thin == 0 ? 2 : 0), b = thin == 1 ? 2 : 1;
-    return {s[a] > 0.0f ? q[a] / s[a] : 0.0f, s[b] > 0.0f ? q[b] / s[b] : 0.0f};
-}
-
-// Flat faces: each triangle gets its own three vertices with the face's normal.
-std::vector<float> FlatVertices(const render::Mesh& mesh) {
-    const auto& v = mesh.vertices();
-    const auto& t = mesh.triangles();
-    std::vector<float> out;
-    out.reserve(t.size() * kFloatsPerVertex);
-    for (size_t i = 0; i + 2 < t.size(); i += 3) {
-        const engine::Vector3 a = v[t[i]], b = v[t[i + 1]], c = v[t[i + 2]];
-        const engine::Vector3 e1 = b - a, e2 = c - a;
-        engine::Vector3 n{e1.y * e2.z - e1.z * e2.y, e1.z * e2.x - e1.x * e2.z, e1.x * e2.y - e1.y * e2.x};
-        const float len = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
-        n = len > 0.0f ? n / len : engine::Vector3{0, 1, 0};
-        for (const engine::Vector3& p : {a, b, c}) {
-            const engine::Vector2 uv = Projected(mesh.bounds(), p);
-            out.insert(out.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
-        }
-    }
-    return out;
-}
+// Metres a mirror's reflection reaches.
+constexpr float kReflectionReach = 120.0f;
+// Without a sun in the scene: high in the south-west, behind a viewer looking north.
+constexpr Vector3 kDefaultToSun{0.35f, 0.85f, -0.4f};
 
 engine::Color ShownColor(const render::Material* m) {
     if (!m || !m->HasProperty(render::Material::kColor)) return {0.7f, 0.7f, 0.7f, 1.0f};
@@ -100,138 +42,204 @@ engine::Color ShownColor(const render::Material* m) {
 // A material whose colour lets light through draws blended, after everything opaque.
 bool IsTransparent(const render::Material* m) { return ShownColor(m).a < 1.0f; }
 
-float SquaredDistance(engine::Vector3 a, engine::Vector3 b) {
-    const engine::Vector3 d = a - b;
+bool IsMirror(const render::Material* m) { return m && m->HasProperty(kReflectionTexture); }
+
+// Interface and unlit shaders show their colour as it is.
+bool IsLit(const render::Material* m) {
+    if (!m || !m->shader()) return true;
+    const std::string& shader = m->shader()->name();
+    return shader.rfind("Unlit/", 0) != 0 && shader.rfind("UI/", 0) != 0;
+}
+
+float Property(const render::Material* m, std::string_view name, float fallback) {
+    return m && m->HasProperty(name) ? m->GetFloat(name) : fallback;
+}
+
+const render::Material* MaterialOf(const render::Renderer& r, size_t subMesh) {
+    const auto& materials = r.sharedMaterials();
+    if (materials.empty()) return nullptr;
+    return materials[std::min(subMesh, materials.size() - 1)].get();
+}
+
+bool AnyTransparent(const render::Renderer& r) {
+    for (const auto& m : r.sharedMaterials())
+        if (IsTransparent(m.get())) return true;
+    return false;
+}
+
+float SquaredDistance(Vector3 a, Vector3 b) {
+    const Vector3 d = a - b;
     return d.x * d.x + d.y * d.y + d.z * d.z;
+}
+
+// How far the eye is from the nearest point of a box (0 inside it).
+float NearestDistance(const render::Bounds& box, Vector3 eye) {
+    const Vector3 lo = box.min(), hi = box.max();
+    const Vector3 nearest{std::clamp(eye.x, lo.x, hi.x), std::clamp(eye.y, lo.y, hi.y), std::clamp(eye.z, lo.z, hi.z)};
+    return std::sqrt(SquaredDistance(nearest, eye));
+}
+
+// How far a view draws: no further than the fog hides everything, and a mirror's reflection
+// (a small picture of what lies behind) only what is near.
+float Reach(bool reflection) {
+    const render::Environment::Values& env = render::Environment::Current();
+    const float fogged = env.fog ? env.fogEnd : std::numeric_limits<float>::max();
+    return reflection ? std::min(fogged, kReflectionReach) : fogged;
+}
+
+const render::MeshFilter* FilterOf(const render::Renderer& r) {
+    if (!dynamic_cast<const render::MeshRenderer*>(&r)) return nullptr;
+    const render::MeshFilter* filter = r.GetComponent<render::MeshFilter>();
+    return filter && filter->sharedMesh && !filter->sharedMesh->triangles().empty() ? filter : nullptr;
+}
+
+// The camera the sun's shadow map is fitted round: the main one, else the first that draws.
+const engine::Camera* EyeOf(const std::vector<engine::Camera*>& cameras) {
+    const engine::Camera* main = engine::Camera::main();
+    if (main && main->isActiveAndEnabled()) return main;
+    for (const engine::Camera* c : cameras)
+        if (c->isActiveAndEnabled()) return c;
+    return nullptr;
 }
 
 }  // namespace
 
-MeshDrawer::MeshDrawer()
-    : program_(kVertex, kFragment),
-      uModel_(program_.Uniform("u_model")),
-      uViewProjection_(program_.Uniform("u_viewProjection")),
-      uColor_(program_.Uniform("u_color")),
-      uTextured_(program_.Uniform("u_textured")),
-      uUvTransform_(program_.Uniform("u_uvTransform")),
-      uScreenSpace_(program_.Uniform("u_screenSpace")),
-      uViewport_(program_.Uniform("u_viewport")) {
-    program_.Use();
-    glUniform1i(program_.Uniform("u_texture"), 0);
-}
+MeshDrawer::MeshDrawer() = default;
 
 MeshDrawer::~MeshDrawer() = default;
-
-const MeshDrawer::Upload& MeshDrawer::Uploaded(const std::shared_ptr<render::Mesh>& mesh) {
-    Upload& u = meshes_[mesh.get()];
-    // Position, flat normal, texture coordinates.
-    if (!u.vertices) u.vertices = std::make_unique<VertexArray>(std::initializer_list<int>{3, 3, 2});
-    if (u.source.lock() != mesh || u.version != mesh->version()) {
-        u.vertices->Upload(FlatVertices(*mesh), false);
-        u.version = mesh->version();
-        u.source = mesh;
-    }
-    return u;
-}
-
-struct MeshDrawer::View {
-    CameraView matrices;
-    engine::Vector3 eye;  // where distances to transparent things are measured from
-    uint32_t cullingMask = 0xFFFFFFFFu;
-    bool reflection = false;  // no mirror surface is drawn inside a reflection
-};
 
 int MeshDrawer::DrawCameras(int width, int height, const AfterCamera& afterCamera) {
     std::vector<engine::Camera*> cameras = engine::Camera::allCameras();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const engine::Camera* a, const engine::Camera* b) { return a->depth < b->depth; });
-    UseState();
-    shadows_.Gather();
-    DrawReflections(width, height);
-    glUniform2f(uViewport_, static_cast<float>(width), static_cast<float>(height));
-    int calls = 0;
+    vertices_ = 0;
+    PrepareLight(EyeOf(cameras));
+    int calls = shadowMapCalls_;
+    DrawReflections();
+
+    target_.Begin(width, height, engine::QualitySettings::antiAliasing());
+    const engine::Color horizon = render::Environment::Current().skyHorizon;
+    glClearColor(horizon.r, horizon.g, horizon.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
     for (const engine::Camera* camera : cameras) {
         if (!camera->isActiveAndEnabled()) continue;
         glClear(GL_DEPTH_BUFFER_BIT);
-        UseState();
-        const View view{CameraView::Of(*camera, aspect), camera->transform()->position(), camera->cullingMask, false};
+        const View view{CameraView::Of(*camera, aspect), camera->transform()->position(), camera->cullingMask, false,
+                        static_cast<float>(width), static_cast<float>(height),
+                        camera->clearFlags == engine::CameraClearFlags::Skybox};
         calls += DrawView(view);
         if (afterCamera) afterCamera(view.matrices.projection * view.matrices.view, camera->cullingMask);
     }
+    target_.Resolve();
     if (++frame_ % 300 == 0) Prune();
     return calls;
+}
+
+void MeshDrawer::PrepareLight(const engine::Camera* eye) {
+    const render::Environment::Values& env = render::Environment::Current();
+    const render::Light* light = render::Light::sun();
+    LitProgram::Sun sun{kDefaultToSun.normalized(), engine::Color::white()};
+    if (light) {
+        sun.toSun = -light->direction();
+        const float i = light->intensity;
+        sun.color = {light->color.r * i, light->color.g * i, light->color.b * i, 1.0f};
+    }
+    const engine::QualitySettings::Shadows quality = engine::QualitySettings::shadows();
+    const bool wanted = (!light || light->shadows != render::Light::Shadows::None) && quality.resolution > 0 && eye;
+    LitProgram::Shadows shadows;
+    shadowMapCalls_ = 0;
+    shadowMapped_ = wanted;
+    if (wanted) {
+        Vector3 forward = eye->transform()->rotation() * Vector3::forward();
+        forward.y = 0.0f;
+        forward = forward.magnitude() > 1e-3f ? forward.normalized() : Vector3::forward();
+        shadowMap_.Fit(sun.toSun, eye->transform()->position(), forward, quality.distance, quality.resolution);
+        casters_.clear();
+        for (const render::Renderer* r : render::Renderer::allEnabled())
+            if (r->castShadows && FilterOf(*r) && !AnyTransparent(*r) && !IsMirror(r->sharedMaterial().get()) &&
+                shadowMap_.Sees(r->bounds()))
+                casters_.push_back(r);
+        shadowMapCalls_ = shadowMap_.Render(casters_, meshes_);
+        shadowMap_.Bind(LitProgram::kShadowUnit);
+        shadows = {true, !light || light->shadows == render::Light::Shadows::Soft, shadowMap_.worldToMap(),
+                   shadowMap_.texel(), quality.distance, shadowMap_.texelMetres() * 1.5f};
+    } else {
+        blobs_.Gather();
+    }
+    lit_.SetLight({env.skyTop, env.skyHorizon, env.ground, env.ambientIntensity, env.fog, env.fogStart, env.fogEnd}, sun,
+                  shadows);
 }
 
 void MeshDrawer::UseState() {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    program_.Use();
+    lit_.Select({});
 }
 
-
-void MeshDrawer::DrawReflections(int width, int height) {
+void MeshDrawer::DrawReflections() {
     const render::RenderSystem* step = render::RenderSystem::Find();
     if (!step) return;
-    bool drew = false;
     for (const auto& draw : step->draws()) {
         if (draw.nesting == 0 || !draw.camera) continue;
         auto target = std::dynamic_pointer_cast<render::RenderTexture>(draw.camera->targetTexture);
         if (!target || !target->IsCreated()) continue;
         reflections_.Bind(target);
-        const engine::Color sky = draw.camera->clearFlags == engine::CameraClearFlags::SolidColor
-                                      ? draw.camera->backgroundColor
-                                      : kSky;
+        const bool solid = draw.camera->clearFlags == engine::CameraClearFlags::SolidColor;
+        const engine::Color sky = solid ? draw.camera->backgroundColor : render::Environment::Current().skyHorizon;
         glClearColor(sky.r, sky.g, sky.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glUniform2f(uViewport_, static_cast<float>(target->width()), static_cast<float>(target->height()));
-        DrawView({CameraView::OwnMatrices(*draw.camera), draw.camera->transform()->position(),
-                  draw.camera->cullingMask, true});
-        drew = true;
+        DrawView({CameraView::OwnMatrices(*draw.camera), draw.camera->transform()->position(), draw.camera->cullingMask,
+                  true, static_cast<float>(target->width()), static_cast<float>(target->height()), !solid});
     }
-    if (!drew) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width, height);
 }
 
 int MeshDrawer::DrawView(const View& view) {
+    UseState();
     const Mat4 viewProjection = view.matrices.projection * view.matrices.view;
-    glUniformMatrix4fv(uViewProjection_, 1, GL_FALSE, viewProjection.data());
-    int calls = 0;
-    struct Far {
-        const render::Renderer* renderer;
-        float distance;
-    };
-    std::vector<Far> transparent;
+    lit_.SetView(viewProjection, view.eye, view.width, view.height);
+    const render::Frustum frustum = render::Frustum::FromMatrix(viewProjection.ToEngine());
+    opaque_.clear();
+    transparent_.clear();
+    const float reach = Reach(view.reflection);
     for (render::Renderer* r : render::Renderer::allEnabled()) {
-        if (!Drawn(*r, view)) continue;
-        if (IsTransparent(r->sharedMaterial().get()))
-            transparent.push_back({r, SquaredDistance(r->bounds().center, view.eye)});
-        else
-            calls += DrawRenderer(*r);
+        if (!Drawn(*r, view) || !frustum.Intersects(r->bounds()) || NearestDistance(r->bounds(), view.eye) > reach) continue;
+        const float distance = SquaredDistance(r->bounds().center, view.eye);
+        opaque_.push_back({r, distance});
+        if (AnyTransparent(*r)) transparent_.push_back({r, distance});
     }
-    if (const int shadowCalls = shadows_.Draw(viewProjection)) {
-        calls += shadowCalls;
-        program_.Use();
+    // Nearest first, so what lies behind fails the depth test before it is shaded (the ground,
+    // whose middle is far off, goes down last and is shaded only where it shows).
+    std::sort(opaque_.begin(), opaque_.end(), [&view](const Near& a, const Near& b) { return a.distance < b.distance; });
+    int calls = 0;
+    for (const Near& n : opaque_) calls += DrawRenderer(*n.renderer, Pass::Opaque);
+    if (view.sky) {
+        const render::Environment::Values& env = render::Environment::Current();
+        sky_.Draw(view.matrices.view, view.matrices.projection, env.skyTop, env.skyHorizon, env.ground);
+        ++calls;
     }
-    if (transparent.empty()) return calls;
+    if (!shadowMapped_) {
+        if (const int blobCalls = blobs_.Draw(viewProjection)) calls += blobCalls;
+    }
+    if (transparent_.empty()) return calls;
     // Back to front, each blended over what lies behind it.
-    std::stable_sort(transparent.begin(), transparent.end(),
+    std::stable_sort(transparent_.begin(), transparent_.end(),
                      [](const Far& a, const Far& b) { return a.distance > b.distance; });
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
-    for (const Far& f : transparent) {
+    for (const Far& f : transparent_) {
         // Its depth first, so only its nearest surface blends (a glass box's back faces do not
         // darken its front, whatever the mesh's winding).
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         glDepthMask(GL_TRUE);
-        calls += DrawRenderer(*f.renderer);
+        calls += DrawRenderer(*f.renderer, Pass::Transparent);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glDepthMask(GL_FALSE);
-        calls += DrawRenderer(*f.renderer);
+        calls += DrawRenderer(*f.renderer, Pass::Transparent);
     }
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
@@ -240,65 +248,65 @@ int MeshDrawer::DrawView(const View& view) {
 }
 
 bool MeshDrawer::Drawn(const render::Renderer& r, const View& view) const {
-    if (!dynamic_cast<const render::MeshRenderer*>(&r)) return false;
+    if (!FilterOf(r)) return false;
     const int layer = r.gameObject()->layer();
     if (layer < 0 || layer > 31 || !(view.cullingMask & (1u << layer))) return false;
-    const render::Material* material = r.sharedMaterial().get();
-    if (view.reflection && material && material->HasProperty(kReflectionTexture)) return false;
-    const render::MeshFilter* filter = r.GetComponent<render::MeshFilter>();
-    return filter && filter->sharedMesh && !filter->sharedMesh->triangles().empty();
+    return !(view.reflection && IsMirror(r.sharedMaterial().get()));
 }
 
-int MeshDrawer::DrawRenderer(const render::Renderer& r) {
-    const render::Material* material = r.sharedMaterial().get();
-    const Upload& u = Uploaded(r.GetComponent<render::MeshFilter>()->sharedMesh);
+int MeshDrawer::DrawRenderer(const render::Renderer& r, Pass pass) {
+    const MeshCache::Gpu& gpu = meshes_.Get(FilterOf(r)->sharedMesh);
     const engine::Transform* t = r.transform();
-    const Mat4 model = Mat4::TRS(t->position(), t->rotation(), t->lossyScale());
-    glUniformMatrix4fv(uModel_, 1, GL_FALSE, model.data());
-    const bool mirror = material && material->HasProperty(kReflectionTexture);
-    if (mirror && BindReflection(material)) {
-        glUniform4f(uColor_, 1.0f, 1.0f, 1.0f, 1.0f);
-    } else {
-        const engine::Color c = ShownColor(material);
-        glUniform4f(uColor_, c.r, c.g, c.b, c.a);
-        BindTexture(material);
+    lit_.SetObject(Mat4::TRS(t->position(), t->rotation(), t->lossyScale()),
+                   Mat4::NormalMatrix(t->rotation(), t->lossyScale()));
+    int calls = 0;
+    for (size_t s = 0; s < gpu.subMeshes.size(); ++s) {
+        const render::Material* material = MaterialOf(r, s);
+        if (gpu.subMeshes[s].count == 0 || IsTransparent(material) != (pass == Pass::Transparent)) continue;
+        BindSurface(material, r.receiveShadows);
+        gpu.vertices->DrawRange(gpu.subMeshes[s].start, gpu.subMeshes[s].count);
+        vertices_ += static_cast<long>(gpu.subMeshes[s].count);
+        ++calls;
     }
-    u.vertices->Draw();
-    return 1;
+    return calls;
+}
+
+void MeshDrawer::BindSurface(const render::Material* material, bool receivesShadows) {
+    if (IsMirror(material) && BindReflection(material)) {
+        lit_.Select({.lit = false, .screenSpace = true});
+        lit_.SetSurface({engine::Color::white(), 0.0f, 0.0f, engine::Color::black()});
+        return;
+    }
+    auto texture = material ? std::dynamic_pointer_cast<render::Texture2D>(material->mainTexture()) : nullptr;
+    const float metallic = Property(material, "_Metallic", 0.0f), smoothness = Property(material, "_Glossiness", 0.5f);
+    const bool lit = IsLit(material);
+    lit_.Select({.lit = lit,
+                 .textured = texture != nullptr,
+                 .glossy = lit && LitProgram::Glossy(metallic, smoothness),
+                 .shadows = lit && receivesShadows ? lit_.frameShadows() : 0});
+    lit_.SetSurface({ShownColor(material), metallic, smoothness,
+                     material && material->HasProperty("_EmissionColor") ? material->GetColor("_EmissionColor")
+                                                                         : engine::Color::black()});
+    if (!texture) return;
+    const engine::Vector2 scale = material->mainTextureScale(), offset = material->mainTextureOffset();
+    lit_.SetUvTransform(scale.x, scale.y, offset.x, offset.y);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textures_.Get(texture));
 }
 
 bool MeshDrawer::BindReflection(const render::Material* material) {
     auto texture = std::dynamic_pointer_cast<render::RenderTexture>(material->GetTexture(kReflectionTexture));
     const unsigned color = texture ? reflections_.ColorOf(texture.get()) : 0;
     if (!color) return false;
-    glUniform1i(uTextured_, 1);
-    glUniform1i(uScreenSpace_, 1);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, color);
     return true;
 }
 
-void MeshDrawer::BindTexture(const render::Material* material) {
-    glUniform1i(uScreenSpace_, 0);
-    auto texture = material ? std::dynamic_pointer_cast<render::Texture2D>(material->mainTexture()) : nullptr;
-    glUniform1i(uTextured_, texture ? 1 : 0);
-    if (!texture) return;
-    const engine::Vector2 scale = material->mainTextureScale(), offset = material->mainTextureOffset();
-    glUniform4f(uUvTransform_, scale.x, scale.y, offset.x, offset.y);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, textures_.Get(texture));
-}
-
 void MeshDrawer::Prune() {
     textures_.Prune();
     reflections_.Prune();
-    for (auto it = meshes_.begin(); it != meshes_.end();) {
-        if (it->second.source.expired()) {
-            it = meshes_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    meshes_.Prune();
 }
 
 }  // namespace gl

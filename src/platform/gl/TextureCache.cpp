@@ -19,10 +19,11 @@ unsigned TextureCache::Get(const std::shared_ptr<render::Texture2D>& texture) {
     if (!e.id) {
         glGenTextures(1, &e.id);
         glBindTexture(GL_TEXTURE_2D, e.id);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        const GLint wrap = texture->wrapMode == render::Texture::WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     }
     e.source = texture;
     if (e.version != texture->updateCount()) {
@@ -30,6 +31,7 @@ unsigned TextureCache::Get(const std::shared_ptr<render::Texture2D>& texture) {
         // Row 0 is the bottom row in both.
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      texture->GetPixels32().data());
+        if (mipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
         e.version = texture->updateCount();
     }
     return e.id;

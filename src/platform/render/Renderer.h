@@ -25,10 +25,17 @@ public:
     std::shared_ptr<Material> material();
     std::vector<std::shared_ptr<Material>> materials();
 
+    // Whether it darkens what lies behind it from the sun, and whether it shows the shadows that
+    // fall on it. The ground and the road only receive: nothing stands under them.
+    bool castShadows = true;
+    bool receiveShadows = true;
+
     // World-space box around what this renderer draws.
     virtual Bounds bounds() const = 0;
 
     // Seen by an enabled camera in the last rendered frame; false while disabled or inactive.
+    // Worked out while a RenderObserver looks, and always for an object that asks for
+    // OnWillRenderObject.
     bool isVisible() const { return visible_; }
 
     void OnEnable() override;

@@ -10,6 +10,9 @@ public:
     virtual ~Texture() = default;
 
     std::string name;
+    // What lies past the edges: the edge itself, or the picture again (a ground's tiles).
+    enum class WrapMode { Clamp, Repeat };
+    WrapMode wrapMode = WrapMode::Clamp;
 
     virtual int width() const = 0;
     virtual int height() const = 0;

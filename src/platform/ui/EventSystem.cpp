@@ -52,7 +52,7 @@ engine::GameObject* WorldObjectAt(engine::Vector2 position) {
 template <class Handler>
 bool HasHandler(const engine::GameObject* target) {
     for (const auto& c : target->components())
-        if (dynamic_cast<Handler*>(c.get()) && Receives(c.get())) return true;
+        if (engine::ComponentCast<Handler>::From(c.get()) && Receives(c.get())) return true;
     return false;
 }
 
@@ -62,7 +62,7 @@ int Deliver(engine::GameObject* target, PointerEventData& data, void (Handler::*
     // began are called while they live.
     std::vector<std::pair<engine::Ref<engine::Component>, Handler*>> handlers;
     for (const auto& c : target->components())
-        if (auto* h = dynamic_cast<Handler*>(c.get())) handlers.emplace_back(c.get(), h);
+        if (auto* h = engine::ComponentCast<Handler>::From(c.get())) handlers.emplace_back(c.get(), h);
     int delivered = 0;
     for (auto& [component, handler] : handlers) {
         if (!Receives(component.get())) continue;

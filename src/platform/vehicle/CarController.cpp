@@ -134,6 +134,7 @@ void CarController::FixedUpdate() {
     // With reverse put in by the brake, the brake pedal drives and the throttle brakes.
     float throttle = Mathf::Clamp01(autoReversed_ ? in.brake : in.throttle);
     float brake = Mathf::Clamp01(autoReversed_ ? in.throttle : in.brake);
+    brakeInput_ = brake;
     if ((!aiDriven && !canControl && holdBrakesWhenIdle) || isHeld()) brake = 1.0f;
 
     const float top = gearbox.reversing() ? maxReverseSpeed : maxSpeed;

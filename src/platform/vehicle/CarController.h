@@ -102,6 +102,9 @@ public:
     // Gearbox::kReverse (-1), Gearbox::kNeutral (-2), or 0 first gear, 1 second, ...
     int currentGear() const { return gearbox.gear(); }
     bool boosting() const { return boosting_; }
+    // How hard the driver (the player or the AI) presses the brake pedal, 0 to 1; a parked car's
+    // held brakes do not count.
+    float brakeInput() const { return brakeInput_; }
     bool isAi() const;
     physics::RigidBody* rigidbody() const { return body_.get(); }
     const std::vector<CarDamage::Dent>& dents() const { return damage_.dents(); }
@@ -158,6 +161,7 @@ private:
     float engineRPM_ = 0.0f;
     float steerAngle_ = 0.0f;
     bool boosting_ = false;
+    float brakeInput_ = 0.0f;
     bool autoReversed_ = false;  // reverse was put in by holding the brake
     int holds_ = 0;
 };

@@ -9,10 +9,13 @@
 #include "platform/engine/AwakeBatch.h"
 #include "platform/engine/GameObject.h"
 #include "platform/legacy/ColorLoader.h"
+#include "platform/model/ModelLibrary.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/vehicle/CarBuilder.h"
+#include "scenes/content/CarDresser.h"
+#include "scenes/content/CarModels.h"
 #include "scenes/content/CarSharedAssets.h"
 #include "scenes/content/PaintPalette.h"
 #include "scenes/content/RimRange.h"
@@ -24,50 +27,40 @@ namespace {
 using engine::GameObject;
 using Wheel = WheelsIdentifier::TypeOfWheel;
 
-render::MeshRenderer* Shape(GameObject* object, std::shared_ptr<render::Mesh> mesh,
-                            std::shared_ptr<render::Material> material) {
-    object->AddComponent<render::MeshFilter>()->sharedMesh = std::move(mesh);
-    auto* renderer = object->AddComponent<render::MeshRenderer>();
-    renderer->SetSharedMaterial(std::move(material));
-    return renderer;
-}
-
-// Every rim of the range on the wheel's model, the picked one shown.
-void FitRims(GameObject* model, CarSharedAssets& assets) {
-    GameObject* rims = GameObject::Create("Rims", model->transform());
-    for (int i = 0; i < RimRange::kCount; ++i) {
-        GameObject* rim = GameObject::Create("Rim" + std::to_string(i), rims->transform());
-        rim->AddComponent<RingObject>();
-        Shape(rim, assets.RimMesh(), assets.RimMaterial(i));
-        rim->SetActive(i == 0);
+// Every rim of the range on each wheel, the picked one shown.
+void FitRims(const CarDresser::Dressed& dressed) {
+    for (engine::Transform* wheel : dressed.wheels) {
+        GameObject* rims = GameObject::Create("Rims", wheel);
+        rims->SetLayer(wheel->gameObject()->layer());
+        for (int i = 0; i < RimRange::kCount; ++i) {
+            GameObject* rim = CarDresser::FitRim(rims->transform(), i, "Rim" + std::to_string(i));
+            rim->AddComponent<RingObject>();
+            rim->SetActive(i == 0);
+        }
+        rims->AddComponent<RingParent>();
     }
-    rims->AddComponent<RingParent>();
 }
 
-// Tags the package's wheels and gives their models a mesh and rims.
-void DressWheels(GameObject* car, CarSharedAssets& assets) {
+// Tags the package's wheels for the garage's wheel lookups.
+void TagWheels(GameObject* car) {
     const std::pair<const char*, Wheel> wheels[] = {
         {"Wheel FL", Wheel::FrontLeft}, {"Wheel FR", Wheel::FrontRight},
         {"Wheel RL", Wheel::RearLeft}, {"Wheel RR", Wheel::RearRight},
     };
-    for (const auto& [name, position] : wheels) {
-        engine::Transform* wheel = car->transform()->Find(name);
-        if (!wheel) continue;
-        wheel->gameObject()->AddComponent<WheelsIdentifier>()->Wheel = position;
-        if (engine::Transform* model = wheel->Find("Model")) {
-            Shape(model->gameObject(), assets.WheelMesh(), assets.WheelMaterial());
-            FitRims(model->gameObject(), assets);
-        }
-    }
+    for (const auto& [name, position] : wheels)
+        if (engine::Transform* wheel = car->transform()->Find(name))
+            wheel->gameObject()->AddComponent<WheelsIdentifier>()->Wheel = position;
 }
 
-vehicle::CarDefinition DefinitionOf(const CarCatalogue::Entry& car) {
-    return vehicle::CarDefinition{
+vehicle::CarDefinition DefinitionOf(const CarCatalogue::Entry& car, const model::Model* look) {
+    vehicle::CarDefinition d{
         .name = car.name,
         .maxSpeed = car.driving.basicSpeed,
         .engineTorque = car.driving.basicTorque,
         .brakeTorque = car.driving.basicBrake,
     };
+    if (look) CarDresser::Measure(*look, d);
+    return d;
 }
 
 void AddUpgrades(GameObject* root, const CarCatalogue::Driving& d) {
@@ -96,7 +89,8 @@ void AddShadow(GameObject* car, const vehicle::CarDefinition& definition) {
 GameObject* CarFactory::Build(const CarCatalogue::Entry& car, int index, engine::Transform* parent) {
     engine::AwakeBatch batch;  // the car's parts are all in place before any of them wakes
     CarSharedAssets& assets = *CarSharedAssets::Instance();
-    const vehicle::CarDefinition definition = DefinitionOf(car);
+    const std::shared_ptr<const model::Model> look = model::ModelLibrary::Get(CarModels::FileOf(car.name));
+    const vehicle::CarDefinition definition = DefinitionOf(car, look.get());
     GameObject* root = vehicle::CarBuilder::Build(definition, parent);
 
     auto* entry = root->AddComponent<CarObject>();
@@ -109,17 +103,22 @@ GameObject* CarFactory::Build(const CarCatalogue::Entry& car, int index, engine:
     entry->Skins = assets.BodyMaterials(index, car);
     AddUpgrades(root, car.driving);
 
-    // The paintable shell sits where the package put the body's collider.
-    GameObject* shell = GameObject::Create("Shell", root->transform()->Find("Body"));
-    shell->transform()->SetLocalPosition(definition.bodyCenter);
-    entry->body = Shape(shell, assets.BodyMesh(), entry->Skins.empty() ? nullptr : entry->Skins.front());
-    shell->AddComponent<CarBody>();
+    const CarDresser::Dressed dressed = CarDresser::Dress(root, look.get(), definition);
+    // The body's paint is the car's own material, shared with the same car in the other scene.
+    if (render::MeshRenderer* body = dressed.body) {
+        auto materials = body->sharedMaterials();
+        if (!entry->Skins.empty()) materials.front() = entry->Skins.front();
+        body->SetSharedMaterials(std::move(materials));
+        body->gameObject()->AddComponent<CarBody>();
+        entry->body = body;
+    }
     // Its saved colour, in the garage and on the road alike.
     auto* paint = root->AddComponent<legacy::ColorLoader>();
     paint->paintMaterial = entry->Skins.empty() ? nullptr : entry->Skins.front();
     paint->colors.assign(PaintPalette::kColors.begin(), PaintPalette::kColors.end());
     paint->carIndex = index;
-    DressWheels(root, assets);
+    TagWheels(root);
+    FitRims(dressed);
     AddShadow(root, definition);
     return root;
 }

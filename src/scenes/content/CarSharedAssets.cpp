@@ -1,11 +1,9 @@
 #include "scenes/content/CarSharedAssets.h"
 
 #include "platform/render/Material.h"
-#include "platform/render/Mesh.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Sprite.h"
 #include "scenes/content/PaintedSprite.h"
-#include "scenes/content/RimRange.h"
 
 namespace scenes {
 
@@ -44,43 +42,6 @@ std::shared_ptr<render::Sprite> CarSharedAssets::Icon(int index, const CarCatalo
         return bodyBand || cabin ? paint : plate;
     });
     return icon;
-}
-
-std::shared_ptr<render::Mesh> CarSharedAssets::BodyMesh() {
-    if (!bodyMesh_) bodyMesh_ = render::Mesh::CreateBox({1.8f, 0.9f, 4.2f});
-    return bodyMesh_;
-}
-
-std::shared_ptr<render::Mesh> CarSharedAssets::WheelMesh() {
-    if (!wheelMesh_) wheelMesh_ = render::Mesh::CreateBox({0.3f, 0.7f, 0.7f});
-    return wheelMesh_;
-}
-
-std::shared_ptr<render::Material> CarSharedAssets::WheelMaterial() {
-    if (!wheelMaterial_) {
-        wheelMaterial_ = std::make_shared<render::Material>(render::Shader::Find("Standard"));
-        wheelMaterial_->name = "Wheel";
-        wheelMaterial_->SetColor({0.08f, 0.08f, 0.08f, 1.0f});
-    }
-    return wheelMaterial_;
-}
-
-std::shared_ptr<render::Mesh> CarSharedAssets::RimMesh() {
-    // A disc's stand-in, a little wider than the tyre so it shows on the outside.
-    if (!rimMesh_) rimMesh_ = render::Mesh::CreateBox({0.32f, 0.45f, 0.45f});
-    return rimMesh_;
-}
-
-std::shared_ptr<render::Material> CarSharedAssets::RimMaterial(int rim) {
-    auto& material = rimMaterials_[rim];
-    if (!material) {
-        material = std::make_shared<render::Material>(render::Shader::Find("Standard"));
-        material->name = "Rim " + std::to_string(rim);
-        const bool known = rim >= 0 && rim < RimRange::kCount;
-        material->SetColor(known ? RimRange::kColors[static_cast<size_t>(rim)] : engine::Color::white());
-        material->SetFloat("_Metallic", 0.8f);
-    }
-    return material;
 }
 
 }  // namespace scenes

@@ -9,6 +9,7 @@
 #include "platform/engine/Debug.h"
 #include "scenes/ads/AdsContent.h"
 #include "scenes/content/CarCatalogue.h"
+#include "scenes/content/ModelCheck.h"
 #include "scenes/driving/DrivingMap.h"
 #include "scenes/missions/MissionContent.h"
 
@@ -51,6 +52,10 @@ std::optional<std::string> ContentCheck::FirstFault(const std::filesystem::path&
     std::optional<std::string> fault;
     for (const auto& [name, check] : ContentFiles())
         if ((fault = check(contentDir / name))) break;
+    // The models beside the content, which the cars and the map name.
+    if (!fault)
+        fault = ModelCheck::FirstFault(contentDir.parent_path() / "models", CarCatalogue::Load(contentDir / "cars.json"),
+                                       DrivingMap::Load(contentDir / "driving_map.json"));
     engine::Debug::RemoveSink(quiet);
     return fault;
 }

@@ -12,7 +12,8 @@ namespace scenes {
 class ContentCheck {
 public:
     // The first fault in the content folder, naming the file and the line and column (bad JSON)
-    // or the field (a value against the rules); nothing when every file is sound.
+    // or the field (a value against the rules), then in the models folder beside it (ModelCheck);
+    // nothing when every file is sound.
     static std::optional<std::string> FirstFault(const std::filesystem::path& contentDir);
     // assets/content of the game.
     static std::filesystem::path DefaultDir();

@@ -1,5 +1,6 @@
 #include "scenes/driving/DrivingMap.h"
 
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -74,6 +75,38 @@ std::vector<DrivingMap::Prop> ReadProps(const Fields& map, const char* name, flo
     return out;
 }
 
+std::string ReadModelName(const json& node, const std::string& where) {
+    if (!node.is_string()) throw MapError(where + " must be a model's file name");
+    const std::string name = node.get<std::string>();
+    const std::filesystem::path path(name);
+    bool inside = !name.empty() && path.is_relative() && path.extension() == ".glb";
+    for (const auto& part : path) inside = inside && part != ".." && part != ".";
+    if (!inside) throw MapError(where + " must name a .glb file under the models folder");
+    return name;
+}
+
+std::vector<DrivingMap::SceneryRow> ReadScenery(const Fields& map) {
+    std::vector<DrivingMap::SceneryRow> rows;
+    map.Each("scenery", [&rows](const json& node, const std::string& where) {
+        const Fields f(node, where);
+        DrivingMap::SceneryRow row;
+        const json& models = f.Required("models");
+        if (!models.is_array() || models.empty()) f.Fail("models", "must list at least one model");
+        for (size_t i = 0; i < models.size(); ++i) row.models.push_back(ReadModelName(models[i], f.Path("models") + "[" + std::to_string(i) + "]"));
+        row.from = f.Number("from", 0.0f, 0.0f, kFar);
+        row.to = f.Number("to", row.from, row.from, kFar);
+        row.every = f.Number("every", row.every, 1.0f, kFar);
+        row.side = f.Number("side", row.side, -kFar, kFar);
+        row.jitter = f.Number("jitter", 0.0f, 0.0f, 100.0f);
+        using Turn = DrivingMap::SceneryRow::Turn;
+        if (f.Has("turn"))
+            row.turn = f.Choice("turn", std::array<std::pair<std::string_view, Turn>, 3>{
+                                            {{"faceRoad", Turn::FaceRoad}, {"free", Turn::Free}, {"acrossRoad", Turn::AcrossRoad}}});
+        rows.push_back(std::move(row));
+    });
+    return rows;
+}
+
 void Read(const json& doc, DrivingMap& map) {
     const Fields top(doc, "map");
     const Fields road(top.Required("road"), "road");
@@ -87,6 +120,7 @@ void Read(const json& doc, DrivingMap& map) {
     map.fuelStations = ReadPlaces(top, "fuelStations", map.roadWidth);
     map.breakables = ReadProps(top, "breakables", map.roadWidth);
     map.tappables = ReadProps(top, "tappables", map.roadWidth);
+    map.scenery = ReadScenery(top);
     if (const json* bonus = top.Child("bonusCarClass")) {
         if (!bonus->is_string() || !CarCatalogue::ParseClass(bonus->get<std::string>(), map.bonusCarClass))
             top.Fail("bonusCarClass", "must be one of A_Class ... S_Class");

@@ -42,6 +42,20 @@ public:
     std::vector<Prop> breakables;
     // Props that break when the player taps them.
     std::vector<Prop> tappables;
+    // Scenery along the road: a model (under assets/models/, the row's in turn) every `every`
+    // metres from `from` to `to`, `side` metres from the centreline, each moved by up to
+    // `jitter` metres and turned as its place along the row says (no randomness: a map always
+    // looks the same). Spots that would stand on the road, in a mission's zone or route, or in
+    // a station's bay are left empty (SceneryPlan).
+    struct SceneryRow {
+        // How each model is turned: its front to the road, any way at all, or across the road
+        // (its x axis from side to side, a gantry spanning it).
+        enum class Turn { FaceRoad, Free, AcrossRoad };
+        std::vector<std::string> models;
+        float from = 0.0f, to = 0.0f, every = 20.0f, side = 20.0f, jitter = 0.0f;
+        Turn turn = Turn::FaceRoad;
+    };
+    std::vector<SceneryRow> scenery;
     // The class whose cars are handed out for distance driven.
     CarObject::CarClasses bonusCarClass = CarObject::CarClasses::A_Class;
 

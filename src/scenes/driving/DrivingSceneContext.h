@@ -13,7 +13,6 @@ class FuelBar;
 class FuelManager;
 class GameManager;
 class HealthBar;
-class IndicatorsController;
 class RepairButton;
 class SeatbeltOption;
 namespace engine {
@@ -63,7 +62,6 @@ struct DrivingSceneContext {
     // The aids: the chase missions show and fill the health bar.
     engine::Ref<SeatbeltOption> seatBelt;
     engine::Ref<RepairButton> repair;
-    engine::Ref<IndicatorsController> indicators;
     engine::Ref<HealthBar> healthBar;
 
     // The missions: the manager, its screens and where each mission goes.

@@ -1,15 +1,28 @@
 #include "scenes/driving/MapBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 
 #include "driving/FuelTrigger.h"
+#include "platform/model/ModelInstance.h"
+#include "platform/model/ModelLibrary.h"
+#include "platform/render/Environment.h"
+#include "platform/render/Light.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Shader.h"
+#include "platform/render/Texture2D.h"
+#include "scenes/content/ModelParts.h"
+#include "scenes/content/PropModels.h"
+#include "scenes/driving/MapPictures.h"
 #include "scenes/driving/PropsBuilder.h"
+#include "scenes/driving/RoadMeshes.h"
 #include "scenes/driving/SceneShapes.h"
+#include "scenes/driving/SceneryBuilder.h"
+#include "scenes/missions/MissionContent.h"
 
 namespace scenes {
 
@@ -22,7 +35,8 @@ using Solidity = SceneShapes::Solidity;
 
 constexpr float kWallHeight = 3.0f;
 constexpr float kWallThickness = 2.0f;
-constexpr float kRoadLift = 0.02f;  // over the ground, so that the road shows on it
+constexpr float kRoadStretch = 150.0f;    // metres of road per mesh
+constexpr float kGrassTile = 14.0f;       // metres the grass picture covers
 
 std::string Numbered(const char* what, int i) {
     char name[48];
@@ -50,12 +64,40 @@ Extent ExtentOf(const std::vector<Vector3>& points, float margin) {
     return e;
 }
 
+std::shared_ptr<render::Material> Surface(const std::string& name, std::shared_ptr<render::Texture2D> picture,
+                                          engine::Color color = engine::Color::white(), float smoothness = 0.1f) {
+    auto m = std::make_shared<render::Material>(render::Shader::Find("Standard"));
+    m->name = name;
+    m->SetColor(color);
+    m->SetFloat("_Glossiness", smoothness);
+    if (picture) m->SetMainTexture(std::move(picture));
+    return m;
+}
+
+// Shows a mesh that only receives shadows (nothing stands under the ground or the road).
+void Lay(GameObject* go, std::shared_ptr<render::Mesh> mesh, std::vector<std::shared_ptr<render::Material>> materials) {
+    go->AddComponent<render::MeshFilter>()->sharedMesh = std::move(mesh);
+    auto* r = go->AddComponent<render::MeshRenderer>();
+    r->SetSharedMaterials(std::move(materials));
+    r->castShadows = false;
+}
+
 // The ground's top is at height 0; the walls keep cars on it.
 void BuildGround(engine::Transform* root, const Extent& e) {
     const float width = e.maxX - e.minX, depth = e.maxZ - e.minZ;
     const Vector3 centre{(e.minX + e.maxX) * 0.5f, 0.0f, (e.minZ + e.maxZ) * 0.5f};
-    SceneShapes::Box(root, "Ground", centre + Vector3{0, -0.5f, 0}, Quaternion::identity(), {width, 1.0f, depth},
-                     SceneShapes::Paint("Grass", {0.25f, 0.45f, 0.2f}), Solidity::Solid);
+    GameObject* ground = SceneShapes::Box(root, "Ground", centre + Vector3{0, -0.5f, 0}, Quaternion::identity(),
+                                          {width, 1.0f, depth}, nullptr, Solidity::Solid);
+    // The grass as one sheet over the ground's top, its picture repeating every few metres.
+    auto grass = render::Mesh::CreateQuad({width, depth});
+    std::vector<engine::Vector2> uv;
+    for (const Vector3& v : grass->vertices()) uv.push_back({(v.x + width * 0.5f) / kGrassTile, (v.y + depth * 0.5f) / kGrassTile});
+    grass->SetUV(std::move(uv));
+    GameObject* sheet = GameObject::Create("Grass", ground->transform());
+    sheet->transform()->SetLocalPosition({0.0f, 0.5f, 0.0f});
+    sheet->transform()->SetLocalRotation(Quaternion::Euler(90.0f, 0.0f, 0.0f));
+    Lay(sheet, grass, {Surface("Grass", MapPictures::Grass())});
+
     GameObject* walls = GameObject::Create("Walls", root);
     const auto concrete = SceneShapes::Paint("Concrete", {0.6f, 0.6f, 0.58f});
     const float y = kWallHeight * 0.5f;
@@ -69,31 +111,23 @@ void BuildGround(engine::Transform* root, const Extent& e) {
                      {kWallThickness, kWallHeight, depth + kWallThickness}, concrete, Solidity::Solid);
 }
 
-// One strip of asphalt round the loop; the ground under it carries the cars.
+// The road a stretch at a time: asphalt, lines, kerbs and verges; the ground under it carries the cars.
 GameObject* BuildRoad(engine::Transform* root, const RoadPath& path, float width) {
-    const std::vector<Vector3> centre = path.Sample(2.0f);
-    std::vector<Vector3> vertices;
-    std::vector<int> triangles;
-    vertices.reserve(centre.size() * 2);
-    const float step = path.length() / static_cast<float>(centre.size());
-    for (size_t i = 0; i < centre.size(); ++i) {
-        const float along = step * static_cast<float>(i);
-        vertices.push_back(path.Place(along, -width * 0.5f) + Vector3{0, kRoadLift, 0});
-        vertices.push_back(path.Place(along, width * 0.5f) + Vector3{0, kRoadLift, 0});
-    }
-    const int n = static_cast<int>(centre.size());
-    for (int i = 0; i < n; ++i) {
-        const int l0 = 2 * i, r0 = l0 + 1, l1 = 2 * ((i + 1) % n), r1 = l1 + 1;
-        triangles.insert(triangles.end(), {l0, l1, r0, r0, l1, r1});
-    }
-    auto mesh = std::make_shared<render::Mesh>();
-    mesh->name = "Road";
-    mesh->SetVertices(std::move(vertices));
-    mesh->SetTriangles(std::move(triangles));
-
     GameObject* road = GameObject::Create("Road", root);
-    road->AddComponent<render::MeshFilter>()->sharedMesh = mesh;
-    road->AddComponent<render::MeshRenderer>()->SetSharedMaterial(SceneShapes::Paint("Asphalt", {0.18f, 0.18f, 0.2f}));
+    const RoadMeshes meshes(path, width);
+    std::vector<std::shared_ptr<render::Material>> materials(RoadMeshes::kParts);
+    materials[RoadMeshes::kAsphalt] = Surface("Asphalt", MapPictures::Asphalt());
+    materials[RoadMeshes::kLines] = Surface("RoadLines", nullptr, {0.92f, 0.92f, 0.88f, 1.0f}, 0.2f);
+    materials[RoadMeshes::kRedKerb] = Surface("RedKerb", nullptr, {0.75f, 0.12f, 0.1f, 1.0f}, 0.2f);
+    materials[RoadMeshes::kWhiteKerb] = Surface("WhiteKerb", nullptr, {0.9f, 0.9f, 0.88f, 1.0f}, 0.2f);
+    materials[RoadMeshes::kGreyKerb] = Surface("GreyKerb", nullptr, {0.62f, 0.62f, 0.6f, 1.0f}, 0.15f);
+    materials[RoadMeshes::kVerge] = Surface("Verge", MapPictures::Gravel());
+    const int stretches = std::max(1, static_cast<int>(std::ceil(path.length() / kRoadStretch)));
+    const float each = path.length() / static_cast<float>(stretches);
+    for (int i = 0; i < stretches; ++i) {
+        GameObject* stretch = GameObject::Create(Numbered("Stretch", i), road->transform());
+        Lay(stretch, meshes.Stretch(each * static_cast<float>(i), each * static_cast<float>(i + 1)), materials);
+    }
     return road;
 }
 
@@ -113,7 +147,7 @@ GameObject* BuildWaypoints(engine::Transform* root, const RoadPath& path, float 
 // does not start inside the first. Only gate 0 shows; the course component moves on from there.
 GameObject* BuildCheckpoints(engine::Transform* root, const RoadPath& path, Vector3 gate) {
     GameObject* course = GameObject::Create("Checkpoints", root);
-    const auto banner = SceneShapes::Paint("Checkpoint", {1.0f, 0.8f, 0.1f});
+    const auto banner = SceneShapes::Glow("Checkpoint", {1.0f, 0.8f, 0.1f, 0.75f});
     const float spacing = path.length() / static_cast<float>(MapBuilder::kCheckpointCount);
     for (int i = 0; i < MapBuilder::kCheckpointCount; ++i) {
         const float along = spacing * static_cast<float>(i + 1);
@@ -129,23 +163,35 @@ GameObject* BuildCheckpoints(engine::Transform* root, const RoadPath& path, Vect
     return course;
 }
 
+// The station's canopy over the refuelling zone, its pumps at the zone's far edge, out of the
+// way of a car pulling in; the plain pump stands in when the model is missing.
+void DressStation(GameObject* station, Vector3 at, Quaternion facing, Vector3 zone, float side) {
+    const float outward = side >= 0.0f ? 1.0f : -1.0f;
+    // The model's pumps stand on its +x side: turned so they are the side away from the road.
+    const Quaternion turn = facing * Quaternion::Euler(0.0f, outward > 0.0f ? 0.0f : 180.0f, 0.0f);
+    if (const auto look = model::ModelLibrary::Get(PropModels::kFuelStation)) {
+        GameObject* shown = model::ModelInstance::Create(*look, "Station", station->transform());
+        shown->transform()->SetPositionAndRotation(at, turn);
+        ModelParts::AddSolids(station->transform(), "Solid", *look, at, turn);
+        return;
+    }
+    const Vector3 sideways = facing * Vector3::right() * outward;
+    SceneShapes::Box(station->transform(), "Pump", at + sideways * (zone.x * 0.5f + 0.6f) + Vector3{0, 1.0f, 0}, facing,
+                     {0.8f, 2.0f, 1.2f}, SceneShapes::Paint("FuelPump", {0.8f, 0.1f, 0.1f}), Solidity::Solid);
+}
+
 void BuildFuelStations(engine::Transform* root, const DrivingMap& map, const RoadPath& path,
                        std::vector<engine::Ref<FuelTrigger>>& out) {
     GameObject* stations = GameObject::Create("FuelStations", root);
-    const auto pump = SceneShapes::Paint("FuelPump", {0.8f, 0.1f, 0.1f});
     for (size_t i = 0; i < map.fuelStations.size(); ++i) {
         const DrivingMap::Place& place = map.fuelStations[i];
         const Quaternion facing = Quaternion::LookRotation(path.DirectionAt(place.along));
         const Vector3 zone = map.fuelStationZone;
+        const Vector3 at = path.Place(place.along, place.side);
         GameObject* station = SceneShapes::Box(stations->transform(), Numbered("FuelStation", static_cast<int>(i)),
-                                               path.Place(place.along, place.side) + Vector3{0, zone.y * 0.5f, 0},
-                                               facing, zone, nullptr, Solidity::Trigger);
+                                               at + Vector3{0, zone.y * 0.5f, 0}, facing, zone, nullptr, Solidity::Trigger);
         out.emplace_back(station->AddComponent<FuelTrigger>());
-        // The pump stands at the zone's far edge, out of the way of a car pulling in.
-        const Vector3 side = facing * Vector3::right() * (place.side >= 0.0f ? 1.0f : -1.0f);
-        SceneShapes::Box(station->transform(), "Pump", path.Place(place.along, place.side) + side * (zone.x * 0.5f + 0.6f) +
-                                                           Vector3{0, 1.0f, 0},
-                         facing, {0.8f, 2.0f, 1.2f}, pump, Solidity::Solid);
+        DressStation(station, at, facing, zone, place.side);
     }
 }
 
@@ -157,6 +203,19 @@ GameObject* BuildSpawnPoint(engine::Transform* root, const DrivingMap& map, cons
     return spawn;
 }
 
+// A summer afternoon: the sun high in the south-west, haze on the horizon.
+void BuildSky(engine::Transform* root) {
+    GameObject* sun = GameObject::Create("Sun", root);
+    sun->transform()->SetRotation(Quaternion::Euler(50.0f, 35.0f, 0.0f));
+    sun->AddComponent<render::Light>()->intensity = 1.1f;
+    auto* sky = sun->AddComponent<render::Environment>();
+    sky->values.skyTop = {0.28f, 0.5f, 0.85f, 1.0f};
+    sky->values.skyHorizon = {0.78f, 0.85f, 0.92f, 1.0f};
+    sky->values.ground = {0.32f, 0.36f, 0.26f, 1.0f};
+    sky->values.fogStart = 90.0f;
+    sky->values.fogEnd = 520.0f;
+}
+
 }  // namespace
 
 MapBuilder::Map MapBuilder::Build(const DrivingMap& content) {
@@ -165,6 +224,7 @@ MapBuilder::Map MapBuilder::Build(const DrivingMap& content) {
     map.path = path;
     GameObject* root = GameObject::Create("Map");
     map.root = root;
+    BuildSky(root->transform());
     BuildGround(root->transform(), ExtentOf(path->Sample(content.waypointSpacing), content.groundMargin));
     map.road = BuildRoad(root->transform(), *path, content.roadWidth);
     map.waypointsRoot = BuildWaypoints(root->transform(), *path, content.waypointSpacing, map.waypoints);
@@ -173,6 +233,7 @@ MapBuilder::Map MapBuilder::Build(const DrivingMap& content) {
     GameObject* props = GameObject::Create("Props", root->transform());
     PropsBuilder::Build(props->transform(), content, *path);
     map.props = props;
+    SceneryBuilder::Build(root->transform(), content, *path, MissionContent::Load(MissionContent::DefaultFile()));
     map.spawnPoint = BuildSpawnPoint(root->transform(), content, *path);
     return map;
 }

@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
 #include "platform/physics/RigidBody.h"
+#include "scenes/content/PropModels.h"
 #include "scenes/driving/SceneShapes.h"
 
 namespace scenes {
@@ -27,10 +28,10 @@ std::string Numbered(const char* what, size_t i) {
 
 // Stands on the ground at its place, turned the way the road runs there.
 GameObject* Place(engine::Transform* parent, const std::string& name, const DrivingMap::Prop& prop, const RoadPath& road,
-                  const std::shared_ptr<render::Material>& paint) {
+                  const std::string& model, const std::shared_ptr<render::Material>& paint) {
     const Vector3 at = road.Place(prop.place.along, prop.place.side) + Vector3{0, prop.size.y * 0.5f, 0};
-    GameObject* go = SceneShapes::Box(parent, name, at, Quaternion::LookRotation(road.DirectionAt(prop.place.along)),
-                                      prop.size, paint, Solidity::Solid);
+    GameObject* go = SceneShapes::Prop(parent, name, at, Quaternion::LookRotation(road.DirectionAt(prop.place.along)),
+                                       prop.size, model, paint, Solidity::Solid);
     go->AddComponent<Damagable>();
     return go;
 }
@@ -59,12 +60,12 @@ engine::Prefab BrokenVersion(const std::string& name, Vector3 size) {
 void PropsBuilder::Build(engine::Transform* props, const DrivingMap& map, const RoadPath& road) {
     const auto crate = SceneShapes::Paint("Crate", {0.55f, 0.38f, 0.2f});
     for (size_t i = 0; i < map.breakables.size(); ++i)
-        Place(props, Numbered("Crate", i), map.breakables[i], road, crate)->AddComponent<BreakableObjects>();
+        Place(props, Numbered("Crate", i), map.breakables[i], road, PropModels::kCrate, crate)->AddComponent<BreakableObjects>();
 
     const auto cone = SceneShapes::Paint("Cone", {1.0f, 0.45f, 0.05f});
     for (size_t i = 0; i < map.tappables.size(); ++i) {
         const std::string name = Numbered("Cone", i);
-        GameObject* go = Place(props, name, map.tappables[i], road, cone);
+        GameObject* go = Place(props, name, map.tappables[i], road, PropModels::kCone, cone);
         go->AddComponent<Destructible>()->destroyedVersion = BrokenVersion(name, map.tappables[i].size);
     }
 }

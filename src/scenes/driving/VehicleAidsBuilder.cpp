@@ -6,6 +6,8 @@
 #include "driving/RepairButton.h"
 #include "driving/SeatbeltOption.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/content/CarDresser.h"
+#include "scenes/content/CarModels.h"
 #include "scenes/driving/DrivingSceneContext.h"
 #include "scenes/driving/DrivingSounds.h"
 #include "scenes/layout/UiLayout.h"
@@ -65,19 +67,20 @@ RepairButton* BuildRepair(engine::Transform* canvas, DrivingControls& controls) 
     return repair;
 }
 
-IndicatorsController* BuildIndicators(engine::Transform* canvas) {
-    ui::RectTransform* lights = ui::Widgets::MakeRect(canvas, "Indicators");
-    UiLayout::Place(lights, {0.5f, 0.0f}, {0, 160}, {260, 40});
-    for (auto [name, x] : {std::pair{"Left", 0.1f}, std::pair{"Right", 0.9f}}) {
-        ui::Image* arrow = ui::Widgets::MakeImage(lights->transform(), name);
-        arrow->color = {0.2f, 1.0f, 0.3f, 1.0f};
-        UiLayout::Place(arrow, {x, 0.5f}, {0, 0}, {36, 36});
+// Each car's indicator lamps are lit parts of its body, blinking from the car's own
+// controller once it is on the road.
+void BuildIndicators(GameObject* cars) {
+    if (!cars) return;
+    const std::string lamps = std::string(CarDresser::kShell) + "/" + CarModels::kIndicators;
+    engine::Transform* list = cars->transform();
+    for (int i = 0; i < list->childCount(); ++i) {
+        engine::Transform* car = list->GetChild(i);
+        engine::Transform* lights = car->Find(lamps);
+        if (!lights) continue;
+        auto* blinker = car->gameObject()->AddComponent<IndicatorsController>();
+        blinker->delay = 0.5f;
+        blinker->indicatorParent = lights->gameObject();
     }
-    lights->gameObject()->SetActive(false);
-    auto* blinker = GameObject::Create("IndicatorsController", canvas)->AddComponent<IndicatorsController>();
-    blinker->delay = 0.5f;
-    blinker->indicatorParent = lights->gameObject();
-    return blinker;
 }
 
 // Shown by the chase missions; hidden otherwise. It stands in the left column under the
@@ -106,7 +109,7 @@ void VehicleAidsBuilder::Build(DrivingSceneContext& scene) {
     engine::Transform* canvas = scene.canvas->transform();
     scene.seatBelt = BuildSeatBelt(canvas, scene.carsContainer.get(), scene.controls);
     scene.repair = BuildRepair(canvas, scene.controls);
-    scene.indicators = BuildIndicators(canvas);
+    BuildIndicators(scene.carsContainer.get());
     scene.healthBar = BuildHealthBar(canvas);
 }
 

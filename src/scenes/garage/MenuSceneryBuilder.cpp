@@ -11,7 +11,10 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/model/ModelLibrary.h"
 #include "platform/render/Shader.h"
+#include "scenes/content/CarDresser.h"
+#include "scenes/content/CarModels.h"
 
 namespace scenes {
 
@@ -38,8 +41,10 @@ void MenuSceneryBuilder::Build() {
     Prop("Emblem", stand->transform(), {0.8f, 0.8f, 0.15f}, {0.95f, 0.6f, 0.1f})->transform()->SetLocalPosition({0.3f, 0, 0});
     stand->AddComponent<RotateMe>();
 
-    GameObject* passing = Prop("PassingCar", scenery->transform(), {1.8f, 1.2f, 4.2f}, {0.3f, 0.32f, 0.36f});
-    passing->transform()->SetLocalPosition({12.0f, 0.1f, -40.0f});
+    const auto traffic = model::ModelLibrary::Get(CarModels::kTraffic);
+    GameObject* passing = traffic ? CarDresser::Still(*traffic, "PassingCar", scenery->transform())
+                                  : Prop("PassingCar", scenery->transform(), {1.8f, 1.2f, 4.2f}, {0.3f, 0.32f, 0.36f});
+    passing->transform()->SetLocalPosition({12.0f, traffic ? 0.0f : 0.1f, -40.0f});
     passing->AddComponent<MoveMe>();
 
     // The scenery's camera belongs to menu scenes of their own; in the garage the main camera shows it.

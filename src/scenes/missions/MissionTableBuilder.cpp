@@ -19,6 +19,10 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/vehicle/AiCarController.h"
 #include "platform/vehicle/CarBuilder.h"
+#include "platform/model/ModelLibrary.h"
+#include "scenes/content/CarDresser.h"
+#include "scenes/content/CarModels.h"
+#include "scenes/content/PropModels.h"
 #include "scenes/driving/DrivingSceneContext.h"
 #include "scenes/driving/RoadPath.h"
 #include "scenes/driving/SceneShapes.h"
@@ -96,7 +100,7 @@ engine::Prefab MarkerTemplate() {
     return engine::Prefab("MissionMarker", [](engine::Transform* parent) {
         GameObject* marker = GameObject::Create("MissionMarker", parent);
         GameObject* glow = SceneShapes::Box(marker->transform(), "Glow", {}, Quaternion::identity(), {1.2f, 1.2f, 8.0f},
-                                            SceneShapes::Paint("MissionMarker", {1.0f, 0.75f, 0.1f, 0.6f}), Solidity::Visual);
+                                            SceneShapes::Glow("MissionMarker", {1.0f, 0.75f, 0.1f, 0.55f}), Solidity::Visual);
         // Box places in the world; the glow is placed on the marker, which is already on its point.
         glow->transform()->SetLocalPosition({0, 0, 4});
         glow->transform()->SetLocalRotation(Quaternion::identity());
@@ -149,7 +153,7 @@ GameObject* BuildStartPoint(const Shared& s, engine::Transform* group, float alo
     });
     // Road arrows on the start pad lead into it.
     GameObject* pad = SceneShapes::Box(start->transform(), "RoadArrows", s.road.At(along, 0.0f, 0.03f), s.road.Facing(along),
-                                       {size.x * 0.6f, 0.02f, size.z}, SceneShapes::Paint("RoadArrows", {1, 1, 1, 0.8f}),
+                                       {size.x * 0.6f, 0.02f, size.z}, SceneShapes::Glow("RoadArrows", {1, 1, 1, 0.7f}),
                                        Solidity::Visual);
     pad->AddComponent<TrafficArows>();
     start->SetActive(false);
@@ -160,7 +164,7 @@ GameObject* BuildFinish(const Shared& s, engine::Transform* group, float along) 
     const Vector3 gate = s.content.finishGate;
     GameObject* finish = Zone(group, "Finish", s.road.At(along, 0.0f), s.road.Facing(along), gate);
     SceneShapes::Box(finish->transform(), "Banner", s.road.At(along, 0.0f, gate.y), s.road.Facing(along), {gate.x, 0.6f, 0.3f},
-                     SceneShapes::Paint("FinishBanner", {0.95f, 0.95f, 0.95f}), Solidity::Visual);
+                     SceneShapes::Glow("FinishBanner", {0.95f, 0.95f, 0.95f, 0.8f}), Solidity::Visual);
     auto* trigger = finish->AddComponent<OnObjectTrigger>();
     Ref<MissionsManager> manager = &s.manager;
     trigger->OnPlayerEnter.AddListener([manager] {
@@ -181,8 +185,8 @@ GameObject* BuildProps(const Shared& s, engine::Transform* group, const MissionC
     for (const MissionContent::Row& row : entry.breakables) {
         for (float along = row.from; along <= row.to + 0.01f; along += row.every) {
             const Vector3 at = s.road.At(along, row.side, 0.5f);
-            GameObject* prop = SceneShapes::Box(props->transform(), Numbered("Crate", placed.size()), at, s.road.Facing(along),
-                                                {1.0f, 1.0f, 1.0f}, crate, Solidity::Solid);
+            GameObject* prop = SceneShapes::Prop(props->transform(), Numbered("Crate", placed.size()), at, s.road.Facing(along),
+                                                 {1.0f, 1.0f, 1.0f}, PropModels::kCrate, crate, Solidity::Solid);
             prop->AddComponent<BreakableObjects>();
             placed.push_back({s.road.Ahead(entry.start.along, along), at});
         }
@@ -206,27 +210,26 @@ Objects LaneWaypoints(engine::Transform* parent, const std::vector<Vector3>& poi
 
 struct CarLook {
     const char* name;
-    engine::Color color;
+    const char* model;  // under assets/models/
 };
 
 CarLook LookOf(Car::Kind kind) {
     switch (kind) {
-        case Car::Kind::Police: return {"Patrol", {0.1f, 0.2f, 0.8f}};
-        case Car::Kind::Target: return {"Target", {0.12f, 0.12f, 0.12f}};
+        case Car::Kind::Police: return {"Patrol", CarModels::kPolice};
+        case Car::Kind::Target: return {"Target", CarModels::kTarget};
         case Car::Kind::Rival: break;
     }
-    return {"Rival", {0.85f, 0.15f, 0.1f}};
+    return {"Rival", CarModels::kRival};
 }
 
 engine::Prefab CarTemplate(const Car& car, Objects waypoints, bool loop, int firstWaypoint) {
     const CarLook look = LookOf(car.kind);
+    const std::shared_ptr<const model::Model> body = model::ModelLibrary::Get(look.model);
     vehicle::CarDefinition definition{.name = look.name, .ai = true, .aiMaximumSpeed = car.maxSpeed};
-    return engine::Prefab(look.name, [definition, look, waypoints = std::move(waypoints), loop, firstWaypoint](engine::Transform* parent) {
+    if (body) CarDresser::Measure(*body, definition);
+    return engine::Prefab(look.name, [definition, body, waypoints = std::move(waypoints), loop, firstWaypoint](engine::Transform* parent) {
         GameObject* go = vehicle::CarBuilder::Build(definition, parent);
-        GameObject* shell = SceneShapes::Box(go->transform(), "Shell", {}, Quaternion::identity(), definition.bodySize,
-                                             SceneShapes::Paint(std::string(look.name) + "Paint", look.color), Solidity::Visual);
-        shell->transform()->SetLocalPosition(definition.bodyCenter);
-        shell->transform()->SetLocalRotation(Quaternion::identity());
+        for (engine::Transform* wheel : CarDresser::Dress(go, body.get(), definition).wheels) CarDresser::FitRim(wheel, 0, "Rim");
         auto* ai = go->GetComponent<vehicle::AiCarController>();
         ai->waypoints = waypoints;
         ai->loop = loop;

@@ -10,6 +10,8 @@
 #endif
 
 #include "platform/engine/Camera.h"
+#include "platform/engine/QualitySettings.h"
+#include "platform/render/Light.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/engine/Screen.h"
 #include "platform/gl/FontAtlas.h"
@@ -69,6 +71,7 @@ protected:
     void TearDown() override {
         [[maybe_unused]] DriverAllocations driver;
         renderer.reset();
+        engine::QualitySettings::ResetState();
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
         SDL_Quit();
@@ -320,7 +323,7 @@ TEST_F(GlRendererTest, TransparentMaterialsBlendBackToFrontOverOpaqueOnes) {
     EXPECT_GT(c.r, 20) << "the opaque wall behind the glass";
     EXPECT_GT(c.b, 20) << "the far pane";
     EXPECT_GT(c.g, c.b + 20) << "the near pane over the far one";
-    EXPECT_EQ(renderer->lastFrame().meshDrawCalls, 5) << "the wall, and each pane with its depth first";
+    EXPECT_EQ(renderer->lastFrame().meshDrawCalls, 6) << "the wall, the sky, and each pane with its depth first";
 }
 
 // "AV" pairs sit closer than their advances: the kerned line ends to the left of where the
@@ -395,6 +398,91 @@ TEST_F(GlRendererTest, ABlobShadowDarkensTheGroundUnderItsObject) {
     EXPECT_LT(At(*Draw(), cx + 33, cy).r + 25, far.r) << "the patch after the box turned";
     shadow->SetEnabled(false);
     EXPECT_EQ(At(*Draw(), cx + 33, cy).r, far.r) << "no shadow, plain floor";
+}
+
+// A camera looking down on a floor, a sun at 45 degrees from the west, and a box a metre
+// and a half above the floor: with a shadow map its shadow falls a metre and a half east of
+// it and darkens the floor there, not on the other side; without one (the lowest quality) the
+// floor is lit alike on both sides.
+TEST_F(GlRendererTest, AShadowMapDarkensTheGroundWhereTheBoxKeepsTheSunOff) {
+    engine::GameObject* eye = Make("Eye");
+    eye->SetTag("MainCamera");
+    eye->transform()->SetPosition({0, 9, 0});
+    eye->transform()->SetRotation(engine::Quaternion::LookRotation({0, -1, 0}, {0, 0, 1}));
+    eye->AddComponent<engine::Camera>();
+    engine::GameObject* sun = Make("Sun");
+    sun->transform()->SetRotation(engine::Quaternion::LookRotation({1, -1, 0}));
+    sun->AddComponent<render::Light>();
+    Pane({0, -0.01f, 0}, {14, 0.02f, 14}, {0.8f, 0.8f, 0.8f, 1.0f});
+    Pane({0, 1.5f, 0}, {1, 1, 1}, {0.8f, 0.2f, 0.2f, 1.0f});
+    // Under a 60-degree view from 9 units up, a unit on the floor is about 23 pixels.
+    const int cx = kWidth / 2, cy = kHeight / 2, step = 23;
+    auto floorAt = [&](const render::Texture2D& p, float x) { return p.GetPixel32(cx + static_cast<int>(x * step), cy).r; };
+
+    engine::QualitySettings::SetQualityLevel(4);
+    const auto shaded = Draw();
+    EXPECT_LT(floorAt(*shaded, 1.5f) + 40, floorAt(*shaded, -1.5f)) << "the shadow east of the box";
+    EXPECT_NEAR(floorAt(*shaded, -1.5f), floorAt(*shaded, -3.0f), 6) << "no shadow west of it";
+    EXPECT_NEAR(floorAt(*shaded, 4.0f), floorAt(*shaded, -3.0f), 6) << "nor beyond its shadow";
+    EXPECT_GT(renderer->lastFrame().shadowMapCalls, 0);
+
+    engine::QualitySettings::SetQualityLevel(0);
+    const auto plain = Draw();
+    EXPECT_NEAR(floorAt(*plain, 1.5f), floorAt(*plain, -1.5f), 6) << "blob shadows only at the lowest quality";
+    EXPECT_EQ(renderer->lastFrame().shadowMapCalls, 0);
+}
+
+// A metal plate square in front of the camera, the sun behind the camera: the highlight sits
+// in the plate's middle. Smooth, it is a bright, tight spot that falls away within a short step
+// from the middle; rough, the light spreads evenly and the middle is barely brighter.
+TEST_F(GlRendererTest, SmoothnessMakesATightBrightHighlightAndRoughnessASpreadDullOne) {
+    Camera();
+    engine::GameObject* sun = Make("Sun");
+    sun->transform()->SetRotation(engine::Quaternion::LookRotation({0, 0, 1}));
+    sun->AddComponent<render::Light>();
+    engine::GameObject* plate = Make("Plate");
+    plate->AddComponent<render::MeshFilter>()->sharedMesh = render::Mesh::CreateBox({3, 3, 0.05f});
+    auto metal = std::make_shared<render::Material>(render::Shader::Find("Standard"));
+    metal->SetColor({0.7f, 0.7f, 0.72f, 1.0f});
+    metal->SetFloat("_Metallic", 1.0f);
+    plate->AddComponent<render::MeshRenderer>()->SetSharedMaterial(metal);
+    const int cx = kWidth / 2, cy = kHeight / 2, off = 40;  // pixels: about 0.8 units on the plate
+    auto brightness = [](render::Color32 c) { return (c.r + c.g + c.b) / 3; };
+
+    metal->SetFloat("_Glossiness", 0.9f);
+    const auto smooth = Draw();
+    metal->SetFloat("_Glossiness", 0.3f);
+    const auto rough = Draw();
+    const int smoothMiddle = brightness(At(*smooth, cx, cy)), smoothAside = brightness(At(*smooth, cx + off, cy));
+    const int roughMiddle = brightness(At(*rough, cx, cy)), roughAside = brightness(At(*rough, cx + off, cy));
+    EXPECT_GT(smoothMiddle - smoothAside, 60) << "a tight spot";
+    EXPECT_LT(std::abs(roughMiddle - roughAside), 25) << "spread light";
+    EXPECT_GT(smoothMiddle, roughMiddle + 30) << "the smooth spot is the brighter";
+}
+
+// A white pane turned on a black backdrop, both unlit: without anti-aliasing every pixel is one
+// or the other; with 4 samples the slanted edges take the shades between, as soon as it is set.
+TEST_F(GlRendererTest, AntiAliasingSmoothsTheEdgesFromTheNextFrame) {
+    Camera();
+    auto unlit = [&](engine::Vector3 at, engine::Vector3 size, engine::Quaternion turn, engine::Color color) {
+        engine::GameObject* pane = Make("Pane");
+        pane->transform()->SetPositionAndRotation(at, turn);
+        pane->AddComponent<render::MeshFilter>()->sharedMesh = render::Mesh::CreateBox(size);
+        auto m = std::make_shared<render::Material>(render::Shader::Find("Unlit/Color"));
+        m->SetColor(color);
+        pane->AddComponent<render::MeshRenderer>()->SetSharedMaterial(m);
+    };
+    unlit({0, 0, 3}, {20, 20, 0.1f}, engine::Quaternion::identity(), {0, 0, 0, 1});
+    unlit({0, 0, 0}, {1.5f, 1.5f, 0.05f}, engine::Quaternion::Euler(0, 0, 20), {1, 1, 1, 1});
+    auto between = [](const render::Texture2D& p) {
+        int n = 0;
+        for (const render::Color32& c : p.GetPixels32()) n += c.r > 25 && c.r < 230 ? 1 : 0;
+        return n;
+    };
+    engine::QualitySettings::SetAntiAliasing(0);
+    EXPECT_EQ(between(*Draw()), 0);
+    engine::QualitySettings::SetAntiAliasing(4);
+    EXPECT_GT(between(*Draw()), 100);
 }
 
 }  // namespace
