@@ -2,6 +2,7 @@
 // on the fault a player found there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -156,6 +157,27 @@ TEST_F(GaragePlayTest, APressOnTheTurningCarStopsIt) {
     ASSERT_GT(turnedOver(30), 1.0f) << "the car turns on after the drag";
     test_support::MouseClick(engine, {at.x, at.y});
     EXPECT_LT(turnedOver(30), 0.01f) << "the press stopped it";
+}
+
+// The loading screen's bar follows the load: the content read, then each step of the road's
+// build, rather than sitting empty until the scene is there.
+TEST_F(GaragePlayTest, TheLoadingBarFillsStepByStepOnTheWayToTheRoad) {
+    ReturningPlayer();
+    OpenGarage();
+    ASSERT_TRUE(Click("GarageCanvas/MainMenu/GarageButton"));
+    ASSERT_TRUE(ClickOn(engine, "GarageCanvas/Garage/PlayButton"));
+    std::vector<float> fills;
+    for (int frame = 0; frame < 120 && engine::SceneManager::GetActiveScene().name() != "Driving"; ++frame) {
+        RunFrames(1);
+        GameObject* bar = Shown("SceneLoader/LoadingScreen/Progress");
+        if (bar && (fills.empty() || fills.back() != bar->GetComponent<ui::Image>()->fillAmount()))
+            fills.push_back(bar->GetComponent<ui::Image>()->fillAmount());
+    }
+    ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), "Driving");
+    ASSERT_GE(fills.size(), 6u) << "the bar moved through a value for the preparation and each step";
+    EXPECT_LT(fills.front(), 0.2f);
+    EXPECT_FLOAT_EQ(fills.back(), 0.9f);
+    EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end())) << "never back";
 }
 
 TEST_F(GaragePlayTest, RenamingKeepsTheSavedAvatar) {

@@ -24,8 +24,8 @@ using SceneSteps = std::vector<std::function<void()>>;
 // steps, which an asynchronous load spreads over frames and counts in its progress.
 struct SceneDefinition {
     std::string name;
-    std::function<std::any()> prepare;
-    std::function<void(Scene&, std::any&)> build;
+    std::function<std::any()> prepare = nullptr;
+    std::function<void(Scene&, std::any&)> build = nullptr;
     std::function<SceneSteps(std::any&)> steps = nullptr;
 };
 
