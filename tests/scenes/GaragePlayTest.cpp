@@ -159,25 +159,41 @@ TEST_F(GaragePlayTest, APressOnTheTurningCarStopsIt) {
     EXPECT_LT(turnedOver(30), 0.01f) << "the press stopped it";
 }
 
-// The loading screen's bar follows the load: the content read, then each step of the road's
-// build, rather than sitting empty until the scene is there.
-TEST_F(GaragePlayTest, TheLoadingBarFillsStepByStepOnTheWayToTheRoad) {
+// The loading screen's bar follows the load, there and back: the content read, then each step
+// of the build, rather than sitting empty until the scene is there, or starting full from the
+// load before.
+TEST_F(GaragePlayTest, TheLoadingBarFillsStepByStepThereAndBack) {
     ReturningPlayer();
     OpenGarage();
     ASSERT_TRUE(Click("GarageCanvas/MainMenu/GarageButton"));
-    ASSERT_TRUE(ClickOn(engine, "GarageCanvas/Garage/PlayButton"));
-    std::vector<float> fills;
-    for (int frame = 0; frame < 120 && engine::SceneManager::GetActiveScene().name() != "Driving"; ++frame) {
-        RunFrames(1);
-        GameObject* bar = Shown("SceneLoader/LoadingScreen/Progress");
-        if (bar && (fills.empty() || fills.back() != bar->GetComponent<ui::Image>()->fillAmount()))
-            fills.push_back(bar->GetComponent<ui::Image>()->fillAmount());
+    struct Trip {
+        const char* press;
+        const char* to;
+        size_t steps;  // the scene's build steps
+    };
+    for (const Trip& trip : {Trip{"GarageCanvas/Garage/PlayButton", "Driving", 9},
+                             Trip{"DrivingCanvas/PauseMenu/MainMenu", "Garage", 4}}) {
+        SCOPED_TRACE(trip.to);
+        if (trip.to == std::string("Garage")) {
+            ASSERT_TRUE(Click("DrivingCanvas/PauseMenuButton"));
+        }
+        ASSERT_TRUE(ClickOn(engine, trip.press));
+        // From the frame of the click on, as each is drawn.
+        std::vector<float> fills;
+        for (int frame = 0; frame < 120; ++frame) {
+            GameObject* bar = Shown("SceneLoader/LoadingScreen/Progress");
+            if (bar && (fills.empty() || fills.back() != bar->GetComponent<ui::Image>()->fillAmount()))
+                fills.push_back(bar->GetComponent<ui::Image>()->fillAmount());
+            if (engine::SceneManager::GetActiveScene().name() == trip.to) break;
+            RunFrames(1);
+        }
+        ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), trip.to);
+        ASSERT_GE(fills.size(), trip.steps) << "the bar moved through a value for each step";
+        EXPECT_LT(fills.front(), 0.2f);
+        EXPECT_FLOAT_EQ(fills.back(), 0.9f);
+        EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end())) << "never back";
+        RunFrames(5);
     }
-    ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), "Driving");
-    ASSERT_GE(fills.size(), 6u) << "the bar moved through a value for the preparation and each step";
-    EXPECT_LT(fills.front(), 0.2f);
-    EXPECT_FLOAT_EQ(fills.back(), 0.9f);
-    EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end())) << "never back";
 }
 
 TEST_F(GaragePlayTest, RenamingKeepsTheSavedAvatar) {
