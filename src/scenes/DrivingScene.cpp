@@ -31,6 +31,7 @@
 #include "scenes/driving/VehicleAidsBuilder.h"
 #include "scenes/garage/SceneLoaderBuilder.h"
 #include "scenes/missions/MissionsBuilder.h"
+#include "settings/KeyBindingSettings.h"
 
 namespace scenes {
 
@@ -123,6 +124,7 @@ engine::SceneSteps DrivingScene::Build(std::any& content, std::function<void(con
         scene.gameManager->gameObject()->AddComponent<picking::PointerPicker>();
         FuelScreensBuilder::Build(scene, b->map.fuelStations);
         ControlsBuilder::Build(scene);
+        KeyBindingSettings::Apply();  // the player's keys drive
         GameObject::Create("PlayerControls")->AddComponent<vehicle::PlayerDriveInput>()->pads = scene.controls.drivePads;
         VehicleAidsBuilder::Build(scene);
     });

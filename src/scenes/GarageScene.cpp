@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/legacy/MoneyDisplay.h"
 #include "platform/legacy/UpgradeShop.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/content/CarCatalogue.h"
 #include "scenes/content/CarFactory.h"
@@ -23,6 +24,7 @@
 #include "scenes/garage/ShowroomCameraBuilder.h"
 #include "scenes/garage/StoreBuilder.h"
 #include "scenes/layout/UiLayout.h"
+#include "settings/KeyBindingSettings.h"
 
 namespace scenes {
 
@@ -55,15 +57,21 @@ TopBar BuildTopBar(engine::Transform* canvas) {
     TopBar bar;
     ui::Image* strip = ui::Widgets::MakeImage(canvas, "TopBar");
     strip->color = {0.0f, 0.0f, 0.0f, 0.6f};
-    UiLayout::Place(strip, {0.5f, 1.0f}, {0, -24}, {1280, 48});
+    // Across the top edge of any screen, the counts at its right end.
+    auto* rect = strip->GetComponent<ui::RectTransform>();
+    rect->anchorMin = {0.0f, 1.0f};
+    rect->anchorMax = {1.0f, 1.0f};
+    rect->pivot = {0.5f, 1.0f};
+    rect->anchoredPosition = {0.0f, 0.0f};
+    rect->sizeDelta = {0.0f, 48.0f};
     bar.strip = strip->gameObject();
     // Each count beside the word for it: a bare "5" and "1,000" tell a new player nothing.
-    UiLayout::Label(strip->transform(), "FuelCaption", "FUEL CANS", {0.0f, 0.5f}, {770, 0}, {120, 32});
+    UiLayout::Label(strip->transform(), "FuelCaption", "FUEL CANS", {1.0f, 0.5f}, {-510, 0}, {120, 32});
     ui::Text* cans = ui::Widgets::MakeText(strip->transform(), "Fuel");
-    UiLayout::Place(cans, {0.0f, 0.5f}, {870, 0}, {80, 32});
-    UiLayout::Label(strip->transform(), "CoinsCaption", "COINS", {0.0f, 0.5f}, {1010, 0}, {100, 32});
+    UiLayout::Place(cans, {1.0f, 0.5f}, {-410, 0}, {80, 32});
+    UiLayout::Label(strip->transform(), "CoinsCaption", "COINS", {1.0f, 0.5f}, {-270, 0}, {100, 32});
     ui::Text* coins = ui::Widgets::MakeText(strip->transform(), "Coins");
-    UiLayout::Place(coins, {0.0f, 0.5f}, {1140, 0}, {160, 32});
+    UiLayout::Place(coins, {1.0f, 0.5f}, {-140, 0}, {160, 32});
     bar.coins = coins;
     auto* money = strip->gameObject()->AddComponent<legacy::MoneyDisplay>();
     money->moneyTexts.emplace_back(coins);
@@ -116,6 +124,7 @@ engine::SceneSteps GarageScene::Build(std::any& content, std::function<void(cons
 
     engine::SceneSteps steps;
     steps.push_back([b] {
+        KeyBindingSettings::Apply();  // the player's keys, for the CONTROLS page and the drive after
         b->camera = BuildCamera();
         SceneLoaderBuilder::Build();
         // Nothing drives here, so the arrow keys may walk the menus without a Tab first.
@@ -124,7 +133,7 @@ engine::SceneSteps GarageScene::Build(std::any& content, std::function<void(cons
         ShowroomBuilder::Build(b->cars.get());
     });
     steps.push_back([b] {
-        ui::Canvas* canvas = ui::Widgets::MakeCanvas("GarageCanvas");
+        ui::Canvas* canvas = UiLayout::ScreenCanvas("GarageCanvas");
         b->canvas = canvas;
         b->top = BuildTopBar(canvas->transform());
         auto* menu = GameObject::Create("MenuManager")->AddComponent<MenuManager>();

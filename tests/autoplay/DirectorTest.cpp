@@ -13,6 +13,7 @@
 
 #include "autoplay/Director.h"
 #include "autoplay/Hand.h"
+#include "autoplay/StoreAutoplay.h"
 #include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
 #include "driving/GameManager.h"
@@ -163,6 +164,23 @@ TEST_F(DirectorTest, AScreenThatComesUpOverAMissionsScreensIsDealtWithAndTheMiss
         else
             EXPECT_FALSE(log.Contains("Autoplay: the fuel station's screen stands over the mission's; restarting"));
         EXPECT_FALSE(log.Contains("Autoplay: cannot press"));
+    }
+}
+
+// The races whose starts lie across the roadside scenery from their meeting points: the player
+// follows the road there, as a player following the arrow would, and does not get stuck.
+TEST_F(DirectorTest, ThePlayerReachesAMissionsStartAlongTheRoad) {
+    PrefsStore::SetInt(PrefKeys::CURRENT_MODE_KEY, GameManager::kMissionsMode);
+    PrefsStore::SetBool(autoplay::StoreAutoplay::kShoppedKey, true);  // no trip to the store meanwhile
+    for (int mission : {12, 16, 24}) {
+        SCOPED_TRACE(mission + 1);
+        PrefsStore::SetInt(PrefKeys::CURRENT_MISSION_KEY, mission);
+        PrefsStore::SetInt(PrefKeys::FUEL_KEY, 20);
+        engine::LogCapture log;
+        ASSERT_TRUE(Open(scenes::GameScenes::kDriving));
+        const std::string started = "Autoplay: mission " + std::to_string(mission + 1) + " started";
+        EXPECT_TRUE(engine.RunUntil([&] { return log.Contains(started); }, 600.0));
+        EXPECT_FALSE(log.Contains("Autoplay: the car cannot be got free"));
     }
 }
 

@@ -41,7 +41,7 @@ public:
     // The picture drawn last, read back (row 0 at the bottom, as textures keep it).
     std::shared_ptr<render::Texture2D> Capture(int width, int height) const;
 
-    // DejaVu Sans from the system's font folder.
+    // DejaVu Sans, shipped in the assets' fonts folder (its licence beside it).
     static std::array<std::string, FontAtlas::kFaces> DefaultFontFiles();
 
 private:
