@@ -68,8 +68,9 @@ void RenderSystem::Draw(engine::Camera& camera) {
     const bool whole = RenderObserver::Reads(texture);
     std::vector<Renderer*>& seen = seen_[static_cast<size_t>(nesting_)];
     seen.clear();
-    // Room for every enabled renderer, so that more of them coming into view grows nothing.
-    seen.reserve(Renderer::allEnabled().size());
+    // Room for every enabled renderer, so that more of them coming into view grows nothing (an
+    // unobserved pass sees only the few that must hear OnWillRenderObject).
+    if (whole) seen.reserve(Renderer::allEnabled().size());
     std::optional<Frustum> view;  // worked out only when some renderer is looked at
     for (Renderer* r : Renderer::allEnabled()) {
         // Unobserved, only the objects that must hear OnWillRenderObject for the game are looked at.
