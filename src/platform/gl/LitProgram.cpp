@@ -46,12 +46,14 @@ in vec3 v_map;
 uniform vec4 u_color;
 uniform float u_metallic;
 uniform float u_smoothness;
-uniform vec3 u_emission;
+uniform vec3 u_emission;  // linear
 uniform sampler2D u_texture;
 uniform vec2 u_viewport;
 uniform vec3 u_eye;
 uniform vec3 u_toSun;
-uniform vec3 u_sunColor;
+uniform vec3 u_sunColor;      // linear
+uniform vec3 u_ambientAbove;  // linear, the ambient strength in it
+uniform vec3 u_ambientBelow;
 uniform vec3 u_skyTop;
 uniform vec3 u_skyHorizon;
 uniform vec3 u_ground;
@@ -105,14 +107,20 @@ void main() {
     o_color = vec4(Fogged(albedo.rgb, distance), albedo.a);
 #else
     vec3 base = Linear(albedo.rgb);
-    vec3 view = toEye / max(distance, 1e-4);
-    vec3 n = normalize(v_normal);
-    // Both sides of a face light alike, as if it faced the eye.
-    n *= dot(n, view) < 0.0 ? -1.0 : 1.0;
-    float sun = max(dot(n, u_toSun), 0.0) * Sunlight(distance);
-    vec3 sunColor = Linear(u_sunColor);
-    vec3 ambient = Linear(mix(u_ground, u_skyTop, n.y * 0.5 + 0.5)) * u_ambient;
 #if GLOSSY
+    vec3 n = normalize(v_normal);
+#else
+    // Matte light changes slowly across a face: the interpolated normal, a little short of unit
+    // length between vertices whose normals differ, serves as it is.
+    vec3 n = v_normal;
+#endif
+    // Both sides of a face light alike, as if it faced the eye.
+    n *= dot(n, toEye) < 0.0 ? -1.0 : 1.0;
+    float sun = max(dot(n, u_toSun), 0.0) * Sunlight(distance);
+    vec3 sunColor = u_sunColor;
+    vec3 ambient = mix(u_ambientBelow, u_ambientAbove, n.y * 0.5 + 0.5);
+#if GLOSSY
+    vec3 view = toEye / max(distance, 1e-4);
     vec3 f0 = mix(vec3(0.04), base, u_metallic);
     float grazing = pow(1.0 - max(dot(n, view), 0.0), 5.0);
     vec3 fresnel = f0 + (vec3(1.0) - f0) * grazing * u_smoothness;
@@ -121,13 +129,16 @@ void main() {
     // A smooth surface mirrors the sky; a rough one only scatters the light around it.
     vec3 reflected = mix(ambient, Linear(SkyToward(reflect(-view, n))) * u_ambient, u_smoothness * u_smoothness);
     vec3 color = base * (1.0 - u_metallic) * (ambient + sunColor * sun) + fresnel * (sunColor * sun * highlight + reflected) +
-                 Linear(u_emission);
+                 u_emission;
 #else
-    vec3 color = base * (ambient + sunColor * sun) + Linear(u_emission);
+    vec3 color = base * (ambient + sunColor * sun) + u_emission;
 #endif
     o_color = vec4(Fogged(sqrt(color), distance), albedo.a);
 #endif
 })";
+
+// Into the shader's linear light (a gamma of 2).
+engine::Color Squared(engine::Color c) { return {c.r * c.r, c.g * c.g, c.b * c.b, c.a}; }
 
 std::string Source(const char* body, const LitProgram::Features& f) {
     return "#version 330 core\n#define LIT " + std::to_string(f.lit) + "\n#define TEXTURED " + std::to_string(f.textured) +
@@ -152,6 +163,8 @@ struct LitProgram::Stage {
           uUvTransform(program.Uniform("u_uvTransform")),
           uToSun(program.Uniform("u_toSun")),
           uSunColor(program.Uniform("u_sunColor")),
+          uAmbientAbove(program.Uniform("u_ambientAbove")),
+          uAmbientBelow(program.Uniform("u_ambientBelow")),
           uSkyTop(program.Uniform("u_skyTop")),
           uSkyHorizon(program.Uniform("u_skyHorizon")),
           uGround(program.Uniform("u_ground")),
@@ -169,7 +182,7 @@ struct LitProgram::Stage {
     GlProgram program;
     int uModel, uNormal, uViewProjection, uEye, uViewport;
     int uColor, uMetallic, uSmoothness, uEmission, uUvTransform;
-    int uToSun, uSunColor, uSkyTop, uSkyHorizon, uGround, uAmbient, uFog;
+    int uToSun, uSunColor, uAmbientAbove, uAmbientBelow, uSkyTop, uSkyHorizon, uGround, uAmbient, uFog;
     int uWorldToMap, uShadowTexel, uShadowDistance, uNormalOffset;
     // What it was given last: stamps of the light, the view and the object.
     unsigned light = ~0u, view = ~0u, object = ~0u;
@@ -197,7 +210,11 @@ void LitProgram::Catch(Stage& s) {
     if (s.light != lightStamp_) {
         const float range = sky_.fogEnd - sky_.fogStart;
         glUniform3f(s.uToSun, sun_.toSun.x, sun_.toSun.y, sun_.toSun.z);
-        glUniform3f(s.uSunColor, sun_.color.r, sun_.color.g, sun_.color.b);
+        // What the shader would work out for every pixel, once: the light's colours in linear light.
+        const engine::Color sun = Squared(sun_.color), above = Squared(sky_.top), below = Squared(sky_.ground);
+        glUniform3f(s.uSunColor, sun.r, sun.g, sun.b);
+        glUniform3f(s.uAmbientAbove, above.r * sky_.ambient, above.g * sky_.ambient, above.b * sky_.ambient);
+        glUniform3f(s.uAmbientBelow, below.r * sky_.ambient, below.g * sky_.ambient, below.b * sky_.ambient);
         glUniform3f(s.uSkyTop, sky_.top.r, sky_.top.g, sky_.top.b);
         glUniform3f(s.uSkyHorizon, sky_.horizon.r, sky_.horizon.g, sky_.horizon.b);
         glUniform3f(s.uGround, sky_.ground.r, sky_.ground.g, sky_.ground.b);
@@ -249,7 +266,8 @@ void LitProgram::SetSurface(const Surface& s) const {
     glUniform4f(c.uColor, s.color.r, s.color.g, s.color.b, s.color.a);
     glUniform1f(c.uMetallic, s.metallic);
     glUniform1f(c.uSmoothness, s.smoothness);
-    glUniform3f(c.uEmission, s.emission.r, s.emission.g, s.emission.b);
+    const engine::Color glow = Squared(s.emission);
+    glUniform3f(c.uEmission, glow.r, glow.g, glow.b);
 }
 
 void LitProgram::SetUvTransform(float scaleU, float scaleV, float offsetU, float offsetV) const {

@@ -162,7 +162,7 @@ void MeshDrawer::PrepareLight(const engine::Camera* eye) {
                 casters_.push_back(r);
         shadowMapCalls_ = shadowMap_.Render(casters_, meshes_);
         shadowMap_.Bind(LitProgram::kShadowUnit);
-        shadows = {true, !light || light->shadows == render::Light::Shadows::Soft, shadowMap_.worldToMap(),
+        shadows = {true, quality.soft && (!light || light->shadows == render::Light::Shadows::Soft), shadowMap_.worldToMap(),
                    shadowMap_.texel(), quality.distance, shadowMap_.texelMetres() * 1.5f};
     } else {
         blobs_.Gather();
