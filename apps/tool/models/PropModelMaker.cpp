@@ -294,6 +294,21 @@ model::Model PropModelMaker::FuelStation() {
     return a.model();
 }
 
+model::Model PropModelMaker::ShowroomFloor(float side) {
+    ModelAssembly a;
+    const int slabs = a.Material("PolishedSlabs", {Color::white(), 0.0f, 0.6f, Color::black(), ModelPictures::Paving()});
+    MeshBuilder m;
+    m.Slot(slabs);
+    // One picture is two slabs a side, each slab a metre.
+    const float h = side * 0.5f, repeats = side * 0.5f;
+    const int c[] = {m.Vertex({-h, 0, -h}, kUp, {0, 0}), m.Vertex({h, 0, -h}, kUp, {repeats, 0}),
+                     m.Vertex({h, 0, h}, kUp, {repeats, repeats}), m.Vertex({-h, 0, h}, kUp, {0, repeats})};
+    // Its edges lie in the haze, past anything the garage's camera shows.
+    m.Quad(c[0], c[1], c[2], c[3]);
+    Solid(a, a.Node("ShowroomFloor", -1, &m), {0, -0.5f, 0}, {side, 1.0f, side});
+    return a.model();
+}
+
 std::vector<PropModelMaker::Made> PropModelMaker::All() {
     return {
         {"props/cone.glb", Cone()},
@@ -308,5 +323,6 @@ std::vector<PropModelMaker::Made> PropModelMaker::All() {
         {"props/shop.glb", Shop()},
         {"props/gantry.glb", Gantry()},
         {"props/fuel_station.glb", FuelStation()},
+        {"props/showroom_floor.glb", ShowroomFloor(160.0f)},
     };
 }
