@@ -29,7 +29,11 @@
 // Counters: allocs_per_frame, allocating_frames (share of frames with any),
 // labels_changed_per_frame (labels whose text changed, read between frames), and
 // beyond_labels_per_frame (per frame, the allocations above that frame's label changes).
-// Target: 0 in free drive; in missions at most one per changed label (beyond_labels 0).
+// Missions also count the frames of a running mission apart (running_frames, their share, and
+// running_beyond_labels_per_frame), past the frame that started it, where its cars and what they
+// will need are made, and before the one that judged it; only those are traced.
+// Target: 0 in free drive; in a running mission at most one per changed label
+// (running_beyond_labels 0).
 // BRIMVALE_ALLOC_TRACE=1 prints the allocating call stacks at the end of each.
 //
 // BM_CarsDriving/N: the free-drive scene with N cars on the road, the player's and N - 1 AI
@@ -50,6 +54,8 @@
 
 #include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
+#include "missions/Mission.h"
+#include "missions/MissionsManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -211,6 +217,8 @@ public:
             player->reportEvery = 1e9f;
         }
         engine_.RunFor(kWarmUp);
+        // So is its line at every lap, which it hears from the driver once it drives.
+        if (auto* driver = engine::FindObjectOfType<autoplay::AutoDriver>()) driver->OnLap.RemoveAllListeners();
     }
     ~DrivingSession() {
         engine_.Shutdown();
@@ -336,26 +344,44 @@ private:
     std::unordered_map<uint64_t, std::string> shown_;  // by instance id: a label made later is new, not changed
 };
 
+// Whether a mission is under way: started (its start point off again) and not yet judged.
+bool MissionRunning() {
+    auto* manager = engine::FindObjectOfType<MissionsManager>();
+    Mission* m = manager ? manager->CurrentMissionRecord() : nullptr;
+    return m && m->MissionAlive && m->StartPoint && !m->StartPoint->activeSelf();
+}
+
 void BM_AllocationsPerFrame(benchmark::State& state, int mode, const char* name) {
     DrivingSession session(mode);
     LabelWatch labels;
     labels.Changed();
     long long frames = 0, counted = 0, allocating = 0, changedLabels = 0, beyondLabels = 0;
+    long long runningFrames = 0, runningBeyondLabels = 0;
+    bool wasRunning = mode == 1 && MissionRunning();
     AllocationTrace& trace = AllocationTrace::Get();
     for (auto _ : state) {
         for (int i = 0; i < kFramesPerSecond; ++i) {
             const long long before = allocations.load(std::memory_order_relaxed);
-            trace.Measure(true);
+            // Missions: only the frames of a running mission are traced, which must be clean.
+            trace.Measure(mode != 1 || wasRunning);
             session.engine().RunFrames(1);
             trace.Measure(false);
             const long long made = allocations.load(std::memory_order_relaxed) - before;
-            state.PauseTiming();  // the look at the labels is the benchmark's, not the frame's
+            state.PauseTiming();  // the looks at the labels and the mission are the benchmark's
             const int changed = labels.Changed();
+            const bool running = mode == 1 && MissionRunning();
             state.ResumeTiming();
             counted += made;
             allocating += made > 0 ? 1 : 0;
             changedLabels += changed;
             beyondLabels += std::max(0LL, made - changed);
+            // A frame in which the mission ran from start to end: not the one that started it
+            // (its cars and what they need are made then) nor the one that judged it.
+            if (wasRunning && running) {
+                ++runningFrames;
+                runningBeyondLabels += std::max(0LL, made - changed);
+            }
+            wasRunning = running;
             ++frames;
         }
     }
@@ -364,6 +390,11 @@ void BM_AllocationsPerFrame(benchmark::State& state, int mode, const char* name)
     state.counters["allocating_frames"] = perFrame(allocating);
     state.counters["labels_changed_per_frame"] = perFrame(changedLabels);
     state.counters["beyond_labels_per_frame"] = perFrame(beyondLabels);
+    if (mode == 1) {
+        state.counters["running_frames"] = perFrame(runningFrames);
+        state.counters["running_beyond_labels_per_frame"] =
+            runningFrames > 0 ? static_cast<double>(runningBeyondLabels) / static_cast<double>(runningFrames) : 0.0;
+    }
     trace.Print(name);
 }
 // Two minutes of game time: in missions mode the scripted player meets, accepts and drives missions.

@@ -26,5 +26,8 @@ if(BRIMVALE_FUZZ)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
   endif()
+  # clang's function-type check cannot compile a coroutine that is not a member function
+  # ("Cannot represent a difference across sections"); the scripted player has such routines.
+  add_compile_options(-fno-sanitize=function)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()

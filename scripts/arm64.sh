@@ -12,9 +12,10 @@ build="${BRIMVALE_BUILD_DIR:-$root/build-arm64}"
 jobs="${BRIMVALE_JOBS:-$(nproc)}"
 
 host_packages=(build-essential cmake pkg-config g++-aarch64-linux-gnu qemu-user
-  xvfb xauth fonts-dejavu-core nlohmann-json3-dev libcpp-httplib-dev)
+  xvfb xauth xdotool x11-utils xfonts-base fonts-droid-fallback fonts-noto-color-emoji desktop-file-utils appstream
+  nlohmann-json3-dev libcpp-httplib-dev)
 arm64_packages=(libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libbullet-dev libssl-dev
-  libcurl4-openssl-dev libpng-dev libsdl2-dev libepoxy-dev libfreetype-dev libgl1-mesa-dri
+  libcurl4-openssl-dev libpng-dev libsdl2-dev libepoxy-dev libfreetype-dev libfontconfig-dev libgl1-mesa-dri
   libcpp-httplib-dev)
 
 sudo_cmd=()

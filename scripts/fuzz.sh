@@ -14,7 +14,7 @@ shift || true
 jobs="${JOBS:-3}"
 "$root/scripts/fuzz-deps.sh"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIMVALE_FUZZ=ON \
-  -DBRIMVALE_TESTS=OFF -DBRIMVALE_BENCH=OFF >/dev/null
+  -DBRIMVALE_BUILD_TESTS=OFF -DBRIMVALE_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" -j"${BRIMVALE_JOBS:-4}" >/dev/null
 if [ "$seconds" = replay ]; then
   for source in "$root"/fuzz/*_fuzz.cpp; do

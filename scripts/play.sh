@@ -8,7 +8,11 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BRIMVALE_BUILD_DIR:-$root/build}"
-"$root/scripts/build.sh"
+# Only the game and the tool: the tests and benchmarks are scripts/test.sh's. A build folder made
+# here leaves them out until scripts/test.sh asks for them.
+configure=()
+[ -f "$build/CMakeCache.txt" ] || configure=(-DBRIMVALE_BUILD_TESTS=OFF -DBRIMVALE_BUILD_BENCHMARKS=OFF)
+BRIMVALE_TARGETS="brimvale-drive brimvale-tool" "$root/scripts/build.sh" ${configure[@]+"${configure[@]}"}
 mode=auto
 autoplay=()
 rest=()

@@ -11,12 +11,13 @@ case "${1:-}" in
 esac
 build="${BRIMVALE_BUILD_DIR:-$default_dir}"
 # Benchmarks measure nothing useful under a sanitizer; leaving them out halves the build.
-BRIMVALE_BUILD_DIR="$build" "$root/scripts/build.sh" "-D$option=ON" -DBRIMVALE_BENCH=OFF
+BRIMVALE_BUILD_DIR="$build" "$root/scripts/build.sh" "-D$option=ON" -DBRIMVALE_BUILD_BENCHMARKS=OFF
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export TSAN_OPTIONS="${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}"
 # Mesa's software renderer synchronises its own worker threads in ways ThreadSanitizer cannot see
-# (its reports all sit inside swrast_dri.so); rasterising on the calling thread leaves only ours.
-[ "$1" = thread ] && export LP_NUM_THREADS="${LP_NUM_THREADS:-0}"
+# (its reports all sit inside swrast_dri.so), and LeakSanitizer's tracer at exit sometimes trips
+# over those threads; rasterising on the calling thread leaves only our own threads to check.
+export LP_NUM_THREADS="${LP_NUM_THREADS:-0}"
 cd "$build"
 ctest --output-on-failure -j"$(nproc)" --timeout 900

@@ -28,6 +28,8 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
         };
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
         } else if (a == "--realtime") {
@@ -52,13 +54,16 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
             o.frames = n;
         } else if (a == "--window") {
             o.window = true;
+            o.headless = false;
         } else if (a == "--headless") {
+            o.headless = true;
             o.window = false;
         } else if (a == "--screenshot") {
             const std::string* v = value("a file name");
             if (!v) return std::nullopt;
             o.screenshot = *v;
             o.window = true;
+            o.headless = false;
         } else if (a == "--size") {
             const std::string* v = value("WIDTHxHEIGHT");
             if (!v) return std::nullopt;
@@ -149,6 +154,14 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
     return o;
 }
 
+bool GameOptions::WantsWindow(bool displayAvailable) const {
+    if (!replay.empty()) return false;  // a replay plays headless, as it was recorded to
+    if (window || headless) return window;
+    // A launcher starts the game with no arguments and expects to see it; the scripted player is
+    // a demonstration and soak run, headless unless asked otherwise.
+    return displayAvailable && !autoplay;
+}
+
 std::optional<engine::LocalTime> GameOptions::CalendarStart() const {
     if (date) return date;
     if (seed) return engine::CalendarClock::Parse("2026-01-05T09:00:00");  // a Monday morning
@@ -163,14 +176,16 @@ bool GameOptions::Lockstep() const {
 std::string GameOptions::Usage() {
     return "usage: brimvale-drive [--window | --headless] [--autoplay] [--seconds S | --frames N] [--data-dir DIR]\n"
            "                      [--realtime] [--date YYYY-MM-DDTHH:MM:SS] [--screenshot FILE] [--size WxH]\n"
-           "                      [--click X,Y@FRAME]... [--seed N] [--ui-script FILE] [--record FILE]\n"
+           "                      [--click X,Y@FRAME]... [--seed N] [--ui-script FILE] [--record FILE] [--version]\n"
            "       brimvale-drive --replay FILE --data-dir DIR\n"
            "\n"
-           "Runs Brimvale Drive: the garage (scene 0) opens and the game plays on, headless unless\n"
-           "--window opens the desktop window (F11 switches full screen, closing the window quits).\n"
+           "Runs Brimvale Drive: the garage (scene 0) opens and the game plays on, in the desktop\n"
+           "window when there is a display (F11 switches full screen, closing the window quits),\n"
+           "else headless. The scripted player (--autoplay) runs headless unless --window is given.\n"
            "\n"
-           "  --window        play in a window; runs until it is closed unless --seconds or --frames\n"
-           "  --headless      no window (the default)\n"
+           "  --window        play in a window; runs until it is closed unless --seconds or --frames;\n"
+           "                  fails with status 1 when there is no display\n"
+           "  --headless      no window, also where there is a display\n"
            "  --screenshot F  in the window, write the frame after the last one to the PNG file F\n"
            "                  (use with --frames N)\n"
            "  --size WxH      window size in pixels (default: the stored resolution)\n"
@@ -179,10 +194,12 @@ std::string GameOptions::Usage() {
            "  --ui-script F   play the player-action script F (press, key, type, hold, drag, wait,\n"
            "                  expect-..., screenshot; see README); exits 0 when it ends, 1 at a\n"
            "                  failing line; runs until it ends unless --seconds or --frames\n"
-           "  --seconds S     run for S seconds of game time (default 60)\n"
+                      "  --seconds S     run for S seconds of game time (headless default 60; a window runs\n"
+           "                  until it is closed)\n"
            "  --frames N      run for N frames instead\n"
-           "  --data-dir DIR  keep saved data in DIR (default $BRIMVALE_DATA_DIR,\n"
-           "                  else $XDG_DATA_HOME/brimvale-drive, else ~/.local/share/brimvale-drive)\n"
+           "  --data-dir DIR  keep saved data and the log in DIR (default $BRIMVALE_DATA_DIR, else\n"
+           "                  $XDG_DATA_HOME/brimvale-drive or ~/.local/share/brimvale-drive, with\n"
+           "                  the log in $XDG_STATE_HOME/brimvale-drive or ~/.local/state/brimvale-drive)\n"
            "  --realtime      pace frames on the real clock at 60 per second instead of running\n"
            "                  the virtual clock as fast as the machine allows\n"
            "  --date D        the game's calendar starts at local time D (YYYY-MM-DDTHH:MM:SS) and\n"
@@ -194,5 +211,6 @@ std::string GameOptions::Usage() {
            "                  each frame's time step and every input event\n"
            "  --replay FILE   play a recorded session again, headless, into the empty directory\n"
            "                  DIR, which ends in the recorded run's saved state\n"
+           "  --version       print the game's version\n"
            "  --help          print this help\n";
 }

@@ -14,9 +14,12 @@ struct GameOptions {
     bool autoplay = false;
     bool realtime = false;          // steady clock paced at 60 fps instead of the virtual clock
     bool help = false;
+    bool version = false;
     bool secondsGiven = false;
-    // The desktop window (SDL2 and OpenGL); headless otherwise.
+    // --window and --headless; with neither, the game opens its window where there is a display
+    // unless the scripted player runs (see WantsWindow).
     bool window = false;
+    bool headless = false;
     std::string screenshot;         // the frame after the last one is written here (window only)
     int width = 0, height = 0;      // window size; 0: the stored resolution
     // Left clicks pushed through the window's event queue at a frame: pixels from the window's
@@ -43,6 +46,11 @@ struct GameOptions {
     // (and waited for when late): every run on the virtual clock but the interactive window,
     // where a late worker must not hold a frame, unless a seed asks for a repeatable game.
     bool Lockstep() const;
+
+    // Whether to open the desktop window (SDL2 and OpenGL) rather than run headless.
+    bool WantsWindow(bool displayAvailable) const;
+    // A person plays in the window: no scripted player, no fixed number of frames, no picture.
+    bool PlayerAtWindow() const { return window && !autoplay && screenshot.empty() && !frames; }
 
     // Parses argv; on a bad argument returns nothing and fills `error`.
     static std::optional<GameOptions> Parse(const std::vector<std::string>& args, std::string& error);

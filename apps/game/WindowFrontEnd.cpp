@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -12,8 +13,11 @@
 #include <string>
 #include <thread>
 
+#include "GameWindow.h"
 #include "SdlAudioOutput.h"
-#include "SdlInputDevice.h"
+#include "WindowPause.h"
+#include "platform/app/Assets.h"
+#include "platform/desktop/SdlInputDevice.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -28,37 +32,28 @@
 
 namespace {
 
+// Frames the loop runs before the window shows: the first builds the garage, the second starts it.
+constexpr long kFramesBeforeShowing = 2;
+constexpr const char* kIconFile = "icons/hicolor/256x256/apps/com.brimvale.drive.png";
+
+bool Set(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
 struct Sdl {
     Sdl() {
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
-    }
-    ~Sdl() { SDL_Quit(); }
-};
-
-struct Window {
-    SDL_Window* window = nullptr;
-    SDL_GLContext context = nullptr;
-    Window(int width, int height) {
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        // No multisampled window: the renderer smooths the world in a picture of its own, at the
-        // anti-aliasing chosen at the moment.
-        window = SDL_CreateWindow("Brimvale Drive", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!window) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
-        context = SDL_GL_CreateContext(window);
-        if (!context) {
-            SDL_DestroyWindow(window);
-            throw std::runtime_error(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+        // Where no display answers, SDL falls back to drawing off screen: a window nobody sees
+        // that runs until it is killed. Only a run that asked for such a driver gets one.
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if ((driver == "offscreen" || driver == "dummy") && !Set("SDL_VIDEODRIVER")) {
+            SDL_Quit();
+            throw std::runtime_error("no display: none of X11 and Wayland answers at DISPLAY '" +
+                                     std::string(Set("DISPLAY") ? std::getenv("DISPLAY") : "") + "'");
         }
     }
-    ~Window() {
-        SDL_GL_DeleteContext(context);
-        SDL_DestroyWindow(window);
-    }
+    ~Sdl() { SDL_Quit(); }
 };
 
 void PushClick(const GameOptions::Click& c, long frame) {
@@ -81,6 +76,24 @@ void PushClick(const GameOptions::Click& c, long frame) {
     e.button.x = c.x;
     e.button.y = c.y;
     SDL_PushEvent(&e);
+}
+
+// Focus and sight: each window event that changes them reaches the game's pause.
+void WindowEvent(const SDL_WindowEvent& e, GameWindow& window, WindowPause& pause) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: pause.FocusChanged(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: pause.FocusChanged(false); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            if (window.shown()) pause.MinimisedChanged(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: pause.MinimisedChanged(false); break;
+        case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: window.ReportDisplay(); break;
+        default: break;
+    }
 }
 
 bool WritePng(const render::Texture2D& picture, const std::string& file) {
@@ -109,6 +122,10 @@ void ServeCaptures(gl::GlRenderer& renderer, int width, int height) {
 
 }  // namespace
 
+bool WindowFrontEnd::DisplayAvailable() {
+    return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER");
+}
+
 void WindowFrontEnd::CaptureNextFrame(std::filesystem::path file, std::function<void(std::string)> done) {
     captureRequests.push_back({std::move(file), std::move(done)});
 }
@@ -117,22 +134,24 @@ long WindowFrontEnd::Run(engine::Engine& engine, const GameOptions& options,
                          const std::function<void(double)>& advanced, std::shared_ptr<input::InputDevice> alsoFeeding) {
     Sdl sdl;
     const bool fixedSize = options.width > 0;
-    Window w(fixedSize ? options.width : engine::Screen::width(), fixedSize ? options.height : engine::Screen::height());
+    GameWindow window(fixedSize ? options.width : engine::Screen::width(),
+                      fixedSize ? options.height : engine::Screen::height(), !fixedSize);
+    window.SetIcon(app::Assets::Path(kIconFile).string());
     const bool scripted = options.frames.has_value() || !options.screenshot.empty();
-    // A scripted run (screenshots, tests, benchmarks) runs flat out on the game's own clock.
-    SDL_GL_SetSwapInterval(!scripted && engine::QualitySettings::vSyncCount() > 0 ? 1 : 0);
     gl::GlRenderer renderer(gl::GlRenderer::DefaultFontFiles());
     engine::Debug::Log(std::string("Window: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
                        reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 
     SdlAudioOutput sound;
-    auto device = std::make_shared<SdlInputDevice>();
-    SdlInputDevice* input = device.get();
+    auto device = std::make_shared<desktop::SdlInputDevice>();
+    desktop::SdlInputDevice* input = device.get();
     input::InputSystem::Get().SetDevice(std::make_unique<input::MergedInput>(
         std::vector<std::shared_ptr<input::InputDevice>>{device, std::move(alsoFeeding)}));
     SDL_StartTextInput();
+    WindowPause pause(engine);
 
     int requests = engine::Screen::resolutionRequests();
+    int swapInterval = -1;
     long frames = 0;
     bool open = true;
     auto last = std::chrono::steady_clock::now();
@@ -147,24 +166,33 @@ long WindowFrontEnd::Run(engine::Engine& engine, const GameOptions& options,
     while (budgetLeft()) {
         if (!fixedSize && engine::Screen::resolutionRequests() != requests) {
             requests = engine::Screen::resolutionRequests();
-            SDL_SetWindowSize(w.window, engine::Screen::width(), engine::Screen::height());
+            window.Resize(engine::Screen::width(), engine::Screen::height());
+            if (window.shown()) engine::Debug::Log("Window: " + window.Describe());
         }
-        int points = 0, pointsHigh = 0;
-        SDL_GetWindowSize(w.window, &points, &pointsHigh);
-        SDL_GL_GetDrawableSize(w.window, &width, &height);
-        const float scale = points > 0 ? static_cast<float>(width) / static_cast<float>(points) : 1.0f;
+        // The first scene asks for its resolution as it starts: the window shows at that size.
+        if (frames == kFramesBeforeShowing) window.Show();
+        // A scripted run (screenshots, tests, benchmarks) runs flat out on the game's own clock;
+        // a played one follows the vertical-sync switch as soon as it is flipped.
+        const int wantedInterval = !scripted && engine::QualitySettings::vSyncCount() > 0 ? 1 : 0;
+        if (wantedInterval != swapInterval) SDL_GL_SetSwapInterval(swapInterval = wantedInterval);
+        SDL_GL_GetDrawableSize(window.get(), &width, &height);
         engine::Screen::SetShownSize(width, height);
 
         for (const GameOptions::Click& c : options.clicks) PushClick(c, frames);
         SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT) open = false;
-            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
-                const bool full = SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                SDL_SetWindowFullscreen(w.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        auto handle = [&](const SDL_Event& event) {
+            if (event.type == SDL_QUIT) open = false;
+            if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F11 && !event.key.repeat) {
+                const bool full = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
             }
-            input->Add(e, width, height, scale);
-        }
+            if (event.type == SDL_WINDOWEVENT) WindowEvent(event.window, window, pause);
+            input->Add(event, width, height, window.PixelsPerPoint());
+        };
+        while (SDL_PollEvent(&e)) handle(e);
+        // Out of sight nothing is drawn or run: the loop sleeps until the window comes back.
+        while (open && pause.minimised() && SDL_WaitEvent(&e)) handle(e);
+        if (!open) break;
 
         const auto now = std::chrono::steady_clock::now();
         const double real = std::chrono::duration<double>(now - last).count();
@@ -187,7 +215,7 @@ long WindowFrontEnd::Run(engine::Engine& engine, const GameOptions& options,
                          options.screenshot.c_str(), width, height, renderer.lastFrame().drawCalls(),
                          renderer.lastFrame().shadowMapCalls);
         }
-        SDL_GL_SwapWindow(w.window);
+        SDL_GL_SwapWindow(window.get());
         // Without vertical sync a played game still keeps to 60 frames a second rather than
         // spinning the processor.
         if (!scripted && SDL_GL_GetSwapInterval() == 0) {

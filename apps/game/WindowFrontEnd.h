@@ -22,6 +22,11 @@ class InputDevice;
 // frames run; throws std::runtime_error when no window can be opened.
 class WindowFrontEnd {
 public:
+    // What a window needs: an X11 or Wayland display, or a video driver named in SDL_VIDEODRIVER.
+    static bool DisplayAvailable();
+    static constexpr const char* kNoDisplay =
+        "no display: DISPLAY and WAYLAND_DISPLAY are not set (run with --headless, or set SDL_VIDEODRIVER)";
+
     static long Run(engine::Engine& engine, const GameOptions& options, const std::function<void(double)>& advanced,
                     std::shared_ptr<input::InputDevice> alsoFeeding = nullptr);
     // A picture of the next frame drawn, written to `file` as PNG; `done` hears "" or what went

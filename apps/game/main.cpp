@@ -5,6 +5,7 @@
 #include <memory>
 #include <thread>
 
+#include "ErrorBox.h"
 #include "GameLog.h"
 #include "GameOptions.h"
 #include "GameStore.h"
@@ -54,6 +55,14 @@ std::shared_ptr<timing::ManualClock> InstallServicesOnGameTime(bool lockstep) {
     return clock;
 }
 
+// An error that stops the game: on standard error, and in a message box for a player at the
+// window, who may have started the game from a launcher and see no terminal. Returns the status.
+int Stop(const GameOptions& options, const std::string& message) {
+    std::cerr << "brimvale-drive: " << message << "\n";
+    if (options.PlayerAtWindow()) ErrorBox::Show(message);
+    return 1;
+}
+
 // Runs the frame loop until the options' time or frame budget is spent or the game quits. Each
 // frame's step is stepOf(frame), 1/60 s unless a replay says otherwise; beforeFrame hears it.
 long RunGame(engine::Engine& engine, const GameOptions& options, const std::function<double(long)>& stepOf,
@@ -93,6 +102,17 @@ int main(int argc, char** argv) {
         std::cout << GameOptions::Usage();
         return 0;
     }
+    if (options->version) {
+        std::cout << "brimvale-drive " << BRIMVALE_VERSION << "\n";
+        return 0;
+    }
+    // From here on `window` says what this run is.
+    options->window = options->WantsWindow(WindowFrontEnd::DisplayAvailable());
+    options->headless = !options->window;
+    if (options->window && !WindowFrontEnd::DisplayAvailable()) {
+        std::cerr << "brimvale-drive: " << WindowFrontEnd::kNoDisplay << "\n";
+        return 1;
+    }
     std::unique_ptr<SessionReplay> replayed;
     try {
         if (!options->replay.empty()) replayed = std::make_unique<SessionReplay>(options->replay);
@@ -113,20 +133,20 @@ int main(int argc, char** argv) {
     }
 
     // Before anything touches saved data: the game does not start on broken content.
-    if (const auto fault = scenes::ContentCheck::FirstFault(scenes::ContentCheck::DefaultDir())) {
-        std::cerr << "brimvale-drive: broken content: " << *fault << "\n";
-        return 1;
-    }
+    if (const auto fault = scenes::ContentCheck::FirstFault(scenes::ContentCheck::DefaultDir()))
+        return Stop(*options, "broken content: " + *fault);
 
     ScriptedPlay scripted;
     if (!scripted.Load(*options)) return 1;
 
-    std::filesystem::path dataDir;
+    std::filesystem::path dataDir, logDir;
     // Held until the process ends: one game at a time on one data directory.
     std::unique_ptr<app::DataDirectoryLock> dataLock;
     std::shared_ptr<prefs::SqliteStorage> storage;
     try {
         dataDir = app::DataDirectory::Ensure(options->dataDir);
+        // Where a desktop keeps logs, unless the run named its data directory (tests read them there).
+        logDir = app::DataDirectory::LogDirectory(options->dataDir);
         dataLock = std::make_unique<app::DataDirectoryLock>(dataDir);
         if (replayed) replayed->PrepareDataDir(dataDir);
         app::Config::Load(dataDir);  // the player's settings.json in the data directory overrides ours
@@ -134,12 +154,11 @@ int main(int argc, char** argv) {
         storage = std::make_shared<prefs::SqliteStorage>(dataDir / "prefs.sqlite3");
         if (replayed) replayed->WritePrefs(*storage);
     } catch (const std::exception& e) {
-        std::cerr << "brimvale-drive: " << e.what() << "\n";
-        return 1;
+        return Stop(*options, e.what());
     }
     prefs::PlayerPrefs::Install(storage);
-    GameLog log(dataDir / "brimvale-drive.log");
     const std::uint64_t seed = options->seed ? *options->seed : rng::Streams::ChooseSeed();
+    GameLog log(logDir, std::string("Brimvale Drive ") + BRIMVALE_VERSION + ", seed " + std::to_string(seed));
     rng::Streams::SetRunSeed(seed);
     engine::Debug::Log("seed " + std::to_string(seed));
 
@@ -155,9 +174,7 @@ int main(int argc, char** argv) {
         engine::Application::OverrideInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     // A player in the window closes a full-screen ad, as on a phone. Headless, with the scripted
     // player or for a picture nobody would, so there an ad closes itself once it has played.
-    const bool adsCloseThemselves = replayed ? replayed->recording().adsCloseThemselves
-                                             : !(options->window && !options->autoplay && options->screenshot.empty() &&
-                                                 !options->frames);
+    const bool adsCloseThemselves = replayed ? replayed->recording().adsCloseThemselves : !options->PlayerAtWindow();
     if (!adsCloseThemselves)
         if (auto ads = std::dynamic_pointer_cast<adsdk::SimulatedAdNetwork>(adsdk::AdNetwork::Current()))
             ads->SetAutoClose(false);
@@ -199,9 +216,8 @@ int main(int argc, char** argv) {
                                      : RunGame(engine, *options, stepOf, beforeFrame);
             if (recorder) recorder->Finish();
         } catch (const std::exception& e) {
-            std::cerr << "brimvale-drive: " << e.what() << "\n";
             engine.Shutdown();
-            return 1;
+            return Stop(*options, e.what());
         }
         gameSeconds = engine::Time::timeAsDouble();
         engine.Shutdown();
@@ -213,10 +229,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "brimvale-drive: %ld frames, %.1f s of game time in %.2f s of real time (%.0fx)\n", frames,
                  game, real, real > 0 ? game / real : 0.0);
     // Saving retried every write that had failed; what is still unsaved is lost.
-    if (const std::size_t lost = storage->UnsavedCount(); lost > 0) {
-        std::fprintf(stderr, "brimvale-drive: %zu saved values could not be written to %s (%s); this session's progress in them is lost\n",
-                     lost, storage->File().c_str(), storage->UnsavedReason().c_str());
-        return 1;
-    }
+    if (const std::size_t lost = storage->UnsavedCount(); lost > 0)
+        return Stop(*options, std::to_string(lost) + " saved values could not be written to " + storage->File().string() +
+                                  " (" + storage->UnsavedReason() + "); this session's progress in them is lost");
     return scripted.ExitStatus(*options);
 }

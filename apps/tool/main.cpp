@@ -75,5 +75,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     ToolInvocation inv{options, std::vector<std::string>(argv + i + 1, argv + argc), std::cout, std::cerr};
-    return command->handler(inv);
+    try {
+        return command->handler(inv);
+    } catch (const std::exception& e) {  // no home for the data directory, and the like
+        std::cerr << "brimvale-tool: " << e.what() << "\n";
+        return 1;
+    }
 }

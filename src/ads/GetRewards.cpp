@@ -34,6 +34,13 @@ private:
 
 }  // namespace
 
+// Room in the rewards' handler list for every trigger there is, made as the scene is built: a
+// trigger subscribes whenever its button shows (the out-of-fuel screen mid-drive), and then takes
+// nothing from the heap.
+GetRewards::GetRewards() { AdmobManager::OnUserRewarded.Reserve(++triggers_); }
+
+GetRewards::~GetRewards() { --triggers_; }
+
 void GetRewards::OnEnable() { AdmobManager::OnUserRewarded.Subscribe(this, &GetRewards::OnUserRewarded); }
 
 void GetRewards::OnDisable() { AdmobManager::OnUserRewarded.Unsubscribe(this, &GetRewards::OnUserRewarded); }

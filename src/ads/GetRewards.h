@@ -20,6 +20,9 @@ public:
     CustomReward Reward;
     engine::Event<> OnRewarded;
 
+    GetRewards();
+    ~GetRewards() override;
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -39,4 +42,6 @@ public:
 
 private:
     std::shared_ptr<rewardvideo::ShowListener> VideoListener();
+
+    static inline size_t triggers_ = 0;  // that exist: each may subscribe to the rewards at once
 };

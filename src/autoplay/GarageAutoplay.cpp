@@ -29,14 +29,12 @@ std::string CoinsText(int coins) { return legacy::MoneyDisplay::Format(coins) + 
 
 void GarageAutoplay::Start() { StartRoutine(Play()); }
 
-engine::Routine GarageAutoplay::Pause(float seconds) { co_await engine::WaitForSeconds(seconds); }
-
 engine::Routine GarageAutoplay::Press(engine::Ref<ui::Selectable> button, std::string what, bool* pressed) {
     co_await Presses::Press(hand, std::move(button), std::move(what), pressed);
 }
 
 engine::Routine GarageAutoplay::Play() {
-    co_await Pause(pause);
+    co_await Presses::Pause(pause);
     if (!garage) {
         Debug::LogError("Autoplay: there is no garage in this scene");
         co_return;
@@ -47,11 +45,11 @@ engine::Routine GarageAutoplay::Play() {
     co_await Press(controls.openGarage, "the garage", &opened);
     if (!opened) co_return;
     Debug::Log("Autoplay: in the garage with " + ShownCarName());
-    co_await Pause(pause);
+    co_await Presses::Pause(pause);
     for (const Step& step : garageSteps) co_await step();
 
     co_await BrowseClasses();
-    co_await Pause(pause);
+    co_await Presses::Pause(pause);
 
     engine::Ref<CarUiButton> bought;
     if (CarUiButton* offer = CheapestAffordable()) {
@@ -59,15 +57,15 @@ engine::Routine GarageAutoplay::Play() {
     } else {
         Debug::Log("Autoplay: no car for sale within " + CoinsText(Coins()));
     }
-    co_await Pause(pause);
+    co_await Presses::Pause(pause);
 
     if (bought) {
         co_await Select(bought);
-        co_await Pause(pause);
+        co_await Presses::Pause(pause);
     }
     co_await BuyUpgrade();
     // Long enough for the bars to fill one after another.
-    co_await Pause(pause + 1.0f);
+    co_await Presses::Pause(pause + 1.0f);
     co_await StartMissions();
 }
 

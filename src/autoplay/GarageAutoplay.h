@@ -65,7 +65,6 @@ private:
     // Out of cans and coins: watches rewarded ads until one grants a can.
     engine::Routine WatchAdForCan();
     engine::Routine Press(engine::Ref<ui::Selectable> button, std::string what, bool* pressed = nullptr);
-    engine::Routine Pause(float seconds);
     static constexpr int kAdAttempts = 4;
     static constexpr float kAdWait = 45.0f;
     int Coins() const;

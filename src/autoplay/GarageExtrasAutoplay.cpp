@@ -22,8 +22,6 @@ using engine::Debug;
 
 bool IsShown(const engine::Ref<ui::Button>& button) { return button && button->isActiveAndEnabled(); }
 
-engine::Routine Pause(float seconds) { co_await engine::WaitForSeconds(seconds); }
-
 std::string Shown(const engine::Ref<ui::Text>& label) { return label ? label->text : std::string("?"); }
 
 }  // namespace
@@ -43,20 +41,20 @@ engine::Routine GarageExtrasAutoplay::Rewards() {
     if (IsShown(controls.closeStartingReward)) {
         Debug::Log("Autoplay: welcomed as a new player");
         co_await Press(controls.closeStartingReward, "let's drive");
-        co_await Pause(pause);
+        co_await Presses::Pause(pause);
     }
     if (IsShown(controls.claimDaily) && controls.rewards) {
         const std::string coins = Shown(controls.rewards->coins), fuel = Shown(controls.rewards->fuel);
         co_await Press(controls.claimDaily, "claim", &claimedToday_);
         Debug::Log("Autoplay: claimed the daily reward of " + coins + " and " + fuel + ", now " +
                    std::to_string(Coins()) + " coins, fuel " + std::to_string(PrefsStore::GetInt(PrefKeys::FUEL_KEY, 5)));
-        co_await Pause(pause);
+        co_await Presses::Pause(pause);
     }
     if (IsShown(controls.closeBonusCar) && controls.rewards) {
         Debug::Log("Autoplay: the bonus car " + controls.rewards->bonusCarName() + " is ours, " +
                    std::to_string(MenuManager::GetUnlockedCarsCount()) + " cars owned");
         co_await Press(controls.closeBonusCar, "great");
-        co_await Pause(pause);
+        co_await Presses::Pause(pause);
     }
 }
 
@@ -72,7 +70,7 @@ engine::Routine GarageExtrasAutoplay::Skins() {
         if (i >= 1 && !menu->Locks[i]) ownsOne = true;
         if (menu->Locks[i] && (toBuy < 0 || menu->Prices[i] < menu->Prices[toBuy])) toBuy = i;
         co_await Press(menu->buttons[i], "skin " + std::to_string(i));
-        co_await Pause(pause);
+        co_await Presses::Pause(pause);
     }
     Debug::Log("Autoplay: previewed " + std::to_string(count) + " skins of " + CarName());
     if (!ownsOne && toBuy >= 0 && Coins() >= menu->Prices[toBuy] + reserve) {
@@ -108,7 +106,7 @@ engine::Routine GarageExtrasAutoplay::Rims() {
     if (!ownsOne && toBuy >= 0 && Coins() >= shop->ringPrices[toBuy] + reserve) {
         const int coins = Coins();
         co_await Press(controls.rimButtons[toBuy], "rim " + std::to_string(toBuy));
-        co_await Pause(pause);
+        co_await Presses::Pause(pause);
         bool pressed = false;
         co_await Press(controls.buyRim, "buy rim", &pressed);
         if (!controls.itemShop) co_return;

@@ -69,14 +69,21 @@ void Hand::Type(const std::string& text) { device_->TypeText(text); }
 
 void Hand::SendAxis(PadAxis axis, float value) { device_->MovePadAxis(axis, value); }
 
+void Hand::HoldPadButton(input::PadButton button, bool down) {
+    if (down)
+        device_->PressPadButton(button);
+    else
+        device_->ReleasePadButton(button);
+}
+
 void Hand::Drive(const vehicle::DriveInput& wanted) {
     if (tied_) return;
     if (wanted.steering != sent_.steering) SendAxis(PadAxis::Steering, wanted.steering);
     if (wanted.throttle != sent_.throttle) SendAxis(PadAxis::Throttle, wanted.throttle);
     if (wanted.brake != sent_.brake) SendAxis(PadAxis::Brake, wanted.brake);
     const bool handBrake = wanted.handBrake > 0.5f;
-    if (handBrake != handBrakeDown_) HoldKey(KeyCode::Space, handBrake);
-    if (wanted.nitro != nitroDown_) HoldKey(KeyCode::LeftShift, wanted.nitro);
+    if (handBrake != handBrakeDown_) HoldPadButton(input::PadButton::A, handBrake);
+    if (wanted.nitro != nitroDown_) HoldPadButton(input::PadButton::X, wanted.nitro);
     handBrakeDown_ = handBrake;
     nitroDown_ = wanted.nitro;
     sent_ = wanted;

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Vector2.h"
 #include "platform/input/KeyCode.h"
+#include "platform/input/InputEvent.h"
 #include "platform/vehicle/DriveInput.h"
 
 namespace engine {
@@ -55,14 +56,16 @@ public:
     void HoldKey(input::KeyCode key, bool down);
     void Type(const std::string& text);
 
-    // The car's controls as the pad and keys give them: analogue steering, throttle and brake on
-    // the pad, the hand brake on Space and nitro on Left Shift. Only what changed is sent.
+    // The car's controls as the game pad gives them: analogue steering, throttle and brake, the
+    // hand brake on A and nitro on X (whatever keys the player has chosen for them). Only what
+    // changed is sent.
     void Drive(const vehicle::DriveInput& wanted);
     // Lets go of everything it holds for driving.
     void LetGoOfTheCar();
 
 private:
     void SendAxis(input::PadAxis axis, float value);
+    void HoldPadButton(input::PadButton button, bool down);
 
     std::shared_ptr<input::SimulatedInput> device_;
     vehicle::DriveInput sent_;

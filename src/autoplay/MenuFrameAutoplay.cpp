@@ -23,8 +23,6 @@ namespace {
 
 using engine::Debug;
 
-engine::Routine Pause(float seconds) { co_await engine::WaitForSeconds(seconds); }
-
 }  // namespace
 
 engine::Routine MenuFrameAutoplay::Press(engine::Ref<ui::Selectable> button, std::string what, bool* pressed) {
@@ -32,7 +30,7 @@ engine::Routine MenuFrameAutoplay::Press(engine::Ref<ui::Selectable> button, std
 }
 
 engine::Routine MenuFrameAutoplay::AnswerConsent() {
-    co_await Pause(pause);
+    co_await Presses::Pause(pause);
     if (!controls.consent || !controls.consent->gameObject()->activeSelf()) co_return;
     Debug::Log("Autoplay: the consent dialog is open");
     bool pressed = false;
@@ -40,12 +38,12 @@ engine::Routine MenuFrameAutoplay::AnswerConsent() {
         co_await Press(controls.acceptPrivacy, "accept privacy policy", &pressed);
         if (pressed) Debug::Log("Autoplay: accepted the privacy policy");
     }
-    co_await Pause(pause);
+    co_await Presses::Pause(pause);
     if (!PrivacyPolicy::TermsAccepted()) {
         co_await Press(controls.acceptTerms, "accept terms", &pressed);
         if (pressed) Debug::Log("Autoplay: accepted the terms and conditions");
     }
-    co_await Pause(pause);
+    co_await Presses::Pause(pause);
     if (!controls.consent) co_return;
     Debug::Log(controls.consent->gameObject()->activeSelf() ? "Autoplay: the consent dialog is still open"
                                                             : "Autoplay: the consent dialog closed");
@@ -59,22 +57,22 @@ engine::Routine MenuFrameAutoplay::Register() {
     co_await Press(controls.name, "the name field", &pressed);
     if (!pressed) co_return;
     hand->Type(std::string(kName) + "\n");
-    co_await Pause(pause);
+    co_await Presses::Pause(pause);
     if (kAvatar < static_cast<int>(controls.avatars.size())) co_await Press(controls.avatars[kAvatar], "avatar");
-    co_await Pause(pause);
+    co_await Presses::Pause(pause);
     co_await Press(controls.confirmName, "confirm");
     Debug::Log(RegistrationManager::IsUserRegistered()
                    ? "Autoplay: registered as " + RegistrationManager::CurrentUserName() + " with avatar " +
                          std::to_string(RegistrationManager::CurrentAvatar() + 1)
                    : "Autoplay: the registration was refused");
-    co_await Pause(pause * 3);  // the screen fades out
+    co_await Presses::Pause(pause * 3);  // the screen fades out
 }
 
 engine::Routine MenuFrameAutoplay::ChangeSettings() {
     bool pressed = false;
     co_await Press(controls.openOptions, "settings", &pressed);
     if (!pressed) co_return;
-    co_await Pause(pause * 3);
+    co_await Presses::Pause(pause * 3);
     co_await Press(controls.graphicsTab, "graphics tab");
     if (controls.quality) {
         const int level = controls.quality->value() > 0 ? controls.quality->value() - 1 : 1;
@@ -87,7 +85,7 @@ engine::Routine MenuFrameAutoplay::ChangeSettings() {
                            engine::QualitySettings::names()[static_cast<size_t>(engine::QualitySettings::GetQualityLevel())]);
         }
     }
-    co_await Pause(pause);
+    co_await Presses::Pause(pause);
     co_await Press(controls.soundTab, "sound tab");
     if (controls.volume) {
         co_await Presses::PressAcross(hand, controls.volume, kVolume, "the volume", &pressed);
@@ -95,7 +93,7 @@ engine::Routine MenuFrameAutoplay::ChangeSettings() {
             Debug::Log("Autoplay: set the volume to " +
                        std::to_string(static_cast<int>(std::lround(controls.volume->value() * 100.0f))) + " %");
     }
-    co_await Pause(pause);
+    co_await Presses::Pause(pause);
     co_await Press(controls.closeOptions, "close settings");
 }
 

@@ -16,15 +16,11 @@
 
 namespace autoplay {
 
-namespace {
+engine::Routine Presses::Pause(float seconds) { co_await engine::WaitForSeconds(seconds); }
 
-// The click lands in the second frame after it was sent.
-engine::Routine Landed() {
-    co_await engine::NextFrame();
-    co_await engine::NextFrame();
+engine::Routine Presses::Frames(int n) {
+    for (int i = 0; i < n; ++i) co_await engine::NextFrame();
 }
-
-}  // namespace
 
 bool Presses::Reachable(const engine::Ref<ui::Selectable>& control) {
     ui::Selectable* s = control.get();
@@ -75,7 +71,7 @@ engine::Routine Presses::Press(std::shared_ptr<Hand> hand, engine::Ref<ui::Selec
             co_await engine::NextFrame();
         }
         const std::uint64_t sent = engine::Time::frameCount();
-        co_await Landed();
+        co_await Frames(2);  // the click lands in the second frame after it was sent
         if (Taken(control, sent) || attempt == kAttempts) break;
         // Something came over the control between the press and the release (an ad): again.
         engine::Debug::Log("Autoplay: the press on " + what + " was lost; pressing again");
@@ -115,7 +111,7 @@ engine::Routine Presses::PressAcross(std::shared_ptr<Hand> hand, engine::Ref<ui:
         }
         co_await engine::NextFrame();
     }
-    co_await Landed();
+    co_await Frames(2);  // the click lands in the second frame after it was sent
     if (pressed) *pressed = true;
 }
 

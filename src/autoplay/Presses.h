@@ -42,6 +42,10 @@ public:
     // A control scrolled out of its list is brought in with the mouse wheel over the list, a
     // notch or two a frame, as a player would look for it. Whether it turned the wheel.
     static bool ScrollTowards(Hand& hand, const ui::Selectable& control);
+    // A player's pause between two presses, in game seconds (a paused game holds it).
+    static engine::Routine Pause(float seconds);
+    // `n` frames.
+    static engine::Routine Frames(int n);
     // A press could reach the control now (shown, interactable, on top).
     static bool Reachable(const engine::Ref<ui::Selectable>& control);
     static bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }

@@ -20,8 +20,6 @@ using engine::Debug;
 
 int Coins() { return PrefsStore::GetInt(PrefKeys::MONEY_KEY, 1000); }
 
-engine::Routine Pause(float seconds) { co_await engine::WaitForSeconds(seconds); }
-
 }  // namespace
 
 bool StoreAutoplay::Due() {
@@ -34,7 +32,7 @@ engine::Routine StoreAutoplay::Press(engine::Ref<ui::Selectable> button, std::st
 }
 
 engine::Routine StoreAutoplay::Shop() {
-    co_await Pause(pause);
+    co_await Presses::Pause(pause);
     float waited = 0;
     co_await engine::WaitUntil([&] {
         waited += engine::Time::deltaTime();
@@ -53,7 +51,7 @@ engine::Routine StoreAutoplay::Shop() {
     co_await Press(controls.openStore, "the store", &opened);
     if (opened) {
         co_await Buy(controls.coinPacks[0], "the starter coin pack", &UIAfterPurchase::CoinsPurchasedScreen);
-        co_await Pause(pause);
+        co_await Presses::Pause(pause);
         co_await Buy(controls.vipPass, "the VIP pass", &UIAfterPurchase::VIPPurchasedScreen);
         co_await Press(controls.closeStore, "close the store");
     }
@@ -83,7 +81,7 @@ engine::Routine StoreAutoplay::Buy(engine::Ref<ui::Selectable> button, std::stri
         co_return;
     }
     Debug::Log("Autoplay: bought " + what + ", coins " + std::to_string(before) + " -> " + std::to_string(Coins()));
-    co_await Pause(pause);
+    co_await Presses::Pause(pause);
     co_await CloseScreens();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "autoplay/Presses.h"
 #include "autoplay/ScreenSearch.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -28,10 +29,6 @@ using engine::Time;
 constexpr int kSettleFrames = 3;
 constexpr int kDragSteps = 12;
 constexpr float kFloatTolerance = 1e-4f;
-
-engine::Routine Frames(int n) {
-    for (int i = 0; i < n; ++i) co_await engine::NextFrame();
-}
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
@@ -118,7 +115,7 @@ engine::Routine UiScriptPlayer::Do(const UiScript::Command& c) {
         case Kind::Key: co_await KeyTap(c); break;
         case Kind::Type:
             Type(c);
-            co_await Frames(kSettleFrames);
+            co_await Presses::Frames(kSettleFrames);
             break;
         case Kind::Hold: co_await Hold(c); break;
         case Kind::Drag: co_await Drag(c); break;
@@ -161,7 +158,7 @@ engine::Routine UiScriptPlayer::Press(const UiScript::Command& c) {
     const engine::Ref<engine::GameObject> target = found_;
     const std::uint64_t sent = Time::frameCount();
     hand->Click(at_);
-    co_await Frames(kSettleFrames);
+    co_await Presses::Frames(kSettleFrames);
     // A control that takes clicks must have taken this one: something that came over it between
     // the press and the release (an ad) took it instead.
     const ui::EventSystem* events = ui::EventSystem::current();
@@ -179,7 +176,7 @@ engine::Routine UiScriptPlayer::Hold(const UiScript::Command& c) {
     hand->PressAt(at_);
     co_await engine::WaitForSecondsRealtime(static_cast<float>(c.seconds));
     hand->Release();
-    co_await Frames(kSettleFrames);
+    co_await Presses::Frames(kSettleFrames);
 }
 
 engine::Routine UiScriptPlayer::Drag(const UiScript::Command& c) {
@@ -194,7 +191,7 @@ engine::Routine UiScriptPlayer::Drag(const UiScript::Command& c) {
         co_await engine::NextFrame();
     }
     hand->Release();
-    co_await Frames(kSettleFrames);
+    co_await Presses::Frames(kSettleFrames);
 }
 
 engine::Routine UiScriptPlayer::KeyTap(const UiScript::Command& c) {
@@ -202,7 +199,7 @@ engine::Routine UiScriptPlayer::KeyTap(const UiScript::Command& c) {
     for (size_t i = 0; i + 1 < c.keys.size(); ++i) hand->HoldKey(c.keys[i], true);
     hand->Tap(c.keys.back());
     for (size_t i = 0; i + 1 < c.keys.size(); ++i) hand->HoldKey(c.keys[i], false);
-    co_await Frames(kSettleFrames);
+    co_await Presses::Frames(kSettleFrames);
 }
 
 void UiScriptPlayer::Type(const UiScript::Command& c) {

@@ -8,7 +8,9 @@
 
 void MainUtility::Awake() {
     engine::Screen::SetResolution(xx, yy, true);
-    if (engine::Camera* cam = engine::Camera::main()) cam->SetAspect(1.7777778f);
+    // The camera keeps the screen's shape: 16:9 at the game's own resolution, and the window's
+    // wherever a desktop window has another.
+    if (engine::Camera* cam = engine::Camera::main()) cam->ResetAspect();
 }
 
 void MainUtility::Exit() { engine::Application::Quit(); }

@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Widgets.h"
 
 namespace {
@@ -18,6 +19,8 @@ constexpr int kSortingOrder = 1000;
 
 SaveFailureNotice* SaveFailureNotice::Create() {
     ui::Canvas* canvas = ui::Widgets::MakeCanvas("SaveFailureNotice");
+    // Laid out like the scenes' canvases, so that the message fits every screen.
+    canvas->gameObject()->AddComponent<ui::CanvasScaler>();
     canvas->sortingOrder = kSortingOrder;
     engine::Engine::DontDestroyOnLoad(canvas->gameObject());
     ui::Text* text = ui::Widgets::MakeText(canvas->transform(), "Message");

@@ -7,6 +7,7 @@
 #include "platform/engine/GL.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/QualitySettings.h"
+#include "platform/render/RenderObserver.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Skybox.h"
@@ -17,6 +18,9 @@ using engine::Vector3;
 using engine::Vector4;
 
 void MirrorReflection::OnWillRenderObject() {
+    // A reflection nobody looks at (headless, no window) is not drawn: it would change nothing,
+    // since inside a reflection no mirror draws and nothing else asks to hear that it is seen.
+    if (!render::RenderObserver::Reads(m_ReflectionTexture.get())) return;
     auto* renderer = GetComponent<render::Renderer>();
     if (!enabled() || !renderer || !renderer->enabled() || !renderer->sharedMaterial()) return;
     Camera* current = Camera::current();

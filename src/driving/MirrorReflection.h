@@ -31,6 +31,8 @@ public:
     static inline bool s_InsideRendering = false;
 
     static constexpr int kNeverReflectedLayer = 4;
+    // Its reflection is for the picture: headless, no camera culls for a mirror or asks it.
+    static constexpr bool kRendersForThePictureOnly = true;
     static constexpr const char* kTextureProperty = "_ReflectionTex";
 
     void OnWillRenderObject() override;

@@ -2,7 +2,6 @@
 
 #include "houseads/NewASlave.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Find.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/rng/Streams.h"
@@ -35,7 +34,11 @@ void NewA::RegisterThis() {
         CancelInvoke(&NewA::RegisterThis);
         return;
     }
-    if (NewAd* registry = engine::FindObjectOfType<NewAd>()) registry->RegisterAdObject(*this);
+    // The scene's registry is the one that lives (a copy destroys itself as it wakes), met
+    // through its class-wide reference: a search of the scenes on every try, which goes on
+    // for as long as no registry exists, cost more than the rest of the frame.
+    NewAd* registry = NewAd::Singleton();
+    if (registry && registry->gameObject()->activeInHierarchy()) registry->RegisterAdObject(*this);
 }
 
 void NewA::SetAdDetails(AdList records) {

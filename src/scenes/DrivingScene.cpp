@@ -31,6 +31,7 @@
 #include "scenes/driving/VehicleAidsBuilder.h"
 #include "scenes/garage/SceneLoaderBuilder.h"
 #include "scenes/missions/MissionsBuilder.h"
+#include "settings/KeyBindingSettings.h"
 
 namespace scenes {
 
@@ -109,6 +110,7 @@ DrivingSceneContext DrivingScene::Build(engine::Scene&, std::any& content) {
     scene.gameManager->gameObject()->AddComponent<picking::PointerPicker>();
     FuelScreensBuilder::Build(scene, map.fuelStations);
     ControlsBuilder::Build(scene);
+    KeyBindingSettings::Apply();  // the player's keys drive
     GameObject::Create("PlayerControls")->AddComponent<vehicle::PlayerDriveInput>()->pads = scene.controls.drivePads;
     VehicleAidsBuilder::Build(scene);
     DrivingHouseAdsBuilder::Build(scene);

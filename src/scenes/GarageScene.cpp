@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/legacy/MoneyDisplay.h"
 #include "platform/legacy/UpgradeShop.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/content/CarCatalogue.h"
 #include "scenes/content/CarFactory.h"
@@ -22,6 +23,7 @@
 #include "scenes/garage/ShowroomCameraBuilder.h"
 #include "scenes/garage/StoreBuilder.h"
 #include "scenes/layout/UiLayout.h"
+#include "settings/KeyBindingSettings.h"
 
 namespace scenes {
 
@@ -54,15 +56,21 @@ TopBar BuildTopBar(engine::Transform* canvas) {
     TopBar bar;
     ui::Image* strip = ui::Widgets::MakeImage(canvas, "TopBar");
     strip->color = {0.0f, 0.0f, 0.0f, 0.6f};
-    UiLayout::Place(strip, {0.5f, 1.0f}, {0, -24}, {1280, 48});
+    // Across the top edge of any screen, the counts at its right end.
+    auto* rect = strip->GetComponent<ui::RectTransform>();
+    rect->anchorMin = {0.0f, 1.0f};
+    rect->anchorMax = {1.0f, 1.0f};
+    rect->pivot = {0.5f, 1.0f};
+    rect->anchoredPosition = {0.0f, 0.0f};
+    rect->sizeDelta = {0.0f, 48.0f};
     bar.strip = strip->transform();
     // Each count beside the word for it: a bare "5" and "1,000" tell a new player nothing.
-    UiLayout::Label(strip->transform(), "FuelCaption", "FUEL CANS", {0.0f, 0.5f}, {770, 0}, {120, 32});
+    UiLayout::Label(strip->transform(), "FuelCaption", "FUEL CANS", {1.0f, 0.5f}, {-510, 0}, {120, 32});
     ui::Text* cans = ui::Widgets::MakeText(strip->transform(), "Fuel");
-    UiLayout::Place(cans, {0.0f, 0.5f}, {870, 0}, {80, 32});
-    UiLayout::Label(strip->transform(), "CoinsCaption", "COINS", {0.0f, 0.5f}, {1010, 0}, {100, 32});
+    UiLayout::Place(cans, {1.0f, 0.5f}, {-410, 0}, {80, 32});
+    UiLayout::Label(strip->transform(), "CoinsCaption", "COINS", {1.0f, 0.5f}, {-270, 0}, {100, 32});
     bar.coins = ui::Widgets::MakeText(strip->transform(), "Coins");
-    UiLayout::Place(bar.coins, {0.0f, 0.5f}, {1140, 0}, {160, 32});
+    UiLayout::Place(bar.coins, {1.0f, 0.5f}, {-140, 0}, {160, 32});
     bar.money = strip->gameObject()->AddComponent<legacy::MoneyDisplay>();
     bar.money->moneyTexts.emplace_back(bar.coins);
 
@@ -98,6 +106,7 @@ GarageSceneControls GarageScene::Build(engine::Scene&, std::any& content) {
     const CarCatalogue catalogue = TakeCatalogue(content);
     if (!catalogue.ok()) engine::Debug::LogError(catalogue.error() + "; the garage has no cars");
 
+    KeyBindingSettings::Apply();  // the player's keys, for the CONTROLS page and the drive after
     engine::Camera* camera = BuildCamera();
     SceneLoaderBuilder::Build();
     // Nothing drives here, so the arrow keys may walk the menus without a Tab first.
@@ -105,7 +114,7 @@ GarageSceneControls GarageScene::Build(engine::Scene&, std::any& content) {
     GameObject* cars = CarFactory::BuildContainer(catalogue, "Cars", true);
     ShowroomBuilder::Build(cars);
 
-    ui::Canvas* canvas = ui::Widgets::MakeCanvas("GarageCanvas");
+    ui::Canvas* canvas = UiLayout::ScreenCanvas("GarageCanvas");
     TopBar top = BuildTopBar(canvas->transform());
 
     auto* menu = GameObject::Create("MenuManager")->AddComponent<MenuManager>();

@@ -1,5 +1,7 @@
 #include "settings/Settings.h"
 
+#include <optional>
+
 #include "core/PrefsStore.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
@@ -10,6 +12,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -41,6 +44,29 @@ void Settings::WriteFirstRunValues() {
     StoreIfAbsent(kQuality, 4);
     StoreIfAbsent(kResolution, 4);
     StoreIfAbsent(kTextureSampler, 0);
+}
+
+void Settings::LateUpdate() {
+    const int width = engine::Screen::width(), height = engine::Screen::height();
+    if (width == shownWidth_ && height == shownHeight_) return;
+    shownWidth_ = width;
+    shownHeight_ = height;
+    ShowRealResolution();
+}
+
+// The list tells the truth about the window: the listed size it has, or its own size when the
+// player dragged it to another or the display had no room for the chosen one.
+void Settings::ShowRealResolution() {
+    if (!resolutionDrop) return;
+    const size_t count = std::min(resolutionListWidth.size(), resolutionListHeight.size());
+    for (size_t i = 0; i < count; ++i) {
+        if (resolutionListWidth[i] != shownWidth_ || resolutionListHeight[i] != shownHeight_) continue;
+        resolutionDrop->SetValueWithoutNotify(static_cast<int>(i));
+        resolutionDrop->RefreshShownValue();
+        return;
+    }
+    if (ui::Text* caption = resolutionDrop->captionText.get())
+        caption->text = std::to_string(shownWidth_) + " x " + std::to_string(shownHeight_);
 }
 
 void Settings::SetQualityLevel() {
@@ -82,8 +108,27 @@ void Settings::ApplyResolution() {
                                 std::to_string(count) + " offered; the screen is left as it is");
         return;
     }
-    engine::Screen::SetResolution(resolutionListWidth[index], resolutionListHeight[index], true);
-    for (engine::Camera* camera : engine::Camera::allCameras()) camera->SetAspect(1.7777778f);
+    const size_t shown = FittingResolution(static_cast<size_t>(index));
+    engine::Screen::SetResolution(resolutionListWidth[shown], resolutionListHeight[shown], true);
+    // The view keeps the screen's own shape (16:9 at every listed size), so that what a camera
+    // sees is what the window draws and a press picks what is under it.
+    for (engine::Camera* camera : engine::Camera::allCameras()) camera->ResetAspect();
+}
+
+// The chosen size where the display has room for it, else the largest listed one that fits (the
+// smallest when none does), so that no window opens bigger than its screen.
+size_t Settings::FittingResolution(size_t chosen) const {
+    if (engine::Screen::Fits(resolutionListWidth[chosen], resolutionListHeight[chosen])) return chosen;
+    const size_t count = std::min(resolutionListWidth.size(), resolutionListHeight.size());
+    std::optional<size_t> best;
+    size_t smallest = chosen;
+    auto area = [this](size_t i) { return static_cast<long>(resolutionListWidth[i]) * resolutionListHeight[i]; };
+    for (size_t i = 0; i < count; ++i) {
+        if (area(i) < area(smallest)) smallest = i;
+        if (engine::Screen::Fits(resolutionListWidth[i], resolutionListHeight[i]) && (!best || area(i) > area(*best)))
+            best = i;
+    }
+    return best.value_or(smallest);
 }
 
 void Settings::ApplyAntiAliasing() {

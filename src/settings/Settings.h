@@ -14,7 +14,8 @@ class Dropdown;
 
 // The settings screen: quality, resolution and texture detail from three lists, the overall
 // volume from a slider. The choices are saved as whole numbers and applied to the engine; saved
-// anti-aliasing and vertical sync are applied too.
+// anti-aliasing and vertical sync are applied too. A chosen resolution the display has no room
+// for gives way to the largest listed one that fits, and the list shows the window's real size.
 class Settings : public engine::Component {
 public:
     engine::Ref<audio::AudioSource> Music;
@@ -30,6 +31,8 @@ public:
     static constexpr float kFirstRunWindow = 30.0f;
 
     void Start() override;
+    // Keeps the resolution list showing the window's real size.
+    void LateUpdate() override;
 
     void SetQualityLevel();
     void SetResolution();
@@ -41,6 +44,10 @@ public:
 private:
     void WriteFirstRunValues();
     void ApplyResolution();
+    size_t FittingResolution(size_t chosen) const;
+    void ShowRealResolution();
+
+    int shownWidth_ = 0, shownHeight_ = 0;
     static void ApplyAntiAliasing();
     static void ApplyVSync();
 };

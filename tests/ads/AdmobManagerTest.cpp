@@ -186,6 +186,21 @@ TEST_F(AdmobManagerTest, RewardedOnlyFallingToTheVideoNetworkReportsAtOnceAndEnd
     EXPECT_EQ(network->Shows().size(), shows);
 }
 
+// The window's pause and resume reach the manager as the engine's application pause: coming back
+// shows the app-open ad that waits, going away shows nothing.
+TEST_F(AdmobManagerTest, TheEnginesResumeShowsTheWaitingAppOpenAd) {
+    Start();
+    manager->ShowOpenAppOnStart = false;
+    RunFor(6);
+    Fill("oa-main");
+    RunFrames(2);
+    const std::size_t before = network->Shows().size();
+    engine.SendApplicationPause(true);
+    EXPECT_EQ(network->Shows().size(), before);
+    engine.SendApplicationPause(false);
+    EXPECT_EQ(network->Shows().size(), before + 1);
+}
+
 TEST_F(AdmobManagerTest, TheRewardSummaryNamesTheKindAndTheAmountInItsShortestForm) {
     Start();
     manager->rewardDetailsText = ui::Widgets::MakeText(nullptr, "Details");

@@ -2,10 +2,12 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "platform/app/DataDirectoryLock.h"
 #include "platform/prefs/SqliteStorage.h"
 #include "platform/prefs/TempDir.h"
+#include "support/GameLogLines.h"
 
 namespace fs = std::filesystem;
 using prefs_test::ReadBytes;
@@ -40,6 +43,9 @@ Outcome Game(const std::vector<std::string>& args, const fs::path& scratch, cons
     const int raw = std::system(("bash -c " + Quoted(line)).c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadBytes(errFile)};
 }
+
+// "2026-01-05 09:00:00.125 " before every line of a log file.
+const std::regex kTimeStamp("^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3} ");
 
 TEST(GameRun, BadArgumentsAreUsageErrors) {
     TempDir scratch;
@@ -198,13 +204,38 @@ TEST(GameRun, WithRoomOnTheDiskTheSameSessionExitsCleanly) {
     EXPECT_EQ(r.err.find("cannot be saved"), std::string::npos) << r.err;
 }
 
+TEST(GameRun, TheVersionIsTheProjectsOwn) {
+    TempDir dir;
+    const fs::path out = dir.path() / "stdout.txt";
+    const int raw = std::system((Quoted(BRIMVALE_DRIVE_EXE) + " --version >" + Quoted(out.string())).c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 0);
+    EXPECT_EQ(ReadBytes(out), std::string("brimvale-drive ") + BRIMVALE_VERSION + "\n");
+}
+
+// Asked for a window where none can open, the game says so at once instead of running unseen.
+TEST(GameRun, AWindowWithoutADisplayFailsAtOnceSayingSo) {
+    const char* environments[] = {
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ",
+        // A display that nothing serves: SDL would fall back to drawing off screen. SDL's D-Bus keeps
+        // memory to the end in a sanitizer build, as with any window (VirtualDisplay).
+        "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:4711 XDG_RUNTIME_DIR=/nonexistent ASAN_OPTIONS=detect_leaks=0 ",
+    };
+    for (const char* environment : environments) {
+        SCOPED_TRACE(environment);
+        TempDir dir;
+        const auto started = std::chrono::steady_clock::now();
+        const Outcome r = Game({"--window", "--data-dir", dir.path().string()}, dir.path(), environment);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("brimvale-drive: no display: "), std::string::npos) << r.err;
+    }
+}
+
 TEST(GameRun, ALineRepeatedStraightAfterItselfIsWrittenOnceWithItsCount) {
     TempDir dir;
     const Outcome r = Game({"--autoplay", "--seconds", "120", "--data-dir", dir.path().string()}, dir.path());
     ASSERT_EQ(r.status, 0) << r.err;
-    std::ifstream log(dir.path() / "brimvale-drive.log");
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(log, line);) lines.push_back(line);
+    std::vector<std::string> lines = GameLogLines(dir.path());
     ASSERT_GT(lines.size(), 10u);
     for (size_t i = 1; i < lines.size(); ++i) EXPECT_NE(lines[i], lines[i - 1]) << "line " << i + 1;
     // Driving samples the distance every half second; each sample logs the same line.
@@ -216,6 +247,55 @@ TEST(GameRun, ALineRepeatedStraightAfterItselfIsWrittenOnceWithItsCount) {
             ++counted;
         }
     EXPECT_GT(counted, 0u);
+}
+
+// Each run starts a log of its own, its lines stamped with the time and its first naming the
+// version and the seed; the last five runs are kept.
+TEST(GameRun, EachRunLogsToAFileOfItsOwnAndTheLastFiveAreKept) {
+    TempDir dir;
+    for (int seed = 1; seed <= 7; ++seed)
+        ASSERT_EQ(Game({"--headless", "--seconds", "0.5", "--seed", std::to_string(seed), "--data-dir", dir.path().string()},
+                       dir.path())
+                      .status,
+                  0);
+    const std::string header = std::string("Brimvale Drive ") + BRIMVALE_VERSION + ", seed ";
+    const std::pair<const char*, int> runs[] = {{"brimvale-drive.log", 7}, {"brimvale-drive.1.log", 6},
+                                                {"brimvale-drive.4.log", 3}};
+    for (const auto& [file, seed] : runs) {
+        SCOPED_TRACE(file);
+        std::ifstream log(dir.path() / file);
+        std::string first;
+        ASSERT_TRUE(std::getline(log, first));
+        EXPECT_TRUE(std::regex_search(first, kTimeStamp)) << first;
+        EXPECT_EQ(std::regex_replace(first, kTimeStamp, ""), header + std::to_string(seed));
+        for (std::string line; std::getline(log, line);) EXPECT_TRUE(std::regex_search(line, kTimeStamp)) << line;
+    }
+    EXPECT_FALSE(fs::exists(dir.path() / "brimvale-drive.5.log"));
+}
+
+// Run from a desktop, without a named data directory: saved data under the XDG data home, the
+// log under the state home; a relative XDG directory is ignored; with no home at all, a clear
+// error and nothing saved in the working directory.
+TEST(GameRun, WithoutANamedDataDirectoryTheLogGoesToTheDesktopsStateDirectory) {
+    TempDir home;
+    const std::string base = "cd " + Quoted(home.path().string()) + " && env -u BRIMVALE_DATA_DIR -u XDG_DATA_HOME ";
+    Outcome r = Game({"--headless", "--seconds", "0.5"}, home.path(),
+                     base + "HOME=" + Quoted(home.path().string()) + " XDG_STATE_HOME=relative ");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::exists(home.path() / ".local/share/brimvale-drive/prefs.sqlite3"));
+    EXPECT_TRUE(fs::exists(home.path() / ".local/state/brimvale-drive/brimvale-drive.log"));
+    EXPECT_FALSE(fs::exists(home.path() / "relative"));
+
+    r = Game({"--headless", "--seconds", "0.5"}, home.path(),
+             base + "HOME=" + Quoted(home.path().string()) + " XDG_STATE_HOME=" + Quoted((home.path() / "state").string()) + " ");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::exists(home.path() / "state/brimvale-drive/brimvale-drive.log"));
+
+    r = Game({"--headless", "--seconds", "0.5"}, home.path(), base + "-u HOME -u XDG_STATE_HOME ");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("brimvale-drive: no home directory: HOME is not set"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(home.path() / ".local/share/brimvale-drive/brimvale-drive.log"));
+    EXPECT_FALSE(fs::exists(home.path() / "prefs.sqlite3"));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "platform/render/Texture2D.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -76,6 +78,53 @@ TEST_F(InstallTest, TheInstalledGameAndToolRunFromTheInstallTreeOnItsAssets) {
     ASSERT_EQ(RunShell(game, out, text), 1) << text;
     EXPECT_NE(text.find("Car catalogue " + (assets / "content/cars.json").string() + " cannot be read"), std::string::npos)
         << text;
+}
+
+// What a desktop needs to list and start the game: the launcher, the icon at every size, the
+// AppStream description (both valid by their own tools), the font and its licence, and stripped
+// programs.
+TEST_F(InstallTest, TheInstallTreeHoldsTheLauncherTheIconsTheDescriptionAndTheFont) {
+    std::string text;
+    ASSERT_EQ(RunShell(std::string("'") + BRIMVALE_CMAKE_COMMAND + "' --install '" + BRIMVALE_BINARY_DIR + "' --prefix '" +
+                           prefix.string() + "'",
+                       out, text),
+              0)
+        << text;
+    const fs::path share = prefix / "share";
+    const fs::path launcher = share / "applications/com.brimvale.drive.desktop";
+    const fs::path metainfo = share / "metainfo/com.brimvale.drive.metainfo.xml";
+    ASSERT_TRUE(fs::exists(launcher));
+    ASSERT_TRUE(fs::exists(metainfo));
+    EXPECT_EQ(RunShell("desktop-file-validate '" + launcher.string() + "'", out, text), 0) << text;
+    EXPECT_EQ(RunShell("appstreamcli validate --no-net '" + metainfo.string() + "'", out, text), 0) << text;
+    const std::string entry = Slurp(launcher), description = Slurp(metainfo);
+    EXPECT_NE(entry.find("\nExec=brimvale-drive\n"), std::string::npos) << "the program installed in bin/";
+    EXPECT_NE(entry.find("\nIcon=com.brimvale.drive\n"), std::string::npos);
+    EXPECT_NE(description.find("<release version=\"" + std::string(BRIMVALE_VERSION) + "\""), std::string::npos)
+        << "the project's version";
+    EXPECT_NE(description.find("<launchable type=\"desktop-id\">com.brimvale.drive.desktop</launchable>"),
+              std::string::npos);
+
+    for (int side : {48, 64, 128, 256, 512}) {
+        const std::string size = std::to_string(side) + "x" + std::to_string(side);
+        const fs::path icon = share / "icons/hicolor" / size / "apps/com.brimvale.drive.png";
+        const std::string bytes = Slurp(icon);
+        render::Texture2D picture(1, 1);
+        ASSERT_TRUE(picture.LoadImage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()})) << icon;
+        EXPECT_EQ(picture.width(), side);
+        EXPECT_EQ(picture.height(), side);
+    }
+    const fs::path fonts = share / "brimvale-drive/assets/fonts";
+    for (const char* file : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf", "DejaVuSans-BoldOblique.ttf"})
+        EXPECT_TRUE(fs::exists(fonts / file)) << file;
+    EXPECT_NE(Slurp(fonts / "LICENSE").find("Bitstream Vera"), std::string::npos);
+
+    for (const char* program : {"brimvale-drive", "brimvale-tool"}) {
+        ASSERT_EQ(RunShell("readelf -S " + Installed(program), out, text), 0) << text;
+        EXPECT_EQ(text.find(".symtab"), std::string::npos) << program << " is not stripped";
+    }
+    ASSERT_EQ(RunShell(Installed("brimvale-drive") + " --version", out, text), 0) << text;
+    EXPECT_EQ(text, std::string("brimvale-drive ") + BRIMVALE_VERSION + "\n");
 }
 
 }  // namespace

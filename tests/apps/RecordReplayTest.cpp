@@ -110,6 +110,20 @@ wait 20
     EXPECT_EQ(GameLogLines(again), game);
 }
 
+// Ten minutes of the scripted player (garage, purchases, missions, ads) act through the player's
+// input alone: the replay, without it, plays the same game.
+TEST_F(RecordReplayTest, AnAutoplaySessionReplaysWithoutTheScriptedPlayerToTheSameSavedState) {
+    const Outcome r = Game({"--autoplay", "--seconds", "600", "--seed", "4", "--data-dir", played.string(), "--record",
+                            recording.string()},
+                           scratch.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string state = SavedState(played);
+    ASSERT_NE(state.find("PassedLevels"), std::string::npos) << "missions were won:\n" << state;
+    const Outcome replayed = Game({"--replay", recording.string(), "--data-dir", again.string()}, scratch.path());
+    ASSERT_EQ(replayed.status, 0) << replayed.err;
+    EXPECT_EQ(SavedState(again), state);
+}
+
 TEST_F(RecordReplayTest, ACutOrDamagedRecordingIsRefusedAtItsFrameAndNothingIsWritten) {
     Record("5");
     const std::string whole = ReadBytes(recording);

@@ -237,6 +237,42 @@ TEST_F(WindowTest, TheMenuMusicReachesTheAudioDevice) {
     EXPECT_GT(std::sqrt(energy / static_cast<double>(samples.size())), 0.005) << "not silence";
 }
 
+// Headless nobody looks at the cameras' passes, so they look only at what the game must hear
+// (no reflection is drawn, nothing is tinted); in the window everything is drawn. The game
+// itself must not tell the two apart: the same seed and frames leave the same saved state and
+// the scripted player says the same things, through the garage and the start of a mission.
+TEST_F(WindowTest, TheHeadlessAndTheWindowedGamePlayTheSame) {
+    // Long enough for the new player's consent, name, settings and garage visit and the first
+    // mission's offer on the road (some 30 s).
+    const std::string common = " --autoplay --seed 7 --frames 2100 --size 1280x720 --data-dir '";
+    const fs::path headlessData = root / "headless";
+    fs::create_directories(headlessData);
+    std::string headless, windowed;
+    ASSERT_EQ(Run(std::string("'") + BRIMVALE_DRIVE_EXE + "' --headless" + common + headlessData.string() + "'", headless),
+              0)
+        << headless;
+    ASSERT_EQ(Run(display.Environment() + "'" + BRIMVALE_DRIVE_EXE + "' --window" + common + data.string() + "'", windowed),
+              0)
+        << windowed;
+    const auto played = [](const std::string& log) {
+        std::istringstream lines(log);
+        std::string line, kept;
+        while (std::getline(lines, line))
+            if (line.starts_with("Autoplay: ") || line.starts_with("Scene loaded: ")) kept += line + "\n";
+        return kept;
+    };
+    EXPECT_NE(played(headless).find("Scene loaded: Driving"), std::string::npos) << headless;
+    EXPECT_NE(played(headless).find("Autoplay: starting the engine"), std::string::npos) << headless;
+    EXPECT_EQ(played(windowed), played(headless));
+    std::string headlessPrefs, windowedPrefs;
+    ASSERT_EQ(Run(std::string("'") + BRIMVALE_TOOL_EXE + "' --data-dir '" + headlessData.string() + "' prefs list",
+                  headlessPrefs),
+              0);
+    ASSERT_EQ(Run(std::string("'") + BRIMVALE_TOOL_EXE + "' --data-dir '" + data.string() + "' prefs list", windowedPrefs),
+              0);
+    EXPECT_EQ(windowedPrefs, headlessPrefs);
+}
+
 }  // namespace
 
 // Clicks in the window, recorded at the input system's drain, play again headless: the replay

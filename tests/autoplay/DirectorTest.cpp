@@ -13,6 +13,7 @@
 
 #include "autoplay/Director.h"
 #include "autoplay/Hand.h"
+#include "autoplay/StoreAutoplay.h"
 #include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
 #include "driving/GameManager.h"
@@ -129,6 +130,55 @@ TEST_F(DirectorTest, ATankThatRunsDryAsAMissionEndsIsRefilledAndThePlayerGoesOn)
     EXPECT_TRUE(log.Contains("Autoplay: the tank ran dry; refilling it from a fuel can"));
     EXPECT_FALSE(log.Contains("Autoplay: cannot press"));
     EXPECT_EQ(*director->exitStatus(), 0);
+}
+
+// Screens that come up by themselves over what the player is doing: each is dealt with, through
+// the screen's own buttons, and the mission goes on.
+TEST_F(DirectorTest, AScreenThatComesUpOverAMissionsScreensIsDealtWithAndTheMissionStarts) {
+    struct Case {
+        const char* what;
+        const char* when;  // the mission's screen it comes over
+        const char* panel;  // what comes up, on the driving screen
+        const char* dealt;  // the log says so
+    } cases[] = {
+        {"the pause menu, which pauses the game", "DrivingCanvas/NewMission", "PauseMenu",
+         "Autoplay: folding the pause menu left open"},
+        {"the belt's reminder over the offer", "DrivingCanvas/NewMission", "SeatBeltWarning",
+         "Autoplay: fastening the seat belt"},
+        {"the fuel station's screen over the details", "DrivingCanvas/MissionDetails", "FuelStation",
+         "Autoplay: the fuel station's screen stands over the mission's; restarting"},
+    };
+    PrefsStore::SetInt(PrefKeys::CURRENT_MODE_KEY, GameManager::kMissionsMode);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PrefsStore::SetInt(PrefKeys::CURRENT_MISSION_KEY, 0);
+        engine::LogCapture log;
+        ASSERT_TRUE(Open(scenes::GameScenes::kDriving));
+        ASSERT_TRUE(engine.RunUntil([&] { return Shown(c.when); }, 300.0));
+        engine::Transform* panel = GameObject::Find("DrivingCanvas")->transform()->Find(c.panel);
+        ASSERT_NE(panel, nullptr);
+        panel->gameObject()->SetActive(true);
+        EXPECT_TRUE(engine.RunUntil([&] { return log.Contains("Autoplay: mission 1 started"); }, 600.0));
+        EXPECT_TRUE(log.Contains(c.dealt));
+        EXPECT_FALSE(log.Contains("Autoplay: cannot press"));
+    }
+}
+
+// The races whose starts lie across the roadside scenery from their meeting points: the player
+// follows the road there, as a player following the arrow would, and does not get stuck.
+TEST_F(DirectorTest, ThePlayerReachesAMissionsStartAlongTheRoad) {
+    PrefsStore::SetInt(PrefKeys::CURRENT_MODE_KEY, GameManager::kMissionsMode);
+    PrefsStore::SetBool(autoplay::StoreAutoplay::kShoppedKey, true);  // no trip to the store meanwhile
+    for (int mission : {12, 16, 24}) {
+        SCOPED_TRACE(mission + 1);
+        PrefsStore::SetInt(PrefKeys::CURRENT_MISSION_KEY, mission);
+        PrefsStore::SetInt(PrefKeys::FUEL_KEY, 20);
+        engine::LogCapture log;
+        ASSERT_TRUE(Open(scenes::GameScenes::kDriving));
+        const std::string started = "Autoplay: mission " + std::to_string(mission + 1) + " started";
+        EXPECT_TRUE(engine.RunUntil([&] { return log.Contains(started); }, 600.0));
+        EXPECT_FALSE(log.Contains("Autoplay: the car cannot be got free"));
+    }
 }
 
 TEST_F(DirectorTest, ADirectorThatStopsPressingIsCaughtByItsWatchdogAndTheRunFails) {

@@ -102,7 +102,8 @@ TEST_F(SceneLoaderTest, LevelRootSelectorShowsTheStoredRootOrTheLast) {
     }
 }
 
-TEST_F(SceneLoaderTest, MainUtilityAsksForTheScreenAndASixteenByNineCamera) {
+// The camera keeps the screen's shape: 16:9 at the game's own 1280 × 720, 1024 × 600 here.
+TEST_F(SceneLoaderTest, MainUtilityAsksForTheScreenAndACameraOfItsShape) {
     GameObject* cam = Make("Main Camera");
     cam->SetTag("MainCamera");
     {
@@ -115,7 +116,7 @@ TEST_F(SceneLoaderTest, MainUtilityAsksForTheScreenAndASixteenByNineCamera) {
     EXPECT_EQ(engine::Screen::width(), 1024);
     EXPECT_EQ(engine::Screen::height(), 600);
     EXPECT_TRUE(engine::Screen::fullScreen());
-    EXPECT_FLOAT_EQ(engine::Camera::main()->aspect(), 1.7777778f);
+    EXPECT_FLOAT_EQ(engine::Camera::main()->aspect(), 1024.0f / 600.0f);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/engine/Camera.h"
 #include "platform/engine/GL.h"
 #include "platform/engine/QualitySettings.h"
@@ -9,6 +11,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderObserver.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Shader.h"
@@ -46,6 +49,8 @@ TEST(MirrorMathsTest, TheReflectionMatrixMirrorsPointsInItsPlane) {
 
 class MirrorTest : public EngineTest {
 protected:
+    // A reflection is drawn for whoever looks: these tests look as a window does, but one.
+    std::optional<render::RenderObserver> window{std::in_place};
     render::RenderSystem* renderer = nullptr;
     MirrorReflection* mirror = nullptr;
     std::shared_ptr<render::Material> surface;
@@ -161,6 +166,24 @@ TEST_F(MirrorTest, AMirrorOutOfSightDrawsNothing) {
     RunFrames(2);
     EXPECT_TRUE(mirror->m_ReflectionCameras.empty());
     EXPECT_EQ(mirror->m_ReflectionTexture, nullptr);
+}
+
+// Headless nobody looks at a reflection: no camera is made for it, no texture, no pass, and
+// the camera in front does not even cull for the mirror. A window coming draws it at once.
+TEST_F(MirrorTest, AReflectionNobodyLooksAtIsNotDrawn) {
+    window.reset();
+    mirror = MakeMirror({0, 0, 0}, {0, 0, 0});
+    MakeCamera({0, 3, -6}, {0, 0, 0}, "Eye");
+    RunFrames(2);
+    EXPECT_TRUE(mirror->m_ReflectionCameras.empty());
+    EXPECT_EQ(mirror->m_ReflectionTexture, nullptr);
+    EXPECT_FALSE(mirror->GetComponent<render::MeshRenderer>()->isVisible());
+
+    window.emplace();
+    RunFrames(1);
+    ASSERT_EQ(mirror->m_ReflectionCameras.size(), 1u);
+    EXPECT_EQ(mirror->m_ReflectionCameras.begin()->second->renderCount(), 1u);
+    EXPECT_EQ(mirror->m_ReflectionTexture->drawCount(), 1u);
 }
 
 }  // namespace

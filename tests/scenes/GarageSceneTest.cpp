@@ -39,9 +39,11 @@
 #include "platform/vehicle/CarController.h"
 #include "scenes/GameScenes.h"
 #include "support/DirectedScenes.h"
+#include "ui/ModalBackdrop.h"
 #include "support/GameTest.h"
 #include "support/MouseClick.h"
 #include "support/ReturningPlayer.h"
+#include "support/ScreenSizes.h"
 
 namespace {
 
@@ -215,6 +217,19 @@ TEST_F(GarageSceneTest, TheAutoplayBuysTheCheapestCarItCanAffordUpgradesItAndSta
     EXPECT_EQ(PrefsStore::GetInt(PrefKeys::CURRENT_MODE_KEY), 1);
 }
 
+// The stock of cans empty, the coins there: the player buys a can on the panel that says so
+// and drives off with it (the panel goes with the purchase; there is nothing left to close).
+TEST_F(GarageSceneTest, WithAnEmptyFuelStockTheAutoplayBuysACanAndDrivesOff) {
+    ReturningPlayer();
+    PrefsStore::SetInt(PrefKeys::FUEL_KEY, 0);
+    engine::LogCapture log;
+    Open(true);
+    ASSERT_TRUE(engine.RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "Driving"; }, 120.0));
+    EXPECT_TRUE(log.Contains("Autoplay: the fuel stock is empty; buying a can"));
+    EXPECT_TRUE(log.Contains("Autoplay: fuel 0 left, loading the driving scene"));
+    EXPECT_FALSE(log.Contains("Autoplay: cannot press"));
+}
+
 TEST_F(GarageSceneTest, WithNoCoinsAndNoFuelTheAutoplaySaysSoAndStaysInTheGarage) {
     PrefsStore::SetInt(PrefKeys::MONEY_KEY, 40);
     PrefsStore::SetInt(PrefKeys::FUEL_KEY, 0);
@@ -235,8 +250,8 @@ TEST_F(GarageSceneTest, WithNoCoinsAndNoFuelTheAutoplaySaysSoAndStaysInTheGarage
     EXPECT_EQ(PrefsStore::GetInt(PrefKeys::MONEY_KEY), 40);
 }
 
-// Each panel of the garage's screens with the parts laid out on it: every part lies inside its
-// panel, and no two cover each other.
+// Each panel of the garage's screens with the parts laid out on it: the panel lies inside the
+// window, every part inside its panel, and no two cover each other.
 struct LaidOutPanel {
     std::string panel;
     std::vector<std::string> parts;
@@ -253,12 +268,52 @@ std::vector<std::string> UpgradeRows() {
     return parts;
 }
 
-TEST_F(GarageSceneTest, NoPanelOfTheGarageHasPartsCoveringEachOtherOrStickingOut) {
-    PrefsStore::SetInt("Resolution", 2);  // 1280 × 720, the game's own, which the layout is made for
-    Open(false);
-    ASSERT_EQ(engine::Screen::width(), 1280);
+using test_support::Apart;
+using test_support::Inside;
+using test_support::ScreenSize;
+
+// The garage on every shape and size of screen.
+class GarageLayoutTest : public GarageSceneTest, public ::testing::WithParamInterface<ScreenSize> {
+protected:
+    // The garage laid out on a window of the size under test.
+    void OpenOnTheScreen() {
+        Open(false);
+        engine::Screen::SetShownSize(GetParam().width, GetParam().height);
+        RunFrames(2);
+    }
+    render::Rect Window() const { return GetParam().rect(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, GarageLayoutTest, ::testing::ValuesIn(test_support::kScreenSizes),
+                         test_support::SizeName);
+
+// Whatever the window's shape, a dialog's dim cover reaches every edge of it: no lit strip of the
+// garage shows, or takes presses, beside it.
+TEST_P(GarageLayoutTest, EveryDialogDimsTheWholeWindow) {
+    OpenOnTheScreen();
+    std::vector<engine::GameObject*> covers;
+    for (ModalBackdrop* modal : engine::FindObjectsOfType<ModalBackdrop>(true)) covers.push_back(modal->backdrop.get());
+    ASSERT_GE(covers.size(), 8u) << "the garage's notices, the store, the VIP pages, the rim window";
+    for (const char* screen : {"OptionsScreen/Backdrop", "RegistrationScreen/Backdrop", "ConsentDialog"})
+        covers.push_back(engine::GameObject::Find("MenuOverlayCanvas")->transform()->Find(screen)->gameObject());
+    for (engine::GameObject* cover : covers) {
+        ASSERT_NE(cover, nullptr);
+        const render::Rect r = cover->GetComponent<ui::RectTransform>()->screenRect();
+        EXPECT_TRUE(Inside(Window(), r) && Inside(r, Window())) << cover->name() << " dims only part of the window";
+    }
+}
+
+// Dialogs stacked on purpose over a screen are layers of their own, checked as panels.
+TEST_P(GarageLayoutTest, NoPanelOfTheGarageHasPartsCoveringEachOtherOrStickingOut) {
+    OpenOnTheScreen();
     const std::string options = "MenuOverlayCanvas/OptionsScreen/Backdrop/Screen";
     const LaidOutPanel panels[] = {
+        {"GarageCanvas",
+         {"/MenuOverlayCanvas/SettingsButton", "TopBar/FuelCaption", "TopBar/Fuel", "TopBar/CoinsCaption", "TopBar/Coins", "MainMenu/Title",
+          "MainMenu/Distance", "MainMenu/Missions", "MainMenu/Cars", "MainMenu/GarageButton", "MainMenu/PlayButton",
+          "MainMenu/ProfileAvatar", "MainMenu/ProfileName", "MainMenu/ProfileButton", "MainMenu/RateUs",
+          "MainMenu/StoreButton", "MainMenu/VipButton", "MainMenu/NoAdsButton", "MainMenu/HouseAdBanner",
+          "MainMenu/HouseAdIcon"}},
         {"GarageCanvas",
          {"TopBar", "Garage/Classes", "Garage/MyCars", "Garage/Showroom", "Garage/Stats", "Garage/CarLists",
           "Garage/BackButton", "Garage/PlayButton", "Garage/UpgradesTab", "Garage/PaintTab", "Garage/SkinsTab",
@@ -271,7 +326,11 @@ TEST_F(GarageSceneTest, NoPanelOfTheGarageHasPartsCoveringEachOtherOrStickingOut
         {"GarageCanvas/RimPurchaseWindow", {"Offer", "Buy", "Close"}},
         {"GarageCanvas/VipPassPages", {"Page0", "Next", "Close"}},
         {"StoreCanvas/StorePanel", {"Title", "Pack0", "Pack1", "Pack2", "Pack3", "RemoveAds", "VipPass", "Restore", "Close"}},
-        {options, {"Title", "GRAPHICSTab", "SOUNDTab", "Pages", "Close"}},
+        {options, {"Title", "GRAPHICSTab", "SOUNDTab", "CONTROLSTab", "Pages", "Close"}},
+        {options + "/Pages/CONTROLS",
+         {"THROTTLELabel", "THROTTLE", "BRAKELabel", "BRAKE", "STEER LEFTLabel", "STEER LEFT", "STEER RIGHTLabel",
+          "STEER RIGHT", "ENGINELabel", "ENGINE", "HAND BRAKELabel", "HAND BRAKE", "NITROLabel", "NITRO",
+          "GEAR UPLabel", "GEAR UP", "GEAR DOWNLabel", "GEAR DOWN", "Defaults", "Hint"}},
         {options + "/Pages/GRAPHICS",
          {"QUALITYLabel", "QUALITY", "RESOLUTIONLabel", "RESOLUTION", "TEXTURESLabel", "TEXTURES",
           "ANTI-ALIASINGLabel", "ANTI-ALIASING", "VERTICAL SYNCLabel", "VERTICAL SYNC", "QualityNotification"}},
@@ -291,24 +350,21 @@ TEST_F(GarageSceneTest, NoPanelOfTheGarageHasPartsCoveringEachOtherOrStickingOut
         ASSERT_NE(found, nullptr);
         engine::GameObject* panel = found->gameObject();
         const render::Rect outline = panel->GetComponent<ui::RectTransform>()->screenRect();
+        EXPECT_TRUE(Inside(outline, Window())) << "the panel is not wholly in the window";
         std::vector<std::pair<std::string, render::Rect>> placed;
         for (const std::string& path : laidOut.parts) {
-            engine::Transform* part = panel->transform()->Find(path);
+            // "/Canvas/..." names a part on another canvas that shares the panel's screen.
+            engine::Transform* part = path.front() == '/' ? engine::GameObject::Find(path.substr(1))->transform()
+                                                          : panel->transform()->Find(path);
             ASSERT_NE(part, nullptr) << path;
             const render::Rect r = part->gameObject()->GetComponent<ui::RectTransform>()->screenRect();
-            EXPECT_TRUE(r.xMin() >= outline.xMin() && r.xMax() <= outline.xMax() && r.yMin() >= outline.yMin() &&
-                        r.yMax() <= outline.yMax())
-                << path << " sticks out of its panel";
+            EXPECT_TRUE(Inside(r, outline)) << path << " sticks out of its panel";
             placed.emplace_back(path, r);
         }
         for (size_t i = 0; i < placed.size(); ++i)
-            for (size_t j = i + 1; j < placed.size(); ++j) {
-                const render::Rect& a = placed[i].second;
-                const render::Rect& b = placed[j].second;
-                const bool apart =
-                    a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
-                EXPECT_TRUE(apart) << placed[i].first << " and " << placed[j].first << " cover each other";
-            }
+            for (size_t j = i + 1; j < placed.size(); ++j)
+                EXPECT_TRUE(Apart(placed[i].second, placed[j].second))
+                    << placed[i].first << " and " << placed[j].first << " cover each other";
     }
 }
 

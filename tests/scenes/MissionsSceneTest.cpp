@@ -33,6 +33,7 @@
 #include "scenes/missions/PursuitLure.h"
 #include "support/DirectedScenes.h"
 #include "support/GameTest.h"
+#include "support/ScreenSizes.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -324,10 +325,15 @@ namespace {
 // the guidance arrow) covers nothing else there, with everything a mission can show up at once.
 // Dialogs over the screen are left out: covering is what they are for. Only the steering kinds
 // share their place, since one shows at a time.
-TEST_F(MissionsSceneTest, NothingThatStaysOnTheDrivingScreenCoversAnythingElseThere) {
-    engine::Screen::SetResolution(1280, 720, true);  // the game's own, which the layout is made for
+// The same on every shape and size of screen, all of it inside the window.
+class DrivingLayoutTest : public MissionsSceneTest, public ::testing::WithParamInterface<test_support::ScreenSize> {};
+
+INSTANTIATE_TEST_SUITE_P(Screens, DrivingLayoutTest, ::testing::ValuesIn(test_support::kScreenSizes),
+                         test_support::SizeName);
+
+TEST_P(DrivingLayoutTest, NothingThatStaysOnTheDrivingScreenCoversAnythingElseThere) {
     ASSERT_TRUE(Open(false));
-    ASSERT_EQ(engine::Screen::width(), 1280);
+    engine::Screen::SetShownSize(GetParam().width, GetParam().height);
     engine::Transform* canvas = GameObject::Find("DrivingCanvas")->transform();
     const char* panels[] = {"FuelGauges", "SeatBeltButton", "MissionTimer", "MissionEarnings", "TargetHealth",
                             "Distance", "GuidanceArrow/Arrow", "GuidanceArrow/Distance", "HouseAdIcon",
@@ -344,13 +350,14 @@ TEST_F(MissionsSceneTest, NothingThatStaysOnTheDrivingScreenCoversAnythingElseTh
         placed.emplace_back(path, panel->gameObject()->GetComponent<ui::RectTransform>()->screenRect());
     }
     RunFrames(1);
+    for (auto& [path, rect] : placed) {
+        rect = canvas->Find(path)->gameObject()->GetComponent<ui::RectTransform>()->screenRect();
+        EXPECT_TRUE(test_support::Inside(rect, GetParam().rect())) << path << " is not wholly in the window";
+    }
     for (size_t i = 0; i < placed.size(); ++i)
-        for (size_t j = i + 1; j < placed.size(); ++j) {
-            const render::Rect& a = placed[i].second;
-            const render::Rect& b = placed[j].second;
-            const bool apart = a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
-            EXPECT_TRUE(apart) << placed[i].first << " and " << placed[j].first << " cover each other";
-        }
+        for (size_t j = i + 1; j < placed.size(); ++j)
+            EXPECT_TRUE(test_support::Apart(placed[i].second, placed[j].second))
+                << placed[i].first << " and " << placed[j].first << " cover each other";
 }
 
 }  // namespace

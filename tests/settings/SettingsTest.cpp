@@ -13,6 +13,7 @@
 #include "platform/engine/QualitySettings.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/Text.h"
 #include "settings/SettingsLoader.h"
 #include "support/GameTest.h"
 
@@ -102,6 +103,47 @@ TEST_F(SettingsTest, ChoosingAResolutionSwitchesToItFullScreenAndEveryCameraTo16
     EXPECT_EQ(engine::Screen::height(), 720);
     EXPECT_TRUE(engine::Screen::fullScreen());
     EXPECT_FLOAT_EQ(camera->aspect(), 1.7777778f);
+}
+
+// No window opens bigger than its display: the chosen size where it fits, else the largest listed
+// one that does (the smallest where none does); a headless run knows no display and takes the choice.
+TEST_F(SettingsTest, AResolutionTheDisplayHasNoRoomForGivesWayToTheLargestThatFits) {
+    struct Case {
+        int displayWidth, displayHeight, chosen;
+        int width, height;
+    };
+    const Case cases[] = {{1280, 720, 4, 1280, 720},  {800, 600, 4, 640, 360},    {2560, 1440, 4, 1920, 1080},
+                          {1920, 1050, 4, 1600, 900}, {1920, 1080, 1, 960, 540}, {500, 300, 3, 640, 360},
+                          {0, 0, 4, 1920, 1080}};
+    MakeScreen();
+    Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.displayWidth) + "x" + std::to_string(c.displayHeight));
+        engine::Screen::SetDisplaySize(c.displayWidth, c.displayHeight);
+        settings->resolutionDrop->SetValue(c.chosen == settings->resolutionDrop->value() ? 0 : c.chosen);
+        settings->resolutionDrop->SetValue(c.chosen);
+        EXPECT_EQ(PrefsStore::GetInt("Resolution"), c.chosen) << "the choice is kept for a bigger display";
+        EXPECT_EQ(engine::Screen::width(), c.width);
+        EXPECT_EQ(engine::Screen::height(), c.height);
+    }
+}
+
+// The list says what the window really is: the listed size it has, or its own size when the
+// player has dragged it to another.
+TEST_F(SettingsTest, TheResolutionListShowsTheWindowsRealSize) {
+    PrefsStore::SetInt("Resolution", 4);
+    MakeScreen();
+    Open();
+    auto* caption = Make("Caption", settings->resolutionDrop->transform())->AddComponent<ui::Text>();
+    settings->resolutionDrop->captionText = caption;
+    engine::Screen::SetShownSize(1366, 768);
+    RunFrames(1);
+    EXPECT_EQ(caption->text, "1366 x 768");
+    engine::Screen::SetShownSize(1280, 720);
+    RunFrames(1);
+    EXPECT_EQ(settings->resolutionDrop->value(), 2);
+    EXPECT_EQ(caption->text, settings->resolutionDrop->options()[2].text);
+    EXPECT_EQ(PrefsStore::GetInt("Resolution"), 4) << "showing is not choosing";
 }
 
 TEST_F(SettingsTest, ASavedResolutionOutsideTheListsIsLoggedAndLeavesTheScreenAlone) {

@@ -8,7 +8,8 @@
 // Xvfb is a failure of the set-up (scripts/deps.sh installs it), never a reason to skip.
 class VirtualDisplay {
 public:
-    VirtualDisplay();
+    // A screen of `width` x `height` pixels.
+    explicit VirtualDisplay(int width = 1280, int height = 800);
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
@@ -18,6 +19,8 @@ public:
     const std::string& error() const { return error_; }
     // The environment a windowed program needs on this display, as a shell prefix.
     std::string Environment() const;
+    // The environment for X's own tools (xdotool, xwininfo) on this display, as a shell prefix.
+    std::string ToolEnvironment() const { return "env DISPLAY=" + name_ + " "; }
 
 private:
     pid_t pid_ = -1;

@@ -189,18 +189,23 @@ std::vector<std::string> SimulatedAdNetwork::PresentedAds() const {
     return ids;
 }
 
+// The clock is read only once an ad is found, outside the lock as before: on most frames none is
+// up, and a read of the real clock costs more than the look.
 bool SimulatedAdNetwork::FullScreenPresentation(Presentation& out) const {
-    const double now = clock_->Now();
-    std::lock_guard lock(mutex_);
-    for (const auto& [id, ad] : ads_) {
-        if (!PresentedFullScreen(ad)) continue;
+    double endsAt = 0.0;
+    {
+        std::lock_guard lock(mutex_);
+        const auto shown =
+            std::find_if(ads_.begin(), ads_.end(), [](const auto& entry) { return PresentedFullScreen(entry.second); });
+        if (shown == ads_.end()) return false;
+        const auto& [id, ad] = *shown;
         out.adId = id;
         out.format = ad.format;
         out.complete = ad.complete;
-        out.secondsLeft = ad.complete ? 0.0 : std::max(0.0, ad.presentedAt + ad.behaviour.presentSeconds - now);
-        return true;
+        endsAt = ad.presentedAt + ad.behaviour.presentSeconds;
     }
-    return false;
+    out.secondsLeft = out.complete ? 0.0 : std::max(0.0, endsAt - clock_->Now());
+    return true;
 }
 
 void SimulatedAdNetwork::SetBehaviour(const std::string& adUnitId, const AdUnitBehaviour& behaviour) {

@@ -94,9 +94,19 @@ void ReadFile(const std::filesystem::path& file, Settings& into) {
 void LoadLocked(State& state, const std::filesystem::path& dataDir, const std::filesystem::path& assetsRoot) {
     Settings merged;
     ReadFile(assetsRoot / "config" / Config::kFileName, merged);
-    ReadFile(dataDir / Config::kFileName, merged);
+    if (!dataDir.empty()) ReadFile(dataDir / Config::kFileName, merged);
     state.files = std::move(merged);
     state.loaded = true;
+}
+
+// Settings asked for before the game has named its data directory: without a home, the shipped
+// ones alone (the game itself stops earlier, saying why).
+std::filesystem::path DefaultDataDirectory() {
+    try {
+        return DataDirectory::Resolve();
+    } catch (const std::runtime_error&) {
+        return {};
+    }
 }
 
 }  // namespace
@@ -106,7 +116,7 @@ std::optional<std::string> Config::Find(std::string_view key) {
     std::lock_guard lock(state.mutex);
     if (auto it = state.overrides.find(key); it != state.overrides.end()) return it->second;
     if (const char* env = std::getenv(EnvironmentVariable(key).c_str())) return std::string(env);
-    if (!state.loaded) LoadLocked(state, DataDirectory::Resolve(), Assets::Root());
+    if (!state.loaded) LoadLocked(state, DefaultDataDirectory(), Assets::Root());
     if (auto it = state.files.find(key); it != state.files.end()) return it->second;
     if (auto it = BuiltInDefaults().find(key); it != BuiltInDefaults().end()) return it->second;
     return std::nullopt;

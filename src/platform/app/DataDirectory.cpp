@@ -3,15 +3,23 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/app/XdgBaseDirectory.h"
+
 namespace app {
 
 std::filesystem::path DataDirectory::Resolve(const std::string& overrideDir) {
     if (!overrideDir.empty()) return overrideDir;
     if (const char* env = std::getenv("BRIMVALE_DATA_DIR"); env && *env) return env;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::filesystem::path(xdg) / "brimvale-drive";
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "brimvale-drive";
+    return XdgBaseDirectory::Data();
+}
+
+bool DataDirectory::Named(const std::string& overrideDir) {
+    const char* env = std::getenv("BRIMVALE_DATA_DIR");
+    return !overrideDir.empty() || (env && *env);
+}
+
+std::filesystem::path DataDirectory::LogDirectory(const std::string& overrideDir) {
+    return Named(overrideDir) ? Resolve(overrideDir) : XdgBaseDirectory::State();
 }
 
 std::optional<std::filesystem::path> DataDirectory::FindExisting(const std::string& overrideDir) {

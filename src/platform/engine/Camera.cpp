@@ -46,8 +46,16 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 Matrix4x4 Camera::worldToCameraMatrix() const {
     if (worldToCamera_) return *worldToCamera_;
     const Transform* t = transform();
-    // The transform looks along +z; camera space looks along −z.
-    return Matrix4x4::Scale({1.0f, 1.0f, -1.0f}) * Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one()).inverse();
+    const uint64_t version = t->hierarchyVersion();
+    if (version == viewVersion_) return view_;
+    // The pose is a turn and a move, so its inverse is the opposite turn after the opposite move
+    // (no general 4 × 4 inverse). The transform looks along +z, camera space along −z: the third
+    // row changes sign, as Scale(1, 1, -1) in front would do.
+    const Quaternion back = Quaternion::Inverse(t->rotation());
+    view_ = Matrix4x4::TRS(back * -t->position(), back, Vector3::one());
+    for (float& v : view_.m[2]) v = -v;
+    viewVersion_ = version;
+    return view_;
 }
 
 Matrix4x4 Camera::projectionMatrix() const {

@@ -77,6 +77,9 @@ private:
     float aspect_ = 0.0f;
     std::optional<Matrix4x4> worldToCamera_;
     std::optional<Matrix4x4> projection_;
+    // The view from the transform, kept until the transform moves (its inverse is the dear part).
+    mutable uint64_t viewVersion_ = ~0ull;
+    mutable Matrix4x4 view_;
     uint64_t renderCount_ = 0;
     static inline Camera* current_ = nullptr;
     static inline RenderFunction renderFunction_;

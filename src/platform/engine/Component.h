@@ -99,6 +99,11 @@ inline constexpr void (Component::*kFrameCallbacks[kFrameListCount])() = {
 #undef BRIMVALE_FRAME_METHOD
 };
 
+// A component type whose OnWillRenderObject only draws something for whoever looks (a mirror's
+// reflection) says so with `static constexpr bool kRendersForThePictureOnly = true;`: with nobody
+// looking (headless) no camera culls for it or asks it (see render::RenderObserver).
+inline constexpr uint32_t kForThePictureOnly = 1u << 31;
+
 // Worked out once per type when it is added, so the frame loop only visits components that have
 // something to do: an override has the derived class's member type.
 template <class T>
@@ -108,6 +113,8 @@ constexpr uint32_t Component::CallbacksOf() {
     if constexpr (!std::is_same_v<decltype(&T::name), void (Component::*)()>) m |= k##name;
     BRIMVALE_FRAME_CALLBACKS(BRIMVALE_FRAME_OVERRIDE)
 #undef BRIMVALE_FRAME_OVERRIDE
+    if constexpr (requires { T::kRendersForThePictureOnly; })
+        if (T::kRendersForThePictureOnly) m |= kForThePictureOnly;
     return m;
 }
 

@@ -43,13 +43,14 @@ public:
     size_t GetListenerCount() const { return listeners_.size(); }
 
     void Invoke(Args... args) {
+        if (listeners_.empty()) return;
         // Listeners may add or remove listeners; this call runs the ones present when it began,
         // each kept alive by the snapshot while it runs. The snapshot holds handles only and
         // comes from a scratch pool, so an event raised again and again allocates nothing.
         ScratchList<Entry> snapshot;
         snapshot.list.assign(listeners_.begin(), listeners_.end());
         for (const Entry& l : snapshot.list)
-            if (l->IsLive()) l->fn(args...);
+            if (l->IsLive()) l->Invoke(args...);
     }
 
 private:

@@ -48,6 +48,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component, uin
     Component* c = component.get();
     c->gameObject_ = this;
     c->callbacks_ = callbacks;
+    componentCallbacks_ |= NeededCallbacks(callbacks);
     components_.push_back(std::move(component));
     if (activeInHierarchy_) {
         Engine& e = Engine::Current();
@@ -61,7 +62,14 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component, uin
 
 void GameObject::RemoveComponent(Component* component) {
     auto it = std::find_if(components_.begin(), components_.end(), [&](const auto& p) { return p.get() == component; });
-    if (it != components_.end()) components_.erase(it);
+    if (it == components_.end()) return;
+    components_.erase(it);
+    componentCallbacks_ = 0;
+    for (const auto& c : components_) componentCallbacks_ |= NeededCallbacks(c->callbacks_);
+}
+
+uint32_t GameObject::NeededCallbacks(uint32_t callbacks) {
+    return callbacks & kForThePictureOnly ? callbacks & ~kOnWillRenderObject : callbacks;
 }
 
 void GameObject::SetActive(bool active) {

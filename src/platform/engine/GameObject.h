@@ -52,6 +52,11 @@ public:
     template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The per-frame callbacks (engine::Callback bits) that any of its components needs, so a
+    // system can pass over objects with nothing to hear without looking at their components.
+    // OnWillRenderObject counts only for components that need it whether or not anyone looks
+    // (kForThePictureOnly).
+    uint32_t componentCallbacks() const { return componentCallbacks_; }
 
     // Active objects of all loaded scenes, in hierarchy order. A name with '/' is a path from a root.
     static GameObject* Find(const std::string& name);
@@ -74,6 +79,7 @@ private:
     explicit GameObject(std::string name);
     Component* AttachComponent(std::unique_ptr<Component> component, uint32_t callbacks);
     void RemoveComponent(Component* component);
+    static uint32_t NeededCallbacks(uint32_t callbacks);
     void RefreshActiveInHierarchy();
     static void ApplyActivation(const std::vector<GameObject*>& subtree, bool active);
 
@@ -83,6 +89,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     Scene* scene_ = nullptr;  // set on roots only
+    uint32_t componentCallbacks_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
@@ -91,6 +98,7 @@ private:
 }  // namespace engine
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentCast.h"
 
 namespace engine {
 
@@ -107,7 +115,7 @@ template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_)
         if (!c->IsDestroying())
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast<T>::From(c.get())) return t;
     return nullptr;
 }
 
@@ -116,7 +124,7 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
         if (!c->IsDestroying())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>::From(c.get())) out.push_back(t);
     return out;
 }
 
@@ -150,7 +158,7 @@ void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInact
         [&out](GameObject* go) {
             for (const auto& c : go->components_)
                 if (!c->IsDestroying())
-                    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                    if (auto* t = ComponentCast<T>::From(c.get())) out.push_back(t);
         },
         includeInactive);
 }

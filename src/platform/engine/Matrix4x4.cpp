@@ -37,7 +37,21 @@ Matrix4x4 Matrix4x4::Scale(Vector3 s) {
     return r;
 }
 
-Matrix4x4 Matrix4x4::TRS(Vector3 t, const Quaternion& q, Vector3 s) { return Translate(t) * Rotate(q) * Scale(s); }
+// Translate(t) * Rotate(q) * Scale(s) written out: each rotation entry scaled by its column's
+// factor and the move in the last column, which is what the two products come to (their other
+// terms are exact ones and zeros), without 128 multiplications for it.
+Matrix4x4 Matrix4x4::TRS(Vector3 t, const Quaternion& q, Vector3 s) {
+    Matrix4x4 r = Rotate(q);
+    for (int row = 0; row < 3; ++row) {
+        r.m[row][0] *= s.x;
+        r.m[row][1] *= s.y;
+        r.m[row][2] *= s.z;
+    }
+    r.m[0][3] = t.x;
+    r.m[1][3] = t.y;
+    r.m[2][3] = t.z;
+    return r;
+}
 
 Matrix4x4 Matrix4x4::Perspective(float fovDegrees, float aspect, float zNear, float zFar) {
     const float f = 1.0f / std::tan(fovDegrees * Mathf::Deg2Rad * 0.5f);

@@ -20,6 +20,14 @@ public:
         return key;
     }
 
+    // The member pointer back, as the type it was made from.
+    template <class M>
+    M As() const {
+        M member;
+        std::memcpy(&member, bytes_.data(), sizeof(M));
+        return member;
+    }
+
     bool operator==(const MemberKey& o) const { return type_ == o.type_ && bytes_ == o.bytes_; }
     bool empty() const { return type_ == std::type_index(typeid(void)); }
 

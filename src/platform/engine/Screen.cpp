@@ -1,5 +1,7 @@
 #include "platform/engine/Screen.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -8,6 +10,8 @@ struct ScreenState {
     int height = 1080;
     bool fullScreen = true;
     int requests = 0;
+    int displayWidth = 0;
+    int displayHeight = 0;
 };
 ScreenState& State() {
     static ScreenState s;
@@ -27,6 +31,21 @@ void Screen::SetShownSize(int width, int height) {
     ScreenState& s = State();
     if (width > 0) s.width = width;
     if (height > 0) s.height = height;
+}
+
+void Screen::SetDisplaySize(int width, int height) {
+    ScreenState& s = State();
+    s.displayWidth = std::max(width, 0);
+    s.displayHeight = std::max(height, 0);
+}
+
+int Screen::displayWidth() { return State().displayWidth; }
+int Screen::displayHeight() { return State().displayHeight; }
+
+bool Screen::Fits(int width, int height) {
+    const ScreenState& s = State();
+    if (s.displayWidth <= 0 || s.displayHeight <= 0) return true;
+    return width <= s.displayWidth && height <= s.displayHeight;
 }
 
 int Screen::width() { return State().width; }

@@ -11,6 +11,12 @@ public:
     static void SetShownSize(int width, int height);
     static int width();
     static int height();
+    // The room a window has on the display it shows on, as a front end reports it; 0 while
+    // nobody has (headless), and then every size fits.
+    static void SetDisplaySize(int width, int height);
+    static int displayWidth();
+    static int displayHeight();
+    static bool Fits(int width, int height);
     static bool fullScreen();
     static int resolutionRequests();
     static void ResetState();

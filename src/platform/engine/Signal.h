@@ -14,16 +14,18 @@ namespace engine {
 
 // A class-wide handler list (a static member such as MenuManager::OnCarChange) with delegate
 // semantics: the same handler subscribed twice runs twice, one Unsubscribe removes one.
-// Subscribing is safe from any thread: a change copies the list and swaps the new one in under a
-// mutex, and a raise takes the current list under the same mutex and runs it outside, so handlers
-// may subscribe and unsubscribe while it runs. Raising happens on the main thread. A destroyed
-// subscriber is never called.
+// Subscribing is safe from any thread: a raise takes the current list under a mutex and runs it
+// outside, so handlers may subscribe and unsubscribe while it runs; a change while a raise holds
+// the list copies it and swaps the copy in under the mutex, and a change while nobody holds it
+// edits it in place, under the same mutex (components subscribe and unsubscribe as panels come
+// and go, and a copy each time took memory from the heap). Raising happens on the main thread. A
+// destroyed subscriber is never called.
 template <class... Args>
 class Signal {
 public:
     using SubscriptionId = uint64_t;
 
-    Signal() : handlers_(std::make_shared<const List>()) {}
+    Signal() : handlers_(std::make_shared<List>()) {}
 
     template <class T>
     void Subscribe(T* object, void (T::*method)(Args...)) {
@@ -46,6 +48,15 @@ public:
         Remove([id](const Handler& h) { return !h.bound && h.id == id; });
     }
 
+    // Room for this many handlers in all, made now: a subscriber that comes and goes mid-game (a
+    // button on a panel shown now and then) then takes nothing from the heap when it comes.
+    void Reserve(size_t handlers) {
+        Edit([handlers](List& list) {
+            list.reserve(handlers);
+            return true;
+        });
+    }
+
     bool HasHandlers() const { return HandlerCount() > 0; }
     // Live handlers: those of destroyed objects no longer count.
     size_t HandlerCount() const {
@@ -56,11 +67,11 @@ public:
     void Raise(Args... args) const {
         std::shared_ptr<const List> list = Load();
         for (const Handler& h : *list)
-            if (h.IsLive()) h.fn(args...);
+            if (h.IsLive()) h.Invoke(args...);
     }
     void operator()(Args... args) const { Raise(args...); }
 
-    void Clear() { Swap(std::make_shared<const List>()); }
+    void Clear() { Swap(std::make_shared<List>()); }
 
 private:
     using Handler = BoundHandler<Args...>;
@@ -81,22 +92,41 @@ private:
     }
 
     void Add(Handler h) {
-        std::lock_guard edit(editMutex_);
-        auto next = std::make_shared<List>(*Load());
-        // Handlers of destroyed objects are dropped whenever the list is rewritten.
-        std::erase_if(*next, [](const Handler& x) { return !x.IsLive(); });
-        next->push_back(std::move(h));
-        Swap(std::move(next));
+        Edit([&h](List& list) {
+            // Handlers of destroyed objects are dropped whenever the list is rewritten.
+            std::erase_if(list, [](const Handler& x) { return !x.IsLive(); });
+            list.push_back(std::move(h));
+            return true;
+        });
     }
 
     template <class Pred>
     void Remove(Pred pred) {
+        Handler removed;  // let go of after the locks: a free function's captures may do anything
+        Edit([&pred, &removed](List& list) {
+            auto it = std::find_if(list.begin(), list.end(), pred);
+            if (it == list.end()) return false;
+            removed = std::move(*it);
+            list.erase(it);
+            return true;
+        });
+    }
+
+    // `change` returns whether it changed anything. Only this signal makes new references to the
+    // list, under mutex_, so a list only it holds there is no raise's: editing it in place is safe
+    // (the list was made as a List and is only shared as const).
+    template <class Change>
+    void Edit(Change change) {
         std::lock_guard edit(editMutex_);
+        {
+            std::lock_guard lock(mutex_);
+            if (handlers_.use_count() == 1) {
+                change(const_cast<List&>(*handlers_));
+                return;
+            }
+        }
         auto next = std::make_shared<List>(*Load());
-        auto it = std::find_if(next->begin(), next->end(), pred);
-        if (it == next->end()) return;
-        next->erase(it);
-        Swap(std::move(next));
+        if (change(*next)) Swap(std::move(next));
     }
 
     // editMutex_ makes edits one at a time (each copies the current list); mutex_ guards only the

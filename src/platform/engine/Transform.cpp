@@ -22,12 +22,22 @@ void Transform::UpdateWorldPose() const {
     worldStale_ = false;
 }
 
+// The same product as the matrices multiplied all the way up, since the parent's is kept the
+// same way.
+void Transform::UpdateWorldMatrix() const {
+    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    matrixStale_ = false;
+}
+
 void Transform::MarkWorldStale() const {
     worldStale_ = true;
+    matrixStale_ = true;
+    ++worldVersion_;
     for (const auto& child : gameObject_->children_) {
         if (!child) continue;  // a sibling already freed while its parent is torn down
         const Transform* t = child->transform();
-        if (!t->worldStale_) t->MarkWorldStale();
+        if (!t->WorldStale()) t->MarkWorldStale();
     }
 }
 
@@ -49,11 +59,6 @@ Vector3 Transform::lossyScale() const {
 Vector3 Transform::TransformPoint(Vector3 local) const {
     Vector3 p = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
     return parent_ ? parent_->TransformPoint(p) : p;
-}
-
-Matrix4x4 Transform::localToWorldMatrix() const {
-    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
@@ -141,10 +146,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     from.erase(it);
 
     parent_ = newParent;
-    // A new chain of ancestors sums differently, but the sum could repeat by chance: a big step
-    // keeps it unique.
-    version_ += 1ull << 32;
-    if (!worldStale_) MarkWorldStale();
+    ++version_;
+    if (!WorldStale()) MarkWorldStale();
     if (newParent) {
         gameObject_->scene_ = nullptr;
         newParent->gameObject_->children_.push_back(std::move(me));

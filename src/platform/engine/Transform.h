@@ -52,8 +52,12 @@ public:
     Vector3 up() const { return rotation() * Vector3::up(); }
 
     Vector3 TransformPoint(Vector3 local) const;
-    // Local space to world space in one matrix (one walk up the parents for many points).
-    Matrix4x4 localToWorldMatrix() const;
+    // Local space to world space in one matrix, kept like the world pose: worked out once after
+    // a change (from the parent's kept matrix), not on every call.
+    Matrix4x4 localToWorldMatrix() const {
+        if (matrixStale_) UpdateWorldMatrix();
+        return worldMatrix_;
+    }
     Vector3 InverseTransformPoint(Vector3 world) const;
     Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
     Vector3 InverseTransformDirection(Vector3 world) const { return Quaternion::Inverse(rotation()) * world; }
@@ -69,12 +73,14 @@ public:
 
     // Change counters, so a system can tell cheaply that nothing moved: version() counts this
     // transform's own changes (pose, scale, parent), hierarchyVersion() those of it and every
-    // ancestor. Equal values mean an unchanged world pose.
+    // ancestor. Equal values mean an unchanged world pose. The hierarchy's counter moves when
+    // the kept world pose or matrix is marked stale, so reading it costs no walk up the
+    // parents; a read with both stale brings the pose up to date, so that the next change is
+    // seen (read the matrix first where it is wanted too, and the pose is left alone).
     uint64_t version() const { return version_; }
     uint64_t hierarchyVersion() const {
-        uint64_t sum = 0;
-        for (const Transform* t = this; t; t = t->parent_) sum += t->version_;
-        return sum;
+        if (WorldStale()) UpdateWorldPose();
+        return worldVersion_;
     }
     void LookAt(Vector3 worldTarget, Vector3 up = Vector3::up());
 
@@ -102,12 +108,15 @@ private:
     friend class GameObject;
     void Changed() {
         ++version_;
-        if (!worldStale_) MarkWorldStale();
+        if (!WorldStale()) MarkWorldStale();
     }
-    // A stale transform's descendants are all stale too (a fresh one's ancestors are all
-    // fresh), so marking stops at the first child that already is.
+    // The pose and the matrix are each kept apart (a read of one leaves the other stale). A
+    // transform whose two are stale has descendants whose two are stale too (a fresh one's
+    // ancestors are fresh), so marking stops at the first child that already is.
+    bool WorldStale() const { return worldStale_ && matrixStale_; }
     void MarkWorldStale() const;
     void UpdateWorldPose() const;
+    void UpdateWorldMatrix() const;
 
     GameObject* gameObject_;
     Transform* parent_ = nullptr;
@@ -116,8 +125,11 @@ private:
     Vector3 localScale_ = Vector3::one();
     uint64_t version_ = 0;
     mutable bool worldStale_ = true;
+    mutable bool matrixStale_ = true;
+    mutable uint64_t worldVersion_ = 0;  // how often the kept world pose was marked stale
     mutable Vector3 worldPosition_;
     mutable Quaternion worldRotation_;
+    mutable Matrix4x4 worldMatrix_;
 };
 
 }  // namespace engine

@@ -13,9 +13,15 @@ class Texture2D;
 
 namespace gl {
 
+class FallbackFonts;
+
 // Glyphs rendered by FreeType into one RGBA texture as they are first needed (white, with the
 // coverage in alpha), so labels and plain panels share a texture and batch together: a white
 // texel at the corner serves untextured quads. A full atlas starts over.
+//
+// The game's own faces draw what they have; a character they lack comes from the system's fonts
+// (FallbackFonts: a CJK name), else it shows as the replacement character, never as nothing.
+// Pictographs (emoji) come from a colour font first, where one is installed.
 class FontAtlas {
 public:
     enum Face { Regular, Bold, Italic, BoldItalic, kFaces };
@@ -24,12 +30,13 @@ public:
         int width = 0, height = 0;  // pixels
         int left = 0, top = 0;      // from the pen position to the bitmap's upper-left corner
         int advance = 0;
-        unsigned index = 0;  // in the face, for kerning; 0 when the face lacks the character
+        unsigned index = 0;  // in the game's face, for kerning; 0 when another font drew it
+        bool colored = false;  // its own colours (an emoji), not the label's
     };
     static constexpr int kSize = 1024;
+    static constexpr char32_t kReplacement = U'\uFFFD';
 
-    // Font files by face; faces that fail to load fall back to the regular one, which must load
-    // (std::runtime_error otherwise, naming the file).
+    // Font files by face. Every one must load: std::runtime_error names the one that does not.
     explicit FontAtlas(const std::array<std::string, kFaces>& files);
     ~FontAtlas();
     FontAtlas(const FontAtlas&) = delete;
@@ -45,14 +52,20 @@ public:
     engine::Vector2 whiteUv() const { return {1.0f / kSize, 1.0f / kSize}; }
     // Marks new glyphs for upload; the drawer calls it before it draws.
     void Publish();
+    // The file a character is drawn from in `face` ("" when it shows as the replacement).
+    std::string SourceOf(Face face, char32_t c);
 
 private:
+    struct Library;
+    struct Source;
     void SetSize(Face face, int pixelSize);
     bool Place(int w, int h, int& x, int& y);
     void Reset();
+    Source Find(Face face, char32_t c);
+    Glyph Render(const Source& source, int pixelSize, char32_t c);
 
-    struct Library;
     std::unique_ptr<Library> ft_;
+    std::unique_ptr<FallbackFonts> fallbacks_;
     std::shared_ptr<render::Texture2D> texture_;
     std::map<std::tuple<int, int, char32_t>, Glyph> glyphs_;
     int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;

@@ -2,7 +2,10 @@
 
 #include <epoxy/gl.h>
 
+#include <filesystem>
 #include <vector>
+
+#include "platform/app/Assets.h"
 
 #include "platform/render/Texture2D.h"
 #include "platform/ui/CanvasWalk.h"
@@ -12,9 +15,9 @@ namespace gl {
 GlRenderer::GlRenderer(const std::array<std::string, FontAtlas::kFaces>& fontFiles) : font_(fontFiles), ui_(font_) {}
 
 std::array<std::string, FontAtlas::kFaces> GlRenderer::DefaultFontFiles() {
-    const std::string dir = "/usr/share/fonts/truetype/dejavu/";
-    return {dir + "DejaVuSans.ttf", dir + "DejaVuSans-Bold.ttf", dir + "DejaVuSans-Oblique.ttf",
-            dir + "DejaVuSans-BoldOblique.ttf"};
+    const std::filesystem::path dir = app::Assets::Path("fonts");
+    return {(dir / "DejaVuSans.ttf").string(), (dir / "DejaVuSans-Bold.ttf").string(),
+            (dir / "DejaVuSans-Oblique.ttf").string(), (dir / "DejaVuSans-BoldOblique.ttf").string()};
 }
 
 GlRenderer::FrameStats GlRenderer::Render(int width, int height) {

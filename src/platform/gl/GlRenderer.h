@@ -6,6 +6,7 @@
 #include "platform/gl/FontAtlas.h"
 #include "platform/gl/MeshDrawer.h"
 #include "platform/gl/UiDrawer.h"
+#include "platform/render/RenderObserver.h"
 
 namespace render {
 class Texture2D;
@@ -34,10 +35,11 @@ public:
     // The picture drawn last, read back (row 0 at the bottom, as textures keep it).
     std::shared_ptr<render::Texture2D> Capture(int width, int height) const;
 
-    // DejaVu Sans from the system's font folder.
+    // DejaVu Sans, shipped in the assets' fonts folder (its licence beside it).
     static std::array<std::string, FontAtlas::kFaces> DefaultFontFiles();
 
 private:
+    render::RenderObserver observer_;  // the window looks at every camera's pass
     FontAtlas font_;
     MeshDrawer meshes_;
     UiDrawer ui_;

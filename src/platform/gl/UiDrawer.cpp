@@ -42,13 +42,16 @@ bool ParseColor(std::string v, engine::Color& out) {
     return true;
 }
 
-std::vector<UiDrawer::StyledChar> Style(const ui::Text& t, engine::Color base) {
+// A font size in the canvas's units as screen pixels.
+int Scaled(int size, float scale) { return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale))); }
+
+std::vector<UiDrawer::StyledChar> Style(const ui::Text& t, engine::Color base, float scale) {
     std::vector<UiDrawer::StyledChar> out;
     const std::u32string s = ui::Utf8Text::Decode(t.text);
     int bold = t.fontStyle == ui::FontStyle::Bold || t.fontStyle == ui::FontStyle::BoldAndItalic ? 1 : 0;
     int italic = t.fontStyle == ui::FontStyle::Italic || t.fontStyle == ui::FontStyle::BoldAndItalic ? 1 : 0;
     std::vector<engine::Color> colors{base};
-    std::vector<int> sizes{t.fontSize};
+    std::vector<int> sizes{Scaled(t.fontSize, scale)};
     for (size_t i = 0; i < s.size(); ++i) {
         if (t.supportRichText && s[i] == U'<') {
             const size_t end = s.find(U'>', i);
@@ -75,7 +78,7 @@ std::vector<UiDrawer::StyledChar> Style(const ui::Text& t, engine::Color base) {
                     if (closing) {
                         if (sizes.size() > 1) sizes.pop_back();
                     } else {
-                        sizes.push_back(std::max(1, std::atoi(value.c_str())));
+                        sizes.push_back(Scaled(std::max(1, std::atoi(value.c_str())), scale));
                     }
                 } else {
                     known = false;
@@ -173,7 +176,7 @@ void UiDrawer::DrawImage(const ui::Image& image, float alpha, const std::optiona
         const render::Rect sr = sprite->rect();
         uv = {sr.x / tex->width(), sr.y / tex->height(), sr.width / tex->width(), sr.height / tex->height()};
         if ((image.type == Type::Sliced || image.type == Type::Tiled) && !rt->IsTurned()) {
-            DrawSliced(image, *sprite, r, uv, c, clip);
+            DrawSliced(image, *sprite, r, rt->screenScale(), uv, c, clip);
             return;
         }
         if (image.preserveAspect && sr.height > 0.0f && r.height > 0.0f) {
@@ -195,17 +198,18 @@ void UiDrawer::DrawImage(const ui::Image& image, float alpha, const std::optiona
     else batch_.Quad(r, uv, c, clip);
 }
 
-void UiDrawer::DrawSliced(const ui::Image& image, const render::Sprite& sprite, render::Rect r, render::Rect uv,
-                          engine::Color c, const std::optional<render::Rect>& clip) {
-    // One sprite pixel covers one screen pixel at the default density.
-    const float scale = render::Sprite::kDefaultPixelsPerUnit /
-                        (sprite.pixelsPerUnit() * std::max(image.pixelsPerUnitMultiplier, 1e-3f));
+void UiDrawer::DrawSliced(const ui::Image& image, const render::Sprite& sprite, render::Rect r, engine::Vector2 onScreen,
+                          render::Rect uv, engine::Color c, const std::optional<render::Rect>& clip) {
+    // One sprite pixel covers one unit of the canvas at the default density, scaled with it.
+    const float density = render::Sprite::kDefaultPixelsPerUnit /
+                          (sprite.pixelsPerUnit() * std::max(image.pixelsPerUnitMultiplier, 1e-3f));
+    const float sx = density * onScreen.x, sy = density * onScreen.y;
     const engine::Vector4 b = sprite.border();
     const render::Rect sr = sprite.rect();
     const float tw = static_cast<float>(sprite.texture()->width()), th = static_cast<float>(sprite.texture()->height());
-    const SpriteSlices::Borders screen{b.x * scale, b.y * scale, b.z * scale, b.w * scale};
+    const SpriteSlices::Borders screen{b.x * sx, b.y * sy, b.z * sx, b.w * sy};
     const SpriteSlices::Borders texture{b.x / tw, b.y / th, b.z / tw, b.w / th};
-    const engine::Vector2 tile{(sr.width - b.x - b.z) * scale, (sr.height - b.y - b.w) * scale};
+    const engine::Vector2 tile{(sr.width - b.x - b.z) * sx, (sr.height - b.y - b.w) * sy};
     for (const SpriteSlices::Quad& q :
          SpriteSlices::Cut(r, uv, screen, texture, image.type == ui::Image::Type::Tiled, tile, image.fillCenter))
         batch_.Quad(q.rect, q.uv, c, clip);
@@ -310,7 +314,8 @@ void UiDrawer::DrawText(const ui::Text& text, float alpha, const std::optional<r
     const ui::RectTransform* rt = text.GetComponent<ui::RectTransform>();
     if (!rt || text.text.empty()) return;
     const engine::Color base = Shown(text, alpha);
-    const std::vector<StyledChar> chars = Style(text, base);
+    const float scale = rt->screenScale().y;
+    const std::vector<StyledChar> chars = Style(text, base, scale);
     if (chars.empty()) return;
     const render::Rect r = rt->screenRect();
 
@@ -341,8 +346,8 @@ void UiDrawer::DrawText(const ui::Text& text, float alpha, const std::optional<r
         lines.back().push_back(sc);
     }
     const FontAtlas::Face face0 = chars.front().face;
-    const int lineHeight = font_.LineHeight(face0, text.fontSize);
-    const int ascender = font_.Ascender(face0, text.fontSize);
+    const int lineHeight = font_.LineHeight(face0, Scaled(text.fontSize, scale));
+    const int ascender = font_.Ascender(face0, Scaled(text.fontSize, scale));
     const float total = static_cast<float>(lineHeight * static_cast<int>(lines.size()));
     const int a = static_cast<int>(text.alignment);
     const float ax = (a % 3) * 0.5f, ay = (a / 3) * 0.5f;  // 0 left/top
@@ -360,7 +365,9 @@ void UiDrawer::DrawText(const ui::Text& text, float alpha, const std::optional<r
             if (g.width > 0) {
                 const render::Rect quad{x + g.left, baseline + g.top - g.height, static_cast<float>(g.width),
                                         static_cast<float>(g.height)};
-                batch_.Quad(quad, {g.uvMin.x, g.uvMin.y, g.uvMax.x - g.uvMin.x, g.uvMax.y - g.uvMin.y}, sc.color, clip);
+                // A picture glyph (an emoji) keeps its own colours, under the label's fade.
+                const engine::Color tint = g.colored ? engine::Color{1.0f, 1.0f, 1.0f, sc.color.a} : sc.color;
+                batch_.Quad(quad, {g.uvMin.x, g.uvMin.y, g.uvMax.x - g.uvMin.x, g.uvMax.y - g.uvMin.y}, tint, clip);
             }
             x += static_cast<float>(g.advance);
         }

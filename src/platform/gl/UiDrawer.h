@@ -50,8 +50,9 @@ private:
     void DrawGraphics(const std::vector<ui::Graphic*>& graphics);
     int Finish();
     void DrawImage(const ui::Image& image, float alpha, const std::optional<render::Rect>& clip);
-    void DrawSliced(const ui::Image& image, const render::Sprite& sprite, render::Rect r, render::Rect uv,
-                    engine::Color c, const std::optional<render::Rect>& clip);
+    // `onScreen`: screen pixels per canvas unit along each side.
+    void DrawSliced(const ui::Image& image, const render::Sprite& sprite, render::Rect r, engine::Vector2 onScreen,
+                    render::Rect uv, engine::Color c, const std::optional<render::Rect>& clip);
     void DrawFilled(const ui::Image& image, render::Rect r, render::Rect uv, engine::Color c,
                     const std::optional<render::Rect>& clip);
     void DrawTurned(const ui::RectTransform& rt, render::Rect uv, engine::Color c,

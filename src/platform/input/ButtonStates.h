@@ -30,6 +30,7 @@ private:
     enum : uint8_t { kHeld = 1, kDown = 2, kUp = 4 };
     bool Any(uint8_t bit) const;
     std::vector<uint8_t> bits_;
+    bool edges_ = false;  // some button went down or up since the last NewFrame
 };
 
 }  // namespace input

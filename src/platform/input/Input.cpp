@@ -47,6 +47,10 @@ float Input::GetAxisRaw(std::string_view name) {
 }
 
 float Input::GetPadAxis(PadAxis axis) { return System().padAxis(axis); }
+bool Input::GetPadButton(PadButton button) { return System().padButtons().held(static_cast<int>(button)); }
+bool Input::GetPadButtonDown(PadButton button) { return System().padButtons().down(static_cast<int>(button)); }
+bool Input::GetPadButtonUp(PadButton button) { return System().padButtons().up(static_cast<int>(button)); }
+KeyCode Input::KeyFor(DriveAction action) { return System().bindings().Key(action); }
 
 engine::Vector3 Input::acceleration() { return System().motion().acceleration; }
 Gyroscope& Input::gyro() { return System().gyro(); }

@@ -7,6 +7,7 @@
 #include "platform/engine/Vector3.h"
 #include "platform/input/Gyroscope.h"
 #include "platform/input/InputEvent.h"
+#include "platform/input/KeyBindings.h"
 #include "platform/input/KeyCode.h"
 #include "platform/input/Touch.h"
 
@@ -49,6 +50,12 @@ public:
 
     // A game pad's analogue control: steering -1 to 1, throttle and brake 0 to 1; 0 without a pad.
     static float GetPadAxis(PadAxis axis);
+    // A game pad's button, with edges like a key's; false without a pad.
+    static bool GetPadButton(PadButton button);
+    static bool GetPadButtonDown(PadButton button);
+    static bool GetPadButtonUp(PadButton button);
+    // The key the player drives `action` with (KeyBindings).
+    static KeyCode KeyFor(DriveAction action);
 
     // Tilt: the device's acceleration in units of gravity.
     static engine::Vector3 acceleration();

@@ -16,6 +16,16 @@ enum class PadAxis {
 };
 inline constexpr int kPadAxisCount = static_cast<int>(PadAxis::Brake) + 1;
 
+// A game pad's buttons by where they are on a pad of the usual layout (A at the bottom of the
+// four face buttons, B right of it, X left, Y on top), whatever the pad prints on them.
+enum class PadButton {
+    A, B, X, Y,
+    Back, Start,
+    LeftShoulder, RightShoulder,
+    DPadUp, DPadDown, DPadLeft, DPadRight,
+};
+inline constexpr int kPadButtonCount = static_cast<int>(PadButton::DPadRight) + 1;
+
 // One thing that happened on a device, in the order it happened. Positions are screen pixels,
 // origin bottom left.
 struct InputEvent {
@@ -32,6 +42,8 @@ struct InputEvent {
         TouchCanceled,
         Text,             // characters typed, UTF-8 in `text`; "\b" erases one, "\n" confirms
         PadAxisMoved,     // the pad's `axis` now reads `value`
+        PadButtonDown,    // the pad's button `button` (a PadButton)
+        PadButtonUp,
     };
     Type type = Type::PointerMove;
     KeyCode key = KeyCode::None;
@@ -69,6 +81,12 @@ struct InputEvent {
         e.type = Type::PadAxisMoved;
         e.axis = axis;
         e.value = value;
+        return e;
+    }
+    static InputEvent Pad(PadButton button, bool down) {
+        InputEvent e;
+        e.type = down ? Type::PadButtonDown : Type::PadButtonUp;
+        e.button = static_cast<int>(button);
         return e;
     }
     // A pointer move, or a wheel movement of `at.y` notches.

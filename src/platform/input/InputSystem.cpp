@@ -17,13 +17,21 @@ using Type = InputEvent::Type;
 // Input is read many times a frame; the engine's list is searched once per engine.
 InputSystem* cached = nullptr;
 
+// The driving axes: the arrows, and beside them the player's keys.
+VirtualAxis Horizontal(const KeyBindings& keys) {
+    return VirtualAxis({.name = "Horizontal", .positive = KeyCode::RightArrow, .altPositive = keys.Key(DriveAction::SteerRight),
+                        .negative = KeyCode::LeftArrow, .altNegative = keys.Key(DriveAction::SteerLeft)});
+}
+VirtualAxis Vertical(const KeyBindings& keys) {
+    return VirtualAxis({.name = "Vertical", .positive = KeyCode::UpArrow, .altPositive = keys.Key(DriveAction::Throttle),
+                        .negative = KeyCode::DownArrow, .altNegative = keys.Key(DriveAction::Brake)});
+}
+
 std::vector<VirtualAxis> DefaultAxes() {
     using S = VirtualAxis::Source;
     return {
-        VirtualAxis({.name = "Horizontal", .positive = KeyCode::RightArrow, .altPositive = KeyCode::D,
-                     .negative = KeyCode::LeftArrow, .altNegative = KeyCode::A}),
-        VirtualAxis({.name = "Vertical", .positive = KeyCode::UpArrow, .altPositive = KeyCode::W,
-                     .negative = KeyCode::DownArrow, .altNegative = KeyCode::S}),
+        Horizontal(KeyBindings{}),
+        Vertical(KeyBindings{}),
         VirtualAxis({.name = "Mouse X", .source = S::PointerX, .sensitivity = 0.1f, .dead = 0.0f}),
         VirtualAxis({.name = "Mouse Y", .source = S::PointerY, .sensitivity = 0.1f, .dead = 0.0f}),
         VirtualAxis({.name = "Mouse ScrollWheel", .source = S::Wheel, .sensitivity = 0.1f, .dead = 0.0f}),
@@ -42,6 +50,8 @@ int64_t ChannelOf(const InputEvent& e) {
         case Type::TouchMoved:
         case Type::TouchEnded:
         case Type::TouchCanceled: return (int64_t{3} << 32) | static_cast<uint32_t>(e.fingerId);
+        case Type::PadButtonDown:
+        case Type::PadButtonUp: return (int64_t{4} << 32) | static_cast<uint32_t>(e.button);
         case Type::PointerMove:
         case Type::Scroll:
         case Type::Text:
@@ -77,6 +87,14 @@ InputSystem::~InputSystem() {
 SimulatedInput& InputSystem::simulated() {
     external_.reset();
     return simulated_;
+}
+
+void InputSystem::SetBindings(const KeyBindings& bindings) {
+    if (bindings == bindings_) return;
+    bindings_ = bindings;
+    // The driving axes are the first two (DefaultAxes).
+    axes_[0] = Horizontal(bindings_);
+    axes_[1] = Vertical(bindings_);
 }
 
 void InputSystem::SetDevice(std::unique_ptr<InputDevice> device) { external_ = std::move(device); }
@@ -125,6 +143,7 @@ void InputSystem::BeginFrame() {
 void InputSystem::StartFrame() {
     keys_.NewFrame();
     mouse_.NewFrame();
+    padButtons_.NewFrame();
     touches_.NewFrame();
     pointerDelta_ = {};
     scroll_ = {};
@@ -145,6 +164,11 @@ bool InputSystem::MustWait(const InputEvent& e) const {
         case Type::TouchMoved:
         case Type::TouchEnded:
         case Type::TouchCanceled: return touches_.MustWait(e);
+        case Type::PadButtonDown:
+        case Type::PadButtonUp: {
+            const int b = e.button;
+            return padButtons_.ChangedThisFrame(b) && padButtons_.WouldChange(b, e.type == Type::PadButtonDown);
+        }
         case Type::PointerMove:
         case Type::Scroll:
         case Type::Text:
@@ -173,6 +197,12 @@ void InputSystem::Apply(const InputEvent& e) {
         case Type::Scroll: scroll_ = scroll_ + e.position; return;
         case Type::Text: inputString_ += e.text; return;
         case Type::PadAxisMoved: SetPadAxis(e.axis, e.value); return;
+        case Type::PadButtonDown:
+        case Type::PadButtonUp: {
+            const int b = e.button;
+            if (b >= 0 && b < kPadButtonCount) padButtons_.Set(b, e.type == Type::PadButtonDown);
+            return;
+        }
         case Type::TouchBegan:
         case Type::TouchMoved:
         case Type::TouchEnded:

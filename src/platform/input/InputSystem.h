@@ -13,6 +13,7 @@
 #include "platform/input/ButtonStates.h"
 #include "platform/input/Gyroscope.h"
 #include "platform/input/InputDevice.h"
+#include "platform/input/KeyBindings.h"
 #include "platform/input/SimulatedInput.h"
 #include "platform/input/TouchTracker.h"
 #include "platform/input/VirtualAxis.h"
@@ -62,6 +63,11 @@ public:
     const std::string& inputString() const { return inputString_; }
     // The pad's analogue control as last reported (0 until then).
     float padAxis(PadAxis axis) const;
+    const ButtonStates& padButtons() const { return padButtons_; }
+    // The player's keys for driving; the "Horizontal" and "Vertical" axes follow them (beside the
+    // arrows, which always drive).
+    const KeyBindings& bindings() const { return bindings_; }
+    void SetBindings(const KeyBindings& bindings);
     const MotionState& motion() const { return motion_; }
     Gyroscope& gyro() { return gyro_; }
     // The axis of that name; nothing (reported once) for a name that is not set up.
@@ -81,6 +87,8 @@ private:
     std::vector<InputEvent> waiting_;  // events held back for the next frame, oldest first
     ButtonStates keys_{kKeyCount};
     ButtonStates mouse_{kMouseButtons};
+    ButtonStates padButtons_{kPadButtonCount};
+    KeyBindings bindings_;
     TouchTracker touches_;
     std::vector<VirtualAxis> axes_;
     mutable std::set<std::string, std::less<>> reportedAxes_;

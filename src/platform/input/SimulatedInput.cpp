@@ -28,6 +28,8 @@ void SimulatedInput::Click(engine::Vector2 position, int button) {
 void SimulatedInput::TypeText(std::string text) { Push(InputEvent::Typed(std::move(text))); }
 
 void SimulatedInput::MovePadAxis(PadAxis axis, float value) { Push(InputEvent::Pad(axis, value)); }
+void SimulatedInput::PressPadButton(PadButton button) { Push(InputEvent::Pad(button, true)); }
+void SimulatedInput::ReleasePadButton(PadButton button) { Push(InputEvent::Pad(button, false)); }
 
 void SimulatedInput::Scroll(float notches) { Push(InputEvent::At(Type::Scroll, {0.0f, notches})); }
 

@@ -27,6 +27,8 @@ public:
     void Scroll(float notches);
     // A game pad's analogue control moved to `value`.
     void MovePadAxis(PadAxis axis, float value);
+    void PressPadButton(PadButton button);
+    void ReleasePadButton(PadButton button);
     // Characters typed (UTF-8; "\b" erases one, "\n" confirms).
     void TypeText(std::string text);
 

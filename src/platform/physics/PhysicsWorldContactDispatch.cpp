@@ -29,11 +29,11 @@ void Notify(Collider& self, Call&& call) {
     for (engine::GameObject* go : {own, body && body->gameObject() != own ? body->gameObject() : nullptr}) {
         if (!go) continue;
         for (const auto& c : go->components())
-            if (!c->IsDestroying() && dynamic_cast<Listener*>(c.get())) targets.emplace_back(c.get());
+            if (!c->IsDestroying() && engine::ComponentCast<Listener>::From(c.get())) targets.emplace_back(c.get());
     }
     for (auto& ref : targets) {
         engine::Component* c = ref.get();
-        if (c && c->isActiveAndEnabled() && !call(*dynamic_cast<Listener*>(c))) return;
+        if (c && c->isActiveAndEnabled() && !call(*engine::ComponentCast<Listener>::From(c))) return;
     }
 }
 

@@ -22,6 +22,9 @@ Bounds MeshRenderer::bounds() const {
     MeshFilter* filter = Filter();
     if (!filter || !filter->sharedMesh) return Bounds(t->position(), Vector3::zero());
     const Bounds& local = filter->sharedMesh->bounds();
+    // The matrix first: kept by the transform, it is worked out only when the object moved, and
+    // then the version needs no pose.
+    const engine::Matrix4x4 toWorld = t->localToWorldMatrix();
     const uint64_t version = t->hierarchyVersion();
     if (cache_.hierarchyVersion == version && cache_.mesh == filter->sharedMesh.get() && cache_.local.center == local.center &&
         cache_.local.extents == local.extents)
@@ -29,7 +32,6 @@ Bounds MeshRenderer::bounds() const {
     // The box's centre goes through the transform; its half-size is the sum of the carried axes'
     // lengths along each world axis (the smallest box round the carried box).
     const Vector3 e = local.extents;
-    const engine::Matrix4x4 toWorld = t->localToWorldMatrix();
     const Vector3 ax = toWorld.MultiplyVector(Vector3::right() * e.x);
     const Vector3 ay = toWorld.MultiplyVector(Vector3::up() * e.y);
     const Vector3 az = toWorld.MultiplyVector(Vector3::forward() * e.z);

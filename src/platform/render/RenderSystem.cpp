@@ -1,12 +1,14 @@
 #include "platform/render/RenderSystem.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Frustum.h"
+#include "platform/render/RenderObserver.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
 
@@ -62,36 +64,47 @@ void RenderSystem::Render() {
 
 void RenderSystem::Draw(engine::Camera& camera) {
     if (nesting_ >= kMaxNesting) return;
+    auto* texture = dynamic_cast<RenderTexture*>(camera.targetTexture.get());
+    const bool whole = RenderObserver::Reads(texture);
     std::vector<Renderer*>& seen = seen_[static_cast<size_t>(nesting_)];
     seen.clear();
-    // Room for every enabled renderer, so that more of them coming into view grows nothing.
-    seen.reserve(Renderer::allEnabled().size());
-    const Frustum view = Frustum::FromCamera(camera);
+    // Room for every enabled renderer, so that more of them coming into view grows nothing (an
+    // unobserved pass sees only the few that must hear OnWillRenderObject).
+    if (whole) seen.reserve(Renderer::allEnabled().size());
+    std::optional<Frustum> view;  // worked out only when some renderer is looked at
     for (Renderer* r : Renderer::allEnabled()) {
+        // Unobserved, only the objects that must hear OnWillRenderObject for the game are looked at.
+        if (!whole && !(r->gameObject()->componentCallbacks() & engine::kOnWillRenderObject)) continue;
         const int layer = r->gameObject()->layer();
         if (layer < 0 || layer > 31 || !(camera.cullingMask & (1u << layer))) continue;
-        if (!view.Intersects(r->bounds())) continue;
+        if (!view) view = Frustum::FromCamera(camera);
+        if (!view->Intersects(r->bounds())) continue;
         r->visible_ = true;
         seen.push_back(r);
     }
-    draws_.push_back({&camera, static_cast<int>(seen.size()), nesting_});
-    if (auto* texture = dynamic_cast<RenderTexture*>(camera.targetTexture.get())) texture->MarkDrawn();
+    if (whole) {
+        draws_.push_back({&camera, static_cast<int>(seen.size()), nesting_});
+        if (texture) texture->MarkDrawn();
+    }
 
     engine::Camera* outer = engine::Camera::current();
     engine::Camera::SetCurrent(&camera);
     ++nesting_;
     // By index: a nested draw may use the next level's list, never this one.
-    for (size_t i = 0; i < seen.size(); ++i) AskObject(*seen[i]);
+    for (size_t i = 0; i < seen.size(); ++i) AskObject(*seen[i], whole);
     --nesting_;
     engine::Camera::SetCurrent(outer);
 }
 
-void RenderSystem::AskObject(Renderer& renderer) {
+void RenderSystem::AskObject(Renderer& renderer, bool observed) {
     engine::GameObject* object = renderer.gameObject();
     const auto& components = object->components();
+    const uint32_t unasked = observed ? 0u : engine::kForThePictureOnly;
     for (size_t i = 0; i < components.size(); ++i) {
         engine::Component* c = components[i].get();
-        if ((c->callbacks() & engine::kOnWillRenderObject) && c->isActiveAndEnabled()) c->OnWillRenderObject();
+        const uint32_t callbacks = c->callbacks();
+        if ((callbacks & engine::kOnWillRenderObject) && !(callbacks & unasked) && c->isActiveAndEnabled())
+            c->OnWillRenderObject();
     }
 }
 

@@ -15,8 +15,11 @@ class Renderer;
 // its culling mask that lie in its view (its own matrices, so oblique projections count) and asks
 // the components of each of their objects OnWillRenderObject, with Camera::current() set to it.
 // A camera drawn from inside such a call (a reflection) works the same way, nested. What a front
-// end would draw, and isVisible, come from here; without this system every renderer reads as not
-// visible and the engine asks every object once per enabled camera.
+// end would draw, and isVisible, come from here while a RenderObserver looks (the window does);
+// unobserved, a camera looks only at the renderers whose objects must hear OnWillRenderObject
+// for the game's sake, which hear it just the same (not those that only draw for the picture,
+// engine::kForThePictureOnly). Without this system every renderer reads as not visible and the
+// engine asks every object once per enabled camera.
 class RenderSystem : public engine::EngineSystem {
 public:
     struct CameraDraw {
@@ -42,12 +45,12 @@ public:
     uint64_t framesRendered() const { return framesRendered_; }
     // Renderers seen in the last rendering phase.
     int visibleRenderers() const { return visibleRenderers_; }
-    // Every camera drawn in the last rendering phase, in the order drawn.
+    // Every camera drawn in the last rendering phase, in the order drawn (observed ones only).
     const std::vector<CameraDraw>& draws() const { return draws_; }
 
 private:
     void Draw(engine::Camera& camera);
-    static void AskObject(Renderer& renderer);
+    static void AskObject(Renderer& renderer, bool observed);
 
     uint64_t framesRendered_ = 0;
     int visibleRenderers_ = 0;

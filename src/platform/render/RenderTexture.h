@@ -33,7 +33,7 @@ public:
     bool Create();
     void Release();
     bool IsCreated() const { return created_; }
-    // Bumped whenever a camera draws into it.
+    // Bumped whenever a camera draws into it while someone reads it (RenderObserver).
     uint64_t drawCount() const { return draws_; }
     void MarkDrawn() { ++draws_; }
 
@@ -41,10 +41,12 @@ public:
     static int liveCount();
 
 private:
+    friend class RenderObserver;
     int width_, height_, depth_;
     RenderTextureFormat format_;
     bool created_ = false;
     uint64_t draws_ = 0;
+    int observers_ = 0;  // RenderObservers of this texture alone
 };
 
 }  // namespace render

@@ -37,6 +37,8 @@ public:
     virtual Bounds bounds() const = 0;
 
     // Seen by an enabled camera in the last rendered frame; false while disabled or inactive.
+    // Worked out while a RenderObserver looks, and always for an object that asks for
+    // OnWillRenderObject.
     bool isVisible() const { return visible_; }
 
     void OnEnable() override;

@@ -21,6 +21,7 @@ constexpr struct {
     {Type::TouchBegan, "touch-began"},   {Type::TouchMoved, "touch-moved"},
     {Type::TouchEnded, "touch-ended"},   {Type::TouchCanceled, "touch-canceled"},
     {Type::Text, "text"},                {Type::PadAxisMoved, "pad-axis"},
+    {Type::PadButtonDown, "pad-down"},   {Type::PadButtonUp, "pad-up"},
 };
 
 bool StandsAsItIs(unsigned char c) { return c > ' ' && c <= '~' && c != '%'; }

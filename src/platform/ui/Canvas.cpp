@@ -1,6 +1,8 @@
 #include "platform/ui/Canvas.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
+#include "platform/ui/CanvasScaler.h"
 
 namespace ui {
 
@@ -12,6 +14,13 @@ Canvas* CanvasAbove(const engine::Component* c) {
 }  // namespace
 
 bool Canvas::isRootCanvas() const { return CanvasAbove(this) == nullptr; }
+
+float Canvas::scaleFactor() const {
+    if (renderMode == RenderMode::WorldSpace) return 1.0f;
+    const CanvasScaler* scaler = GetComponent<CanvasScaler>();
+    if (!scaler || !isRootCanvas()) return 1.0f;
+    return scaler->ScaleFor({static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())});
+}
 
 Canvas* Canvas::rootCanvas() {
     Canvas* root = this;

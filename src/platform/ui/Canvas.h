@@ -18,6 +18,9 @@ public:
 
     // No canvas on any parent object.
     bool isRootCanvas() const;
+    // Screen pixels per unit of the canvas's layout: what its CanvasScaler makes of the screen
+    // for a screen-space root canvas, else 1.
+    float scaleFactor() const;
     // The outermost canvas this one is nested in (itself when it is a root).
     Canvas* rootCanvas();
 };

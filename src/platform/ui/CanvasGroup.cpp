@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
 
@@ -16,7 +17,7 @@ void ForEachGoverningGroup(const engine::GameObject* object, Visit visit) {
     for (const engine::GameObject* go = object; go;
          go = go->transform()->parent() ? go->transform()->parent()->gameObject() : nullptr) {
         for (const auto& component : go->components()) {
-            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            const CanvasGroup* group = engine::ComponentCast<CanvasGroup>::From(component.get());
             if (!group || group->IsDestroying() || !group->enabled()) continue;
             if (!visit(*group) || group->ignoreParentGroups) return;
         }

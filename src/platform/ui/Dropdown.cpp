@@ -82,11 +82,15 @@ void Dropdown::Show() {
     });
     blocker_ = blocker->gameObject();
 
-    // Below the control (above it when the screen ends first), screen pixels from the bottom
-    // left of the root canvas.
-    const render::Rect at = own->screenRect();
+    // Below the control (above it when the screen ends first), in the root canvas's units from
+    // its bottom left.
+    const RectTransform* canvasRect = root->GetComponent<RectTransform>();
+    const render::Rect onScreen = own->screenRect(), canvasOnScreen = canvasRect->screenRect();
+    const engine::Vector2 scale = canvasRect->screenScale();
+    const render::Rect at{(onScreen.x - canvasOnScreen.x) / scale.x, (onScreen.y - canvasOnScreen.y) / scale.y,
+                          onScreen.width / scale.x, onScreen.height / scale.y};
     const float height = itemHeight * static_cast<float>(options_.size());
-    const bool above = at.y - height < 0.0f && at.yMax() + height <= root->GetComponent<RectTransform>()->rect().height;
+    const bool above = at.y - height < 0.0f && at.yMax() + height <= canvasRect->rect().height;
     Image* list = Widgets::MakeImage(root->transform(), "Dropdown List");
     list->color = {0.12f, 0.13f, 0.16f, 0.97f};
     RectTransform* listRect = list->GetComponent<RectTransform>();

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/engine/GamePause.h"
+#include "platform/engine/Time.h"
 #include "platform/input/Input.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Time.h"
@@ -52,7 +54,7 @@ engine::GameObject* WorldObjectAt(engine::Vector2 position) {
 template <class Handler>
 bool HasHandler(const engine::GameObject* target) {
     for (const auto& c : target->components())
-        if (dynamic_cast<Handler*>(c.get()) && Receives(c.get())) return true;
+        if (engine::ComponentCast<Handler>::From(c.get()) && Receives(c.get())) return true;
     return false;
 }
 
@@ -62,7 +64,7 @@ int Deliver(engine::GameObject* target, PointerEventData& data, void (Handler::*
     // began are called while they live.
     std::vector<std::pair<engine::Ref<engine::Component>, Handler*>> handlers;
     for (const auto& c : target->components())
-        if (auto* h = dynamic_cast<Handler*>(c.get())) handlers.emplace_back(c.get(), h);
+        if (auto* h = engine::ComponentCast<Handler>::From(c.get())) handlers.emplace_back(c.get(), h);
     int delivered = 0;
     for (auto& [component, handler] : handlers) {
         if (!Receives(component.get())) continue;
@@ -293,6 +295,9 @@ void EventSystem::ReadInput() {
 void EventSystem::ReadKeys() {
     using input::Input;
     using input::KeyCode;
+    // A control waiting for a key to bind gets it, and the frame its wait ends in too.
+    if (capturingKeys_ || engine::Time::frameCount() == captureEndedFrame_) return;
+    ReadPad();
     if (Input::GetKeyDown(KeyCode::Tab)) {
         const bool shift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
         KeyPressed(shift ? NavigationKey::Previous : NavigationKey::Next);
@@ -347,7 +352,33 @@ engine::Vector2 DirectionOf(EventSystem::NavigationKey key) {
 
 }  // namespace
 
-void EventSystem::KeyPressed(NavigationKey key) {
+// A game pad walks the interface as the keys do: the d-pad as the arrows, A presses, B goes back
+// and Start is Escape (the pause menu while driving); Back selects as Tab does. The d-pad starts
+// navigating where the arrows do, and also while the game is paused, since no car needs it then.
+void EventSystem::ReadPad() {
+    using input::Input;
+    using input::PadButton;
+    if (Input::GetPadButtonDown(PadButton::Back)) KeyPressed(NavigationKey::Next);
+    const bool dpadStarts = arrowsStartNavigation || engine::GamePause::IsPaused();
+    const std::pair<PadButton, NavigationKey> arrows[] = {{PadButton::DPadUp, NavigationKey::Up},
+                                                          {PadButton::DPadDown, NavigationKey::Down},
+                                                          {PadButton::DPadLeft, NavigationKey::Left},
+                                                          {PadButton::DPadRight, NavigationKey::Right}};
+    for (const auto& [button, key] : arrows)
+        if (Input::GetPadButtonDown(button)) Pressed(key, dpadStarts);
+    if (Input::GetPadButtonDown(PadButton::A)) KeyPressed(NavigationKey::Submit);
+    if (Input::GetPadButtonDown(PadButton::B) || Input::GetPadButtonDown(PadButton::Start))
+        KeyPressed(NavigationKey::Cancel);
+}
+
+void EventSystem::CaptureKeys(bool capturing) {
+    if (capturingKeys_ && !capturing) captureEndedFrame_ = engine::Time::frameCount();
+    capturingKeys_ = capturing;
+}
+
+void EventSystem::KeyPressed(NavigationKey key) { Pressed(key, arrowsStartNavigation); }
+
+void EventSystem::Pressed(NavigationKey key, bool arrowsStart) {
     if (key == NavigationKey::Cancel) return Cancel();
     Selectable* selected = SelectedSelectable();
     if (selected && !KeyboardNavigation::IsReachable(*selected)) selected = nullptr;
@@ -359,7 +390,7 @@ void EventSystem::KeyPressed(NavigationKey key) {
     }
     if (!navigating_) {
         // The first arrow only shows where the keyboard is.
-        if (arrowsStartNavigation && IsArrow(key))
+        if (arrowsStart && IsArrow(key))
             NavigateTo(selected ? selected : KeyboardNavigation::Next(nullptr, false));
         return;
     }

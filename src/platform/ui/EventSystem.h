@@ -32,7 +32,8 @@ class Slider;
 // control. Navigation ends with a press of the pointer or when the selected control goes out of
 // reach (hidden, locked, behind a dialog), so that the arrows and Space are the driver's again.
 // Escape works without navigating: it ends a text field's edit, closes an open drop-down, or
-// presses the topmost reachable EscapeButton.
+// presses the topmost reachable EscapeButton. A game pad does the same through its d-pad, A, B,
+// Start and Back (see ReadPad).
 class EventSystem : public engine::Component {
 public:
     static EventSystem* current();
@@ -67,6 +68,10 @@ public:
     // One key press, as Update reads it from the input layer (Tab, Shift+Tab, the arrows, Enter
     // or Space, Escape); a front end without one may call it itself.
     void KeyPressed(NavigationKey key);
+    // While capturing, the event system reads no keys and no pad buttons (nor in the frame the
+    // capture ends): a control waiting for the key the player wants to bind takes it.
+    void CaptureKeys(bool capturing);
+    bool capturingKeys() const { return capturingKeys_; }
     // The keyboard moves the selection now (Tab was pressed, and the selection is in reach).
     bool navigatingByKeys() const { return navigating_; }
     // The current event system navigates by keys, or a layer covers the game (a full-screen
@@ -126,6 +131,9 @@ private:
     };
     void ReadInput();
     void ReadKeys();
+    void ReadPad();
+    // A key press; an arrow starts navigating when `arrowsStart`.
+    void Pressed(NavigationKey key, bool arrowsStart);
     void LeaveFocusedField(engine::GameObject* pressed);
     Selectable* SelectedSelectable() const;
     // Selects `to` by keyboard (nothing happens for nullptr).
@@ -149,6 +157,8 @@ private:
     };
     Follow follow_;
     bool navigating_ = false;
+    bool capturingKeys_ = false;
+    uint64_t captureEndedFrame_ = UINT64_MAX;
     engine::Ref<Selectable> openedDropdown_;  // whose list the keyboard went into
     engine::Ref<SelectionOutline> outline_;
     void TrackHover(engine::Vector2 mouse);

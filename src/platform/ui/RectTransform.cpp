@@ -27,14 +27,16 @@ const RectTransform* RectTransform::ParentRect() const {
     return parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
 }
 
-bool RectTransform::IsScreenCanvas() const {
+const Canvas* RectTransform::ScreenCanvas() const {
     const Canvas* canvas = GetComponent<Canvas>();
-    return canvas && canvas->isRootCanvas() && canvas->renderMode != Canvas::RenderMode::WorldSpace;
+    return canvas && canvas->isRootCanvas() && canvas->renderMode != Canvas::RenderMode::WorldSpace ? canvas : nullptr;
 }
 
 render::Rect RectTransform::rect() const {
     Vector2 size = ScreenSize();
-    if (!IsScreenCanvas()) {
+    if (const Canvas* canvas = ScreenCanvas()) {
+        size = size / canvas->scaleFactor();
+    } else {
         const RectTransform* parent = ParentRect();
         size = sizeDelta + Mul(anchorMax - anchorMin, parent ? parent->rect().size() : ScreenSize());
     }
@@ -42,7 +44,10 @@ render::Rect RectTransform::rect() const {
 }
 
 RectTransform::Placement RectTransform::PlacementOnScreen() const {
-    if (IsScreenCanvas()) return {Mul(pivot, ScreenSize()), {1.0f, 1.0f}};
+    if (const Canvas* canvas = ScreenCanvas()) {
+        const float scale = canvas->scaleFactor();
+        return {Mul(pivot, ScreenSize()), {scale, scale}};
+    }
     const RectTransform* parent = ParentRect();
     const engine::Vector3 localScale = transform()->localScale();
     const Vector2 ownScale{localScale.x, localScale.y};

@@ -7,10 +7,13 @@
 
 namespace ui {
 
+class Canvas;
+
 // Where an interface element sits in its parent's rectangle. The anchors are fractions of the
 // parent's rectangle; anchoredPosition places the pivot relative to the anchors' reference
 // point; sizeDelta is the size beyond the span of the anchors. An element without a parent
-// rectangle is placed in the screen's; a screen-space root canvas fills the screen.
+// rectangle is placed in the screen's; a screen-space root canvas fills the screen, in units of
+// its scale factor (CanvasScaler), which scales everything under it.
 class RectTransform : public engine::Component {
 public:
     engine::Vector2 anchorMin{0.5f, 0.5f};
@@ -30,6 +33,9 @@ public:
     // scale; rotations are not taken into account.
     render::Rect screenRect() const;
     bool ContainsScreenPoint(engine::Vector2 screenPoint) const { return screenRect().Contains(screenPoint); }
+    // Screen pixels per unit of the element's own rectangle: its canvas's scale factor times the
+    // local scales above it (what a label's font size and a sliced border are multiplied by).
+    engine::Vector2 screenScale() const { return PlacementOnScreen().scale; }
     // The corners of `screenRect()` turned about the pivot by the element's rotation (a turn
     // about the view axis spins it, a half turn about the vertical axis mirrors it), bottom
     // left, bottom right, top right, top left of the unturned rectangle. Drawing follows the
@@ -47,7 +53,8 @@ private:
     };
     Placement PlacementOnScreen() const;
     const RectTransform* ParentRect() const;
-    bool IsScreenCanvas() const;
+    // The element's own canvas when it is a screen-space root canvas.
+    const Canvas* ScreenCanvas() const;
 };
 
 }  // namespace ui

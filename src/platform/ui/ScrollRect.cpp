@@ -16,6 +16,14 @@ float Correction(float lo, float hi, float viewLo, float viewHi, bool startAtHig
     if (hi < viewHi) return viewHi - hi;
     return 0.0f;
 }
+
+// Screen pixels per unit of the content's position (its parent's scale on the screen).
+engine::Vector2 PixelsPerUnit(const RectTransform& content) {
+    const engine::Transform* parent = content.transform()->parent();
+    const RectTransform* rect = parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+    const engine::Vector2 s = rect ? rect->screenScale() : engine::Vector2{1.0f, 1.0f};
+    return {s.x != 0.0f ? s.x : 1.0f, s.y != 0.0f ? s.y : 1.0f};
+}
 }  // namespace
 
 RectTransform* ScrollRect::View() {
@@ -27,11 +35,12 @@ void ScrollRect::ScrollBy(engine::Vector2 delta) {
     RectTransform* c = content.get();
     RectTransform* view = View();
     if (!c || !view) return;
-    if (horizontal) c->anchoredPosition.x += delta.x;
-    if (vertical) c->anchoredPosition.y += delta.y;
+    const engine::Vector2 scale = PixelsPerUnit(*c);
+    if (horizontal) c->anchoredPosition.x += delta.x / scale.x;
+    if (vertical) c->anchoredPosition.y += delta.y / scale.y;
     const render::Rect r = c->screenRect(), v = view->screenRect();
-    if (horizontal) c->anchoredPosition.x += Correction(r.xMin(), r.xMax(), v.xMin(), v.xMax(), false);
-    if (vertical) c->anchoredPosition.y += Correction(r.yMin(), r.yMax(), v.yMin(), v.yMax(), true);
+    if (horizontal) c->anchoredPosition.x += Correction(r.xMin(), r.xMax(), v.xMin(), v.xMax(), false) / scale.x;
+    if (vertical) c->anchoredPosition.y += Correction(r.yMin(), r.yMax(), v.yMin(), v.yMax(), true) / scale.y;
 }
 
 namespace {

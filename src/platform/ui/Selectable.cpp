@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/render/RenderObserver.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
@@ -63,6 +64,9 @@ engine::Color Selectable::TintOf(SelectionState state) const {
 }
 
 void Selectable::LateUpdate() {
+    // A tint is for the picture: nobody looks (headless), nothing fades; the state is read afresh
+    // once somebody does.
+    if (!render::RenderObserver::Everything()) return;
     Graphic* graphic = TintedGraphic();
     if (!graphic) return;
     const SelectionState state = currentSelectionState();

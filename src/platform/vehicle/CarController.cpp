@@ -52,6 +52,10 @@ void CarController::Awake() {
     runtime_ = &VehicleRuntime::Get();
     body_ = GetComponent<physics::RigidBody>();
     if (wheels.empty()) FindWheels();
+    // Made with the car (a mission's AI cars at its start), so that a hit or a first step mid-drive
+    // takes nothing from the heap.
+    damage_.Prepare(DentableMeshes());
+    sideGrip_.reserve(wheels.size());
     Created.Raise(this);
 }
 

@@ -10,18 +10,42 @@ namespace vehicle {
 
 using engine::Vector3;
 
+namespace {
+constexpr size_t kPreparedDents = 32;  // a mission's worth of hits before the list grows
+}  // namespace
+
+CarDamage::Deformed* CarDamage::Kept(const render::MeshFilter& filter) {
+    for (Deformed& d : meshes_)
+        if (d.filter.get() == &filter) return &d;
+    return nullptr;
+}
+
+void CarDamage::Prepare(const std::vector<render::MeshFilter*>& meshes) {
+    dents_.reserve(kPreparedDents);
+    size_t mostVertices = 0;
+    for (render::MeshFilter* filter : meshes) {
+        if (!filter || !filter->sharedMesh || Kept(*filter)) continue;
+        meshes_.push_back(Deformed{filter, filter->sharedMesh, std::make_shared<render::Mesh>(*filter->sharedMesh)});
+        mostVertices = std::max(mostVertices, filter->sharedMesh->vertices().size());
+    }
+    scratch_.reserve(mostVertices);
+}
+
 CarDamage::Deformed* CarDamage::Track(render::MeshFilter& filter) {
     if (!filter.sharedMesh) return nullptr;
-    for (Deformed& d : meshes_)
-        if (d.filter.get() == &filter) {
+    if (Deformed* d = Kept(filter)) {
+        if (filter.sharedMesh == d->dented) return d;
+        if (filter.sharedMesh == d->original) {
+            // Prepared, or repaired since: the copy starts again from the shared shape.
+            d->dented->SetVertices(d->original->vertices());
+        } else {
             // Someone swapped the mesh since (a new skin): dent the new one from its own shape.
-            if (filter.sharedMesh != d.dented) {
-                d.original = filter.sharedMesh;
-                d.dented = std::make_shared<render::Mesh>(*d.original);
-                filter.sharedMesh = d.dented;
-            }
-            return &d;
+            d->original = filter.sharedMesh;
+            d->dented = std::make_shared<render::Mesh>(*d->original);
         }
+        filter.sharedMesh = d->dented;
+        return d;
+    }
     Deformed d{&filter, filter.sharedMesh, std::make_shared<render::Mesh>(*filter.sharedMesh)};
     filter.sharedMesh = d.dented;
     meshes_.push_back(std::move(d));
@@ -58,11 +82,11 @@ void CarDamage::AddDent(const engine::Transform& car, const std::vector<render::
     }
 }
 
+// The copies stay for the next dent.
 void CarDamage::Repair() {
     for (Deformed& d : meshes_)
         if (render::MeshFilter* filter = d.filter.get(); filter && filter->sharedMesh == d.dented)
             filter->sharedMesh = d.original;
-    meshes_.clear();
     dents_.clear();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -19,8 +20,10 @@ namespace vehicle {
 namespace {
 
 using engine::Mathf;
+using input::DriveAction;
 using input::Input;
 using input::KeyCode;
+using input::PadButton;
 
 bool Same(const DriveInput& a, const DriveInput& b) {
     return a.throttle == b.throttle && a.brake == b.brake && a.steering == b.steering &&
@@ -40,15 +43,24 @@ float Stronger(float a, float b) { return std::fabs(b) > std::fabs(a) ? b : a; }
 
 // The keyboard and the game pad: what a layer over the game (a full-screen ad) or the player
 // walking the interface with the keys takes for itself, the car does not get.
+bool Key(DriveAction action) { return Input::GetKey(Input::KeyFor(action)); }
+bool KeyDown(DriveAction action) { return Input::GetKeyDown(Input::KeyFor(action)); }
+
+// The d-pad steers all the way, like the arrow keys.
+float DPadSteering() {
+    return Amount(Input::GetPadButton(PadButton::DPadRight)) - Amount(Input::GetPadButton(PadButton::DPadLeft));
+}
+
 DriveInput ReadKeysAndPad() {
     DriveInput in;
     if (ui::EventSystem::KeyboardTakenByInterface()) return in;
     const float vertical = Input::GetAxis("Vertical");
     in.throttle = std::max(std::max(vertical, 0.0f), Input::GetPadAxis(input::PadAxis::Throttle));
     in.brake = std::max(std::max(-vertical, 0.0f), Input::GetPadAxis(input::PadAxis::Brake));
-    in.steering = Stronger(Input::GetAxis("Horizontal"), Input::GetPadAxis(input::PadAxis::Steering));
-    in.handBrake = Amount(Input::GetKey(KeyCode::Space));
-    in.nitro = Input::GetKey(KeyCode::LeftShift);
+    in.steering = Stronger(Stronger(Input::GetAxis("Horizontal"), Input::GetPadAxis(input::PadAxis::Steering)),
+                           DPadSteering());
+    in.handBrake = Amount(Key(DriveAction::HandBrake) || Input::GetPadButton(PadButton::A));
+    in.nitro = Key(DriveAction::Nitro) || Input::GetPadButton(PadButton::X);
     return in;
 }
 
@@ -72,6 +84,7 @@ void PlayerDriveInput::Update() {
     ShowGearPads(!settings.automaticGear);
     const DriveInput now = Read(kind);
     Shift(!settings.automaticGear);
+    StartOrStop();
     if (Idle(now) && Idle(written_)) return;
     DriveInput::Player() = now;
     written_ = now;
@@ -103,12 +116,25 @@ void PlayerDriveInput::Shift(bool manual) {
     VehicleSceneManager* scene = VehicleSceneManager::Instance();
     CarController* car = scene ? scene->activePlayerVehicle() : nullptr;
     if (!manual || !car) return;
-    if (upPressed || Input::GetKeyDown(KeyCode::E)) car->ShiftUp();
-    if (downPressed || Input::GetKeyDown(KeyCode::Q)) car->ShiftDown();
+    const bool keys = !ui::EventSystem::KeyboardTakenByInterface();
+    if (upPressed || (keys && (KeyDown(DriveAction::ShiftUp) || Input::GetPadButtonDown(PadButton::RightShoulder))))
+        car->ShiftUp();
+    if (downPressed || (keys && (KeyDown(DriveAction::ShiftDown) || Input::GetPadButtonDown(PadButton::LeftShoulder))))
+        car->ShiftDown();
     if (ui::Text* label = pads.gear.get()) {
         std::string name = GearName(car->currentGear());
         if (label->text != name) label->text = std::move(name);
     }
+}
+
+void PlayerDriveInput::StartOrStop() {
+    if (ui::EventSystem::KeyboardTakenByInterface()) return;
+    if (!KeyDown(DriveAction::StartStop) && !Input::GetPadButtonDown(PadButton::Y)) return;
+    for (const engine::Ref<ui::Button>& button : {pads.startEngine, pads.stopEngine})
+        if (ui::Button* shown = button.get(); shown && shown->IsInteractable() && shown->gameObject()->activeInHierarchy()) {
+            shown->Click();
+            return;
+        }
 }
 
 void PlayerDriveInput::GatherPressedPoints() {

@@ -8,6 +8,7 @@
 #include "platform/vehicle/VehicleSettings.h"
 
 namespace ui {
+class Button;
 class RectTransform;
 class Text;
 }
@@ -18,9 +19,12 @@ namespace vehicle {
 // player's controls (DriveInput::Player), once a frame. One per driving scene.
 //
 // The keyboard drives: the "Vertical" axis (up throttle, down brake), the "Horizontal" axis
-// (steering), Space the hand brake, Left Shift the nitro; a game pad's analogue steering,
-// throttle and brake (input::PadAxis) join them; neither while the player walks the interface
-// with the keys or a layer covers the game (ui::EventSystem::KeyboardTakenByInterface). On the screen a pad is held while
+// (steering), the hand-brake key (Space), the nitro key (Left Shift) and the start/stop key (I),
+// each the player's choice (input::KeyBindings); a game pad likewise: its analogue steering,
+// throttle and brake (input::PadAxis: the left stick and the triggers) or the d-pad steering, A
+// the hand brake, X the nitro, Y the engine (pressing the engine button that shows), the
+// shoulder buttons the gears; neither while the player walks the interface with the keys or a
+// layer covers the game (ui::EventSystem::KeyboardTakenByInterface). On the screen a pad is held while
 // a finger, or the pointer with its primary button down, is inside it, so every pad can be held
 // at once. How the screen steers follows the settings' mobile controller kind: the left and right
 // buttons, the steering wheel (how far from its centre it is held), or tilt (the device's
@@ -32,8 +36,8 @@ namespace vehicle {
 // test); letting go writes them back to zero once.
 //
 // With manual gears (the settings' automatic gear off) the player shifts the active player
-// vehicle: E or the shift-up pad one gear up, Q or the shift-down pad one down, a shift for each
-// press. The gear pads and the gear label are shown only in manual mode.
+// vehicle: the shift-up key (E), the right shoulder button or the shift-up pad one gear up, the
+// shift-down key (Q), the left shoulder or the shift-down pad one down, a shift for each press. The gear pads and the gear label are shown only in manual mode.
 class PlayerDriveInput final : public engine::Component {
 public:
     // The on-screen controls it reads; any may be missing. Hidden pads are not read.
@@ -48,6 +52,8 @@ public:
         engine::Ref<ui::RectTransform> shiftUp;
         engine::Ref<ui::RectTransform> shiftDown;
         engine::Ref<ui::Text> gear;  // "R", "N", "1", "2", ...
+        engine::Ref<ui::Button> startEngine;  // the engine buttons; one shows at a time
+        engine::Ref<ui::Button> stopEngine;
     };
 
     Pads pads;
@@ -72,6 +78,8 @@ private:
     void ShowGearPads(bool manual);
     // Shifts on a new press of a key or a gear pad, and shows the gear.
     void Shift(bool manual);
+    // Presses the engine button that shows on a new press of the start/stop key or pad button.
+    void StartOrStop();
 
     std::vector<engine::Vector2> pressed_;  // this frame's fingers and pressed pointer
     DriveInput written_;                    // what it last wrote

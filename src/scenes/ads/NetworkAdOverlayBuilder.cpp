@@ -13,7 +13,7 @@ namespace scenes {
 
 NetworkAdOverlay* NetworkAdOverlayBuilder::Build() {
     engine::GameObject* holder = engine::GameObject::Create("NetworkAdOverlay");
-    ui::Canvas* canvas = ui::Widgets::MakeCanvas("NetworkAdCanvas", holder->transform());
+    ui::Canvas* canvas = UiLayout::ScreenCanvas("NetworkAdCanvas", holder->transform());
     canvas->sortingOrder = kSortingOrder;
 
     // The screen takes every press while it is up: the game underneath waits for the ad.

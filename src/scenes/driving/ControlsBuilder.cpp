@@ -141,6 +141,9 @@ void BuildSettings(engine::Transform* canvas, const Sides& sides, DrivingControl
 void ControlsBuilder::Build(DrivingSceneContext& scene) {
     engine::Transform* canvas = scene.canvas->transform();
     BuildSettings(canvas, BuildTouchControls(canvas, scene.controls.drivePads), scene.controls);
+    // The start/stop key and the pad's Y press the engine button that shows.
+    scene.controls.drivePads.startEngine = scene.controls.startEngine;
+    scene.controls.drivePads.stopEngine = scene.controls.stopEngine;
 }
 
 }  // namespace scenes

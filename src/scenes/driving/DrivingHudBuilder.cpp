@@ -139,7 +139,7 @@ void BuildPauseMenu(engine::Transform* canvas, GameManager& game, DrivingControl
 }  // namespace
 
 void DrivingHudBuilder::Build(DrivingSceneContext& scene, CarObject::CarClasses bonusCarClass) {
-    ui::Canvas* canvas = ui::Widgets::MakeCanvas("DrivingCanvas");
+    ui::Canvas* canvas = UiLayout::ScreenCanvas("DrivingCanvas");
     scene.canvas = canvas;
     BuildEngineButtons(canvas->transform(), scene.controls);
     BuildSpeedometer(canvas->transform());

@@ -34,7 +34,7 @@ NewAdTimer* BuildCountdown(engine::Transform* layer) {
 }
 
 HouseAdControls BuildFullScreenLayer(NewAd& registry) {
-    ui::Canvas* layer = ui::Widgets::MakeCanvas("HouseAdFullScreen", registry.transform());
+    ui::Canvas* layer = UiLayout::ScreenCanvas("HouseAdFullScreen", registry.transform());
     layer->sortingOrder = kFullScreenOrder;
     ui::Image* backdrop = ui::Widgets::MakeImage(layer->transform(), "Backdrop");
     backdrop->color = engine::Color::black();

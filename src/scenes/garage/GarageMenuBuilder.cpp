@@ -182,8 +182,12 @@ void BuildPurchasePanels(Transform* canvas, MenuManager& menu, GarageControls& c
 
 GarageMenuBuilder::Screens GarageMenuBuilder::Build(Transform* canvas, MenuManager& menu, GarageControls& controls) {
     Screens screens;
-    screens.mainMenu = Panel(canvas, "MainMenu", {0.5f, 0.5f}, {0, 0}, {1280, 720});
-    screens.garage = Panel(canvas, "Garage", {0.5f, 0.5f}, {0, 0}, {1280, 720}, false);
+    // Both screens cover the whole canvas, whatever the screen's shape: what they anchor to an
+    // edge stays at the window's edge.
+    screens.mainMenu = Panel(canvas, "MainMenu", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    screens.garage = Panel(canvas, "Garage", {0.5f, 0.5f}, {0, 0}, {0, 0}, false);
+    UiLayout::Fill(screens.mainMenu->GetComponent<ui::RectTransform>());
+    UiLayout::Fill(screens.garage->GetComponent<ui::RectTransform>());
     // The car on show stands behind it, and presses that miss its controls reach the car.
     screens.garage->GetComponent<ui::Image>()->color.a = 0.0f;
     screens.garage->GetComponent<ui::Image>()->raycastTarget = false;
@@ -195,10 +199,10 @@ GarageMenuBuilder::Screens GarageMenuBuilder::Build(Transform* canvas, MenuManag
     controls.workshop = WorkshopPages::Build(garage);
     BuildPaint(garage, menu, controls);
     // Under the car lists, along the bottom edge.
-    ui::Button* play = Button(garage, "PlayButton", "PLAY", {0.9f, 0.0f}, {0, 30}, {160, 44});
+    ui::Button* play = Button(garage, "PlayButton", "PLAY", {1.0f, 0.0f}, {-128, 30}, {160, 44});
     play->onClick.AddListener(&menu, &MenuManager::PlayMissions);
     controls.play = play;
-    ui::Button* back = UiLayout::EscapePresses(Button(garage, "BackButton", "BACK", {0.1f, 0.0f}, {0, 30}, {160, 44}),
+    ui::Button* back = UiLayout::EscapePresses(Button(garage, "BackButton", "BACK", {0.0f, 0.0f}, {128, 30}, {160, 44}),
                                                ui::EscapeButton::Role::LeaveScreen);
     Ref<GameObject> menuScreen = screens.mainMenu, garageScreen = screens.garage;
     back->onClick.AddListener([menuScreen, garageScreen] {

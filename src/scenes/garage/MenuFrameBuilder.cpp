@@ -14,6 +14,7 @@
 #include "platform/ui/Widgets.h"
 #include "scenes/content/PaintedSprite.h"
 #include "scenes/content/MenuSounds.h"
+#include "scenes/garage/ControlsPageBuilder.h"
 #include "scenes/layout/UiLayout.h"
 #include "scenes/ads/NetworkAdOverlay.h"
 #include "scenes/ads/NetworkAdOverlayBuilder.h"
@@ -148,19 +149,29 @@ ui::Dropdown* Choice(Transform* parent, const std::string& caption, const std::v
     return list;
 }
 
-// Options whose values the game leaves to its own screens: anti-aliasing and vertical sync.
-void ExtraGraphics(Transform* tab, Settings* settings) {
+ToggleButtonControl* Switch(Transform* parent, const std::string& name, const std::string& key, float y,
+                            Ref<ui::Button>& button);
+
+// Options whose values the game leaves to its own screens: anti-aliasing and vertical sync, the
+// latter a switch that the window follows at once.
+void ExtraGraphics(Transform* tab, Settings* settings, MenuFrameControls& controls) {
     ui::Dropdown* aa = Choice(tab, "ANTI-ALIASING", {"OFF", "2X", "4X", "8X"}, 0.30f);
     aa->SetValueWithoutNotify(std::max(0, std::min(3, PrefsStore::GetInt("AntiAliasing"))));
     aa->onValueChanged.AddListener([settings](int value) {
         PrefsStore::SetInt("AntiAliasing", value);
         settings->UpdateSettings("AntiAliasing");
     });
-    ui::Dropdown* vsync = Choice(tab, "VERTICAL SYNC", {"OFF", "ON"}, 0.18f);
-    vsync->SetValueWithoutNotify(PrefsStore::GetInt("vSync") == 3 ? 1 : 0);
-    vsync->onValueChanged.AddListener([settings](int value) {
-        PrefsStore::SetInt("vSync", value == 1 ? 3 : 0);
-        settings->UpdateSettings("vSync");
+    ToggleButtonControl* vsync = Switch(tab, "VERTICAL SYNC", "btnvsynctoggle", 0.18f, controls.verticalSync);
+    vsync->SaveStatus = false;  // "vSync" (0 or 3) is the setting, not the switch's own key
+    vsync->CurrentStatus = PrefsStore::GetInt("vSync") == 3;
+    const Ref<Settings> target = settings;
+    vsync->OnActive.AddListener([target] {
+        PrefsStore::SetInt("vSync", 3);
+        if (target) target->UpdateSettings("vSync");
+    });
+    vsync->OnDeactive.AddListener([target] {
+        PrefsStore::SetInt("vSync", 0);
+        if (target) target->UpdateSettings("vSync");
     });
 }
 
@@ -177,7 +188,7 @@ void GraphicsTab(Transform* tab, Settings* settings, MenuFrameControls& controls
     settings->qualityDrop->onValueChanged.AddListener([settings](int) { settings->SetQualityLevel(); });
     settings->resolutionDrop->onValueChanged.AddListener([settings](int) { settings->SetResolution(); });
     settings->textureSampler->onValueChanged.AddListener([settings](int) { settings->SetTextureSampler(); });
-    ExtraGraphics(tab, settings);
+    ExtraGraphics(tab, settings, controls);
     ui::Text* notice = Label(tab, "QualityNotification", "Some changes show fully after a restart", {0.5f, 0.07f},
                              {0, 0}, {500, 28});
     notice->gameObject()->SetActive(false);
@@ -265,12 +276,15 @@ void BuildOptions(Transform* canvas, MenuFrameControls& controls) {
     auto* tabs = screen->AddComponent<TabsController>();
     tabs->ActiveColor = kOn;
     tabs->NormalColor = kOff;
-    tabs->Tabs.push_back(Tab(root, pages->transform(), "GRAPHICS", 0.35f));
-    tabs->Tabs.push_back(Tab(root, pages->transform(), "SOUND", 0.65f));
+    tabs->Tabs.push_back(Tab(root, pages->transform(), "GRAPHICS", 0.22f));
+    tabs->Tabs.push_back(Tab(root, pages->transform(), "SOUND", 0.5f));
+    tabs->Tabs.push_back(Tab(root, pages->transform(), "CONTROLS", 0.78f));
     controls.graphicsTab = tabs->Tabs[0].tabButton;
     controls.soundTab = tabs->Tabs[1].tabButton;
+    controls.controlsTab = tabs->Tabs[2].tabButton;
     GraphicsTab(tabs->Tabs[0].tabPanel->transform(), settings, controls);
     SoundTab(tabs->Tabs[1].tabPanel->transform(), settings, controls);
+    ControlsPageBuilder::Build(tabs->Tabs[2].tabPanel->transform(), controls);
     // Hidden until the bar shows the first one: a tab whose page already shows is left as it is.
     for (const auto& tab : tabs->Tabs) tab.tabPanel->SetActive(false);
 
@@ -398,7 +412,7 @@ MenuFrameControls MenuFrameBuilder::Build(Transform*, GameObject* mainMenu, engi
     MenuFrameControls controls;
     BuildSound(camera);
     // The frame's screens lie over everything the garage's canvas shows (its panels included).
-    ui::Canvas* overlay = Widgets::MakeCanvas("MenuOverlayCanvas");
+    ui::Canvas* overlay = UiLayout::ScreenCanvas("MenuOverlayCanvas");
     overlay->sortingOrder = kOverlaySortingOrder;
     Transform* frame = overlay->transform();
     BuildOptions(frame, controls);

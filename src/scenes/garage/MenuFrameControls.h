@@ -9,6 +9,7 @@ class Dropdown;
 class InputField;
 class Slider;
 }  // namespace ui
+class ControlsPage;
 class PrivacyPolicy;
 class RgistrationUI;
 class Settings;
@@ -38,6 +39,11 @@ struct MenuFrameControls {
     engine::Ref<ui::Button> closeOptions;
     engine::Ref<ui::Button> graphicsTab;
     engine::Ref<ui::Button> soundTab;
+    engine::Ref<ui::Button> controlsTab;
+    engine::Ref<ControlsPage> controlsPage;
+    std::vector<engine::Ref<ui::Button>> keyButtons;  // one per driving action, in the page's order
+    engine::Ref<ui::Button> defaultKeys;
+    engine::Ref<ui::Button> verticalSync;
     engine::Ref<ui::Dropdown> quality;
     engine::Ref<ui::Dropdown> resolution;
     engine::Ref<ui::Dropdown> textureDetail;

@@ -10,7 +10,7 @@ TAVRIPLUGINS::LevelLoader* SceneLoaderBuilder::Build() {
     engine::GameObject* root = engine::GameObject::Create("SceneLoader");
     auto* loader = root->AddComponent<TAVRIPLUGINS::LevelLoader>();
 
-    ui::Canvas* screen = ui::Widgets::MakeCanvas("LoadingScreen", root->transform());
+    ui::Canvas* screen = UiLayout::ScreenCanvas("LoadingScreen", root->transform());
     screen->sortingOrder = 100;  // over everything else
     ui::Image* backdrop = ui::Widgets::MakeImage(screen->transform(), "Backdrop");
     backdrop->color = engine::Color::black();

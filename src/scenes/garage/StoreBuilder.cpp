@@ -63,7 +63,7 @@ void BuildPersistent() {
     plugin->OnSuccessfulPurchase.AddListener(results, &InAppResults::onSuccess);
     auto* after = root->AddComponent<UIAfterPurchase>();
 
-    ui::Canvas* canvas = ui::Widgets::MakeCanvas("StoreScreens", root->transform());
+    ui::Canvas* canvas = UiLayout::ScreenCanvas("StoreScreens", root->transform());
     canvas->sortingOrder = 50;  // over the scenes' screens, under the loading screen
     StoreControls unused;
     BuildDialog(canvas->transform(), unused);
@@ -82,7 +82,7 @@ void BuildPersistent() {
 void BuildStorePanel(StoreManager& store, StoreControls& controls) {
     // Its own canvas, over the main menu and its frame (the player's name and PROFILE), under the
     // purchase sheet; opaque, so the menu's writing does not show through.
-    ui::Canvas* canvas = ui::Widgets::MakeCanvas("StoreCanvas");
+    ui::Canvas* canvas = UiLayout::ScreenCanvas("StoreCanvas");
     canvas->sortingOrder = kStorePanelOrder;
     GameObject* panel = UiLayout::Modal(UiLayout::Dialog(canvas->transform(), "StorePanel", {820, 520}));
     Transform* t = panel->transform();
@@ -177,9 +177,10 @@ StoreControls StoreBuilder::Build(Transform* canvas, GameObject* mainMenu) {
     StoreControls controls;
     auto* store = GameObject::Create("StoreManager")->AddComponent<StoreManager>();
     Transform* menu = mainMenu->transform();
-    controls.openStore = UiLayout::Button(menu, "StoreButton", "STORE", {0.9f, 0.9f}, {0, 0}, {160, 48});
-    controls.openVip = UiLayout::Button(menu, "VipButton", "VIP", {0.9f, 0.8f}, {0, 0}, {160, 48});
-    controls.menuNoAds = UiLayout::Button(menu, "NoAdsButton", "NO ADS", {0.9f, 0.7f}, {0, 0}, {160, 48});
+    // A column at the right edge, over the house-ad banner that keeps to the same edge.
+    controls.openStore = UiLayout::Button(menu, "StoreButton", "STORE", {1.0f, 0.9f}, {-128, 0}, {160, 48});
+    controls.openVip = UiLayout::Button(menu, "VipButton", "VIP", {1.0f, 0.8f}, {-128, 0}, {160, 48});
+    controls.menuNoAds = UiLayout::Button(menu, "NoAdsButton", "NO ADS", {1.0f, 0.7f}, {-128, 0}, {160, 48});
     controls.menuNoAds->onClick.AddListener(store, &StoreManager::removeAds);
     // Under the player's name and PROFILE, clear of the avatar beside them.
     ui::Text* badge = UiLayout::Label(menu, "VipBadge", "VIP DRIVER", {0.0f, 1.0f}, {200, -170}, {200, 32});

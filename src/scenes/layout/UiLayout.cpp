@@ -5,6 +5,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EscapeButton.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -12,6 +13,12 @@
 #include "ui/ModalBackdrop.h"
 
 namespace scenes {
+
+ui::Canvas* UiLayout::ScreenCanvas(const std::string& name, engine::Transform* parent) {
+    ui::Canvas* canvas = ui::Widgets::MakeCanvas(name, parent);
+    canvas->gameObject()->AddComponent<ui::CanvasScaler>()->referenceResolution = kReference;
+    return canvas;
+}
 
 void UiLayout::Place(engine::Component* element, engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size) {
     auto* rect = element ? element->GetComponent<ui::RectTransform>() : nullptr;

@@ -13,15 +13,20 @@ class Transform;
 
 namespace ui {
 class Button;
+class Canvas;
 class Text;
 }  // namespace ui
 
 namespace scenes {
 
 // Where the scene builders put their interface elements, in reference pixels of a 1280 × 720
-// screen.
+// screen. Every screen canvas is made by ScreenCanvas, whose scaler fits those pixels to the real
+// screen: elements anchored to an edge or a corner stay there on any shape of screen.
 class UiLayout {
 public:
+    static constexpr engine::Vector2 kReference{1280.0f, 720.0f};
+    // A screen-space root canvas laid out in reference pixels.
+    static ui::Canvas* ScreenCanvas(const std::string& name, engine::Transform* parent = nullptr);
     // Anchors the element's centre at a fraction of its parent (0, 0 bottom left) and places
     // it `offset` pixels from there, `size` pixels big.
     static void Place(engine::Component* element, engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size);

@@ -1,3 +1,4 @@
+#include "scenes/layout/UiLayout.h"
 #include "scenes/missions/MissionsBuilder.h"
 
 #include "driving/GameManager.h"
@@ -26,7 +27,7 @@ MissionsManager* MissionsBuilder::Build(DrivingSceneContext& scene) {
 
     MissionsGuide guide;
     guide.manager = manager;
-    ui::Canvas* canvas = scene.canvas ? scene.canvas.get() : ui::Widgets::MakeCanvas("MissionsCanvas");
+    ui::Canvas* canvas = scene.canvas ? scene.canvas.get() : UiLayout::ScreenCanvas("MissionsCanvas");
     guide.controls = MissionScreensBuilder::Build(canvas->transform(), *manager);
     MissionTableBuilder::Build(content, scene, *manager, root->transform(), guide);
 

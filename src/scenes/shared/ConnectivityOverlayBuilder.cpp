@@ -10,7 +10,7 @@ namespace scenes {
 
 void ConnectivityOverlayBuilder::Build() {
     engine::GameObject* holder = engine::GameObject::Create("InternetConnectivity");
-    ui::Canvas* canvas = ui::Widgets::MakeCanvas("OfflineCanvas", holder->transform());
+    ui::Canvas* canvas = UiLayout::ScreenCanvas("OfflineCanvas", holder->transform());
     canvas->sortingOrder = 100;  // above every screen of either scene
     // A notice, not a wall: presses go through to the game underneath.
     ui::CanvasGroup* group = canvas->gameObject()->AddComponent<ui::CanvasGroup>();

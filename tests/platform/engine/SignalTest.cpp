@@ -58,6 +58,31 @@ TEST_F(SignalTest, ADestroyedSubscriberIsNeverCalled) {
     EXPECT_FALSE(changed.HasHandlers());
 }
 
+// A raise runs the list as it began, whatever its handlers change (the list is copied for
+// them then); edits made while nothing is raised change the list in place, and both kinds hold.
+TEST_F(SignalTest, ChangesDuringARaiseWaitForTheNextOneAndChangesBetweenRaisesHold) {
+    auto* other = Make()->AddComponent<Listener>();
+    int free = 0;
+    engine::Signal<int>::SubscriptionId id = 0;
+    id = changed.Subscribe([&](int v) {
+        ++free;
+        changed.Unsubscribe(id);
+        changed.Subscribe(other, &Listener::OnChanged);
+        if (v < 2) changed.Raise(v + 1);  // nested: runs the list as it is now
+    });
+    changed.Subscribe(listener, &Listener::OnChanged);
+    changed.Raise(1);
+    EXPECT_EQ(free, 1);
+    EXPECT_EQ(listener->got, (std::vector<int>{2, 1}));  // the nested raise ran first
+    EXPECT_EQ(other->got, (std::vector<int>{2}));
+    changed.Unsubscribe(listener, &Listener::OnChanged);
+    changed.Reserve(8);
+    changed.Subscribe(listener, &Listener::Other);
+    changed.Raise(3);
+    EXPECT_EQ(listener->got, (std::vector<int>{2, 1, -3}));
+    EXPECT_EQ(other->got, (std::vector<int>{2, 3}));
+}
+
 TEST_F(SignalTest, SubscriptionsFromManyThreadsAreAllKept) {
     std::atomic<int> calls{0};
     std::vector<std::thread> threads;

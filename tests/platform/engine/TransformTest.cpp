@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 
 #include "platform/engine/Transform.h"
@@ -14,6 +15,17 @@ void ExpectNear(Vector3 a, Vector3 b) {
     EXPECT_NEAR(a.x, b.x, 1e-4f);
     EXPECT_NEAR(a.y, b.y, 1e-4f);
     EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+// The matrices multiplied all the way up, as the kept matrix must come out, bit for bit.
+engine::Matrix4x4 ChainProduct(const engine::Transform* t) {
+    const engine::Matrix4x4 local = engine::Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+    return t->parent() ? ChainProduct(t->parent()) * local : local;
+}
+
+void ExpectSameMatrix(const engine::Matrix4x4& a, const engine::Matrix4x4& b) {
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) EXPECT_EQ(a(r, c), b(r, c)) << "row " << r << " column " << c;
 }
 
 class TransformTest : public EngineTest {};
@@ -66,10 +78,46 @@ TEST_F(TransformTest, KeptWorldPosesFollowEveryChangeAboveThem) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.change);
         ExpectNear(mid->position(), mid->parent()->TransformPoint(mid->localPosition()));
+        const uint64_t before = leaf->hierarchyVersion();
+        leaf->localToWorldMatrix();  // kept too, and must not hide the change either
         step.apply();
+        EXPECT_NE(leaf->hierarchyVersion(), before);
         ExpectNear(leaf->position(), step.leafPosition);
         ExpectNear(leaf->forward(), step.leafForward);
+        ExpectSameMatrix(leaf->localToWorldMatrix(), ChainProduct(leaf));
     }
+}
+
+// The pose, the matrix and the version are kept apart: whichever one alone was read since the
+// last change, the next change of an ancestor shows in all three.
+TEST_F(TransformTest, AKeptMatrixOrVersionReadAloneSeesTheNextChangeAbove) {
+    auto* root = Make("root")->transform();
+    auto* leaf = Make("leaf", Make("mid", root)->transform())->transform();
+    leaf->SetLocalPosition({0, 0, 1});
+    struct Read {
+        const char* what;
+        std::function<void()> read;
+    };
+    const Read reads[] = {
+        {"the matrix", [&] { leaf->localToWorldMatrix(); }},
+        {"the version", [&] { leaf->hierarchyVersion(); }},
+        {"the pose", [&] { leaf->position(); }},
+        {"nothing", [] {}},
+    };
+    float x = 0.0f;
+    for (const Read& r : reads) {
+        SCOPED_TRACE(r.what);
+        const uint64_t before = leaf->hierarchyVersion();
+        r.read();
+        root->SetLocalPosition({x += 1.0f, 0, 0});
+        EXPECT_NE(leaf->hierarchyVersion(), before);
+        ExpectSameMatrix(leaf->localToWorldMatrix(), ChainProduct(leaf));
+        ExpectNear(leaf->position(), {x, 0, 1});
+    }
+    const uint64_t still = leaf->hierarchyVersion();
+    leaf->position();
+    leaf->localToWorldMatrix();
+    EXPECT_EQ(leaf->hierarchyVersion(), still) << "reading changes nothing";
 }
 
 TEST_F(TransformTest, ReparentingKeepsTheWorldPoseOrTheLocalValues) {

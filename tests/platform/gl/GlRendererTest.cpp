@@ -24,6 +24,7 @@
 #include "platform/render/Shader.h"
 #include "platform/render/Texture2D.h"
 #include "driving/MirrorReflection.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Widgets.h"
 #include "support/EngineTest.h"
@@ -348,6 +349,50 @@ TEST_F(GlRendererTest, LabelsAreKerned) {
     unkerned += v.left + v.width - 1;
     EXPECT_GT(right, unkerned - 60) << "the label is drawn";
     EXPECT_LT(right, unkerned - 7) << "seven pairs, each at least a pixel closer";
+}
+
+// A canvas laid out for a screen half as big as the window draws its labels twice the size: the
+// letters' ink reaches twice as high and twice as far along.
+TEST_F(GlRendererTest, LabelsGrowWithTheirScaledCanvas) {
+    ui::Canvas* canvas = ui::Widgets::MakeCanvas();
+    Placed(ui::Widgets::MakeImage(canvas->transform(), "Board"), 0, 0, kWidth, kHeight)->color = {0, 0, 0, 1};
+    ui::Text* label = Placed(ui::Widgets::MakeText(canvas->transform(), "Label", "HELLO"), 10, 10, 140, 40);
+    label->fontSize = 16;
+    label->alignment = ui::TextAnchor::LowerLeft;
+    auto ink = [&] {
+        const auto picture = Draw();
+        engine::Vector2 reach{0, 0};
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (At(*picture, x, y).r > 128) reach = {std::max(reach.x, x + 1.0f), std::max(reach.y, y + 1.0f)};
+        return reach;
+    };
+    const engine::Vector2 plain = ink();
+    canvas->gameObject()->AddComponent<ui::CanvasScaler>()->referenceResolution = {kWidth / 2.0f, kHeight / 2.0f};
+    const engine::Vector2 scaled = ink();
+    ASSERT_GT(plain.x, 20.0f) << "the label is drawn";
+    EXPECT_NEAR(scaled.x, 2.0f * plain.x, 6.0f);
+    EXPECT_NEAR(scaled.y, 2.0f * plain.y, 4.0f);
+}
+
+// An emoji in a dark label keeps its own colours (the test set-up installs a colour emoji font),
+// while the letters beside it take the label's.
+TEST_F(GlRendererTest, AnEmojiInALabelKeepsItsOwnColours) {
+    ui::Canvas* canvas = ui::Widgets::MakeCanvas();
+    Placed(ui::Widgets::MakeImage(canvas->transform(), "Board"), 0, 0, kWidth, kHeight)->color = {1, 1, 1, 1};
+    ui::Text* label = Placed(ui::Widgets::MakeText(canvas->transform(), "Label", "Hi \U0001F600"), 10, 100, 300, 60);
+    label->fontSize = 40;
+    label->color = {0, 0, 0, 1};
+    const auto picture = Draw();
+    int yellow = 0, black = 0;
+    for (int y = 100; y < 160; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const render::Color32 c = At(*picture, x, y);
+            yellow += c.r > 180 && c.g > 140 && c.b < 90 ? 1 : 0;
+            black += c.r < 40 && c.g < 40 && c.b < 40 ? 1 : 0;
+        }
+    EXPECT_GT(yellow, 200) << "the face's yellow";
+    EXPECT_GT(black, 50) << "the letters in the label's black";
 }
 
 // A world-space sign of one by one unit at the origin, in a camera's view behind a green box

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "platform/engine/Camera.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderObserver.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/RenderTexture.h"
 #include "support/EngineTest.h"
 
 using engine::Vector3;
@@ -15,6 +19,8 @@ namespace {
 
 class RenderSystemTest : public EngineTest {
 protected:
+    // These tests read the passes as a window does; the last ones take it away.
+    std::optional<render::RenderObserver> window{std::in_place};
     void SetUp() override {
         auto owned = std::make_unique<render::RenderSystem>();
         system = owned.get();
@@ -95,6 +101,70 @@ TEST_F(RenderSystemTest, CountsOnlyFramesThatACameraRendered) {
     RunFrames(2);
     EXPECT_EQ(system->framesRendered(), 3u);
     EXPECT_FALSE(cube->isVisible());
+}
+
+// A component that must hear OnWillRenderObject for the game's sake (it keeps score of what the
+// camera saw), and one whose call only draws for the picture.
+class SeenCounter : public engine::Component {
+public:
+    void OnWillRenderObject() override { seenBy.push_back(engine::Camera::current()); }
+    std::vector<engine::Camera*> seenBy;
+};
+class PictureOnly : public SeenCounter {
+public:
+    static constexpr bool kRendersForThePictureOnly = true;
+};
+
+// Headless nobody looks: the pass looks only at the objects whose components must hear it, and
+// they hear it as before, from the same camera; the rest (isVisible, draws(), the picture-only
+// calls) waits for an observer, and then everything is as it always was.
+TEST_F(RenderSystemTest, UnobservedOnlyTheObjectsThatMustHearItAreLookedAtAndTheyHearIt) {
+    window.reset();
+    MeshRenderer* plain = MakeCube({0, 0, 10});
+    MeshRenderer* counted = MakeCube({1, 0, 10});
+    MeshRenderer* behind = MakeCube({0, 0, -10});
+    MeshRenderer* picture = MakeCube({-1, 0, 10});
+    auto* counter = counted->gameObject()->AddComponent<SeenCounter>();
+    auto* unseen = behind->gameObject()->AddComponent<SeenCounter>();
+    auto* drawer = picture->gameObject()->AddComponent<PictureOnly>();
+    RunFrames(1);
+    EXPECT_EQ(counter->seenBy, std::vector<engine::Camera*>{camera});
+    EXPECT_TRUE(counted->isVisible());
+    EXPECT_TRUE(unseen->seenBy.empty());
+    EXPECT_TRUE(drawer->seenBy.empty()) << "a call for the picture alone waits for someone to look";
+    EXPECT_FALSE(plain->isVisible());
+    EXPECT_FALSE(picture->isVisible());
+    EXPECT_TRUE(system->draws().empty());
+
+    window.emplace();
+    RunFrames(1);
+    EXPECT_EQ(counter->seenBy.size(), 2u);
+    EXPECT_TRUE(unseen->seenBy.empty());
+    EXPECT_EQ(drawer->seenBy, std::vector<engine::Camera*>{camera});
+    EXPECT_TRUE(plain->isVisible());
+    EXPECT_TRUE(picture->isVisible());
+    ASSERT_EQ(system->draws().size(), 1u);
+    EXPECT_EQ(system->draws()[0].renderers, 3);
+}
+
+// Someone who reads one render texture (not the whole picture) gets the whole pass of the
+// cameras that draw into it, and only of those.
+TEST_F(RenderSystemTest, AReadTextureGetsTheWholePassOfTheCamerasDrawingIntoIt) {
+    window.reset();
+    MeshRenderer* cube = MakeCube({0, 0, 10});
+    auto* intoTexture = Make("Texture Camera")->AddComponent<engine::Camera>();
+    auto texture = std::make_shared<render::RenderTexture>(64, 64, 16);
+    intoTexture->targetTexture = texture;
+    RunFrames(1);
+    EXPECT_EQ(texture->drawCount(), 0u);
+    EXPECT_FALSE(cube->isVisible());
+
+    const render::RenderObserver reader(texture);
+    RunFrames(1);
+    EXPECT_EQ(texture->drawCount(), 1u);
+    EXPECT_TRUE(cube->isVisible());
+    ASSERT_EQ(system->draws().size(), 1u);
+    EXPECT_EQ(system->draws()[0].camera.get(), intoTexture);
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ Recording Session() {
     pad.type = input::InputEvent::Type::PadAxisMoved;
     pad.axis = input::PadAxis::Brake;
     pad.value = 0.75f;
-    r.inputs = {{1, down}, {1, key}, {2, typed}, {3, finger}, {3, pad}};
+    r.inputs = {{1, down}, {1, key}, {2, typed}, {3, finger}, {3, pad},
+                {3, input::InputEvent::Pad(input::PadButton::Start, true)}};
     input::MotionState tilted;
     tilted.acceleration = {0.25f, -0.5f, -0.75f};
     tilted.hasGyroscope = true;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "platform/engine/Screen.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/RenderObserver.h"
 #include "platform/ui/CanvasGroup.h"
 #include "UiTest.h"
 #include "support/PlacedElement.h"
@@ -22,6 +24,8 @@ constexpr Color kNormal{1, 1, 1, 1}, kHighlighted{1, 1, 0, 1}, kPressed{1, 0, 0,
 // Two buttons side by side on an 800 x 600 screen, each tint distinct and shown at once.
 class SelectableTest : public UiTest {
 protected:
+    // Tints are for the picture: these tests look as a window does, but one.
+    std::optional<render::RenderObserver> window{std::in_place};
     input::SimulatedInput& mouse = input::InputSystem::Get().simulated();
     ui::Button* left = Place(Widgets::MakeButton(root, "Left", "L").button, 100);
     ui::Button* right = Place(Widgets::MakeButton(root, "Right", "R").button, 400);
@@ -89,6 +93,19 @@ TEST_F(SelectableTest, AScreenOpeningUnderARestingMouseTakesTheHoverWithinAFewFr
     RunFrames(10);
     EXPECT_EQ(events->hoveredObject(), nullptr) << "the screen takes presses there, and handles none";
     EXPECT_EQ(left->currentSelectionState(), State::Normal);
+}
+
+// Headless no tint changes, whatever the state; once somebody looks, the tint shows the state
+// it is in then.
+TEST_F(SelectableTest, NobodyLookingNothingIsTintedAndALookShowsTheStateOfTheMoment) {
+    window.reset();
+    mouse.MovePointer(kOnLeft);
+    RunFrames(2);
+    EXPECT_EQ(left->currentSelectionState(), State::Highlighted);
+    EXPECT_EQ(leftFace->tint, Color::white());
+    window.emplace();
+    RunFrames(1);
+    EXPECT_EQ(leftFace->tint, kHighlighted);
 }
 
 TEST_F(SelectableTest, TintsFadeOverTheFadeDurationAndAMultiplierScalesThem) {

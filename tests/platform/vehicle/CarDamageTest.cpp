@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "VehicleTestSupport.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/vehicle/AiCarController.h"
+#include "platform/vehicle/CarDamage.h"
 
 using engine::Quaternion;
 using engine::Vector3;
@@ -213,6 +216,37 @@ TEST_F(CarDamageTest, AnAiCarIsDamagedWithoutAPlayerCollisionAndCarsSharingAMesh
     EXPECT_NE(hit->sharedMesh->vertices(), built);
     EXPECT_EQ(parked->sharedMesh->vertices(), built);
     EXPECT_EQ(mesh->vertices(), built);
+}
+
+// The copy a car dents is made before its first hit and kept through repairs: the car shows
+// the shared mesh until it is hit and again once repaired, and a hit after a repair dents the
+// shared shape afresh, not what the last dents left in the kept copy.
+TEST(CarDamageCopies, APreparedCopyIsShownOnlyWhenDentedAndStartsAfreshAfterARepair) {
+    engine::Engine engine;
+    engine::GameObject* car = engine::GameObject::Create("Car");
+    auto* body = engine::GameObject::Create("Body", car->transform())->AddComponent<render::MeshFilter>();
+    const std::shared_ptr<render::Mesh> shared = render::Mesh::CreateBox({2, 1, 4});
+    body->sharedMesh = shared;
+    const std::vector<Vector3> built = shared->vertices();
+    vehicle::CarDamage damage;
+    damage.Prepare({body});
+    EXPECT_EQ(body->sharedMesh, shared) << "prepared, not yet dented";
+
+    const auto hit = [&] { damage.AddDent(*car->transform(), {body}, {0, 0, 2}, {0, 0, -1}, 0.2f, 1.5f); };
+    hit();
+    ASSERT_NE(body->sharedMesh, shared);
+    const std::shared_ptr<render::Mesh> copy = body->sharedMesh;
+    const std::vector<Vector3> once = copy->vertices();
+    EXPECT_NE(once, built);
+    hit();
+    EXPECT_NE(copy->vertices(), once) << "a second hit presses in further";
+
+    damage.Repair();
+    EXPECT_EQ(body->sharedMesh, shared);
+    hit();
+    EXPECT_EQ(body->sharedMesh, copy) << "the kept copy, not a new one";
+    EXPECT_EQ(copy->vertices(), once) << "dented from the shared shape again";
+    EXPECT_EQ(shared->vertices(), built) << "the shared mesh is never touched";
 }
 
 TEST(CarDirectness, IsTheAbsoluteCosineBetweenTheNormalAndTheImpact) {

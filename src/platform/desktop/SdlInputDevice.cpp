@@ -1,31 +1,46 @@
-#include "SdlInputDevice.h"
+#include "platform/desktop/SdlInputDevice.h"
+
+namespace desktop {
 
 using input::InputEvent;
 using input::KeyCode;
 using Type = InputEvent::Type;
 
-KeyCode SdlInputDevice::KeyOf(SDL_Keycode key) {
-    if (key >= SDLK_a && key <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
-    if (key >= SDLK_0 && key <= SDLK_9)
-        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
+KeyCode SdlInputDevice::KeyOf(SDL_Scancode key) {
+    if (key >= SDL_SCANCODE_A && key <= SDL_SCANCODE_Z)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDL_SCANCODE_A));
+    // The digit row runs 1 ... 9, 0 from the left.
+    if (key >= SDL_SCANCODE_1 && key <= SDL_SCANCODE_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + (key - SDL_SCANCODE_1));
     switch (key) {
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_ESCAPE: return KeyCode::Escape;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER: return KeyCode::Return;
-        case SDLK_LSHIFT: return KeyCode::LeftShift;
-        case SDLK_RSHIFT: return KeyCode::RightShift;
-        case SDLK_LCTRL: return KeyCode::LeftControl;
-        case SDLK_RCTRL: return KeyCode::RightControl;
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_TAB: return KeyCode::Tab;
-        case SDLK_F11: return KeyCode::F11;
+        case SDL_SCANCODE_0: return KeyCode::Alpha0;
+        case SDL_SCANCODE_UP: return KeyCode::UpArrow;
+        case SDL_SCANCODE_DOWN: return KeyCode::DownArrow;
+        case SDL_SCANCODE_LEFT: return KeyCode::LeftArrow;
+        case SDL_SCANCODE_RIGHT: return KeyCode::RightArrow;
+        case SDL_SCANCODE_SPACE: return KeyCode::Space;
+        case SDL_SCANCODE_ESCAPE: return KeyCode::Escape;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER: return KeyCode::Return;
+        case SDL_SCANCODE_LSHIFT: return KeyCode::LeftShift;
+        case SDL_SCANCODE_RSHIFT: return KeyCode::RightShift;
+        case SDL_SCANCODE_LCTRL: return KeyCode::LeftControl;
+        case SDL_SCANCODE_RCTRL: return KeyCode::RightControl;
+        case SDL_SCANCODE_BACKSPACE: return KeyCode::Backspace;
+        case SDL_SCANCODE_TAB: return KeyCode::Tab;
+        case SDL_SCANCODE_F11: return KeyCode::F11;
         default: return KeyCode::None;
     }
+}
+
+void SdlInputDevice::AddKey(const SDL_KeyboardEvent& e) {
+    const bool down = e.type == SDL_KEYDOWN;
+    const KeyCode k = KeyOf(e.keysym.scancode);
+    // Editing keys repeat while held, as in any text field.
+    if (down && k == KeyCode::Backspace) events_.push_back(InputEvent::Typed("\b"));
+    if (down && k == KeyCode::Return) events_.push_back(InputEvent::Typed("\n"));
+    if (e.repeat) return;
+    if (k != KeyCode::None) events_.push_back(InputEvent::Key(down ? Type::KeyDown : Type::KeyUp, k));
 }
 
 void SdlInputDevice::Add(const SDL_Event& e, int width, int height, float scale) {
@@ -33,16 +48,7 @@ void SdlInputDevice::Add(const SDL_Event& e, int width, int height, float scale)
     auto at = [&](int x, int y) { return engine::Vector2{x * scale, static_cast<float>(height) - 1.0f - y * scale}; };
     switch (e.type) {
         case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            const bool down = e.type == SDL_KEYDOWN;
-            if (down && e.key.keysym.sym == SDLK_BACKSPACE) events_.push_back(InputEvent::Typed("\b"));
-            if (down && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER))
-                events_.push_back(InputEvent::Typed("\n"));
-            if (e.key.repeat) return;
-            const KeyCode k = KeyOf(e.key.keysym.sym);
-            if (k != KeyCode::None) events_.push_back(InputEvent::Key(down ? Type::KeyDown : Type::KeyUp, k));
-            return;
-        }
+        case SDL_KEYUP: AddKey(e.key); return;
         case SDL_TEXTINPUT: events_.push_back(InputEvent::Typed(e.text.text)); return;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return;  // fingers arrive as touches
@@ -68,7 +74,7 @@ void SdlInputDevice::Add(const SDL_Event& e, int width, int height, float scale)
             events_.push_back(InputEvent::Finger(t, static_cast<int>(e.tfinger.fingerId & 0x7fffffff), p));
             return;
         }
-        default: return;
+        default: pads_.Translate(e, events_); return;
     }
 }
 
@@ -78,3 +84,5 @@ std::vector<InputEvent> SdlInputDevice::TakeEvents() {
     out.swap(events_);
     return out;
 }
+
+}  // namespace desktop
