@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -46,6 +47,8 @@ public:
 
     // Renderers that are enabled on active objects, in the order they were enabled.
     static const std::vector<Renderer*>& allEnabled();
+    // Moves whenever that list changes.
+    static uint64_t enabledVersion();
 
 private:
     friend class RenderSystem;
