@@ -17,6 +17,8 @@
 #include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
 #include "driving/GameManager.h"
+#include "platform/adsdk/AdNetwork.h"
+#include "platform/adsdk/ScriptedAdNetwork.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Debug.h"
@@ -28,6 +30,8 @@
 #include "platform/prefs/MemoryStorage.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/TempDir.h"
+#include "platform/rewardvideo/Advertisement.h"
+#include "platform/rewardvideo/ScriptedNetwork.h"
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/PlayerDriveInput.h"
 #include "platform/vehicle/VehicleSceneManager.h"
@@ -92,13 +96,23 @@ TEST(Director, TheScenesAreBuiltTheSameWithAndWithoutIt) {
     }
 }
 
-// The scenes with the director attached, on fresh saves.
+// The scenes with the director attached, on fresh saves. The ad networks fill nothing, so the
+// game's own screens are what the player meets (the runs of the game meet the ads).
 class DirectorTest : public GameTest {
 protected:
     autoplay::Director* director = test_support::RegisterDirectedScenes();
 
-    DirectorTest() { engine.virtualClock()->SetFrameStep(0.02); }
-    ~DirectorTest() override { engine::Application::ResetState(); }
+    DirectorTest() {
+        engine.virtualClock()->SetFrameStep(0.02);
+        adsdk::AdNetwork::Install(std::make_shared<adsdk::ScriptedAdNetwork>());
+        rewardvideo::Advertisement::Install(std::make_shared<rewardvideo::ScriptedNetwork>());
+    }
+    ~DirectorTest() override {
+        engine.Shutdown();
+        adsdk::AdNetwork::Install(nullptr);
+        rewardvideo::Advertisement::Install(nullptr);
+        engine::Application::ResetState();
+    }
 
     bool Open(int scene) {
         engine::SceneManager::LoadSceneAsync(scene);
