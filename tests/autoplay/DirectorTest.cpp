@@ -17,6 +17,8 @@
 #include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
 #include "driving/GameManager.h"
+#include "platform/adsdk/AdNetwork.h"
+#include "platform/adsdk/ScriptedAdNetwork.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Debug.h"
@@ -28,6 +30,8 @@
 #include "platform/prefs/MemoryStorage.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/TempDir.h"
+#include "platform/rewardvideo/Advertisement.h"
+#include "platform/rewardvideo/ScriptedNetwork.h"
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/PlayerDriveInput.h"
 #include "platform/vehicle/VehicleSceneManager.h"
@@ -92,13 +96,23 @@ TEST(Director, TheScenesAreBuiltTheSameWithAndWithoutIt) {
     }
 }
 
-// The scenes with the director attached, on fresh saves.
+// The scenes with the director attached, on fresh saves. The ad networks fill nothing, so the
+// game's own screens are what the player meets (the runs of the game meet the ads).
 class DirectorTest : public GameTest {
 protected:
     autoplay::Director* director = test_support::RegisterDirectedScenes();
 
-    DirectorTest() { engine.virtualClock()->SetFrameStep(0.02); }
-    ~DirectorTest() override { engine::Application::ResetState(); }
+    DirectorTest() {
+        engine.virtualClock()->SetFrameStep(0.02);
+        adsdk::AdNetwork::Install(std::make_shared<adsdk::ScriptedAdNetwork>());
+        rewardvideo::Advertisement::Install(std::make_shared<rewardvideo::ScriptedNetwork>());
+    }
+    ~DirectorTest() override {
+        engine.Shutdown();
+        adsdk::AdNetwork::Install(nullptr);
+        rewardvideo::Advertisement::Install(nullptr);
+        engine::Application::ResetState();
+    }
 
     bool Open(int scene) {
         engine::SceneManager::LoadSceneAsync(scene);
@@ -145,8 +159,8 @@ TEST_F(DirectorTest, AScreenThatComesUpOverAMissionsScreensIsDealtWithAndTheMiss
          "Autoplay: folding the pause menu left open"},
         {"the belt's reminder over the offer", "DrivingCanvas/NewMission", "SeatBeltWarning",
          "Autoplay: fastening the seat belt"},
-        {"the fuel station's screen over the details", "DrivingCanvas/MissionDetails", "FuelStation",
-         "Autoplay: the fuel station's screen stands over the mission's; restarting"},
+        // The details put the station's screen away themselves, so the player just answers them.
+        {"the fuel station's screen over the details", "DrivingCanvas/MissionDetails", "FuelStation", nullptr},
     };
     PrefsStore::SetInt(PrefKeys::CURRENT_MODE_KEY, GameManager::kMissionsMode);
     for (const Case& c : cases) {
@@ -159,7 +173,10 @@ TEST_F(DirectorTest, AScreenThatComesUpOverAMissionsScreensIsDealtWithAndTheMiss
         ASSERT_NE(panel, nullptr);
         panel->gameObject()->SetActive(true);
         EXPECT_TRUE(engine.RunUntil([&] { return log.Contains("Autoplay: mission 1 started"); }, 600.0));
-        EXPECT_TRUE(log.Contains(c.dealt));
+        if (c.dealt)
+            EXPECT_TRUE(log.Contains(c.dealt));
+        else
+            EXPECT_FALSE(log.Contains("Autoplay: the fuel station's screen stands over the mission's; restarting"));
         EXPECT_FALSE(log.Contains("Autoplay: cannot press"));
     }
 }

@@ -28,6 +28,7 @@
 #include "scenes/content/RimRange.h"
 #include "support/DirectedScenes.h"
 #include "support/GameTest.h"
+#include "support/ReturningPlayer.h"
 
 using engine::CalendarClock;
 using engine::GameObject;
@@ -50,6 +51,7 @@ protected:
 };
 
 TEST_F(GarageExtrasSceneTest, ANewPlayersGarageWelcomesAndOffersSkinsRimsAndRememberedPaint) {
+    test_support::RegisteredPlayer();  // the welcome waits for the consent and the name
     ASSERT_TRUE(Open(scenes::GameScenes::kGarage));
     auto* rewards = engine::FindObjectOfType<TavriPlugins::DailyRewards>();
     ASSERT_NE(rewards, nullptr);
@@ -110,6 +112,7 @@ TEST_F(GarageExtrasSceneTest, ClosingTheDailyPanelStillGrantsTheRewardOnce) {
     PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_KEY, CalendarClock::Format(now - std::chrono::hours(2)));
     PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_DAILY_KEY,
                           CalendarClock::Format(now - std::chrono::hours(24)));
+    test_support::RegisteredPlayer();
     ASSERT_TRUE(Open(scenes::GameScenes::kGarage));
     GameObject* panel = GameObject::Find("GarageCanvas/DailyReward");
     ASSERT_NE(panel, nullptr);
@@ -128,7 +131,9 @@ TEST_F(GarageExtrasSceneTest, OnARewardDayTheAutoplayClaimsItDressesItsCarAndThe
     PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_DAILY_KEY,
                           CalendarClock::Format(now - std::chrono::hours(25)));
     ASSERT_TRUE(Open(scenes::GameScenes::kGarage, true));
-    RunFor(25.0);
+    // An ad that comes up on the way plays on the network's own clock, which is real time here:
+    // it is waited out in real time.
+    RunFramesUntil([&] { return log.Contains("Autoplay: starting the missions"); }, 60.0);
     EXPECT_TRUE(log.Contains("Autoplay: claimed the daily reward of "));
     EXPECT_TRUE(log.Contains("Autoplay: previewed 5 skins of Pebble"));
     EXPECT_TRUE(log.Contains("Autoplay: bought skin 1 of Pebble for 300 coins"));

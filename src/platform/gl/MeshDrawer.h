@@ -52,6 +52,9 @@ public:
     int shadowMapCalls() const { return shadowMapCalls_; }
     // The triangle corners the cameras' views sent in the last frame (the shadow map's not counted).
     long corners() const { return vertices_; }
+    // Puts a renderer's mesh and its materials' textures on the graphics card ahead of its first
+    // draw (a scene being loaded).
+    void Prepare(const render::Renderer& r);
 
 private:
     struct View {
@@ -71,7 +74,7 @@ private:
     int DrawView(const View& view);
     bool Drawn(const render::Renderer& r, const View& view) const;
     int DrawRenderer(const render::Renderer& r, Pass pass);
-    void BindSurface(const render::Material* material, bool receivesShadows);
+    void BindSurface(const render::Material* material, bool receivesShadows, bool colored);
     // A mirror's surface: its reflection texture, mapped in screen space.
     bool BindReflection(const render::Material* material);
     void Prune();

@@ -30,6 +30,9 @@ public:
     // fall on it. The ground and the road only receive: nothing stands under them.
     bool castShadows = true;
     bool receiveShadows = true;
+    // Metres from the eye past which it is not drawn (0: as far as the view reaches): scenery too
+    // small out there to tell from the haze.
+    float drawDistance = 0.0f;
 
     // World-space box around what this renderer draws.
     virtual Bounds bounds() const = 0;
