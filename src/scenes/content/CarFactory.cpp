@@ -1,7 +1,7 @@
 #include "scenes/content/CarFactory.h"
 
 #include "garage/CarBody.h"
-#include "garage/CarObject.h"
+#include "core/CarObject.h"
 #include "garage/CarUpgrade.h"
 #include "garage/RingObject.h"
 #include "garage/RingParent.h"
