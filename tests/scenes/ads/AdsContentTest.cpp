@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "ads/SMID.h"
+#include "core/SMID.h"
 #include "platform/app/Assets.h"
 #include "scenes/ads/AdsContent.h"
 
