@@ -22,7 +22,7 @@
 #include "scenes/driving/RoadMeshes.h"
 #include "scenes/driving/SceneShapes.h"
 #include "scenes/driving/SceneryBuilder.h"
-#include "scenes/missions/MissionContent.h"
+#include "scenes/content/MissionContent.h"
 
 namespace scenes {
 

@@ -4,7 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
-#include "scenes/driving/DrivingMap.h"
+#include "scenes/content/DrivingMap.h"
 #include "scenes/driving/RoadPath.h"
 
 class FuelTrigger;

@@ -6,7 +6,7 @@
 
 #include "core/SMID.h"
 #include "platform/app/Assets.h"
-#include "scenes/ads/AdsContent.h"
+#include "scenes/content/AdsContent.h"
 
 using scenes::AdsContent;
 
