@@ -15,7 +15,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Texture2D.h"
-#include "scenes/content/ModelParts.h"
+#include "scenes/driving/ModelParts.h"
 #include "scenes/content/PropModels.h"
 #include "scenes/driving/MapPictures.h"
 #include "scenes/driving/PropsBuilder.h"

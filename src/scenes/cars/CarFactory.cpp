@@ -1,4 +1,4 @@
-#include "scenes/content/CarFactory.h"
+#include "scenes/cars/CarFactory.h"
 
 #include "garage/CarBody.h"
 #include "core/CarObject.h"
@@ -14,9 +14,9 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/vehicle/CarBuilder.h"
-#include "scenes/content/CarDresser.h"
+#include "scenes/cars/CarDresser.h"
 #include "scenes/content/CarModels.h"
-#include "scenes/content/CarSharedAssets.h"
+#include "scenes/cars/CarSharedAssets.h"
 #include "scenes/content/PaintPalette.h"
 #include "scenes/content/RimRange.h"
 
