@@ -23,8 +23,9 @@
 // memory comes from the physics module's pool (physics::BulletPool), which refills from
 // operator new: what is counted is every block that reaches the heap, a pool refill being one.
 // Steady means after the warm-up: the scene's build, its first two frames and the autoplay's
-// first 5 s (the opening pause, the car set on the road, every list's and pool's first growth)
-// are not counted, since they happen once per scene, not per frame. The scripted player's own
+// first 90 s (the opening pause, the car set on the road, the first tank run dry and refilled,
+// every list's and pool's first growth) are not counted, since they happen once per scene, not
+// per frame. The scripted player's own
 // progress line every half minute is switched off: it is the harness, not the game.
 // Counters: allocs_per_frame, allocating_frames (share of frames with any),
 // labels_changed_per_frame (labels whose text changed, read between frames), and
@@ -193,6 +194,9 @@ namespace {
 constexpr int kFramesPerSecond = 60;
 // Past the autoplay's opening pause: the car is on the road.
 constexpr double kWarmUp = 5.0;
+// For the allocation counts: past the first tank too, so the first time the car runs dry and is
+// refilled (its screen, its presses, the lists they first fill) happens before the count.
+constexpr double kFirstTank = 90.0;
 
 double Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
@@ -201,7 +205,7 @@ double Seconds(std::chrono::steady_clock::time_point since) {
 class DrivingSession {
 public:
     // Mode 0 is free drive, 1 the missions.
-    explicit DrivingSession(int mode = 0) {
+    explicit DrivingSession(int mode = 0, double warmUp = kWarmUp) {
         engine::Debug::SetQuiet(true);
         prefs::PlayerPrefs::Install(std::make_shared<prefs::MemoryStorage>());
         // Cans enough that the session never leaves the road for the garage.
@@ -216,7 +220,7 @@ public:
             // not the game: it is left out of what is measured.
             player->reportEvery = 1e9f;
         }
-        engine_.RunFor(kWarmUp);
+        engine_.RunFor(warmUp);
         // So is its line at every lap, which it hears from the driver once it drives.
         if (auto* driver = engine::FindObjectOfType<autoplay::AutoDriver>()) driver->OnLap.RemoveAllListeners();
     }
@@ -352,7 +356,7 @@ bool MissionRunning() {
 }
 
 void BM_AllocationsPerFrame(benchmark::State& state, int mode, const char* name) {
-    DrivingSession session(mode);
+    DrivingSession session(mode, kFirstTank);
     LabelWatch labels;
     labels.Changed();
     long long frames = 0, counted = 0, allocating = 0, changedLabels = 0, beyondLabels = 0;

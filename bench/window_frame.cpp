@@ -4,18 +4,24 @@
 // on a machine without a graphics card would see it. Runs on $DISPLAY when set, else on a
 // private Xvfb it starts.
 //
-// BM_WindowFrame, one iteration = one frame. Counters:
+// BM_WindowFrame/Q, one iteration = one frame, at quality level Q without anti-aliasing: 4 is the
+// default ("Very High": the sun's shadow map), 1 "Low" (blob shadows, no shadow map). Counters:
 //   frame_ms         a whole frame: the engine's frame, the drawing, the swap
 //   engine_ms        the baseline, measured in the same run on the same session: the engine's
 //                    frame alone, as the headless game runs it
 //   draw_ms          frame_ms - engine_ms: what drawing adds
+//   cpu_ms           processor time of a whole frame, every thread of the process (the software
+//                    renderer's too) added up: steadier than frame_ms on a busy machine
 //   draw_calls       draw calls of a frame (meshes and interface)
 //   ui_draw_calls    of which for the interface (batched by texture)
+//   shadow_draw_calls of which for the sun's shadow map
+//   triangles        triangles the cameras' views sent (the shadow map's not counted)
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -25,6 +31,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Find.h"
+#include "platform/engine/QualitySettings.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
 #include "platform/gl/GlRenderer.h"
@@ -38,6 +45,13 @@
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
+
+// Processor time the whole process has used, every thread.
+double ProcessorMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 double Ms(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
@@ -86,6 +100,8 @@ void BM_WindowFrame(benchmark::State& state) {
     {
         engine::Engine engine;
         engine::Screen::SetShownSize(kWidth, kHeight);
+        engine::QualitySettings::SetQualityLevel(static_cast<int>(state.range(0)), false);
+        engine::QualitySettings::SetAntiAliasing(0);
         gl::GlRenderer renderer(gl::GlRenderer::DefaultFontFiles());
         test_support::RegisterDirectedScenes();
         engine::SceneManager::LoadScene(scenes::GameScenes::kDriving);
@@ -97,16 +113,19 @@ void BM_WindowFrame(benchmark::State& state) {
 
         double frameMs = 0.0, engineMs = 0.0;
         long frames = 0;
+        double cpuMs = 0.0;
         for (auto _ : state) {
             // The baseline first, a frame of the headless game on the same session.
             auto start = std::chrono::steady_clock::now();
             engine.RunFrames(1);
             engineMs += Ms(start);
             start = std::chrono::steady_clock::now();
+            const double cpu = ProcessorMs();
             engine.RunFrames(1);
             renderer.Render(kWidth, kHeight);
             glFinish();
             window.Swap();
+            cpuMs += ProcessorMs() - cpu;
             frameMs += Ms(start);
             ++frames;
         }
@@ -114,14 +133,16 @@ void BM_WindowFrame(benchmark::State& state) {
         state.counters["frame_ms"] = frameMs / n;
         state.counters["engine_ms"] = engineMs / n;
         state.counters["draw_ms"] = (frameMs - engineMs) / n;
+        state.counters["cpu_ms"] = cpuMs / n;
         state.counters["draw_calls"] = renderer.lastFrame().drawCalls();
         state.counters["ui_draw_calls"] = renderer.lastFrame().uiDrawCalls;
         state.counters["shadow_draw_calls"] = renderer.lastFrame().shadowMapCalls;
         state.counters["triangles"] = static_cast<double>(renderer.lastFrame().meshCorners / 3);
         engine.Shutdown();
     }
+    engine::QualitySettings::ResetState();
     prefs::PlayerPrefs::Install(nullptr);
 }
-BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK(BM_WindowFrame)->Arg(4)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(120);
 
 }  // namespace

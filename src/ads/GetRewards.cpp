@@ -34,10 +34,12 @@ private:
 
 }  // namespace
 
-// Room in the rewards' handler list for every trigger there is, made as the scene is built: a
-// trigger subscribes whenever its button shows (the out-of-fuel screen mid-drive), and then takes
-// nothing from the heap.
-GetRewards::GetRewards() { AdmobManager::OnUserRewarded.Reserve(++triggers_); }
+// Room in the rewards' handler list for every trigger there is beside the handlers it has, made
+// as the scene is built: a trigger subscribes whenever its button shows (the out-of-fuel screen
+// mid-drive), and then takes nothing from the heap.
+GetRewards::GetRewards() {
+    AdmobManager::OnUserRewarded.Reserve(AdmobManager::OnUserRewarded.HandlerCount() + ++triggers_);
+}
 
 GetRewards::~GetRewards() { --triggers_; }
 

@@ -138,6 +138,24 @@ engine::Routine MissionAutoplay::PlayOne() {
     co_await Press(success ? guide.controls.completeContinue : guide.controls.failedContinue, "continue");
 }
 
+std::vector<Vector3> MissionAutoplay::RoadTo(Vector3 target) const {
+    const std::vector<Vector3>& road = guide.loop;
+    if (road.size() < 2) return {target};
+    auto nearest = [&](Vector3 p) {
+        size_t best = 0;
+        for (size_t i = 1; i < road.size(); ++i)
+            if (Flat(road[i], p) < Flat(road[best], p)) best = i;
+        return best;
+    };
+    const size_t n = road.size(), from = nearest(CarPosition()), to = nearest(target);
+    // The shorter way round the loop, either way: the road is two-way for a player.
+    const size_t ahead = (to + n - from) % n, behind = (from + n - to) % n;
+    std::vector<Vector3> way;
+    for (size_t k = 0; k <= std::min(ahead, behind); ++k) way.push_back(road[ahead <= behind ? (from + k) % n : (from + n - k) % n]);
+    way.push_back(target);
+    return way;
+}
+
 engine::Routine MissionAutoplay::Reach(std::string what, std::function<bool()> done) {
     const float started = engine::Time::time();
     const float radius = driver->reachRadius;
@@ -157,7 +175,7 @@ engine::Routine MissionAutoplay::Reach(std::string what, std::function<bool()> d
                 driver->DriveTo(at + (car ? car->transform()->forward() : Vector3::forward()) * kDetour);
                 detour = true;
             } else {
-                driver->DriveTo(target);
+                driver->FollowRoute(RoadTo(target), false);
                 detour = false;
             }
         }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -72,6 +73,9 @@ private:
     void Report(int number, MissionsManager::MissionsTypes type, bool success, int coinsBefore);
     engine::GameObject* ChaseTarget(const scenes::MissionsGuide::Route& route) const;
     engine::Vector3 CarPosition() const;
+    // The way to a point along the road (the shorter way round the loop, then off it to the
+    // point), as a player follows the arrow without driving through what stands beside the road.
+    std::vector<engine::Vector3> RoadTo(engine::Vector3 target) const;
     void DriveAs(float cruise, float bend, float lookAhead);
     void RestoreDriving();
 

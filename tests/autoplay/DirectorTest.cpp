@@ -13,9 +13,12 @@
 
 #include "autoplay/Director.h"
 #include "autoplay/Hand.h"
+#include "autoplay/StoreAutoplay.h"
 #include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
 #include "driving/GameManager.h"
+#include "platform/adsdk/AdNetwork.h"
+#include "platform/adsdk/ScriptedAdNetwork.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Debug.h"
@@ -27,6 +30,8 @@
 #include "platform/prefs/MemoryStorage.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/TempDir.h"
+#include "platform/rewardvideo/Advertisement.h"
+#include "platform/rewardvideo/ScriptedNetwork.h"
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/PlayerDriveInput.h"
 #include "platform/vehicle/VehicleSceneManager.h"
@@ -91,13 +96,23 @@ TEST(Director, TheScenesAreBuiltTheSameWithAndWithoutIt) {
     }
 }
 
-// The scenes with the director attached, on fresh saves.
+// The scenes with the director attached, on fresh saves. The ad networks fill nothing, so the
+// game's own screens are what the player meets (the runs of the game meet the ads).
 class DirectorTest : public GameTest {
 protected:
     autoplay::Director* director = test_support::RegisterDirectedScenes();
 
-    DirectorTest() { engine.virtualClock()->SetFrameStep(0.02); }
-    ~DirectorTest() override { engine::Application::ResetState(); }
+    DirectorTest() {
+        engine.virtualClock()->SetFrameStep(0.02);
+        adsdk::AdNetwork::Install(std::make_shared<adsdk::ScriptedAdNetwork>());
+        rewardvideo::Advertisement::Install(std::make_shared<rewardvideo::ScriptedNetwork>());
+    }
+    ~DirectorTest() override {
+        engine.Shutdown();
+        adsdk::AdNetwork::Install(nullptr);
+        rewardvideo::Advertisement::Install(nullptr);
+        engine::Application::ResetState();
+    }
 
     bool Open(int scene) {
         engine::SceneManager::LoadSceneAsync(scene);
@@ -160,6 +175,23 @@ TEST_F(DirectorTest, AScreenThatComesUpOverAMissionsScreensIsDealtWithAndTheMiss
         EXPECT_TRUE(engine.RunUntil([&] { return log.Contains("Autoplay: mission 1 started"); }, 600.0));
         EXPECT_TRUE(log.Contains(c.dealt));
         EXPECT_FALSE(log.Contains("Autoplay: cannot press"));
+    }
+}
+
+// The races whose starts lie across the roadside scenery from their meeting points: the player
+// follows the road there, as a player following the arrow would, and does not get stuck.
+TEST_F(DirectorTest, ThePlayerReachesAMissionsStartAlongTheRoad) {
+    PrefsStore::SetInt(PrefKeys::CURRENT_MODE_KEY, GameManager::kMissionsMode);
+    PrefsStore::SetBool(autoplay::StoreAutoplay::kShoppedKey, true);  // no trip to the store meanwhile
+    for (int mission : {12, 16, 24}) {
+        SCOPED_TRACE(mission + 1);
+        PrefsStore::SetInt(PrefKeys::CURRENT_MISSION_KEY, mission);
+        PrefsStore::SetInt(PrefKeys::FUEL_KEY, 20);
+        engine::LogCapture log;
+        ASSERT_TRUE(Open(scenes::GameScenes::kDriving));
+        const std::string started = "Autoplay: mission " + std::to_string(mission + 1) + " started";
+        EXPECT_TRUE(engine.RunUntil([&] { return log.Contains(started); }, 600.0));
+        EXPECT_FALSE(log.Contains("Autoplay: the car cannot be got free"));
     }
 }
 

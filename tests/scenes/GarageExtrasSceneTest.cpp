@@ -128,7 +128,9 @@ TEST_F(GarageExtrasSceneTest, OnARewardDayTheAutoplayClaimsItDressesItsCarAndThe
     PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_DAILY_KEY,
                           CalendarClock::Format(now - std::chrono::hours(25)));
     ASSERT_TRUE(Open(scenes::GameScenes::kGarage, true));
-    RunFor(25.0);
+    // An ad that comes up on the way plays on the network's own clock, which is real time here:
+    // it is waited out in real time.
+    RunFramesUntil([&] { return log.Contains("Autoplay: starting the missions"); }, 60.0);
     EXPECT_TRUE(log.Contains("Autoplay: claimed the daily reward of "));
     EXPECT_TRUE(log.Contains("Autoplay: previewed 5 skins of Pebble"));
     EXPECT_TRUE(log.Contains("Autoplay: bought skin 1 of Pebble for 300 coins"));

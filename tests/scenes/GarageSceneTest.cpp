@@ -224,7 +224,8 @@ TEST_F(GarageSceneTest, WithAnEmptyFuelStockTheAutoplayBuysACanAndDrivesOff) {
     PrefsStore::SetInt(PrefKeys::FUEL_KEY, 0);
     engine::LogCapture log;
     Open(true);
-    ASSERT_TRUE(engine.RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "Driving"; }, 120.0));
+    // An ad on the way plays on the network's real clock here: the visit is waited for in real time.
+    ASSERT_TRUE(RunFramesUntil([] { return engine::SceneManager::GetActiveScene().name() == "Driving"; }, 60.0));
     EXPECT_TRUE(log.Contains("Autoplay: the fuel stock is empty; buying a can"));
     EXPECT_TRUE(log.Contains("Autoplay: fuel 0 left, loading the driving scene"));
     EXPECT_FALSE(log.Contains("Autoplay: cannot press"));

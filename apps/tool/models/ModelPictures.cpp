@@ -1,5 +1,6 @@
 #include "ModelPictures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -34,6 +35,20 @@ std::shared_ptr<render::Texture2D> ModelPictures::Planks() {
         // Each plank a little lighter or darker, its grain running along it.
         const float grain = 0.5f + 0.5f * std::sin(x * 0.35f + plank * 1.7f + std::sin(x * 0.11f) * 2.0f);
         return Mix(wood, dark, 0.12f * static_cast<float>(plank % 3) + 0.2f * grain);
+    });
+}
+
+std::shared_ptr<render::Texture2D> ModelPictures::Paving() {
+    return Draw("Paving", 128, 128, true, [](int x, int y) {
+        const Color32 stone{176, 172, 164, 255}, dark{112, 108, 102, 255}, joint{64, 62, 60, 255};
+        const int sx = x % 64, sy = y % 64, slab = (x / 64) + 2 * (y / 64);
+        if (sx < 2 || sy < 2) return joint;
+        // The slabs' shades differ a little, and each darkens towards its joints.
+        const float shade = 0.08f * static_cast<float>((slab * 5) % 4);
+        const float edge = std::min({sx - 2, 63 - sx, sy - 2, 63 - sy}) / 8.0f;
+        const float worn = 0.25f * (1.0f - std::min(edge, 1.0f));
+        const float mottle = 0.06f * (std::sin(x * 0.21f + slab) * std::sin(y * 0.17f - slab * 2.0f));
+        return Mix(stone, dark, std::clamp(shade + worn + mottle, 0.0f, 1.0f));
     });
 }
 

@@ -8,6 +8,9 @@
 class ModelPictures {
 public:
     static std::shared_ptr<render::Texture2D> Planks();
+    // Square paving slabs, two by two, each its own shade of stone with worn edges, between
+    // dark joints.
+    static std::shared_ptr<render::Texture2D> Paving();
     // A storey of facade with two windows, repeated across a building; `style` picks the
     // colours (0 plaster, 1 brick, 2 glass and steel).
     static std::shared_ptr<render::Texture2D> Facade(int style);

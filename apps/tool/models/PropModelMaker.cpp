@@ -121,7 +121,7 @@ model::Model PropModelMaker::LampPost() {
     const int lamp = a.Material("Lamp", {{1.0f, 0.95f, 0.8f, 1.0f}, 0.0f, 0.6f, {1.0f, 0.9f, 0.65f, 1.0f}});
     MeshBuilder m;
     m.Slot(steel);
-    m.Lathe({{0.0f, 0.0f}, {0.0f, 0.16f}, {0.35f, 0.12f}, {0.4f, 0.08f}, {7.2f, 0.06f}, {7.2f, 0.0f}}, {}, kUp, 12, true);
+    m.Lathe({{0.0f, 0.16f}, {0.35f, 0.12f}, {0.4f, 0.08f}, {7.2f, 0.06f}, {7.2f, 0.0f}}, {}, kUp, 8, true);
     m.Box({0, 7.15f, 0.75f}, {0.08f, 0.08f, 1.5f});
     m.Box({0, 7.08f, 1.5f}, {0.3f, 0.16f, 0.62f});
     m.Slot(lamp);
@@ -137,11 +137,12 @@ model::Model PropModelMaker::PineTree() {
     const int tips = a.Material("NeedleTips", Paint({0.22f, 0.46f, 0.22f, 1.0f}, 0.15f));
     MeshBuilder m;
     m.Slot(bark);
-    m.Cylinder({}, kUp, 0.22f, 2.2f, 8);
+    // The trunk's sides only: its ends are under the ground and inside the lowest tier.
+    m.Lathe({{0.0f, 0.22f}, {2.2f, 0.2f}}, {}, kUp, 6, false);
     const float tiers[3][3] = {{1.6f, 2.4f, 3.4f}, {3.3f, 1.9f, 2.9f}, {5.0f, 1.3f, 2.6f}};  // base, radius, height
     for (int i = 0; i < 3; ++i) {
         m.Slot(i == 2 ? tips : needles);
-        m.Lathe({{tiers[i][0], 0.0f}, {tiers[i][0], tiers[i][1]}, {tiers[i][0] + tiers[i][2], 0.0f}}, {}, kUp, 10, false,
+        m.Lathe({{tiers[i][0], 0.0f}, {tiers[i][0], tiers[i][1]}, {tiers[i][0] + tiers[i][2], 0.0f}}, {}, kUp, 8, false,
                 0.3f * i);
     }
     Solid(a, a.Node("PineTree", -1, &m), {0, 1.5f, 0}, {0.5f, 3.0f, 0.5f});
@@ -155,12 +156,12 @@ model::Model PropModelMaker::RoundTree() {
     const int light = a.Material("LightLeaves", Paint({0.36f, 0.56f, 0.2f, 1.0f}, 0.2f));
     MeshBuilder m;
     m.Slot(bark);
-    m.Lathe({{0.0f, 0.0f}, {0.0f, 0.32f}, {0.6f, 0.24f}, {3.2f, 0.16f}, {3.2f, 0.0f}}, {}, kUp, 8, true);
+    m.Lathe({{0.0f, 0.32f}, {0.6f, 0.24f}, {3.2f, 0.16f}}, {}, kUp, 6, true);
     m.Slot(leaves);
-    m.Ellipsoid({0, 4.4f, 0}, {2.3f, 2.0f, 2.3f}, 6, 10);
+    m.Ellipsoid({0, 4.4f, 0}, {2.3f, 2.0f, 2.3f}, 5, 8);
     m.Slot(light);
-    m.Ellipsoid({0.9f, 5.4f, -0.5f}, {1.3f, 1.2f, 1.3f}, 5, 8);
-    m.Ellipsoid({-1.0f, 4.9f, 0.7f}, {1.2f, 1.0f, 1.2f}, 5, 8);
+    m.Ellipsoid({0.9f, 5.4f, -0.5f}, {1.3f, 1.2f, 1.3f}, 4, 6);
+    m.Ellipsoid({-1.0f, 4.9f, 0.7f}, {1.2f, 1.0f, 1.2f}, 4, 6);
     Solid(a, a.Node("RoundTree", -1, &m), {0, 1.6f, 0}, {0.6f, 3.2f, 0.6f});
     return a.model();
 }
@@ -293,6 +294,21 @@ model::Model PropModelMaker::FuelStation() {
     return a.model();
 }
 
+model::Model PropModelMaker::ShowroomFloor(float side) {
+    ModelAssembly a;
+    const int slabs = a.Material("PolishedSlabs", {Color::white(), 0.0f, 0.6f, Color::black(), ModelPictures::Paving()});
+    MeshBuilder m;
+    m.Slot(slabs);
+    // One picture is two slabs a side, each slab a metre.
+    const float h = side * 0.5f, repeats = side * 0.5f;
+    const int c[] = {m.Vertex({-h, 0, -h}, kUp, {0, 0}), m.Vertex({h, 0, -h}, kUp, {repeats, 0}),
+                     m.Vertex({h, 0, h}, kUp, {repeats, repeats}), m.Vertex({-h, 0, h}, kUp, {0, repeats})};
+    // Its edges lie in the haze, past anything the garage's camera shows.
+    m.Quad(c[0], c[1], c[2], c[3]);
+    Solid(a, a.Node("ShowroomFloor", -1, &m), {0, -0.5f, 0}, {side, 1.0f, side});
+    return a.model();
+}
+
 std::vector<PropModelMaker::Made> PropModelMaker::All() {
     return {
         {"props/cone.glb", Cone()},
@@ -307,5 +323,6 @@ std::vector<PropModelMaker::Made> PropModelMaker::All() {
         {"props/shop.glb", Shop()},
         {"props/gantry.glb", Gantry()},
         {"props/fuel_station.glb", FuelStation()},
+        {"props/showroom_floor.glb", ShowroomFloor(160.0f)},
     };
 }

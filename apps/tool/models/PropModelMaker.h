@@ -4,7 +4,7 @@
 
 #include "platform/model/Model.h"
 
-// The roadside props and scenery, each one model with its root named after it, standing on
+// The props and scenery of the roads and the garage, each one model with its root named after it, standing on
 // the ground at its origin, +Z the way it faces the road.
 class PropModelMaker {
 public:
@@ -25,4 +25,6 @@ public:
     static model::Model Shop();
     static model::Model Gantry();
     static model::Model FuelStation();
+    // The garage's polished floor of stone slabs, its top at the origin, `side` metres square.
+    static model::Model ShowroomFloor(float side);
 };

@@ -55,12 +55,12 @@ model::Model WheelModelMaker::Tyre() {
     m.Slot(rubber);
     const float r = scenes::CarModels::kTyreRadius, w = kHalfWidth;
     // Inner sidewall from the rim out, round the shoulder, across the tread and back in.
-    m.Lathe({{-w * 0.85f, kRimRadius}, {-w, kRimRadius + 0.03f}, {-w, r - 0.045f}, {-w * 0.8f, r - 0.008f},
-             {-w * 0.55f, r}, {w * 0.55f, r}, {w * 0.8f, r - 0.008f}, {w, r - 0.045f}, {w, kRimRadius + 0.03f},
+    // Few sides: round enough in motion, and a car's four tyres are drawn in every view.
+    m.Lathe({{-w * 0.85f, kRimRadius}, {-w, r - 0.05f}, {-w * 0.7f, r}, {w * 0.7f, r}, {w, r - 0.05f},
              {w * 0.85f, kRimRadius}},
-            {}, kAxle, 28, true);
+            {}, kAxle, 18, true);
     m.Slot(well);
-    m.Cylinder({-w * 0.6f, 0, 0}, kAxle, kRimRadius * 0.75f, 0.05f, 20);
+    m.Cylinder({-w * 0.6f, 0, 0}, kAxle, kRimRadius * 0.75f, 0.05f, 12);
     a.Node("Tyre", -1, &m);
     return a.model();
 }
@@ -75,20 +75,21 @@ model::Model WheelModelMaker::Rim(int design) {
     const float face = kHalfWidth * 0.8f;  // the rim's outer lip
     m.Slot(metal);
     // The lip and the barrel inside it, facing out.
-    m.Lathe({{face - 0.1f, kRimRadius - 0.01f}, {face - 0.005f, kRimRadius - 0.01f}, {face, kRimRadius},
-             {face + 0.008f, kRimRadius - 0.012f}, {face - 0.004f, kRimRadius - 0.024f}},
-            {}, kAxle, 28, true);
+    m.Lathe({{face - 0.1f, kRimRadius - 0.01f}, {face, kRimRadius}, {face + 0.006f, kRimRadius - 0.016f},
+             {face - 0.004f, kRimRadius - 0.024f}},
+            {}, kAxle, 18, true);
     m.Slot(dark);
-    m.Cylinder({face - 0.12f, 0, 0}, kAxle, kRimRadius - 0.022f, 0.005f, 28);  // the shade behind the spokes
+    // The shade behind the spokes: a disc, facing out.
+    m.Lathe({{face - 0.12f, kRimRadius - 0.02f}, {face - 0.12f, 0.0f}}, {}, kAxle, 18, false);
     const float spokesAt = face - d.dish;
     m.Slot(metal);
     if (d.disc) {
-        m.Cylinder({spokesAt - 0.01f, 0, 0}, kAxle, kRimRadius - 0.02f, 0.012f, 28);
+        m.Cylinder({spokesAt - 0.01f, 0, 0}, kAxle, kRimRadius - 0.02f, 0.012f, 18);
         m.Slot(dark);
         for (int i = 0; i < d.spokes; ++i) {
             const float angle = 360.0f * static_cast<float>(i) / d.spokes;
             const Vector3 at = Quaternion::AngleAxis(angle, kAxle) * Vector3{spokesAt + 0.004f, 0.15f, 0};
-            m.Cylinder(at, kAxle, 0.028f, 0.004f, 10);
+            m.Cylinder(at, kAxle, 0.028f, 0.004f, 8);
         }
     } else {
         for (int i = 0; i < d.spokes; ++i) {
@@ -103,15 +104,14 @@ model::Model WheelModelMaker::Rim(int design) {
     }
     // The hub with its nuts and the centre cap.
     m.Slot(metal);
-    m.Cylinder({spokesAt - 0.02f, 0, 0}, kAxle, 0.07f, 0.035f, 18);
+    m.Cylinder({spokesAt - 0.02f, 0, 0}, kAxle, 0.07f, 0.035f, 12);
     m.Slot(cap);
-    m.Lathe({{spokesAt + 0.015f, 0.0f}, {spokesAt + 0.015f, 0.035f}, {spokesAt + 0.025f, 0.028f}, {spokesAt + 0.03f, 0.0f}},
-            {}, kAxle, 14, true);
+    m.Lathe({{spokesAt + 0.015f, 0.0f}, {spokesAt + 0.015f, 0.035f}, {spokesAt + 0.03f, 0.0f}}, {}, kAxle, 10, true);
     m.Slot(dark);
     for (int i = 0; i < 5; ++i) {
         const float angle = 360.0f * static_cast<float>(i) / 5.0f + 36.0f;
         const Vector3 at = Quaternion::AngleAxis(angle, kAxle) * Vector3{spokesAt + 0.015f, 0.05f, 0};
-        m.Cylinder(at, kAxle, 0.009f, 0.012f, 6);
+        m.Box(at, {0.012f, 0.016f, 0.016f});
     }
     a.Node("Rim", -1, &m);
     return a.model();

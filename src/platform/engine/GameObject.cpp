@@ -49,6 +49,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component, uin
     c->gameObject_ = this;
     c->callbacks_ = callbacks;
     componentCallbacks_ |= NeededCallbacks(callbacks);
+    ++componentsVersion_;
     components_.push_back(std::move(component));
     if (activeInHierarchy_) {
         Engine& e = Engine::Current();
@@ -64,6 +65,7 @@ void GameObject::RemoveComponent(Component* component) {
     auto it = std::find_if(components_.begin(), components_.end(), [&](const auto& p) { return p.get() == component; });
     if (it == components_.end()) return;
     components_.erase(it);
+    ++componentsVersion_;
     componentCallbacks_ = 0;
     for (const auto& c : components_) componentCallbacks_ |= NeededCallbacks(c->callbacks_);
 }

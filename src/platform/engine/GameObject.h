@@ -57,6 +57,8 @@ public:
     // OnWillRenderObject counts only for components that need it whether or not anyone looks
     // (kForThePictureOnly).
     uint32_t componentCallbacks() const { return componentCallbacks_; }
+    // Moves whenever any object gains or loses a component, so a system can keep what it found.
+    static uint64_t componentsVersion() { return componentsVersion_; }
 
     // Active objects of all loaded scenes, in hierarchy order. A name with '/' is a path from a root.
     static GameObject* Find(const std::string& name);
@@ -90,6 +92,7 @@ private:
     bool activeInHierarchy_ = true;
     Scene* scene_ = nullptr;  // set on roots only
     uint32_t componentCallbacks_ = 0;
+    static inline uint64_t componentsVersion_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;

@@ -27,7 +27,8 @@ std::vector<std::string>& Names() {
 }
 
 // Lowest level first: "Very Low" and "Low" keep the blob shadows.
-constexpr QualitySettings::Shadows kShadows[] = {{0, 0.0f}, {0, 0.0f}, {1024, 40.0f}, {2048, 60.0f}, {2048, 70.0f}, {2048, 90.0f}};
+constexpr QualitySettings::Shadows kShadows[] = {{0, 0.0f, false},    {0, 0.0f, false},     {1024, 35.0f, false},
+                                                 {1024, 45.0f, false}, {1024, 55.0f, false}, {2048, 80.0f, true}};
 constexpr int kAntiAliasing[] = {0, 0, 0, 0, 0, 4};
 
 template <class T, size_t N>

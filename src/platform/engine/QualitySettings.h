@@ -19,11 +19,12 @@ public:
     static void SetQualityLevel(int index, bool applyExpensiveChanges = true);
 
     // What each level draws shadows with: a sun's shadow map of `resolution` texels a side
-    // reaching `distance` metres from the eye, or (resolution 0) a soft patch under each car.
-    // Levels past the table take its last row.
+    // reaching `distance` metres from the eye, its edges `soft` (four lookups instead of one),
+    // or (resolution 0) a soft patch under each car. Levels past the table take its last row.
     struct Shadows {
         int resolution = 0;
         float distance = 0.0f;
+        bool soft = false;
     };
     static Shadows shadows();
     // The anti-aliasing a level brings with it (the top level only: the others keep the frame

@@ -9,9 +9,10 @@
 
 namespace gl {
 
-// The shader every mesh is drawn with: per-pixel light from one sun (with its shadow map),
-// ambient light from the sky above and the ground below, a highlight and a reflection of the sky
-// that follow the surface's metallic and smoothness values, its own glow, and distance fog.
+// The shader every mesh is drawn with: light from one sun (with its shadow map, per pixel),
+// ambient light from the sky above and the ground below, for glossy surfaces a highlight and a
+// reflection of the sky per pixel that follow the surface's metallic and smoothness values, its
+// own glow, and distance fog. Matte surfaces take their light at their vertices (see the source).
 // Colours are lit in linear light and written back in the screen's gamma.
 //
 // A software renderer runs both sides of every branch, so what a surface does not need is not
@@ -25,6 +26,7 @@ public:
         bool screenSpace = false;  // the texture through the screen position (a mirror's reflection)
         bool glossy = false;       // the highlight and the mirrored sky
         int shadows = 0;           // 0 none, 1 one filtered lookup, 2 soft (four)
+        bool colored = false;      // the vertices' own colours multiplied in
         int Key() const;
     };
     // Matte surfaces (the ground, the road, most of the scenery) skip the highlight and the sky.

@@ -9,7 +9,7 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr int kFloatsPerVertex = 8;
+constexpr int kFloatsPerVertex = 12;
 
 // Without texture coordinates a texture is projected onto the mesh along its thinnest side (a
 // plain box's picture onto its broad faces), spanning its box along the other two.
@@ -29,8 +29,8 @@ Vector3 FaceNormal(Vector3 a, Vector3 b, Vector3 c) {
     return length > 0.0f ? n / length : Vector3::up();
 }
 
-void Put(std::vector<float>& out, Vector3 p, Vector3 n, Vector2 uv) {
-    out.insert(out.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
+void Put(std::vector<float>& out, Vector3 p, Vector3 n, Vector2 uv, engine::Color c) {
+    out.insert(out.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
 }
 
 }  // namespace
@@ -39,11 +39,14 @@ void MeshCache::Layout(const render::Mesh& mesh, std::vector<float>& vertices, s
     const auto& v = mesh.vertices();
     const auto& t = mesh.triangles();
     const bool normals = mesh.normals().size() == v.size(), uv = mesh.uv().size() == v.size();
+    const bool colored = mesh.colors().size() == v.size();
+    auto color = [&](size_t i) { return colored ? mesh.colors()[i] : engine::Color::white(); };
     vertices.clear();
     indices.clear();
     if (normals) {
         vertices.reserve(v.size() * kFloatsPerVertex);
-        for (size_t i = 0; i < v.size(); ++i) Put(vertices, v[i], mesh.normals()[i], uv ? mesh.uv()[i] : Projected(mesh.bounds(), v[i]));
+        for (size_t i = 0; i < v.size(); ++i)
+            Put(vertices, v[i], mesh.normals()[i], uv ? mesh.uv()[i] : Projected(mesh.bounds(), v[i]), color(i));
         indices.assign(t.begin(), t.end());
         return;
     }
@@ -53,7 +56,7 @@ void MeshCache::Layout(const render::Mesh& mesh, std::vector<float>& vertices, s
         const Vector3 n = FaceNormal(v[t[i]], v[t[i + 1]], v[t[i + 2]]);
         for (size_t k = i; k < i + 3; ++k) {
             const int index = t[k];
-            Put(vertices, v[index], n, uv ? mesh.uv()[index] : Projected(mesh.bounds(), v[index]));
+            Put(vertices, v[index], n, uv ? mesh.uv()[index] : Projected(mesh.bounds(), v[index]), color(static_cast<size_t>(index)));
             indices.push_back(static_cast<uint32_t>(k));
         }
     }
@@ -61,12 +64,13 @@ void MeshCache::Layout(const render::Mesh& mesh, std::vector<float>& vertices, s
 
 const MeshCache::Gpu& MeshCache::Get(const std::shared_ptr<render::Mesh>& mesh) {
     Entry& e = entries_[mesh.get()];
-    if (!e.gpu.vertices) e.gpu.vertices = std::make_unique<VertexArray>(std::initializer_list<int>{3, 3, 2});
+    if (!e.gpu.vertices) e.gpu.vertices = std::make_unique<VertexArray>(std::initializer_list<int>{3, 3, 2, 4});
     if (e.source.lock() != mesh || e.version != mesh->version()) {
         Layout(*mesh, vertices_, indices_);
         e.gpu.vertices->UploadIndexed(vertices_, indices_);
         e.gpu.subMeshes.clear();
         for (int i = 0; i < mesh->subMeshCount(); ++i) e.gpu.subMeshes.push_back(mesh->SubMeshRange(i));
+        e.gpu.colored = mesh->colors().size() == mesh->vertices().size() && !mesh->colors().empty();
         e.version = mesh->version();
         e.source = mesh;
     }

@@ -8,7 +8,8 @@
 
 namespace gl {
 
-// GPU copies of the meshes drawn: position, normal and texture coordinates per vertex, the
+// GPU copies of the meshes drawn: position, normal, texture coordinates and colour (white for a
+// mesh without colours) per vertex, the
 // triangles indexed, and where each sub-mesh's indices lie. A mesh with its own normals and
 // texture coordinates goes up as it is; one without gets flat faces (each triangle its own
 // vertices with the face's normal) and its texture projected along its thinnest side. Uploaded
@@ -18,6 +19,7 @@ public:
     struct Gpu {
         std::unique_ptr<VertexArray> vertices;
         std::vector<render::Mesh::Range> subMeshes;
+        bool colored = false;  // its vertices carry colours of their own
     };
     const Gpu& Get(const std::shared_ptr<render::Mesh>& mesh);
     void Prune();

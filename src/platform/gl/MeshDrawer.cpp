@@ -30,7 +30,7 @@ using engine::Vector3;
 // The property a mirror's surface shows its reflection under.
 constexpr const char* kReflectionTexture = "_ReflectionTex";
 // Metres a mirror's reflection reaches.
-constexpr float kReflectionReach = 120.0f;
+constexpr float kReflectionReach = 60.0f;
 // Without a sun in the scene: high in the south-west, behind a viewer looking north.
 constexpr Vector3 kDefaultToSun{0.35f, 0.85f, -0.4f};
 
@@ -162,7 +162,7 @@ void MeshDrawer::PrepareLight(const engine::Camera* eye) {
                 casters_.push_back(r);
         shadowMapCalls_ = shadowMap_.Render(casters_, meshes_);
         shadowMap_.Bind(LitProgram::kShadowUnit);
-        shadows = {true, !light || light->shadows == render::Light::Shadows::Soft, shadowMap_.worldToMap(),
+        shadows = {true, quality.soft && (!light || light->shadows == render::Light::Shadows::Soft), shadowMap_.worldToMap(),
                    shadowMap_.texel(), quality.distance, shadowMap_.texelMetres() * 1.5f};
     } else {
         blobs_.Gather();
@@ -206,7 +206,9 @@ int MeshDrawer::DrawView(const View& view) {
     transparent_.clear();
     const float reach = Reach(view.reflection);
     for (render::Renderer* r : render::Renderer::allEnabled()) {
-        if (!Drawn(*r, view) || !frustum.Intersects(r->bounds()) || NearestDistance(r->bounds(), view.eye) > reach) continue;
+        if (!Drawn(*r, view) || !frustum.Intersects(r->bounds())) continue;
+        const float nearest = NearestDistance(r->bounds(), view.eye);
+        if (nearest > reach || (r->drawDistance > 0.0f && nearest > r->drawDistance)) continue;
         const float distance = SquaredDistance(r->bounds().center, view.eye);
         opaque_.push_back({r, distance});
         if (AnyTransparent(*r)) transparent_.push_back({r, distance});
@@ -263,7 +265,7 @@ int MeshDrawer::DrawRenderer(const render::Renderer& r, Pass pass) {
     for (size_t s = 0; s < gpu.subMeshes.size(); ++s) {
         const render::Material* material = MaterialOf(r, s);
         if (gpu.subMeshes[s].count == 0 || IsTransparent(material) != (pass == Pass::Transparent)) continue;
-        BindSurface(material, r.receiveShadows);
+        BindSurface(material, r.receiveShadows, gpu.colored);
         gpu.vertices->DrawRange(gpu.subMeshes[s].start, gpu.subMeshes[s].count);
         vertices_ += static_cast<long>(gpu.subMeshes[s].count);
         ++calls;
@@ -271,7 +273,7 @@ int MeshDrawer::DrawRenderer(const render::Renderer& r, Pass pass) {
     return calls;
 }
 
-void MeshDrawer::BindSurface(const render::Material* material, bool receivesShadows) {
+void MeshDrawer::BindSurface(const render::Material* material, bool receivesShadows, bool colored) {
     if (IsMirror(material) && BindReflection(material)) {
         lit_.Select({.lit = false, .screenSpace = true});
         lit_.SetSurface({engine::Color::white(), 0.0f, 0.0f, engine::Color::black()});
@@ -283,7 +285,8 @@ void MeshDrawer::BindSurface(const render::Material* material, bool receivesShad
     lit_.Select({.lit = lit,
                  .textured = texture != nullptr,
                  .glossy = lit && LitProgram::Glossy(metallic, smoothness),
-                 .shadows = lit && receivesShadows ? lit_.frameShadows() : 0});
+                 .shadows = lit && receivesShadows ? lit_.frameShadows() : 0,
+                 .colored = colored});
     lit_.SetSurface({ShownColor(material), metallic, smoothness,
                      material && material->HasProperty("_EmissionColor") ? material->GetColor("_EmissionColor")
                                                                          : engine::Color::black()});

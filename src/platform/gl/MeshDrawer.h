@@ -71,7 +71,7 @@ private:
     int DrawView(const View& view);
     bool Drawn(const render::Renderer& r, const View& view) const;
     int DrawRenderer(const render::Renderer& r, Pass pass);
-    void BindSurface(const render::Material* material, bool receivesShadows);
+    void BindSurface(const render::Material* material, bool receivesShadows, bool colored);
     // A mirror's surface: its reflection texture, mapped in screen space.
     bool BindReflection(const render::Material* material);
     void Prune();

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/engine/Color.h"
 #include "platform/gl/GlProgram.h"
 #include "platform/gl/Mat4.h"
@@ -8,17 +10,20 @@ namespace gl {
 
 // The sky behind everything: a gradient from the horizon up to the zenith (and down to the
 // ground's colour below the horizon), drawn after the opaque meshes over what is still at the
-// far plane, so it costs only the pixels where it shows.
+// far plane. Its colours are worked out on a grid over the view and blended between (a pixel
+// of sky costs next to nothing), the grid dense enough that the blend follows the curve.
 class SkyDrawer {
 public:
     SkyDrawer();
-    // The view's matrices give the direction of each pixel.
+    // The view's matrices give the direction of each point of the grid.
     void Draw(const Mat4& view, const Mat4& projection, engine::Color top, engine::Color horizon, engine::Color ground);
+
+    static engine::Color Toward(engine::Vector3 direction, engine::Color top, engine::Color horizon, engine::Color ground);
 
 private:
     GlProgram program_;
-    int uRight_, uUp_, uForward_, uTop_, uHorizon_, uGround_;
-    VertexArray triangle_;
+    VertexArray grid_;
+    std::vector<float> vertices_;
 };
 
 }  // namespace gl

@@ -22,6 +22,12 @@ public:
     virtual ~InputDevice() = default;
     // Everything that happened since the last call, oldest first.
     virtual std::vector<InputEvent> TakeEvents() = 0;
+    // The same, appended to `into`: the input system drains into a list it keeps, and a device
+    // that keeps its own storage too hands events over without taking memory every frame.
+    virtual void TakeEvents(std::vector<InputEvent>& into) {
+        const std::vector<InputEvent> taken = TakeEvents();
+        into.insert(into.end(), taken.begin(), taken.end());
+    }
     virtual MotionState motion() const = 0;
     virtual bool touchSupported() const { return true; }
 };

@@ -107,16 +107,22 @@ const VirtualAxis* InputSystem::axis(std::string_view name) const {
     return nullptr;
 }
 
+// The frame's lists are members that keep their storage, so a steady stream of events (a
+// finger on a pad, the scripted player's hand) takes no memory frame after frame.
 void InputSystem::BeginFrame() {
     StartFrame();
-    std::vector<InputEvent> events;
+    std::vector<InputEvent>& events = frameEvents_;
+    events.clear();
     events.swap(waiting_);
-    std::vector<InputEvent> fresh = device().TakeEvents();
+    std::vector<InputEvent>& fresh = freshEvents_;
+    fresh.clear();
+    device().TakeEvents(fresh);
     events.insert(events.end(), fresh.begin(), fresh.end());
 
     // Once one event of a key or finger waits, the later ones of the same key or finger wait
     // behind it, so their order survives.
-    std::vector<int64_t> held;
+    std::vector<int64_t>& held = heldChannels_;
+    held.clear();
     for (const InputEvent& e : events) {
         int64_t channel = ChannelOf(e);
         bool behind = channel && std::find(held.begin(), held.end(), channel) != held.end();
@@ -135,7 +141,8 @@ void InputSystem::BeginFrame() {
     Settle();
     if (drained_) drained_(fresh, motion_);
 
-    std::vector<engine::Vector3> pressed;
+    std::vector<engine::Vector3>& pressed = pressedNow_;
+    pressed.clear();
     pressed.swap(pressedAt_);
     for (const engine::Vector3& at : pressed) Input::OnPointerDown.Raise(at);
 }

@@ -1,7 +1,6 @@
 #include "platform/input/MergedInput.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace input {
 
@@ -11,11 +10,12 @@ MergedInput::MergedInput(std::vector<std::shared_ptr<InputDevice>> devices) : de
 
 std::vector<InputEvent> MergedInput::TakeEvents() {
     std::vector<InputEvent> all;
-    for (const auto& device : devices_) {
-        std::vector<InputEvent> some = device->TakeEvents();
-        all.insert(all.end(), std::make_move_iterator(some.begin()), std::make_move_iterator(some.end()));
-    }
+    TakeEvents(all);
     return all;
+}
+
+void MergedInput::TakeEvents(std::vector<InputEvent>& into) {
+    for (const auto& device : devices_) device->TakeEvents(into);
 }
 
 MotionState MergedInput::motion() const { return devices_.empty() ? MotionState{} : devices_.front()->motion(); }

@@ -14,6 +14,7 @@ public:
     explicit MergedInput(std::vector<std::shared_ptr<InputDevice>> devices);
 
     std::vector<InputEvent> TakeEvents() override;
+    void TakeEvents(std::vector<InputEvent>& into) override;
     MotionState motion() const override;
     bool touchSupported() const override;
 

@@ -51,11 +51,17 @@ void SimulatedInput::SetGyroscope(bool present, engine::Quaternion attitude) {
 }
 
 std::vector<InputEvent> SimulatedInput::TakeEvents() {
-    std::lock_guard lock(mutex_);
     std::vector<InputEvent> out;
-    out.swap(events_);
-    events_.swap(later_);
+    TakeEvents(out);
     return out;
+}
+
+// The two lists keep their storage: this frame's go out by copy, the next frame's move up.
+void SimulatedInput::TakeEvents(std::vector<InputEvent>& into) {
+    std::lock_guard lock(mutex_);
+    into.insert(into.end(), events_.begin(), events_.end());
+    events_.clear();
+    events_.swap(later_);
 }
 
 MotionState SimulatedInput::motion() const {

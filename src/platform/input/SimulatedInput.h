@@ -43,6 +43,7 @@ public:
     void SetGyroscope(bool present, engine::Quaternion attitude = engine::Quaternion::identity());
 
     std::vector<InputEvent> TakeEvents() override;
+    void TakeEvents(std::vector<InputEvent>& into) override;
     MotionState motion() const override;
 
 private:

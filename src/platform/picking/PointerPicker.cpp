@@ -5,6 +5,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/ScratchList.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -60,9 +61,9 @@ void PointerPicker::Pick(engine::Vector3 screenPosition) {
     physics::RaycastHit hit;
     if (!physics::Physics::Raycast(ray.origin, ray.direction, hit, camera->farClipPlane)) return;
     // Handles first: a press may destroy what it hits (a prop swapped for its broken version).
-    std::vector<engine::Ref<engine::Component>> targets;
-    for (const auto& c : hit.collider->gameObject()->components()) targets.emplace_back(c.get());
-    for (auto& ref : targets)
+    engine::ScratchList<engine::Ref<engine::Component>> targets;
+    for (const auto& c : hit.collider->gameObject()->components()) targets.list.emplace_back(c.get());
+    for (auto& ref : targets.list)
         if (engine::Component* c = ref.get(); c && c->isActiveAndEnabled()) c->OnMouseDown();
 }
 

@@ -48,6 +48,11 @@ public:
     engine::Vector2 GetTextureScale(std::string_view property) const;
     void SetTextureScale(std::string_view property, engine::Vector2 scale);
 
+    // Matte: so little metal ("_Metallic") and gloss ("_Glossiness") that no highlight or
+    // mirrored sky shows; the window lights such surfaces without either.
+    bool IsMatte() const { return IsMatte(GetFloat("_Metallic"), HasProperty("_Glossiness") ? GetFloat("_Glossiness") : 0.5f); }
+    static bool IsMatte(float metallic, float smoothness) { return metallic <= 0.05f && smoothness <= 0.35f; }
+
     // The main colour "_Color" and the main texture "_MainTex".
     engine::Color color() const { return GetColor(kColor); }
     void SetColor(engine::Color c) { SetColor(kColor, c); }

@@ -42,6 +42,7 @@ void Mesh::VerticesChanged(size_t oldCount) {
     if (vertices_.size() != oldCount) {
         normals_.clear();
         uv_.clear();
+        colors_.clear();
     }
     RecalculateBounds();
     ++version_;
@@ -91,6 +92,13 @@ void Mesh::RecalculateNormals() {
 bool Mesh::SetUV(std::vector<Vector2> uv) {
     if (!AcceptsPerVertex(uv.size(), "texture coordinates")) return false;
     uv_ = std::move(uv);
+    ++version_;
+    return true;
+}
+
+bool Mesh::SetColors(std::vector<engine::Color> colors) {
+    if (!AcceptsPerVertex(colors.size(), "colours")) return false;
+    colors_ = std::move(colors);
     ++version_;
     return true;
 }
@@ -145,6 +153,7 @@ void Mesh::Clear() {
     vertices_.clear();
     normals_.clear();
     uv_.clear();
+    colors_.clear();
     bounds_ = {};
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Color.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/render/Bounds.h"
@@ -22,7 +23,7 @@ public:
     const std::vector<engine::Vector3>& vertices() const { return vertices_; }
     // Refused (false, logged) when the triangles refer to vertices beyond the new list; set
     // the triangles first when shrinking. Recalculates the bounds. A new vertex count drops the
-    // normals and texture coordinates, which no longer fit.
+    // normals, texture coordinates and colours, which no longer fit.
     bool SetVertices(std::vector<engine::Vector3>&& vertices);
     // The same, copied into the mesh's own lists, which keep their storage: geometry rebuilt
     // again and again (a skid mark) allocates nothing once the lists have grown.
@@ -37,6 +38,10 @@ public:
     // Empty, or one texture coordinate per vertex (0..1 across the texture, v up).
     const std::vector<engine::Vector2>& uv() const { return uv_; }
     bool SetUV(std::vector<engine::Vector2> uv);
+    // Empty, or one colour per vertex, multiplied into the material's (scenery and road whose
+    // many colours are drawn in one go with a white material).
+    const std::vector<engine::Color>& colors() const { return colors_; }
+    bool SetColors(std::vector<engine::Color> colors);
 
     // Every triangle of every sub-mesh, in sub-mesh order.
     const std::vector<int>& triangles() const { return triangles_; }
@@ -66,7 +71,7 @@ public:
     // vertices change or RecalculateBounds.
     void SetBounds(const Bounds& bounds) { bounds_ = bounds; }
     void RecalculateBounds();
-    // Counts the changes of vertices, normals, texture coordinates or triangles, so a front end
+    // Counts the changes of vertices, normals, texture coordinates, colours or triangles, so a front end
     // knows when to upload again.
     uint64_t version() const { return version_; }
 
@@ -89,6 +94,7 @@ private:
     std::vector<engine::Vector3> vertices_;
     std::vector<engine::Vector3> normals_;
     std::vector<engine::Vector2> uv_;
+    std::vector<engine::Color> colors_;
     std::vector<int> triangles_;
     std::vector<Range> subMeshes_;
     Bounds bounds_;

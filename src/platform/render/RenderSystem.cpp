@@ -45,9 +45,24 @@ RenderSystem* RenderSystem::Find() {
     return e ? (cached = e->GetSystem<RenderSystem>()) : nullptr;
 }
 
+// The renderers an unobserved pass looks at, in the order they were enabled: worked out again
+// only when a renderer comes or goes or an object gains or loses a component, not every frame
+// over every renderer of the scenery.
+const std::vector<Renderer*>& RenderSystem::Watched() {
+    const Versions now{Renderer::enabledVersion(), engine::GameObject::componentsVersion()};
+    if (now == watchedAt_) return watched_;
+    watchedAt_ = now;
+    watched_.clear();
+    for (Renderer* r : Renderer::allEnabled())
+        if (r->gameObject()->componentCallbacks() & engine::kOnWillRenderObject) watched_.push_back(r);
+    return watched_;
+}
+
 void RenderSystem::Render() {
     draws_.clear();
-    for (Renderer* r : Renderer::allEnabled()) r->visible_ = false;
+    // Only a whole pass marks renderers other than the watched ones.
+    for (Renderer* r : lastWhole_ ? Renderer::allEnabled() : Watched()) r->visible_ = false;
+    lastWhole_ = false;
     // A snapshot: a camera made while drawing (a mirror's first reflection camera) waits a frame.
     cameras_.assign(engine::Camera::allCameras().begin(), engine::Camera::allCameras().end());
     // By depth, ties in creation order. An insertion sort: a scene has a handful of cameras, and
@@ -57,8 +72,9 @@ void RenderSystem::Render() {
             std::swap(cameras_[j], cameras_[j - 1]);
     for (engine::Camera* camera : cameras_)
         if (camera->isActiveAndEnabled()) camera->Render();
-    visibleRenderers_ = static_cast<int>(std::count_if(Renderer::allEnabled().begin(), Renderer::allEnabled().end(),
-                                                       [](const Renderer* r) { return r->visible_; }));
+    const std::vector<Renderer*>& marked = lastWhole_ ? Renderer::allEnabled() : Watched();
+    visibleRenderers_ =
+        static_cast<int>(std::count_if(marked.begin(), marked.end(), [](const Renderer* r) { return r->visible_; }));
     if (!cameras_.empty()) ++framesRendered_;
 }
 
@@ -71,10 +87,10 @@ void RenderSystem::Draw(engine::Camera& camera) {
     // Room for every enabled renderer, so that more of them coming into view grows nothing (an
     // unobserved pass sees only the few that must hear OnWillRenderObject).
     if (whole) seen.reserve(Renderer::allEnabled().size());
+    lastWhole_ = lastWhole_ || whole;
     std::optional<Frustum> view;  // worked out only when some renderer is looked at
-    for (Renderer* r : Renderer::allEnabled()) {
-        // Unobserved, only the objects that must hear OnWillRenderObject for the game are looked at.
-        if (!whole && !(r->gameObject()->componentCallbacks() & engine::kOnWillRenderObject)) continue;
+    // Unobserved, only the objects that must hear OnWillRenderObject for the game are looked at.
+    for (Renderer* r : whole ? Renderer::allEnabled() : Watched()) {
         const int layer = r->gameObject()->layer();
         if (layer < 0 || layer > 31 || !(camera.cullingMask & (1u << layer))) continue;
         if (!view) view = Frustum::FromCamera(camera);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Camera.h"
@@ -51,6 +52,7 @@ public:
 private:
     void Draw(engine::Camera& camera);
     static void AskObject(Renderer& renderer, bool observed);
+    const std::vector<Renderer*>& Watched();
 
     uint64_t framesRendered_ = 0;
     int visibleRenderers_ = 0;
@@ -60,6 +62,10 @@ private:
     // allocates nothing.
     std::vector<std::vector<Renderer*>> seen_;
     std::vector<CameraDraw> draws_;
+    using Versions = std::pair<uint64_t, uint64_t>;  // of the enabled renderers, of components
+    Versions watchedAt_{~0ull, ~0ull};
+    std::vector<Renderer*> watched_;
+    bool lastWhole_ = false;  // some pass of this frame (or the last) was a whole one
 };
 
 }  // namespace render

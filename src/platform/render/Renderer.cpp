@@ -9,6 +9,7 @@ std::vector<Renderer*>& Enabled() {
     static std::vector<Renderer*> renderers;
     return renderers;
 }
+uint64_t enabledChanges = 0;
 }  // namespace
 
 std::shared_ptr<Material> Renderer::sharedMaterial() const { return materials_.empty() ? nullptr : materials_.front(); }
@@ -45,13 +46,19 @@ std::vector<std::shared_ptr<Material>> Renderer::materials() {
     return materials_;
 }
 
-void Renderer::OnEnable() { Enabled().push_back(this); }
+void Renderer::OnEnable() {
+    Enabled().push_back(this);
+    ++enabledChanges;
+}
 
 void Renderer::OnDisable() {
     std::erase(Enabled(), this);
+    ++enabledChanges;
     visible_ = false;
 }
 
 const std::vector<Renderer*>& Renderer::allEnabled() { return Enabled(); }
+
+uint64_t Renderer::enabledVersion() { return enabledChanges; }
 
 }  // namespace render

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
     // fall on it. The ground and the road only receive: nothing stands under them.
     bool castShadows = true;
     bool receiveShadows = true;
+    // Metres from the eye past which it is not drawn (0: as far as the view reaches): scenery too
+    // small out there to tell from the haze.
+    float drawDistance = 0.0f;
 
     // World-space box around what this renderer draws.
     virtual Bounds bounds() const = 0;
@@ -43,6 +47,8 @@ public:
 
     // Renderers that are enabled on active objects, in the order they were enabled.
     static const std::vector<Renderer*>& allEnabled();
+    // Moves whenever that list changes.
+    static uint64_t enabledVersion();
 
 private:
     friend class RenderSystem;

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/engine/Camera.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -23,6 +25,13 @@ public:
     float scaleFactor() const;
     // The outermost canvas this one is nested in (itself when it is a root).
     Canvas* rootCanvas();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Canvases that are enabled on active objects, in the order they were enabled: the
+    // interface's walks start here rather than searching the scenes.
+    static const std::vector<Canvas*>& allEnabled();
 };
 
 }  // namespace ui

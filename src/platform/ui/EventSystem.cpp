@@ -10,7 +10,9 @@
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
 #include "platform/engine/Find.h"
+#include "platform/engine/ScratchList.h"
 #include "platform/engine/Time.h"
+#include "platform/render/RenderObserver.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -62,11 +64,11 @@ template <class Handler>
 int Deliver(engine::GameObject* target, PointerEventData& data, void (Handler::*method)(PointerEventData&)) {
     // Handlers may add or destroy components (or the object); the ones present when delivery
     // began are called while they live.
-    std::vector<std::pair<engine::Ref<engine::Component>, Handler*>> handlers;
+    engine::ScratchList<std::pair<engine::Ref<engine::Component>, Handler*>> handlers;
     for (const auto& c : target->components())
-        if (auto* h = engine::ComponentCast<Handler>::From(c.get())) handlers.emplace_back(c.get(), h);
+        if (auto* h = engine::ComponentCast<Handler>::From(c.get())) handlers.list.emplace_back(c.get(), h);
     int delivered = 0;
-    for (auto& [component, handler] : handlers) {
+    for (auto& [component, handler] : handlers.list) {
         if (!Receives(component.get())) continue;
         (handler->*method)(data);
         ++delivered;
@@ -150,15 +152,24 @@ bool Hit(const Graphic& g, engine::Vector2 at) {
 }  // namespace
 
 std::vector<engine::GameObject*> EventSystem::RaycastAll(engine::Vector2 screenPoint) {
-    std::vector<Graphic*> drawn = CanvasWalk::DrawnGraphics();
     std::vector<engine::GameObject*> hits;
-    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
-        if (Hit(**it, screenPoint)) hits.push_back((*it)->gameObject());
+    RaycastAll(screenPoint, hits);
     return hits;
 }
 
+void EventSystem::RaycastAll(engine::Vector2 screenPoint, std::vector<engine::GameObject*>& hits) {
+    hits.clear();
+    engine::ScratchList<Graphic*> drawn;
+    CanvasWalk::DrawnGraphics(drawn.list);
+    for (auto it = drawn.list.rbegin(); it != drawn.list.rend(); ++it)
+        if (Hit(**it, screenPoint)) hits.push_back((*it)->gameObject());
+}
+
 bool EventSystem::IsPointerOverUi(engine::Vector2 screenPoint) {
-    return current() && !RaycastAll(screenPoint).empty();
+    if (!current()) return false;
+    engine::ScratchList<engine::GameObject*> hits;
+    RaycastAll(screenPoint, hits.list);
+    return !hits.list.empty();
 }
 
 void EventSystem::LeaveFocusedField(engine::GameObject* pressed) {
@@ -177,10 +188,11 @@ void EventSystem::ClearWorldRaycaster(const void* owner) {
 
 void EventSystem::PointerPressed(int pointerId, engine::Vector2 position) {
     navigating_ = false;  // the player went back to the pointer
-    Pointer& p = pointers_[pointerId] = Pointer{};
+    Pointer& p = StartPointer(pointerId);
     p.data = {.position = position, .pressPosition = position, .pointerId = pointerId, .clickCount = 1};
-    std::vector<engine::GameObject*> hits = RaycastAll(position);
-    engine::GameObject* top = hits.empty() ? WorldObjectAt(position) : hits.front();
+    engine::ScratchList<engine::GameObject*> hits;
+    RaycastAll(position, hits.list);
+    engine::GameObject* top = hits.list.empty() ? WorldObjectAt(position) : hits.list.front();
     engine::Ref<engine::GameObject> click = FindHandler(top, PointerEventType::PointerClick);
     engine::Ref<engine::GameObject> drag = FindHandler(top, PointerEventType::Drag);
     engine::GameObject* handled = FindHandler(top, PointerEventType::PointerDown);
@@ -193,6 +205,24 @@ void EventSystem::PointerPressed(int pointerId, engine::Vector2 position) {
     found->second.press = handled ? handled : click.get();
     found->second.click = click;
     found->second.drag = drag;
+}
+
+// A pointer's entry goes back to a spare node when it lifts, so pressing again (a finger on a
+// pad, the mouse on a button) takes no memory once each pointer has pressed once.
+EventSystem::Pointer& EventSystem::StartPointer(int pointerId) {
+    if (auto found = pointers_.find(pointerId); found != pointers_.end()) return found->second = Pointer{};
+    if (spareNodes_.empty()) return pointers_[pointerId];
+    auto node = std::move(spareNodes_.back());
+    spareNodes_.pop_back();
+    node.key() = pointerId;
+    node.mapped() = Pointer{};
+    return pointers_.insert(std::move(node)).position->second;
+}
+
+void EventSystem::EndPointer(std::map<int, Pointer>::iterator at) {
+    auto node = pointers_.extract(at);
+    node.mapped() = Pointer{};
+    spareNodes_.push_back(std::move(node));
 }
 
 void EventSystem::PointerMoved(int pointerId, engine::Vector2 position) {
@@ -226,13 +256,15 @@ void EventSystem::PointerReleased(int pointerId, engine::Vector2 position, bool 
     auto found = pointers_.find(pointerId);
     if (found == pointers_.end()) return;
     Pointer p = std::move(found->second);
-    pointers_.erase(found);
+    EndPointer(found);
     p.data.delta = position - p.data.position;
     p.data.position = position;
     if (engine::GameObject* press = p.press.get()) SendPointerEvent(press, PointerEventType::PointerUp, p.data);
     if (!canceled && p.eligibleForClick && p.click) {
-        std::vector<engine::GameObject*> hits = RaycastAll(position);
-        engine::GameObject* under = FindHandler(hits.empty() ? nullptr : hits.front(), PointerEventType::PointerClick);
+        engine::ScratchList<engine::GameObject*> hits;
+        RaycastAll(position, hits.list);
+        engine::GameObject* under =
+            FindHandler(hits.list.empty() ? nullptr : hits.list.front(), PointerEventType::PointerClick);
         if (under == p.click.get()) {
             lastClicked_ = under;
             lastClickFrame_ = engine::Time::frameCount();
@@ -243,6 +275,12 @@ void EventSystem::PointerReleased(int pointerId, engine::Vector2 position, bool 
 }
 
 void EventSystem::TrackHover(engine::Vector2 mouse) {
+    // The hover only lights a control up for the picture: with nobody looking (headless) the
+    // mouse's hit tests are not made.
+    if (!render::RenderObserver::Everything()) {
+        hovered_ = nullptr;
+        return;
+    }
     const bool moved = mouse != lastMouse_;
     mouseMoved_ = mouseMoved_ || moved;
     if (!mouseMoved_) return;
@@ -250,7 +288,8 @@ void EventSystem::TrackHover(engine::Vector2 mouse) {
     // mouse moves, and a few times a second under a resting one (screens open and close under it).
     if (!moved && ++framesSinceHover_ < kHoverRefreshFrames) return;
     framesSinceHover_ = 0;
-    const std::vector<engine::GameObject*> hits = RaycastAll(mouse);
+    std::vector<engine::GameObject*>& hits = hoverHits_;
+    RaycastAll(mouse, hits);
     hovered_ = FindHandler(hits.empty() ? nullptr : hits.front(), PointerEventType::PointerDown);
 }
 

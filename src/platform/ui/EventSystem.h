@@ -60,6 +60,7 @@ public:
     // The objects of the raycast-target graphics under a screen point, topmost first: drawn,
     // not clipped away by a mask, under no canvas group that lets hits through.
     static std::vector<engine::GameObject*> RaycastAll(engine::Vector2 screenPoint);
+    static void RaycastAll(engine::Vector2 screenPoint, std::vector<engine::GameObject*>& hits);
     // Some interface element under the point takes presses, and an event system is running
     // (without one the interface takes no presses).
     static bool IsPointerOverUi(engine::Vector2 screenPoint);
@@ -165,8 +166,12 @@ private:
 
     engine::Ref<engine::GameObject> selected_;
     std::map<int, Pointer> pointers_;
+    std::vector<std::map<int, Pointer>::node_type> spareNodes_;  // of lifted pointers
+    Pointer& StartPointer(int pointerId);
+    void EndPointer(std::map<int, Pointer>::iterator at);
     engine::Vector2 lastMouse_{};
     engine::Ref<engine::GameObject> hovered_;
+    std::vector<engine::GameObject*> hoverHits_;  // the hover test's, kept for its storage
     engine::Ref<engine::GameObject> lastClicked_;
     std::uint64_t lastClickFrame_ = 0;
     bool mouseMoved_ = false;

@@ -3,14 +3,16 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ScratchList.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 
 namespace ui {
 
 engine::GameObject* PointerReach::TopHit(engine::Vector2 at) {
-    const std::vector<engine::GameObject*> hits = EventSystem::RaycastAll(at);
-    return hits.empty() ? nullptr : hits.front();
+    engine::ScratchList<engine::GameObject*> hits;
+    EventSystem::RaycastAll(at, hits.list);
+    return hits.list.empty() ? nullptr : hits.list.front();
 }
 
 engine::GameObject* PointerReach::PressedAt(engine::Vector2 at) {

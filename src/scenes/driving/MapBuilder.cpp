@@ -14,10 +14,10 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Shader.h"
-#include "platform/render/Texture2D.h"
+#include "platform/render/StaticBatch.h"
 #include "scenes/driving/ModelParts.h"
 #include "scenes/content/PropModels.h"
-#include "scenes/driving/MapPictures.h"
+#include "scenes/driving/GroundMesh.h"
 #include "scenes/driving/PropsBuilder.h"
 #include "scenes/driving/RoadMeshes.h"
 #include "scenes/driving/SceneShapes.h"
@@ -36,7 +36,9 @@ using Solidity = SceneShapes::Solidity;
 constexpr float kWallHeight = 3.0f;
 constexpr float kWallThickness = 2.0f;
 constexpr float kRoadStretch = 150.0f;    // metres of road per mesh
-constexpr float kGrassTile = 14.0f;       // metres the grass picture covers
+constexpr float kGrassSquare = 160.0f;    // metres a side of a square of grass
+constexpr float kGrassCell = 20.0f;       // metres between the grass's vertices
+constexpr float kWallSection = 40.0f;     // metres of wall between vertices
 
 std::string Numbered(const char* what, int i) {
     char name[48];
@@ -64,13 +66,11 @@ Extent ExtentOf(const std::vector<Vector3>& points, float margin) {
     return e;
 }
 
-std::shared_ptr<render::Material> Surface(const std::string& name, std::shared_ptr<render::Texture2D> picture,
-                                          engine::Color color = engine::Color::white(), float smoothness = 0.1f) {
+// A white matte material for meshes that carry their colours in their vertices.
+std::shared_ptr<render::Material> Surface(const std::string& name) {
     auto m = std::make_shared<render::Material>(render::Shader::Find("Standard"));
     m->name = name;
-    m->SetColor(color);
-    m->SetFloat("_Glossiness", smoothness);
-    if (picture) m->SetMainTexture(std::move(picture));
+    m->SetFloat("_Glossiness", 0.1f);
     return m;
 }
 
@@ -82,46 +82,65 @@ void Lay(GameObject* go, std::shared_ptr<render::Mesh> mesh, std::vector<std::sh
     r->castShadows = false;
 }
 
+// Concrete walls round the ground keep cars on it: one collider a side, shown as short
+// sections batched with their neighbours (the fog and the light are worked out at vertices,
+// which a wall a kilometre long would not have where the eye is).
+void BuildWalls(engine::Transform* root, const Extent& e, Vector3 centre) {
+    GameObject* walls = GameObject::Create("Walls", root);
+    const float width = e.maxX - e.minX, depth = e.maxZ - e.minZ, y = kWallHeight * 0.5f;
+    struct Side {
+        const char* name;
+        Vector3 middle, size;
+    };
+    const Side sides[] = {
+        {"North", {centre.x, y, e.maxZ}, {width + kWallThickness, kWallHeight, kWallThickness}},
+        {"South", {centre.x, y, e.minZ}, {width + kWallThickness, kWallHeight, kWallThickness}},
+        {"East", {e.maxX, y, centre.z}, {kWallThickness, kWallHeight, depth + kWallThickness}},
+        {"West", {e.minX, y, centre.z}, {kWallThickness, kWallHeight, depth + kWallThickness}},
+    };
+    const auto concrete = SceneShapes::Paint("Concrete", {0.6f, 0.6f, 0.58f});
+    render::StaticBatch batch(SceneryBuilder::kCell);
+    for (const Side& side : sides) {
+        SceneShapes::Box(walls->transform(), side.name, side.middle, Quaternion::identity(), side.size, nullptr, Solidity::Solid);
+        const bool alongX = side.size.x > side.size.z;
+        const float length = alongX ? side.size.x : side.size.z;
+        const int sections = std::max(1, static_cast<int>(std::ceil(length / kWallSection)));
+        const float each = length / static_cast<float>(sections);
+        const auto section = render::Mesh::CreateBox(alongX ? Vector3{each, kWallHeight, kWallThickness}
+                                                            : Vector3{kWallThickness, kWallHeight, each});
+        for (int i = 0; i < sections; ++i) {
+            const float offset = -length * 0.5f + each * (static_cast<float>(i) + 0.5f);
+            const Vector3 at = side.middle + (alongX ? Vector3{offset, 0, 0} : Vector3{0, 0, offset});
+            batch.Add(*section, {concrete}, engine::Matrix4x4::Translate(at));
+        }
+    }
+    batch.Build(walls->transform(), "Wall");
+}
+
 // The ground's top is at height 0; the walls keep cars on it.
 void BuildGround(engine::Transform* root, const Extent& e) {
     const float width = e.maxX - e.minX, depth = e.maxZ - e.minZ;
     const Vector3 centre{(e.minX + e.maxX) * 0.5f, 0.0f, (e.minZ + e.maxZ) * 0.5f};
-    GameObject* ground = SceneShapes::Box(root, "Ground", centre + Vector3{0, -0.5f, 0}, Quaternion::identity(),
-                                          {width, 1.0f, depth}, nullptr, Solidity::Solid);
-    // The grass as one sheet over the ground's top, its picture repeating every few metres.
-    auto grass = render::Mesh::CreateQuad({width, depth});
-    std::vector<engine::Vector2> uv;
-    for (const Vector3& v : grass->vertices()) uv.push_back({(v.x + width * 0.5f) / kGrassTile, (v.y + depth * 0.5f) / kGrassTile});
-    grass->SetUV(std::move(uv));
-    GameObject* sheet = GameObject::Create("Grass", ground->transform());
-    sheet->transform()->SetLocalPosition({0.0f, 0.5f, 0.0f});
-    sheet->transform()->SetLocalRotation(Quaternion::Euler(90.0f, 0.0f, 0.0f));
-    Lay(sheet, grass, {Surface("Grass", MapPictures::Grass())});
-
-    GameObject* walls = GameObject::Create("Walls", root);
-    const auto concrete = SceneShapes::Paint("Concrete", {0.6f, 0.6f, 0.58f});
-    const float y = kWallHeight * 0.5f;
-    SceneShapes::Box(walls->transform(), "North", {centre.x, y, e.maxZ}, Quaternion::identity(),
-                     {width + kWallThickness, kWallHeight, kWallThickness}, concrete, Solidity::Solid);
-    SceneShapes::Box(walls->transform(), "South", {centre.x, y, e.minZ}, Quaternion::identity(),
-                     {width + kWallThickness, kWallHeight, kWallThickness}, concrete, Solidity::Solid);
-    SceneShapes::Box(walls->transform(), "East", {e.maxX, y, centre.z}, Quaternion::identity(),
-                     {kWallThickness, kWallHeight, depth + kWallThickness}, concrete, Solidity::Solid);
-    SceneShapes::Box(walls->transform(), "West", {e.minX, y, centre.z}, Quaternion::identity(),
-                     {kWallThickness, kWallHeight, depth + kWallThickness}, concrete, Solidity::Solid);
+    SceneShapes::Box(root, "Ground", centre + Vector3{0, -0.5f, 0}, Quaternion::identity(), {width, 1.0f, depth}, nullptr,
+                     Solidity::Solid);
+    // The grass over the ground's top in squares, which the camera and the fog leave out where
+    // they do not show; the colour is in the squares' vertices.
+    GameObject* grass = GameObject::Create("Grass", root);
+    const std::vector<std::shared_ptr<render::Material>> paint{Surface("Grass")};
+    for (float z = e.minZ; z < e.maxZ; z += kGrassSquare)
+        for (float x = e.minX; x < e.maxX; x += kGrassSquare) {
+            GameObject* square = GameObject::Create("GrassSquare", grass->transform());
+            Lay(square, GroundMesh::Tile(x, z, kGrassSquare, static_cast<int>(kGrassSquare / kGrassCell)), paint);
+        }
+    BuildWalls(root, e, centre);
 }
 
 // The road a stretch at a time: asphalt, lines, kerbs and verges; the ground under it carries the cars.
 GameObject* BuildRoad(engine::Transform* root, const RoadPath& path, float width) {
     GameObject* road = GameObject::Create("Road", root);
     const RoadMeshes meshes(path, width);
-    std::vector<std::shared_ptr<render::Material>> materials(RoadMeshes::kParts);
-    materials[RoadMeshes::kAsphalt] = Surface("Asphalt", MapPictures::Asphalt());
-    materials[RoadMeshes::kLines] = Surface("RoadLines", nullptr, {0.92f, 0.92f, 0.88f, 1.0f}, 0.2f);
-    materials[RoadMeshes::kRedKerb] = Surface("RedKerb", nullptr, {0.75f, 0.12f, 0.1f, 1.0f}, 0.2f);
-    materials[RoadMeshes::kWhiteKerb] = Surface("WhiteKerb", nullptr, {0.9f, 0.9f, 0.88f, 1.0f}, 0.2f);
-    materials[RoadMeshes::kGreyKerb] = Surface("GreyKerb", nullptr, {0.62f, 0.62f, 0.6f, 1.0f}, 0.15f);
-    materials[RoadMeshes::kVerge] = Surface("Verge", MapPictures::Gravel());
+    // The paint is in the meshes' vertices.
+    const std::vector<std::shared_ptr<render::Material>> materials{Surface("Road")};
     const int stretches = std::max(1, static_cast<int>(std::ceil(path.length() / kRoadStretch)));
     const float each = path.length() / static_cast<float>(stretches);
     for (int i = 0; i < stretches; ++i) {

@@ -13,7 +13,8 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr float kStep = 2.0f;          // metres between the bands' cross-sections
+constexpr float kStep = 2.0f;          // metres between the bands' cross-sections round a bend
+constexpr float kStraightStep = 8.0f;  // and along a straight
 constexpr float kLineWidth = 0.15f;
 constexpr float kEdgeLineInset = 0.35f;
 constexpr float kDash = 3.0f, kDashEvery = 9.0f;
@@ -23,43 +24,62 @@ constexpr float kMarkingLift = 0.012f;  // over the asphalt
 constexpr float kVergeHeight = 0.012f;  // over the ground
 constexpr float kBendDegrees = 7.0f;   // of turn over 10 m that makes a stretch a bend
 
+constexpr engine::Color kAsphalt{0.29f, 0.29f, 0.31f, 1.0f};
+constexpr engine::Color kWorn{0.22f, 0.22f, 0.235f, 1.0f};    // where the wheels roll
+constexpr engine::Color kEdge{0.33f, 0.33f, 0.34f, 1.0f};     // dusty by the kerb
+constexpr engine::Color kLine{0.92f, 0.92f, 0.88f, 1.0f};
+constexpr engine::Color kRed{0.75f, 0.12f, 0.1f, 1.0f};
+constexpr engine::Color kWhite{0.9f, 0.9f, 0.88f, 1.0f};
+constexpr engine::Color kGrey{0.62f, 0.62f, 0.6f, 1.0f};
+constexpr engine::Color kGravel{0.55f, 0.51f, 0.43f, 1.0f};
+constexpr engine::Color kGrassEdge{0.42f, 0.5f, 0.3f, 1.0f};  // where the gravel gives way to grass
+
 }  // namespace
 
 RoadMeshes::RoadMeshes(const RoadPath& path, float width) : path_(path), half_(width * 0.5f) {
-    steps_ = std::max(8, static_cast<int>(std::ceil(path.length() / kStep)));
-    step_ = path.length() / static_cast<float>(steps_);
+    for (float along = 0.0f; along < path.length(); along += Bend(along) ? kStep : kStraightStep) stations_.push_back(along);
+    stations_.push_back(path.length());
 }
 
-void RoadMeshes::Band(Lists& l, int subMesh, float sideA, float sideB, float from, float to, float height, float uvMetres) const {
-    const int first = static_cast<int>(std::floor(from / step_)), last = static_cast<int>(std::ceil(to / step_));
+void RoadMeshes::Stations(float from, float to, std::vector<float>& out) const {
+    out.clear();
+    out.push_back(from);
+    for (auto it = std::upper_bound(stations_.begin(), stations_.end(), from); it != stations_.end() && *it < to; ++it)
+        out.push_back(*it);
+    out.push_back(to);
+}
+
+void RoadMeshes::Band(Lists& l, float sideA, float sideB, engine::Color a, engine::Color b, float from, float to,
+                      float height) const {
+    std::vector<float> at;
+    Stations(from, to, at);
     int previous = -1;
-    for (int i = first; i <= last; ++i) {
-        const float along = std::clamp(static_cast<float>(i) * step_, from, to);
+    for (const float along : at) {
         const Vector3 lift{0, height, 0};
         const int base = static_cast<int>(l.vertices.size());
         for (const float side : {sideA, sideB}) {
             l.vertices.push_back(path_.Place(along, side) + lift);
             l.normals.push_back(Vector3::up());
-            l.uv.push_back({side == sideA ? 0.0f : 1.0f, along / uvMetres});
+            l.uv.push_back({side == sideA ? 0.0f : 1.0f, along});
+            l.colors.push_back(side == sideA ? a : b);
         }
         if (previous >= 0) {
-            std::vector<int>& t = l.subMeshes[static_cast<size_t>(subMesh)];
             // Clockwise seen from above whichever side is which: the normals say which way is up.
-            const bool leftFirst = sideA < sideB;
-            if (leftFirst)
-                t.insert(t.end(), {previous, base, previous + 1, previous + 1, base, base + 1});
+            if (sideA < sideB)
+                l.triangles.insert(l.triangles.end(), {previous, base, previous + 1, previous + 1, base, base + 1});
             else
-                t.insert(t.end(), {previous, previous + 1, base, previous + 1, base + 1, base});
+                l.triangles.insert(l.triangles.end(), {previous, previous + 1, base, previous + 1, base + 1, base});
         }
         previous = base;
-        if (along >= to) break;
     }
 }
 
-void RoadMeshes::Riser(Lists& l, int subMesh, float side, float from, float to) const {
+void RoadMeshes::Riser(Lists& l, float side, engine::Color color, float from, float to) const {
     const float out = side > 0.0f ? -1.0f : 1.0f;  // faces the road
+    std::vector<float> stations;
+    Stations(from, to, stations);
     int previous = -1;
-    for (float along = from;; along = std::min(along + step_, to)) {
+    for (const float along : stations) {
         const Vector3 at = path_.Place(along, side);
         const Vector3 right = path_.Place(along, side + 1.0f) - at;
         const int base = static_cast<int>(l.vertices.size());
@@ -67,13 +87,10 @@ void RoadMeshes::Riser(Lists& l, int subMesh, float side, float from, float to) 
             l.vertices.push_back(at + Vector3{0, h, 0});
             l.normals.push_back(right * out);
             l.uv.push_back({0.0f, along});
+            l.colors.push_back(color);
         }
-        if (previous >= 0) {
-            std::vector<int>& t = l.subMeshes[static_cast<size_t>(subMesh)];
-            t.insert(t.end(), {previous, previous + 1, base + 1, previous, base + 1, base});
-        }
+        if (previous >= 0) l.triangles.insert(l.triangles.end(), {previous, previous + 1, base + 1, previous, base + 1, base});
         previous = base;
-        if (along >= to) break;
     }
 }
 
@@ -82,47 +99,57 @@ bool RoadMeshes::Bend(float along) const {
     return Vector3::Angle(a, b) > kBendDegrees;
 }
 
+void RoadMeshes::Asphalt(Lists& l, float from, float to) const {
+    // Across the road: dusty edges, a worn track under each lane's wheels, plain between.
+    const float lane = half_ * 0.5f;
+    const float stops[] = {-half_, -lane - 1.1f, -lane - 0.7f, -lane + 0.7f, -lane + 1.1f, 0.0f,
+                           lane - 1.1f, lane - 0.7f, lane + 0.7f, lane + 1.1f, half_};
+    const engine::Color colors[] = {kEdge, kAsphalt, kWorn, kWorn, kAsphalt, kAsphalt, kAsphalt, kWorn, kWorn, kAsphalt, kEdge};
+    for (size_t i = 0; i + 1 < std::size(stops); ++i) Band(l, stops[i], stops[i + 1], colors[i], colors[i + 1], from, to, kRoadLift);
+}
+
 void RoadMeshes::Lines(Lists& l, float from, float to) const {
-    const float h = kRoadLift + kMarkingLift, edge = half_ - kEdgeLineInset;
-    for (float side : {-edge, edge}) Band(l, kLines, side - kLineWidth * 0.5f, side + kLineWidth * 0.5f, from, to, h, 1.0f);
+    const float h = kRoadLift + kMarkingLift, edge = half_ - kEdgeLineInset, w = kLineWidth * 0.5f;
+    for (float side : {-edge, edge}) Band(l, side - w, side + w, kLine, kLine, from, to, h);
     for (float along = std::ceil(from / kDashEvery) * kDashEvery; along < to; along += kDashEvery)
-        Band(l, kLines, -kLineWidth * 0.5f, kLineWidth * 0.5f, along, std::min(along + kDash, to), h, 1.0f);
+        Band(l, -w, w, kLine, kLine, along, std::min(along + kDash, to), h);
 }
 
 void RoadMeshes::Kerbs(Lists& l, float from, float to) const {
     const float top = kRoadLift + kKerbHeight;
     // Blocks of red and white round the bends; one grey run along each straight.
     float run = from;
-    auto kerb = [&](int part, float a, float b) {
+    auto kerb = [&](engine::Color color, float a, float b) {
         for (float side : {-1.0f, 1.0f}) {
-            Band(l, part, side * half_, side * (half_ + kKerbWidth), a, b, top, kKerbBlock);
-            Riser(l, part, side * half_, a, b);
+            Band(l, side * half_, side * (half_ + kKerbWidth), color, color, a, b, top);
+            Riser(l, side * half_, color, a, b);
         }
     };
     int block = static_cast<int>(std::floor(from / kKerbBlock));
     for (float along = from; along < to; along += kKerbBlock, ++block) {
         const float end = std::min(along + kKerbBlock, to);
         if (!Bend(along + kKerbBlock * 0.5f)) continue;
-        if (run < along) kerb(kGreyKerb, run, along);
-        kerb(block % 2 ? kRedKerb : kWhiteKerb, along, end);
+        if (run < along) kerb(kGrey, run, along);
+        kerb(block % 2 ? kRed : kWhite, along, end);
         run = end;
     }
-    if (run < to) kerb(kGreyKerb, run, to);
+    if (run < to) kerb(kGrey, run, to);
 }
 
 std::shared_ptr<render::Mesh> RoadMeshes::Stretch(float from, float to) const {
     Lists l;
-    Band(l, kAsphalt, -half_, half_, from, to, kRoadLift, 10.0f);
+    Asphalt(l, from, to);
     Lines(l, from, to);
     Kerbs(l, from, to);
     for (float side : {-1.0f, 1.0f})
-        Band(l, kVerge, side * (half_ + kKerbWidth), side * (half_ + kKerbWidth + kVergeWidth), from, to, kVergeHeight, 4.0f);
+        Band(l, side * (half_ + kKerbWidth), side * (half_ + kKerbWidth + kVergeWidth), kGravel, kGrassEdge, from, to, kVergeHeight);
     auto mesh = std::make_shared<render::Mesh>();
     mesh->name = "Road " + std::to_string(static_cast<int>(from));
     mesh->SetVertices(std::move(l.vertices));
-    mesh->SetSubMeshes(l.subMeshes);
+    mesh->SetTriangles(std::move(l.triangles));
     mesh->SetNormals(std::move(l.normals));
     mesh->SetUV(std::move(l.uv));
+    mesh->SetColors(std::move(l.colors));
     return mesh;
 }
 

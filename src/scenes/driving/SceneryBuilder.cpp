@@ -43,7 +43,7 @@ void SceneryBuilder::Build(engine::Transform* parent, const DrivingMap& map, con
         ModelParts::Batch(batch, *m, engine::Matrix4x4::TRS(spot.position, turn, engine::Vector3::one()));
         ModelParts::AddSolids(solids->transform(), spot.model, *m, spot.position, turn);
     }
-    batch.Build(scenery->transform(), "Scenery");
+    batch.Build(scenery->transform(), "Scenery", kDrawDistance);
 }
 
 }  // namespace scenes

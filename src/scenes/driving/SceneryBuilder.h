@@ -16,7 +16,9 @@ class RoadPath;
 class SceneryBuilder {
 public:
     static void Build(engine::Transform* parent, const DrivingMap& map, const RoadPath& path, const MissionContent& missions);
-    static constexpr float kCell = 120.0f;  // metres a side of a batched square
+    static constexpr float kCell = 80.0f;  // metres a side of a batched square
+    // Metres from the eye past which the scenery is left to the haze.
+    static constexpr float kDrawDistance = 320.0f;
 };
 
 }  // namespace scenes

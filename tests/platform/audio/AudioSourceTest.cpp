@@ -280,8 +280,14 @@ TEST(AudioLog, KeepsTheNewestEntriesAndCountsEveryStart) {
         log.Add(r);
     }
     EXPECT_EQ(log.total(), 5u);
-    ASSERT_EQ(log.entries().size(), 3u);
+    ASSERT_EQ(log.size(), 3u);
     EXPECT_EQ(log.entries().front().clip, "c2");
+    EXPECT_EQ(log[0].clip, "c2");
+    EXPECT_EQ(log[1].clip, "c3");
+    EXPECT_EQ(log.Last()->clip, "c4");
+    log.SetCapacity(2);  // the newest stay, in order
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].clip, "c3");
     EXPECT_EQ(log.Last()->clip, "c4");
     log.Clear();
     EXPECT_EQ(log.total(), 0u);

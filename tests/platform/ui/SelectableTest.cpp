@@ -95,17 +95,24 @@ TEST_F(SelectableTest, AScreenOpeningUnderARestingMouseTakesTheHoverWithinAFewFr
     EXPECT_EQ(left->currentSelectionState(), State::Normal);
 }
 
-// Headless no tint changes, whatever the state; once somebody looks, the tint shows the state
-// it is in then.
+// Headless nothing is tinted and the resting mouse lights nothing up (its hit tests are for
+// the picture), while a press works as ever; once somebody looks, the tint shows the state of
+// the moment.
 TEST_F(SelectableTest, NobodyLookingNothingIsTintedAndALookShowsTheStateOfTheMoment) {
     window.reset();
     mouse.MovePointer(kOnLeft);
     RunFrames(2);
-    EXPECT_EQ(left->currentSelectionState(), State::Highlighted);
-    EXPECT_EQ(leftFace->tint, Color::white());
-    window.emplace();
+    EXPECT_EQ(left->currentSelectionState(), State::Normal);
+    mouse.PressMouseButton(0);
     RunFrames(1);
-    EXPECT_EQ(leftFace->tint, kHighlighted);
+    EXPECT_EQ(left->currentSelectionState(), State::Pressed);
+    EXPECT_EQ(leftFace->tint, Color::white());
+    mouse.ReleaseMouseButton(0);
+    RunFrames(1);
+    window.emplace();
+    RunFrames(2);
+    EXPECT_EQ(left->currentSelectionState(), State::Selected);
+    EXPECT_EQ(leftFace->tint, kSelected);
 }
 
 TEST_F(SelectableTest, TintsFadeOverTheFadeDurationAndAMultiplierScalesThem) {
