@@ -22,6 +22,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/QualitySettings.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/VirtualClock.h"
@@ -139,6 +140,13 @@ long WindowFrontEnd::Run(engine::Engine& engine, const GameOptions& options,
     window.SetIcon(app::Assets::Path(kIconFile).string());
     const bool scripted = options.frames.has_value() || !options.screenshot.empty();
     gl::GlRenderer renderer(gl::GlRenderer::DefaultFontFiles());
+    // A scene being loaded has its pictures and meshes put on the card step by step, under the
+    // loading screen's bar, rather than all in its first frame.
+    engine::SceneManager::SetPreparer(
+        [&renderer](engine::Scene& scene, double seconds) { return renderer.Prepare(scene, seconds); });
+    struct PreparerSet {
+        ~PreparerSet() { engine::SceneManager::SetPreparer(nullptr); }
+    } preparerSet;
     engine::Debug::Log(std::string("Window: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
                        reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 

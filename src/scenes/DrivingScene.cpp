@@ -46,6 +46,13 @@ struct DrivingContent {
 
 DrivingContent Load() { return {CarCatalogue::Load(CarCatalogue::DefaultFile()), DrivingMap::Load(DrivingMap::DefaultFile())}; }
 
+// What the steps of one build share.
+struct Building {
+    DrivingContent loaded;
+    DrivingSceneContext scene;
+    MapBuilder::Map map;
+};
+
 DrivingContent Take(std::any& content) {
     if (auto* prepared = std::any_cast<DrivingContent>(&content)) return std::move(*prepared);
     return Load();
@@ -75,56 +82,69 @@ GameManager* BuildGameManager(DrivingSceneContext& scene) {
 
 std::any DrivingScene::Prepare() { return Load(); }
 
-DrivingSceneContext DrivingScene::Build(engine::Scene&, std::any& content) {
-    DrivingContent loaded = Take(content);
-    if (!loaded.cars.ok()) engine::Debug::LogError(loaded.cars.error() + "; the driving scene has no cars");
-    if (!loaded.map.ok()) {
-        engine::Debug::LogError(loaded.map.error() + "; the driving scene has a plain oval instead");
-        loaded.map = DrivingMap::Plain();
+engine::SceneSteps DrivingScene::Build(std::any& content, std::function<void(const DrivingSceneContext&)> built) {
+    auto b = std::make_shared<Building>();
+    b->loaded = Take(content);
+    if (!b->loaded.cars.ok()) engine::Debug::LogError(b->loaded.cars.error() + "; the driving scene has no cars");
+    if (!b->loaded.map.ok()) {
+        engine::Debug::LogError(b->loaded.map.error() + "; the driving scene has a plain oval instead");
+        b->loaded.map = DrivingMap::Plain();
     }
 
-    DrivingSceneContext scene;
-    scene.chaseCamera = BuildCamera();
-    SceneLoaderBuilder::Build();
-    ui::Widgets::MakeEventSystem();
-    GameObject::Create("VehicleSceneManager")->AddComponent<vehicle::VehicleSceneManager>();
-
-    MapBuilder::Map map = MapBuilder::Build(loaded.map);
-    scene.mapRoot = map.root;
-    scene.road = map.road;
-    scene.props = map.props;
-    scene.checkpoints = map.checkpoints;
-    scene.waypointsRoot = map.waypointsRoot;
-    scene.roadWaypoints = map.waypoints;
-    scene.roadPath = map.path;
-    scene.roadWidth = loaded.map.roadWidth;
-    scene.spawnPoint = map.spawnPoint;
-    scene.carsContainer = DrivingCarsBuilder::Build(loaded.cars);
-
-    // The game manager comes before the screen: the screen's menu is wired to it.
-    scene.gameManager = BuildGameManager(scene);
-    DrivingHudBuilder::Build(scene, loaded.map.bonusCarClass);
-    // The player's car reaches the distance counter through the vehicle package's hooks.
-    scene.gameManager->gameObject()->AddComponent<VehicleBridge>()->driveCalculator = scene.driveCalculator;
-    // Presses on the props (a barrel tapped to break it) reach them through the picker.
-    scene.gameManager->gameObject()->AddComponent<picking::PointerPicker>();
-    FuelScreensBuilder::Build(scene, map.fuelStations);
-    ControlsBuilder::Build(scene);
-    KeyBindingSettings::Apply();  // the player's keys drive
-    GameObject::Create("PlayerControls")->AddComponent<vehicle::PlayerDriveInput>()->pads = scene.controls.drivePads;
-    VehicleAidsBuilder::Build(scene);
-    DrivingHouseAdsBuilder::Build(scene);
-    CarDetailsBuilder::Build(scene.carsContainer.get());
-    CameraRigBuilder::Build(scene);
-    StatisticsScreenBuilder::Build(scene);
-    scene.adOverlay = DrivingFrameBuilder::Build();
-    DrivingAdsBuilder::Build(scene);
-
+    engine::SceneSteps steps;
+    steps.push_back([b] {
+        b->scene.chaseCamera = BuildCamera();
+        SceneLoaderBuilder::Build();
+        ui::Widgets::MakeEventSystem();
+        GameObject::Create("VehicleSceneManager")->AddComponent<vehicle::VehicleSceneManager>();
+    });
+    for (auto& step : MapBuilder::Steps(b->loaded.map, b->map)) steps.push_back([b, step = std::move(step)] { step(); });
+    steps.push_back([b] {
+        DrivingSceneContext& scene = b->scene;
+        const MapBuilder::Map& map = b->map;
+        scene.mapRoot = map.root;
+        scene.road = map.road;
+        scene.props = map.props;
+        scene.checkpoints = map.checkpoints;
+        scene.waypointsRoot = map.waypointsRoot;
+        scene.roadWaypoints = map.waypoints;
+        scene.roadPath = map.path;
+        scene.roadWidth = b->loaded.map.roadWidth;
+        scene.spawnPoint = map.spawnPoint;
+        scene.carsContainer = DrivingCarsBuilder::Build(b->loaded.cars);
+    });
+    steps.push_back([b] {
+        DrivingSceneContext& scene = b->scene;
+        // The game manager comes before the screen: the screen's menu is wired to it.
+        scene.gameManager = BuildGameManager(scene);
+        DrivingHudBuilder::Build(scene, b->loaded.map.bonusCarClass);
+        // The player's car reaches the distance counter through the vehicle package's hooks.
+        scene.gameManager->gameObject()->AddComponent<VehicleBridge>()->driveCalculator = scene.driveCalculator;
+        // Presses on the props (a barrel tapped to break it) reach them through the picker.
+        scene.gameManager->gameObject()->AddComponent<picking::PointerPicker>();
+        FuelScreensBuilder::Build(scene, b->map.fuelStations);
+        ControlsBuilder::Build(scene);
+        KeyBindingSettings::Apply();  // the player's keys drive
+        GameObject::Create("PlayerControls")->AddComponent<vehicle::PlayerDriveInput>()->pads = scene.controls.drivePads;
+        VehicleAidsBuilder::Build(scene);
+    });
+    steps.push_back([b] {
+        DrivingSceneContext& scene = b->scene;
+        DrivingHouseAdsBuilder::Build(scene);
+        CarDetailsBuilder::Build(scene.carsContainer.get());
+        CameraRigBuilder::Build(scene);
+        StatisticsScreenBuilder::Build(scene);
+        scene.adOverlay = DrivingFrameBuilder::Build();
+        DrivingAdsBuilder::Build(scene);
+    });
     // ---- Missions: the missions' content builder goes here, with the context above; it sets
     // scene.gameManager->missionsManager, which the game manager starts in missions mode. ----
-    MissionsBuilder::Build(scene);
-    ModalScreensBuilder::Build(scene);
-    return scene;
+    steps.push_back([b] { MissionsBuilder::Build(b->scene); });
+    steps.push_back([b, built = std::move(built)] {
+        ModalScreensBuilder::Build(b->scene);
+        if (built) built(b->scene);
+    });
+    return steps;
 }
 
 }  // namespace scenes

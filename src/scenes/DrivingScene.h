@@ -1,11 +1,9 @@
 #pragma once
 #include <any>
+#include <functional>
 
+#include "platform/engine/SceneManager.h"
 #include "scenes/driving/DrivingSceneContext.h"
-
-namespace engine {
-class Scene;
-}
 
 namespace scenes {
 
@@ -14,8 +12,9 @@ class DrivingScene {
 public:
     // Reads the content files (may run on a worker thread): the car catalogue and the map.
     static std::any Prepare();
-    // Returns what it built, for a player to find its way round the scene.
-    static DrivingSceneContext Build(engine::Scene& scene, std::any& content);
+    // The build in steps, which the scene loader spreads over frames; `built` hears at the end
+    // what it built, for a player to find its way round the scene.
+    static engine::SceneSteps Build(std::any& content, std::function<void(const DrivingSceneContext&)> built);
 };
 
 }  // namespace scenes

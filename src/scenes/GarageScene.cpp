@@ -2,6 +2,7 @@
 
 #include "core/MainUtility.h"
 #include "driving/FuelManager.h"
+#include "garage/DailyRewards.h"
 #include "garage/MenuManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"
@@ -45,10 +46,10 @@ engine::Camera* BuildCamera() {
 }
 
 struct TopBar {
-    legacy::MoneyDisplay* money = nullptr;
-    FuelManager* fuel = nullptr;
-    ui::Text* coins = nullptr;
-    engine::Transform* strip = nullptr;
+    engine::Ref<legacy::MoneyDisplay> money;
+    engine::Ref<FuelManager> fuel;
+    engine::Ref<ui::Text> coins;
+    engine::Ref<GameObject> strip;
 };
 
 // Coins and fuel cans, on every screen of the garage.
@@ -63,19 +64,22 @@ TopBar BuildTopBar(engine::Transform* canvas) {
     rect->pivot = {0.5f, 1.0f};
     rect->anchoredPosition = {0.0f, 0.0f};
     rect->sizeDelta = {0.0f, 48.0f};
-    bar.strip = strip->transform();
+    bar.strip = strip->gameObject();
     // Each count beside the word for it: a bare "5" and "1,000" tell a new player nothing.
     UiLayout::Label(strip->transform(), "FuelCaption", "FUEL CANS", {1.0f, 0.5f}, {-510, 0}, {120, 32});
     ui::Text* cans = ui::Widgets::MakeText(strip->transform(), "Fuel");
     UiLayout::Place(cans, {1.0f, 0.5f}, {-410, 0}, {80, 32});
     UiLayout::Label(strip->transform(), "CoinsCaption", "COINS", {1.0f, 0.5f}, {-270, 0}, {100, 32});
-    bar.coins = ui::Widgets::MakeText(strip->transform(), "Coins");
-    UiLayout::Place(bar.coins, {1.0f, 0.5f}, {-140, 0}, {160, 32});
-    bar.money = strip->gameObject()->AddComponent<legacy::MoneyDisplay>();
-    bar.money->moneyTexts.emplace_back(bar.coins);
+    ui::Text* coins = ui::Widgets::MakeText(strip->transform(), "Coins");
+    UiLayout::Place(coins, {1.0f, 0.5f}, {-140, 0}, {160, 32});
+    bar.coins = coins;
+    auto* money = strip->gameObject()->AddComponent<legacy::MoneyDisplay>();
+    money->moneyTexts.emplace_back(coins);
+    bar.money = money;
 
-    bar.fuel = GameObject::Create("FuelManager", canvas)->AddComponent<FuelManager>();
-    bar.fuel->FuelText = cans;
+    auto* fuel = GameObject::Create("FuelManager", canvas)->AddComponent<FuelManager>();
+    fuel->FuelText = cans;
+    bar.fuel = fuel;
     return bar;
 }
 
@@ -93,6 +97,17 @@ void WireFuel(FuelManager& fuel, legacy::MoneyDisplay& money, MenuManager& menu,
     });
 }
 
+// What the steps of one build share: handles, as each step runs in a frame of its own.
+struct Building {
+    CarCatalogue catalogue;
+    engine::Ref<engine::Camera> camera;
+    engine::Ref<GameObject> cars;
+    engine::Ref<ui::Canvas> canvas;
+    TopBar top;
+    engine::Ref<GameObject> mainMenu, garage, purchaseFailed;
+    GarageSceneControls built;
+};
+
 CarCatalogue TakeCatalogue(std::any& content) {
     if (auto* prepared = std::any_cast<CarCatalogue>(&content)) return std::move(*prepared);
     return CarCatalogue::Load(CarCatalogue::DefaultFile());
@@ -102,46 +117,58 @@ CarCatalogue TakeCatalogue(std::any& content) {
 
 std::any GarageScene::Prepare() { return CarCatalogue::Load(CarCatalogue::DefaultFile()); }
 
-GarageSceneControls GarageScene::Build(engine::Scene&, std::any& content) {
-    const CarCatalogue catalogue = TakeCatalogue(content);
-    if (!catalogue.ok()) engine::Debug::LogError(catalogue.error() + "; the garage has no cars");
+engine::SceneSteps GarageScene::Build(std::any& content, std::function<void(const GarageSceneControls&)> built) {
+    auto b = std::make_shared<Building>();
+    b->catalogue = TakeCatalogue(content);
+    if (!b->catalogue.ok()) engine::Debug::LogError(b->catalogue.error() + "; the garage has no cars");
 
-    KeyBindingSettings::Apply();  // the player's keys, for the CONTROLS page and the drive after
-    engine::Camera* camera = BuildCamera();
-    SceneLoaderBuilder::Build();
-    // Nothing drives here, so the arrow keys may walk the menus without a Tab first.
-    ui::Widgets::MakeEventSystem()->arrowsStartNavigation = true;
-    GameObject* cars = CarFactory::BuildContainer(catalogue, "Cars", true);
-    ShowroomBuilder::Build(cars);
-
-    ui::Canvas* canvas = UiLayout::ScreenCanvas("GarageCanvas");
-    TopBar top = BuildTopBar(canvas->transform());
-
-    auto* menu = GameObject::Create("MenuManager")->AddComponent<MenuManager>();
-    menu->CarsParent = cars;
-    menu->coinsUi = top.coins;
-    GarageSceneControls built;
-    GarageControls& controls = built.garage;
-    GarageMenuBuilder::Screens screens = GarageMenuBuilder::Build(canvas->transform(), *menu, controls);
-    WireFuel(*top.fuel, *top.money, *menu, controls);
-    GarageAdsBuilder::Build({menu, top.money, top.fuel}, controls);
-
-    GameObject* shops = GameObject::Create("Shops");
-    CarStatsBuilder::Build(screens.garage->transform(), shops->transform(), screens.purchaseFailed, controls);
-    built.houseAd = GarageHouseAdsBuilder::Build(screens.mainMenu->transform());
-    built.frame = MenuFrameBuilder::Build(canvas->transform(), screens.mainMenu, *camera);
-    ShowroomCameraBuilder::Build(*camera, cars);
-
-    built.extras = GarageExtrasBuilder::Build(canvas->transform(), screens.garage, cars);
-    built.store = StoreBuilder::Build(canvas->transform(), screens.mainMenu);
-    // Coins and cans stay readable over every screen's backdrop.
-    top.strip->SetAsLastSibling();
-
-    built.menu = menu;
-    built.money = top.money;
-    built.fuel = top.fuel;
-    built.upgrades = shops->GetComponentInChildren<legacy::UpgradeShop>(true);
-    return built;
+    engine::SceneSteps steps;
+    steps.push_back([b] {
+        KeyBindingSettings::Apply();  // the player's keys, for the CONTROLS page and the drive after
+        b->camera = BuildCamera();
+        SceneLoaderBuilder::Build();
+        // Nothing drives here, so the arrow keys may walk the menus without a Tab first.
+        ui::Widgets::MakeEventSystem()->arrowsStartNavigation = true;
+        b->cars = CarFactory::BuildContainer(b->catalogue, "Cars", true);
+        ShowroomBuilder::Build(b->cars.get());
+    });
+    steps.push_back([b] {
+        ui::Canvas* canvas = UiLayout::ScreenCanvas("GarageCanvas");
+        b->canvas = canvas;
+        b->top = BuildTopBar(canvas->transform());
+        auto* menu = GameObject::Create("MenuManager")->AddComponent<MenuManager>();
+        menu->CarsParent = b->cars;
+        menu->coinsUi = b->top.coins;
+        b->built.menu = menu;
+        GarageControls& controls = b->built.garage;
+        const GarageMenuBuilder::Screens screens = GarageMenuBuilder::Build(canvas->transform(), *menu, controls);
+        b->mainMenu = screens.mainMenu;
+        b->garage = screens.garage;
+        b->purchaseFailed = screens.purchaseFailed;
+        WireFuel(*b->top.fuel, *b->top.money, *menu, controls);
+        GarageAdsBuilder::Build({menu, b->top.money.get(), b->top.fuel.get()}, controls);
+    });
+    steps.push_back([b] {
+        GameObject* shops = GameObject::Create("Shops");
+        CarStatsBuilder::Build(b->garage->transform(), shops->transform(), b->purchaseFailed.get(), b->built.garage);
+        b->built.upgrades = shops->GetComponentInChildren<legacy::UpgradeShop>(true);
+        b->built.houseAd = GarageHouseAdsBuilder::Build(b->mainMenu->transform());
+        b->built.frame = MenuFrameBuilder::Build(b->canvas->transform(), b->mainMenu.get(), *b->camera);
+        ShowroomCameraBuilder::Build(*b->camera, b->cars.get());
+    });
+    steps.push_back([b, built = std::move(built)] {
+        GarageSceneControls& controls = b->built;
+        controls.extras = GarageExtrasBuilder::Build(b->canvas->transform(), b->garage.get(), b->cars.get());
+        controls.store = StoreBuilder::Build(b->canvas->transform(), b->mainMenu.get());
+        if (TavriPlugins::DailyRewards* rewards = controls.extras.rewards.get())
+            MenuFrameBuilder::HoldUnderScreens(controls.frame, {rewards->StartingReward, rewards->RewardObjectDaily, rewards->RewardObject});
+        // Coins and cans stay readable over every screen's backdrop.
+        b->top.strip->transform()->SetAsLastSibling();
+        controls.money = b->top.money;
+        controls.fuel = b->top.fuel;
+        if (built) built(controls);
+    });
+    return steps;
 }
 
 }  // namespace scenes

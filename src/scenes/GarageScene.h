@@ -1,11 +1,9 @@
 #pragma once
 #include <any>
+#include <functional>
 
+#include "platform/engine/SceneManager.h"
 #include "scenes/garage/GarageSceneControls.h"
-
-namespace engine {
-class Scene;
-}
 
 namespace scenes {
 
@@ -14,8 +12,9 @@ class GarageScene {
 public:
     // Reads the content files (may run on a worker thread): the car catalogue.
     static std::any Prepare();
-    // Returns what it built for a player to use.
-    static GarageSceneControls Build(engine::Scene& scene, std::any& content);
+    // The build in steps, which the scene loader spreads over frames; `built` hears at the end
+    // what it built for a player to use.
+    static engine::SceneSteps Build(std::any& content, std::function<void(const GarageSceneControls&)> built);
 };
 
 }  // namespace scenes

@@ -319,3 +319,29 @@ TEST_F(WindowTest, AScriptInTheWindowPressesThroughItAndTakesItsPicture) {
     const render::Color32 button = At(picture, kClassA[0] - 60, kClassA[1]);  // the garage's class buttons show
     EXPECT_GT(button.r, 230);
 }
+
+// The loading screen on the way from the garage to the road, as the window shows it three times
+// in a seeded run (each step of the build a frame of its own): the bar grows from one picture to
+// the next, rather than standing empty until the road is there.
+TEST_F(WindowTest, TheLoadingBarGrowsInTheWindowOnTheWayToTheRoad) {
+    ReturningPlayer(1000);
+    const fs::path script = root / "load.txt";
+    std::ofstream(script) << "press \"PLAY\"\nscreenshot shots/1.png\nscreenshot shots/2.png\nscreenshot shots/3.png\n";
+    std::string out;
+    ASSERT_EQ(Run(display.Environment() + "'" + BRIMVALE_DRIVE_EXE + "' --window --seed 1 --size 1280x720 --data-dir '" +
+                      data.string() + "' --ui-script '" + script.string() + "'",
+                  out),
+              0)
+        << out;
+    // On the loading screen's black, its caption and its bar are what is white.
+    std::vector<int> white;
+    for (const char* shot : {"1.png", "2.png", "3.png"}) {
+        render::Texture2D picture(1, 1);
+        const std::string bytes = Slurp(root / "shots" / shot);
+        ASSERT_TRUE(picture.LoadImage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()})) << out;
+        EXPECT_LT(At(picture, 40, 700).r, 20) << shot << ": the loading screen";
+        white.push_back(WhiteIn(picture, 0, 0, 1280, 720));
+    }
+    EXPECT_LT(white[0], white[1]);
+    EXPECT_LT(white[1], white[2]);
+}

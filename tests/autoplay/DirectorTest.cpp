@@ -159,8 +159,8 @@ TEST_F(DirectorTest, AScreenThatComesUpOverAMissionsScreensIsDealtWithAndTheMiss
          "Autoplay: folding the pause menu left open"},
         {"the belt's reminder over the offer", "DrivingCanvas/NewMission", "SeatBeltWarning",
          "Autoplay: fastening the seat belt"},
-        {"the fuel station's screen over the details", "DrivingCanvas/MissionDetails", "FuelStation",
-         "Autoplay: the fuel station's screen stands over the mission's; restarting"},
+        // The details put the station's screen away themselves, so the player just answers them.
+        {"the fuel station's screen over the details", "DrivingCanvas/MissionDetails", "FuelStation", nullptr},
     };
     PrefsStore::SetInt(PrefKeys::CURRENT_MODE_KEY, GameManager::kMissionsMode);
     for (const Case& c : cases) {
@@ -173,7 +173,10 @@ TEST_F(DirectorTest, AScreenThatComesUpOverAMissionsScreensIsDealtWithAndTheMiss
         ASSERT_NE(panel, nullptr);
         panel->gameObject()->SetActive(true);
         EXPECT_TRUE(engine.RunUntil([&] { return log.Contains("Autoplay: mission 1 started"); }, 600.0));
-        EXPECT_TRUE(log.Contains(c.dealt));
+        if (c.dealt)
+            EXPECT_TRUE(log.Contains(c.dealt));
+        else
+            EXPECT_FALSE(log.Contains("Autoplay: the fuel station's screen stands over the mission's; restarting"));
         EXPECT_FALSE(log.Contains("Autoplay: cannot press"));
     }
 }

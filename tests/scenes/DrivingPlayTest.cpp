@@ -235,6 +235,33 @@ TEST_F(DrivingPlayTest, NothingIsDrawnOverTheControlsScreen) {
 }
 
 // The mission's offer once lay over the house ads' banner beside it.
+// The pause menu's screens take turns in the middle of the road: opening one puts away the one
+// that was open, rather than laying a second panel over part of the first.
+TEST_F(DrivingPlayTest, ThePauseMenusScreensReplaceEachOther) {
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Click("PauseMenuButton"));
+    auto statistics = [] {
+        int shown = 0;
+        engine::Transform* canvas = GameObject::Find("DrivingCanvas")->transform();
+        for (int i = 0; i < canvas->childCount(); ++i) {
+            const GameObject* panel = canvas->GetChild(i)->gameObject();
+            if (panel->name() == "StatisticsPanel(Clone)" && panel->activeInHierarchy() && !panel->IsDestroying()) ++shown;
+        }
+        return shown;
+    };
+    auto controls = [] { return Shown("DrivingCanvas/ControlsSettings/Panel") != nullptr; };
+    ASSERT_TRUE(Click("PauseMenu/Controls"));
+    ASSERT_TRUE(controls());
+    ASSERT_TRUE(Click("PauseMenu/Statistics"));
+    EXPECT_EQ(statistics(), 1);
+    EXPECT_FALSE(controls()) << "the statistics replace the controls";
+    ASSERT_TRUE(Click("PauseMenu/Statistics"));
+    EXPECT_EQ(statistics(), 1) << "pressed again, the one panel stays";
+    ASSERT_TRUE(Click("PauseMenu/Controls"));
+    EXPECT_TRUE(controls());
+    EXPECT_EQ(statistics(), 0) << "the controls replace the statistics";
+}
+
 TEST_F(DrivingPlayTest, TheMissionOfferLeavesTheHouseAdsClear) {
     ASSERT_TRUE(Open(GameManager::kMissionsMode));
     ASSERT_TRUE(engine.RunUntil([] { return Shown("DrivingCanvas/NewMission") != nullptr; }, 16.0));

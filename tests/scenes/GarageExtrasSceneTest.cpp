@@ -28,6 +28,7 @@
 #include "scenes/content/RimRange.h"
 #include "support/DirectedScenes.h"
 #include "support/GameTest.h"
+#include "support/ReturningPlayer.h"
 
 using engine::CalendarClock;
 using engine::GameObject;
@@ -50,6 +51,7 @@ protected:
 };
 
 TEST_F(GarageExtrasSceneTest, ANewPlayersGarageWelcomesAndOffersSkinsRimsAndRememberedPaint) {
+    test_support::RegisteredPlayer();  // the welcome waits for the consent and the name
     ASSERT_TRUE(Open(scenes::GameScenes::kGarage));
     auto* rewards = engine::FindObjectOfType<TavriPlugins::DailyRewards>();
     ASSERT_NE(rewards, nullptr);
@@ -110,6 +112,7 @@ TEST_F(GarageExtrasSceneTest, ClosingTheDailyPanelStillGrantsTheRewardOnce) {
     PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_KEY, CalendarClock::Format(now - std::chrono::hours(2)));
     PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_DAILY_KEY,
                           CalendarClock::Format(now - std::chrono::hours(24)));
+    test_support::RegisteredPlayer();
     ASSERT_TRUE(Open(scenes::GameScenes::kGarage));
     GameObject* panel = GameObject::Find("GarageCanvas/DailyReward");
     ASSERT_NE(panel, nullptr);

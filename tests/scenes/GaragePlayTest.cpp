@@ -2,6 +2,7 @@
 // on the fault a player found there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -135,6 +136,64 @@ TEST_F(GaragePlayTest, ADragAcrossTheCarTurnsIt) {
     test_support::MouseDrag(engine, {at.x - 50.0f, at.y}, {at.x + 50.0f, at.y});
     const float turned = std::fabs(std::remainder(cars->transform()->eulerAngles().y - before, 360.0f));
     EXPECT_GT(turned, 5.0f) << "a 100-pixel drag across the car";
+}
+
+// Let go after a drag, the car turns on by itself; a touch on it stops it, as a hand on a real
+// turntable would.
+TEST_F(GaragePlayTest, APressOnTheTurningCarStopsIt) {
+    ReturningPlayer();
+    OpenGarage();
+    ASSERT_TRUE(Click("GarageCanvas/MainMenu/GarageButton"));
+    GameObject* cars = MenuManager::menuManager->CarsParent.get();
+    ASSERT_NE(cars, nullptr);
+    const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(cars->transform()->position() + engine::Vector3{0.0f, 0.8f, 0.0f});
+    auto yaw = [cars] { return cars->transform()->eulerAngles().y; };
+    auto turnedOver = [&](int frames) {
+        const float before = yaw();
+        RunFrames(frames);
+        return std::fabs(std::remainder(yaw() - before, 360.0f));
+    };
+    test_support::MouseDrag(engine, {at.x - 50.0f, at.y}, {at.x + 50.0f, at.y});
+    ASSERT_GT(turnedOver(30), 1.0f) << "the car turns on after the drag";
+    test_support::MouseClick(engine, {at.x, at.y});
+    EXPECT_LT(turnedOver(30), 0.01f) << "the press stopped it";
+}
+
+// The loading screen's bar follows the load, there and back: the content read, then each step
+// of the build, rather than sitting empty until the scene is there, or starting full from the
+// load before.
+TEST_F(GaragePlayTest, TheLoadingBarFillsStepByStepThereAndBack) {
+    ReturningPlayer();
+    OpenGarage();
+    ASSERT_TRUE(Click("GarageCanvas/MainMenu/GarageButton"));
+    struct Trip {
+        const char* press;
+        const char* to;
+        size_t steps;  // the scene's build steps
+    };
+    for (const Trip& trip : {Trip{"GarageCanvas/Garage/PlayButton", "Driving", 9},
+                             Trip{"DrivingCanvas/PauseMenu/MainMenu", "Garage", 4}}) {
+        SCOPED_TRACE(trip.to);
+        if (trip.to == std::string("Garage")) {
+            ASSERT_TRUE(Click("DrivingCanvas/PauseMenuButton"));
+        }
+        ASSERT_TRUE(ClickOn(engine, trip.press));
+        // From the frame of the click on, as each is drawn.
+        std::vector<float> fills;
+        for (int frame = 0; frame < 120; ++frame) {
+            GameObject* bar = Shown("SceneLoader/LoadingScreen/Progress");
+            if (bar && (fills.empty() || fills.back() != bar->GetComponent<ui::Image>()->fillAmount()))
+                fills.push_back(bar->GetComponent<ui::Image>()->fillAmount());
+            if (engine::SceneManager::GetActiveScene().name() == trip.to) break;
+            RunFrames(1);
+        }
+        ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), trip.to);
+        ASSERT_GE(fills.size(), trip.steps) << "the bar moved through a value for each step";
+        EXPECT_LT(fills.front(), 0.2f);
+        EXPECT_FLOAT_EQ(fills.back(), 0.9f);
+        EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end())) << "never back";
+        RunFrames(5);
+    }
 }
 
 TEST_F(GaragePlayTest, RenamingKeepsTheSavedAvatar) {

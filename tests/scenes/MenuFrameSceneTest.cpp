@@ -5,6 +5,10 @@
 #include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
 #include "core/PrefKeysManager.h"
+#include "garage/DailyRewards.h"
+#include "platform/engine/Find.h"
+#include "platform/input/SimulatedInput.h"
+#include "platform/ui/Text.h"
 #include "platform/engine/CalendarClock.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
@@ -73,6 +77,51 @@ TEST_F(MenuFrameSceneTest, ANewPlayerMeetsConsentThenRegistrationAndTheMenuMusic
     ASSERT_NE(music, nullptr);
     ASSERT_NE(music->clip, nullptr);  // the shipped WAV file was read
     EXPECT_TRUE(music->isPlaying());
+}
+
+// A new player's screens come one after another and none fades into another: the consent
+// dialog, the registration screen fading in and out, and only then the day's welcome, which
+// opened with the garage and showed through the registration screen as it faded.
+TEST_F(MenuFrameSceneTest, TheWelcomeWaitsUntilTheNewPlayersScreensHaveGone) {
+    Open(scenes::GameScenes::kGarage);
+    auto* rewards = engine::FindObjectOfType<TavriPlugins::DailyRewards>();
+    ASSERT_NE(rewards, nullptr);
+    const engine::Ref<GameObject> welcome = rewards->StartingReward;
+    const engine::Ref<GameObject> consent = GameObject::Find("MenuOverlayCanvas/ConsentDialog");
+    auto* registration = GameObject::Find("MenuOverlayCanvas/RegistrationScreen")->GetComponent<UIScreenFader>();
+    ASSERT_TRUE(welcome && consent && registration);
+    int together = 0;
+    auto frame = [&] {
+        RunFrames(1);
+        // A new player's screens last from the dialog to the end of the registration's fade.
+        const bool screenUp = consent->activeInHierarchy() || !RegistrationManager::IsUserRegistered() ||
+                              registration->alpha > 0.0f;
+        if (screenUp && welcome->activeInHierarchy()) ++together;
+    };
+    input::SimulatedInput& mouse = input::InputSystem::Get().simulated();
+    auto click = [&](const std::string& path) {
+        GameObject* target = GameObject::Find(path);
+        ASSERT_NE(target, nullptr) << path;
+        mouse.MovePointer(target->GetComponent<ui::RectTransform>()->screenRect().center());
+        mouse.PressMouseButton(0);
+        frame();
+        mouse.ReleaseMouseButton(0);
+        frame();
+    };
+    auto waitFor = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 300 && !done(); ++i) frame();
+        return done();
+    };
+    click("MenuOverlayCanvas/ConsentDialog/Panel/AcceptPrivacy");
+    click("MenuOverlayCanvas/ConsentDialog/Panel/AcceptTerms");
+    const std::string screen = "MenuOverlayCanvas/RegistrationScreen/Backdrop/Screen/";
+    ASSERT_TRUE(waitFor([&] { return registration->alpha >= 100.0f; }));
+    GameObject::Find(screen + "Name")->GetComponent<ui::InputField>()->SetText("Robin");
+    click(screen + "Confirm");
+    ASSERT_EQ(RegistrationManager::CurrentUserName(), "Robin");
+    ASSERT_TRUE(waitFor([&] { return welcome->activeInHierarchy(); })) << "the welcome shows once the screens are gone";
+    EXPECT_EQ(together, 0) << "frames with the welcome showing under a screen the player was answering";
+    EXPECT_FALSE(GameObject::Find("MenuOverlayCanvas/RegistrationScreen/Backdrop"));
 }
 
 TEST_F(MenuFrameSceneTest, ARegisteredPlayerLeavesTheProfileUnchangedByCloseOrEscapeANewPlayerCannot) {

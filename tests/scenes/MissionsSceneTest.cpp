@@ -9,6 +9,7 @@
 
 #include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
+#include "driving/FuelTrigger.h"
 #include "driving/GameManager.h"
 #include "missions/CheckPoints.h"
 #include "missions/DirectionalArrow.h"
@@ -21,10 +22,13 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/VirtualClock.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/SimulatedInput.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/CarController.h"
@@ -33,6 +37,7 @@
 #include "scenes/missions/PursuitLure.h"
 #include "support/DirectedScenes.h"
 #include "support/GameTest.h"
+#include "support/MouseClick.h"
 #include "support/ScreenSizes.h"
 
 using engine::GameObject;
@@ -259,6 +264,46 @@ TEST_F(MissionsSceneTest, TheScriptedPlayerWinsTheFirstMissionOnItsOwn) {
     EXPECT_TRUE(reported);
 }
 
+// A mission's details and its result ask the player to read and choose: a car that rolls into
+// them at speed, the throttle still held, stops under them instead of running on into whatever
+// lies ahead (it once hit a wall at 142 km/h under MISSION COMPLETE).
+TEST_F(MissionsSceneTest, TheDetailsAndTheResultStopACarThatRollsIntoThemAtSpeed) {
+    struct Case {
+        const char* panel;
+        bool started;  // the race under way, rolling into its finish; else into the meeting point
+    };
+    for (const Case& c : {Case{"MissionDetails", false}, Case{"MissionComplete", true}}) {
+        SCOPED_TRACE(c.panel);
+        PrefsStore::SetInt(PrefKeys::CURRENT_MISSION_KEY, 0);
+        ASSERT_TRUE(Open(false));
+        ASSERT_TRUE(engine.RunUntil([] { return Shown("NewMission"); }, 16.0));
+        Press("NewMission/Go");
+        const GameObject* point = Manager()->LastPoint.get();
+        if (c.started) {
+            DriveInto(point, 0.0f);
+            Press("MissionDetails/Accept");
+            DriveInto(Manager()->missions[0].StartPoint.get(), 0.0f);
+            point = Manager()->missions[0].EndPoint.get();
+        }
+        ASSERT_NE(point, nullptr);
+        Press("EngineButtons/StartEngine");
+        input::SimulatedInput& keys = input::InputSystem::Get().simulated();
+        keys.PressKey(input::KeyCode::UpArrow);
+        physics::RigidBody* body = PlayerCar()->rigidbody();
+        const engine::Transform* at = point->transform();
+        body->SetPosition(at->position() + Vector3{0, 0.4f, 0} - at->forward() * 6.0f);
+        body->SetRotation(at->rotation());
+        body->SetVelocity(at->forward() * 25.0f);  // 90 km/h
+        ASSERT_TRUE(engine.RunUntil([&] { return Shown(c.panel); }, 2.0));
+        const Vector3 shownAt = body->position();
+        RunFor(5);
+        keys.ReleaseKey(input::KeyCode::UpArrow);
+        EXPECT_LT(body->velocity().magnitude(), 0.5f);
+        // About its braking distance from 90 km/h, where it would have gone 125 m and more.
+        EXPECT_LT(Vector3::Distance(body->position(), shownAt), 60.0f) << "it stopped under the panel";
+    }
+}
+
 TEST_F(MissionsSceneTest, InFreeDriveTheChosenCarMovesTheCheckpointCourseOnGateByGate) {
     PrefsStore::SetInt(PrefKeys::CURRENT_MODE_KEY, GameManager::kFreeDriveMode);
     ASSERT_TRUE(Open(false));
@@ -320,6 +365,31 @@ TEST_F(MissionsSceneTest, TheOutOfFuelScreenComesBeforeTheMissionPopupsAndTheyRe
 }  // namespace
 
 namespace {
+
+// A mission's details or result that comes up while the car stands in a fuel station replaces
+// the station's screen: that screen lay over CONTINUE and ACCEPT while the panel held the car,
+// so the player could neither answer nor drive out. It comes back once the panel has gone.
+TEST_F(MissionsSceneTest, AMissionsPanelInAFuelStationPutsTheStationsScreenAwayUntilItHasGone) {
+    ASSERT_TRUE(Open(false));
+    ASSERT_TRUE(engine.RunUntil([] { return Shown("NewMission"); }, 16.0));
+    Press("NewMission/Go");
+    GameObject* meeting = Manager()->LastPoint.get();
+    ASSERT_NE(meeting, nullptr);
+    // A station by the meeting point: the car drives into both.
+    auto* station = engine::FindObjectOfType<FuelTrigger>();
+    ASSERT_NE(station, nullptr);
+    station->transform()->SetPosition(meeting->transform()->position());
+    DriveInto(meeting, 0.0f);
+    ASSERT_TRUE(station->entered);
+    ASSERT_TRUE(Shown("MissionDetails"));
+    EXPECT_FALSE(Shown("FuelStation"));
+    auto* later = Screen("MissionDetails/Later")->GetComponent<ui::Button>();
+    ASSERT_TRUE(ui::KeyboardNavigation::IsReachable(*later)) << "a player can answer the details";
+    test_support::MouseClick(engine, later->GetComponent<ui::RectTransform>()->screenRect().center());
+    RunFrames(1);
+    EXPECT_FALSE(Shown("MissionDetails"));
+    EXPECT_TRUE(Shown("FuelStation")) << "the car is still in the station";
+}
 
 // What stays on the driving screen while playing (gauges, buttons, pads, the mission's panels,
 // the guidance arrow) covers nothing else there, with everything a mission can show up at once.

@@ -18,14 +18,20 @@ void LevelLoader::Awake() {
 }
 
 void LevelLoader::LoadLevel(const std::string& SceneName) {
-    if (loaderBody) loaderBody->SetActive(true);
+    ShowLoaderBody();
     sceneName = SceneName;
     StartRoutine(LoadByName());
 }
 
 void LevelLoader::LoadLevel(int index) {
-    if (loaderBody) loaderBody->SetActive(true);
+    ShowLoaderBody();
     StartRoutine(LoadByIndex(index));
+}
+
+// The loader lives for the whole run: its bar would come up full from the load before.
+void LevelLoader::ShowLoaderBody() {
+    if (progressImage) progressImage->SetFillAmount(0.0f);
+    if (loaderBody) loaderBody->SetActive(true);
 }
 
 void LevelLoader::SetSceneName(const std::string& SceneName) { sceneName = SceneName; }

@@ -29,6 +29,7 @@ public:
     void SetSceneName(const std::string& SceneName);
 
 private:
+    void ShowLoaderBody();
     engine::Routine LoadByName();
     engine::Routine LoadByIndex(int index);
     engine::Routine Track(std::shared_ptr<engine::AsyncOperation> operation);

@@ -71,6 +71,7 @@ void Engine::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     ForEachComponent([](Component* c) { c->OnApplicationQuit(); });
+    sceneManager_.DropPending();
     DestroyScene(*activeScene_);
     DestroyScene(*persistentScene_);
 }
@@ -328,10 +329,34 @@ void Engine::Forget(Component* c) {
 
 // ---- scenes and search --------------------------------------------------------------------------
 
-void Engine::ReplaceActiveScene(std::unique_ptr<Scene> scene) {
-    // Destroy before building so that singletons in the new scene see the old ones gone.
+void Engine::BuildInto(std::unique_ptr<Scene>& scene, std::vector<Ref<Component>>& awaiting,
+                       const std::function<void()>& build) {
+    struct Swapped {
+        Engine& engine;
+        std::unique_ptr<Scene>& scene;
+        std::vector<Ref<Component>>& awaiting;
+        Swapped(Engine& e, std::unique_ptr<Scene>& s, std::vector<Ref<Component>>& a) : engine(e), scene(s), awaiting(a) {
+            std::swap(engine.activeScene_, scene);
+            std::swap(engine.awakeQueue_, awaiting);
+            ++engine.awakeBatchDepth_;
+        }
+        ~Swapped() {
+            --engine.awakeBatchDepth_;
+            std::swap(engine.awakeQueue_, awaiting);
+            std::swap(engine.activeScene_, scene);
+        }
+    } swapped(*this, scene, awaiting);
+    build();
+}
+
+void Engine::ActivateStaged(std::unique_ptr<Scene> scene, std::vector<Ref<Component>>& awaiting) {
+    // The old scene goes before the new one wakes, so that its singletons see the old ones gone.
     DestroyScene(*activeScene_);
     activeScene_ = std::move(scene);
+    std::vector<Ref<Component>> queue;
+    queue.swap(awaiting);
+    for (auto& ref : queue)
+        if (Component* c = ref.get()) AwakeAndEnable(c);
 }
 
 void Engine::ForEachGameObject(const std::function<void(GameObject*)>& visit, bool includeInactive) {

@@ -101,7 +101,12 @@ private:
     void Disable(Component* component);
     void Forget(Component* component);  // its routines and timed calls die with it
 
-    void ReplaceActiveScene(std::unique_ptr<Scene> scene);
+    // Runs `build` with `scene` as the active one (objects made without a parent join it) and
+    // its components' Awake waiting in `awaiting`; the active scene is as it was around it.
+    void BuildInto(std::unique_ptr<Scene>& scene, std::vector<Ref<Component>>& awaiting,
+                   const std::function<void()>& build);
+    // The built scene replaces the active one, which is destroyed first; then its components wake.
+    void ActivateStaged(std::unique_ptr<Scene> scene, std::vector<Ref<Component>>& awaiting);
     void DestroyScene(Scene& scene);
     void Register(Component* c, int list);
     void Unregister(Component* c, int list);

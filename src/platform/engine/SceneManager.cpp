@@ -1,9 +1,11 @@
 #include "platform/engine/SceneManager.h"
 
+#include <algorithm>
+#include <chrono>
 #include <exception>
+#include <limits>
 #include <optional>
 
-#include "platform/engine/AwakeBatch.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
@@ -15,6 +17,8 @@ SceneManager& SceneManager::Instance() { return Engine::Current().sceneManager()
 void SceneManager::Register(int buildIndex, SceneDefinition definition) {
     Instance().registry_[buildIndex] = std::move(definition);
 }
+
+void SceneManager::SetPreparer(Preparer preparer) { Instance().preparer_ = std::move(preparer); }
 
 int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(Instance().registry_.size()); }
 
@@ -66,7 +70,10 @@ std::shared_ptr<AsyncOperation> SceneManager::Begin(int buildIndex, bool async) 
         op->Complete("scene not registered: " + std::to_string(buildIndex));
         return op;
     }
-    PendingLoad load{buildIndex, op, {}, std::make_shared<std::vector<ThreadLogBuffer::Line>>(), false, {}};
+    PendingLoad load;
+    load.buildIndex = buildIndex;
+    load.operation = op;
+    load.async = async;
     const SceneDefinition& def = it->second;
     if (!def.prepare) {
         load.ready = true;
@@ -83,10 +90,9 @@ std::shared_ptr<AsyncOperation> SceneManager::Begin(int buildIndex, bool async) 
             }
         });
     } else {
-        load.content = def.prepare();
+        *load.content = def.prepare();
         load.ready = true;
     }
-    if (load.ready) op->SetProgress(0.9f);
     pending_.push_back(std::move(load));
     return op;
 }
@@ -100,7 +106,7 @@ void SceneManager::PollLoads() {
         if (!lockstep && load.prepared.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
         std::optional<std::string> failure;
         try {
-            load.content = load.prepared.get();
+            *load.content = load.prepared.get();
         } catch (const std::exception& ex) {
             failure = ex.what();
         }
@@ -111,7 +117,6 @@ void SceneManager::PollLoads() {
             continue;
         }
         load.ready = true;
-        load.operation->SetProgress(0.9f);
     }
 }
 
@@ -125,7 +130,7 @@ bool SceneManager::ApplyLoads() {
             pending_.erase(pending_.begin());
             continue;
         }
-        if (!front.ready || !front.operation->allowSceneActivation) break;
+        if (!front.ready || !Build(front) || !front.operation->allowSceneActivation) break;
         PendingLoad load = std::move(front);
         pending_.erase(pending_.begin());
         Activate(load);
@@ -134,21 +139,66 @@ bool SceneManager::ApplyLoads() {
     return changed;
 }
 
-void SceneManager::Activate(PendingLoad& load) {
+void SceneManager::Stage(PendingLoad& load) {
     const SceneDefinition& def = registry_.at(load.buildIndex);
-    Engine& engine = Engine::Current();
-    engine.ReplaceActiveScene(std::make_unique<Scene>(def.name, load.buildIndex));
-    {
-        AwakeBatch batch;
-        if (def.build) def.build(engine.activeScene(), load.content);
+    load.staged = std::make_unique<Scene>(def.name, load.buildIndex);
+    if (def.steps) {
+        SceneSteps steps;
+        const std::shared_ptr<std::any> content = load.content;
+        Engine::Current().BuildInto(load.staged, load.awaiting, [&] { steps = def.steps(*content); });
+        load.steps = std::move(steps);
+    } else if (def.build) {
+        load.steps.push_back([build = def.build, content = load.content] { build(GetActiveScene(), *content); });
     }
-    Debug::Log("Scene loaded: " + def.name);
+}
+
+bool SceneManager::Build(PendingLoad& load) {
+    Engine& engine = Engine::Current();
+    if (!load.staged) Stage(load);
+    // A synchronous load builds all at once; an asynchronous one in lockstep one step a frame
+    // (the frame it ends on follows from the run alone), else what fits its share of the frame.
+    const bool whole = !load.async;
+    const bool oneAFrame = load.async && engine.lockstep();
+    const auto start = std::chrono::steady_clock::now();
+    auto left = [&] {
+        if (whole || oneAFrame) return std::numeric_limits<double>::infinity();
+        return kFrameShare - std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const float units = static_cast<float>(load.steps.size() + 1);  // the preparation is the first
+    load.operation->SetProgress(0.9f * static_cast<float>(load.finished + 1) / units);
+    int builtNow = 0;
+    while (load.finished < load.steps.size()) {
+        if (!load.stepBuilt) {
+            if (builtNow > 0 && (oneAFrame || left() <= 0.0)) return false;
+            engine.BuildInto(load.staged, load.awaiting, load.steps[load.finished]);
+            load.stepBuilt = true;
+            ++builtNow;
+        }
+        if (preparer_ && !preparer_(*load.staged, std::max(0.0, left()))) return false;
+        load.stepBuilt = false;
+        ++load.finished;
+        load.operation->SetProgress(0.9f * static_cast<float>(load.finished + 1) / units);
+    }
+    return true;
+}
+
+void SceneManager::Activate(PendingLoad& load) {
+    const std::string name = load.staged->name();
+    Engine::Current().ActivateStaged(std::move(load.staged), load.awaiting);
+    Debug::Log("Scene loaded: " + name);
     load.operation->Complete();
 }
 
-void SceneManager::Clear() {
+void SceneManager::DropPending() {
+    for (PendingLoad& load : pending_)
+        if (load.staged) Engine::Current().DestroyScene(*load.staged);
     pending_.clear();  // futures of running preparations join here
+}
+
+void SceneManager::Clear() {
+    DropPending();
     registry_.clear();
+    preparer_ = nullptr;
 }
 
 }  // namespace engine

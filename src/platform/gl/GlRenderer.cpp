@@ -2,13 +2,17 @@
 
 #include <epoxy/gl.h>
 
+#include <chrono>
 #include <filesystem>
 #include <vector>
 
 #include "platform/app/Assets.h"
-
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/CanvasWalk.h"
+#include "platform/ui/Image.h"
 
 namespace gl {
 
@@ -33,6 +37,29 @@ GlRenderer::FrameStats GlRenderer::Render(int width, int height) {
     last_.meshCorners = meshes_.corners();
     last_.uiDrawCalls = worldUiCalls + ui_.Draw(width, height);
     return last_;
+}
+
+bool GlRenderer::Prepare(engine::Scene& scene, double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    // Walked from the top each time: what is on the card already costs a look-up.
+    bool outOfTime = false, left = false;
+    for (engine::GameObject* root : scene.GetRootGameObjects())
+        root->ForEachInHierarchy(
+            [&](engine::GameObject* go) {
+                if (outOfTime) {
+                    left = true;
+                    return;
+                }
+                for (const auto& c : go->components()) {
+                    if (const auto* renderer = dynamic_cast<const render::Renderer*>(c.get()); renderer && renderer->enabled())
+                        meshes_.Prepare(*renderer);
+                    else if (const auto* image = dynamic_cast<const ui::Image*>(c.get()); image && image->enabled())
+                        ui_.Prepare(*image);
+                }
+                outOfTime = std::chrono::steady_clock::now() >= until;
+            },
+            false);
+    return !left;
 }
 
 std::shared_ptr<render::Texture2D> GlRenderer::Capture(int width, int height) const {

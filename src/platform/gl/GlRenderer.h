@@ -8,6 +8,9 @@
 #include "platform/gl/UiDrawer.h"
 #include "platform/render/RenderObserver.h"
 
+namespace engine {
+class Scene;
+}
 namespace render {
 class Texture2D;
 }
@@ -30,6 +33,9 @@ public:
         int drawCalls() const { return meshDrawCalls + uiDrawCalls; }
     };
     FrameStats Render(int width, int height);
+    // What the first frame of a scene being loaded would upload (its shown meshes, their
+    // textures, its images' pictures), done ahead for up to `seconds`; true once all of it is.
+    bool Prepare(engine::Scene& scene, double seconds);
     const FrameStats& lastFrame() const { return last_; }
 
     // The picture drawn last, read back (row 0 at the bottom, as textures keep it).

@@ -273,6 +273,15 @@ int MeshDrawer::DrawRenderer(const render::Renderer& r, Pass pass) {
     return calls;
 }
 
+void MeshDrawer::Prepare(const render::Renderer& r) {
+    const render::MeshFilter* filter = FilterOf(r);
+    if (!filter) return;
+    meshes_.Get(filter->sharedMesh);
+    for (const auto& material : r.sharedMaterials())
+        if (auto texture = material ? std::dynamic_pointer_cast<render::Texture2D>(material->mainTexture()) : nullptr)
+            textures_.Get(texture);
+}
+
 void MeshDrawer::BindSurface(const render::Material* material, bool receivesShadows, bool colored) {
     if (IsMirror(material) && BindReflection(material)) {
         lit_.Select({.lit = false, .screenSpace = true});

@@ -52,6 +52,9 @@ public:
     int shadowMapCalls() const { return shadowMapCalls_; }
     // The triangle corners the cameras' views sent in the last frame (the shadow map's not counted).
     long corners() const { return vertices_; }
+    // Puts a renderer's mesh and its materials' textures on the graphics card ahead of its first
+    // draw (a scene being loaded).
+    void Prepare(const render::Renderer& r);
 
 private:
     struct View {

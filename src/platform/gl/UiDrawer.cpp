@@ -163,6 +163,10 @@ int UiDrawer::Finish() {
     return batch_.End();
 }
 
+void UiDrawer::Prepare(const ui::Image& image) {
+    if (const render::Sprite* sprite = image.sprite.get(); sprite && sprite->texture()) textures_.Get(sprite->texture());
+}
+
 void UiDrawer::DrawImage(const ui::Image& image, float alpha, const std::optional<render::Rect>& clip) {
     const ui::RectTransform* rt = image.GetComponent<ui::RectTransform>();
     if (!rt) return;

@@ -37,6 +37,8 @@ public:
     // world by its transform (a canvas pixel is one unit of its local space), behind what is
     // nearer the camera. Only canvases on a layer in `cullingMask` draw.
     int DrawWorld(const std::vector<ui::Canvas*>& canvases, const Mat4& viewProjection, uint32_t cullingMask);
+    // Puts an image's picture on the graphics card ahead of its first draw (a scene being loaded).
+    void Prepare(const ui::Image& image);
 
     // One character to draw with the style markup gave it.
     struct StyledChar {

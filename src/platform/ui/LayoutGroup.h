@@ -25,6 +25,10 @@ public:
 
     // Places the children now.
     virtual void SetLayout() = 0;
+    // Also as it is switched on: a group first shown in the middle of a frame (a menu opened by
+    // a press) starts, and so lays out in LateUpdate, only from the next frame, and would be
+    // drawn unplaced in this one.
+    void OnEnable() override { SetLayout(); }
     void LateUpdate() override { SetLayout(); }
 
 protected:

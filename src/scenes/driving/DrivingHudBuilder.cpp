@@ -8,6 +8,7 @@
 #include "driving/StopUI.h"
 #include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/driving/DrivingSceneContext.h"
 #include "scenes/layout/UiLayout.h"
@@ -117,12 +118,20 @@ void BuildPauseMenuButton(engine::Transform* canvas, engine::GameObject* menu, D
 // Free drive is offered only while the missions are on: it is how a player leaves them.
 void BuildPauseMenu(engine::Transform* canvas, GameManager& game, DrivingControls& controls) {
     ui::RectTransform* menu = ui::Widgets::MakeRect(canvas, "PauseMenu");
-    UiLayout::Place(menu, {1.0f, 1.0f}, {-90, -190}, {160, 240});
-    controls.mainMenu = UiLayout::Button(menu->transform(), "MainMenu", "MENU", {0.5f, 1.0f}, {0, -20}, {150, 36});
-    controls.restart = UiLayout::Button(menu->transform(), "Restart", "RESTART", {0.5f, 1.0f}, {0, -64}, {150, 36});
-    controls.resetCar = UiLayout::Button(menu->transform(), "ResetCar", "RESET CAR", {0.5f, 1.0f}, {0, -108}, {150, 36});
-    controls.openControls = UiLayout::Button(menu->transform(), "Controls", "CONTROLS", {0.5f, 1.0f}, {0, -152}, {150, 36});
-    controls.freeDrive = UiLayout::Button(menu->transform(), "FreeDrive", "FREE DRIVE", {0.5f, 1.0f}, {0, -196}, {150, 36});
+    // The buttons other builders add (STATS, FPS, the coins ad) stack under these from the top,
+    // each in a row of its own (STATS once lay hidden under the coins ad), and a hidden one
+    // leaves no gap; the column ends above the NOS pad.
+    UiLayout::Place(menu, {1.0f, 1.0f}, {-90, -70}, {160, 0});
+    menu->pivot = {0.5f, 1.0f};
+    auto* rows = menu->gameObject()->AddComponent<ui::VerticalLayoutGroup>();
+    rows->spacing = 6.0f;
+    rows->childAlignment = ui::TextAnchor::UpperCenter;
+    rows->fitToContent = true;
+    controls.mainMenu = UiLayout::Button(menu->transform(), "MainMenu", "MENU", {0.5f, 1.0f}, {0, 0}, {150, 36});
+    controls.restart = UiLayout::Button(menu->transform(), "Restart", "RESTART", {0.5f, 1.0f}, {0, 0}, {150, 36});
+    controls.resetCar = UiLayout::Button(menu->transform(), "ResetCar", "RESET CAR", {0.5f, 1.0f}, {0, 0}, {150, 36});
+    controls.openControls = UiLayout::Button(menu->transform(), "Controls", "CONTROLS", {0.5f, 1.0f}, {0, 0}, {150, 36});
+    controls.freeDrive = UiLayout::Button(menu->transform(), "FreeDrive", "FREE DRIVE", {0.5f, 1.0f}, {0, 0}, {150, 36});
     controls.mainMenu->onClick.AddListener(&game, &GameManager::MainMenu);
     controls.restart->onClick.AddListener(&game, &GameManager::Restart);
     controls.resetCar->onClick.AddListener(&game, &GameManager::ResetCar);

@@ -237,23 +237,35 @@ void BuildSky(engine::Transform* root) {
 
 }  // namespace
 
+engine::SceneSteps MapBuilder::Steps(const DrivingMap& content, Map& map) {
+    engine::SceneSteps steps;
+    steps.push_back([&content, &map] {
+        auto path = std::make_shared<RoadPath>(content.roadPoints);
+        map.path = path;
+        GameObject* root = GameObject::Create("Map");
+        map.root = root;
+        BuildSky(root->transform());
+        BuildGround(root->transform(), ExtentOf(path->Sample(content.waypointSpacing), content.groundMargin));
+        map.road = BuildRoad(root->transform(), *path, content.roadWidth);
+        map.waypointsRoot = BuildWaypoints(root->transform(), *path, content.waypointSpacing, map.waypoints);
+        map.checkpoints = BuildCheckpoints(root->transform(), *path, content.checkpointGate);
+        BuildFuelStations(root->transform(), content, *path, map.fuelStations);
+    });
+    steps.push_back([&content, &map] {
+        GameObject* props = GameObject::Create("Props", map.root->transform());
+        PropsBuilder::Build(props->transform(), content, *map.path);
+        map.props = props;
+    });
+    steps.push_back([&content, &map] {
+        SceneryBuilder::Build(map.root->transform(), content, *map.path, MissionContent::Load(MissionContent::DefaultFile()));
+        map.spawnPoint = BuildSpawnPoint(map.root->transform(), content, *map.path);
+    });
+    return steps;
+}
+
 MapBuilder::Map MapBuilder::Build(const DrivingMap& content) {
     Map map;
-    auto path = std::make_shared<RoadPath>(content.roadPoints);
-    map.path = path;
-    GameObject* root = GameObject::Create("Map");
-    map.root = root;
-    BuildSky(root->transform());
-    BuildGround(root->transform(), ExtentOf(path->Sample(content.waypointSpacing), content.groundMargin));
-    map.road = BuildRoad(root->transform(), *path, content.roadWidth);
-    map.waypointsRoot = BuildWaypoints(root->transform(), *path, content.waypointSpacing, map.waypoints);
-    map.checkpoints = BuildCheckpoints(root->transform(), *path, content.checkpointGate);
-    BuildFuelStations(root->transform(), content, *path, map.fuelStations);
-    GameObject* props = GameObject::Create("Props", root->transform());
-    PropsBuilder::Build(props->transform(), content, *path);
-    map.props = props;
-    SceneryBuilder::Build(root->transform(), content, *path, MissionContent::Load(MissionContent::DefaultFile()));
-    map.spawnPoint = BuildSpawnPoint(root->transform(), content, *path);
+    for (const auto& step : Steps(content, map)) step();
     return map;
 }
 

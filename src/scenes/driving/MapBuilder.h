@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/SceneManager.h"
 #include "scenes/content/DrivingMap.h"
 #include "scenes/driving/RoadPath.h"
 
@@ -29,6 +30,9 @@ public:
     };
 
     static Map Build(const DrivingMap& map);
+    // The same in steps, filling `out` (both must outlast the steps): the ground, road and its
+    // places; the props; the scenery.
+    static engine::SceneSteps Steps(const DrivingMap& map, Map& out);
 
     // Gates of the free-drive course; its checkpoint component counts exactly this many.
     static constexpr int kCheckpointCount = 78;

@@ -4,6 +4,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "scenes/shared/HeldPanels.h"
 
 namespace scenes {
 
@@ -23,9 +24,7 @@ public:
     void OnDisable() override;
 
 private:
-    void HoldBack();
-
-    std::vector<engine::Ref<engine::GameObject>> hidden_;
+    HeldPanels hidden_;
 };
 
 }  // namespace scenes

@@ -38,6 +38,14 @@ void ModalScreensBuilder::Build(DrivingSceneContext& scene) {
            missions ? get(missions->MissionsFailedPopup) : nullptr, controlsScreen, get(c.fuelStation),
            get(c.outOfFuel)});
 
+    // A mission's details and results hold the car on its brakes: in a fuel station the
+    // station's screen would lie over their buttons with no way to drive out of it. They put it
+    // away while they show; it comes back if the car is still there.
+    if (missions)
+        for (const Ref<GameObject>& panel : {missions->MissionsDetailsPopup, missions->MissionsCompletePopup,
+                                             missions->MissionsFailedPopup})
+            if (panel) panel->AddComponent<ModalScreen>()->held = {c.fuelStation};
+
     GameObject* outOfFuel = c.outOfFuel.get();
     if (!outOfFuel) return;
     auto* modal = outOfFuel->AddComponent<ModalScreen>();

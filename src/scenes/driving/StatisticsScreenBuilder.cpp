@@ -1,11 +1,14 @@
 #include "scenes/driving/StatisticsScreenBuilder.h"
 
+#include <memory>
+
 #include "driving/FPS.h"
 #include "driving/Statistics.h"
 #include "missions/StatisticsBridge.h"
 #include "core/PrefsStore.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/driving/DrivingSceneContext.h"
 #include "scenes/layout/UiLayout.h"
@@ -73,13 +76,30 @@ void BuildFrameTimeSwitch(Transform* canvas, Transform* menu) {
     }
     readOut->SetActive(PrefsStore::GetInt(kShowFpsKey, 0) == 1);
     if (!menu) return;
-    ui::Button* toggle = UiLayout::Button(menu, "FrameTime", "FPS", {0.5f, 1.0f}, {0, -284}, {150, 36});
+    ui::Button* toggle = UiLayout::Button(menu, "FrameTime", "FPS", {0.5f, 1.0f}, {0, 0}, {150, 36});
     engine::Ref<GameObject> shown = readOut;
     toggle->onClick.AddListener([shown] {
         if (!shown) return;
         const bool on = !shown->activeSelf();
         shown->SetActive(on);
         PrefsStore::SetInt(kShowFpsKey, on ? 1 : 0);
+    });
+}
+
+// The pause menu's screens take turns in the middle of the road: STATS puts the controls
+// screen away and opens its panel (a fresh one only when none is open: a second would lie over
+// the first), and CONTROLS puts the statistics away.
+void TakeTurnsWithTheControls(ui::Button& open, const engine::Prefab& panel, const DrivingControls& controls) {
+    auto shown = std::make_shared<engine::Ref<GameObject>>();
+    const engine::Ref<GameObject> controlsScreen = controls.controlsSettings;
+    open.onClick.AddListener([panel, shown, controlsScreen] {
+        if (controlsScreen) controlsScreen->SetActive(false);
+        if (!*shown) *shown = panel.Instantiate();
+    });
+    if (!controls.openControls) return;
+    controls.openControls->onClick.AddListener([shown] {
+        if (GameObject* statistics = shown->get()) engine::Object::Destroy(statistics);
+        *shown = nullptr;
     });
 }
 
@@ -90,9 +110,8 @@ void StatisticsScreenBuilder::Build(DrivingSceneContext& scene) {
     Transform* menu = scene.canvas ? scene.canvas->transform()->Find("PauseMenu") : nullptr;
     BuildFrameTimeSwitch(scene.canvas ? scene.canvas->transform() : nullptr, menu);
     if (!menu) return;
-    const engine::Prefab panel = StatisticsPanel(scene.canvas);
-    ui::Button* open = UiLayout::Button(menu, "Statistics", "STATS", {0.5f, 1.0f}, {0, -240}, {150, 36});
-    open->onClick.AddListener([panel] { panel.Instantiate(); });
+    ui::Button* open = UiLayout::Button(menu, "Statistics", "STATS", {0.5f, 1.0f}, {0, 0}, {150, 36});
+    TakeTurnsWithTheControls(*open, StatisticsPanel(scene.canvas), scene.controls);
 }
 
 }  // namespace scenes

@@ -168,8 +168,11 @@ void BuildTurntable(GameObject* cars) {
     auto* turntable = cars->AddComponent<ObjectDragRotate>();
     turntable->rotationSpeed = 0.2f;
     turntable->rotationDamping = 0.1f;
+    // Over the turntable and round the whole car on show, tallest model included: a press there
+    // must meet the pad before the car's own colliders, whose objects know nothing of the turn.
     auto* pad = cars->AddComponent<physics::BoxCollider>();
-    pad->SetSize({5.0f, 2.0f, 5.0f});
+    pad->SetSize({6.8f, 4.0f, 6.8f});
+    pad->SetCenter({0.0f, 1.5f, 0.0f});
     pad->SetTrigger(true);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ui/Widgets.h"
 #include "scenes/shared/PaintedSprite.h"
 #include "scenes/shared/MenuSounds.h"
+#include "scenes/garage/DialogsWaitForScreens.h"
 #include "scenes/garage/ControlsPageBuilder.h"
 #include "scenes/layout/UiLayout.h"
 #include "scenes/ads/NetworkAdOverlay.h"
@@ -24,6 +25,7 @@
 #include "settings/MusicPlayer.h"
 #include "settings/PrivacyPolicy.h"
 #include "settings/RateUsButton.h"
+#include "settings/RegistrationManager.h"
 #include "settings/RgistrationUI.h"
 #include "settings/Settings.h"
 #include "settings/SettingsLoader.h"
@@ -392,7 +394,12 @@ void BuildConsent(Transform* canvas, GameObject* registration, MenuFrameControls
     controls.consent = consent;
     Ref<GameObject> waiting = registration;
     auto startRegistration = [waiting] {
-        if (waiting && PrivacyPolicy::PrivacyAccepted() && PrivacyPolicy::TermsAccepted()) waiting->SetActive(true);
+        if (!waiting || !PrivacyPolicy::PrivacyAccepted() || !PrivacyPolicy::TermsAccepted()) return;
+        waiting->SetActive(true);
+        // The screen starts to fade in with the answer, so what waits for the frame's screens
+        // does not show for a frame between the dialog and it.
+        RgistrationUI* screen = waiting->GetComponent<RgistrationUI>();
+        if (screen && screen->RegistrationUI && !RegistrationManager::IsUserRegistered()) screen->RegistrationUI->FadeIn();
     };
     consent->privacyBtn->onClick.AddListener(startRegistration);
     consent->termBtn->onClick.AddListener(startRegistration);
@@ -407,6 +414,14 @@ void BuildRateUs(GameObject* mainMenu, MenuFrameControls& controls) {
 }
 
 }  // namespace
+
+void MenuFrameBuilder::HoldUnderScreens(const MenuFrameControls& frame, std::vector<Ref<GameObject>> dialogs) {
+    auto* order = GameObject::Create("DialogsWaitForScreens")->AddComponent<DialogsWaitForScreens>();
+    if (frame.consent) order->screens.push_back(frame.consent->privacyPolicyDialog);
+    if (frame.registration) order->fadingScreens.push_back(frame.registration->RegistrationUI);
+    order->fadingScreens.push_back(frame.optionsScreen);
+    order->held = std::move(dialogs);
+}
 
 MenuFrameControls MenuFrameBuilder::Build(Transform*, GameObject* mainMenu, engine::Camera& camera) {
     MenuFrameControls controls;

@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "platform/engine/Ref.h"
 #include "scenes/garage/MenuFrameControls.h"
 
 namespace engine {
@@ -17,6 +20,8 @@ namespace scenes {
 class MenuFrameBuilder {
 public:
     static MenuFrameControls Build(engine::Transform* canvas, engine::GameObject* mainMenu, engine::Camera& camera);
+    // The garage's dialogs that open by themselves wait while one of the frame's screens is up.
+    static void HoldUnderScreens(const MenuFrameControls& frame, std::vector<engine::Ref<engine::GameObject>> dialogs);
 
     static constexpr int kAvatarCount = 4;
     // Its own canvas's place: over the garage's canvas, under the offline notice.

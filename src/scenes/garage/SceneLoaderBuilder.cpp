@@ -16,6 +16,10 @@ TAVRIPLUGINS::LevelLoader* SceneLoaderBuilder::Build() {
     backdrop->color = engine::Color::black();
     UiLayout::Fill(backdrop);
     UiLayout::Place(ui::Widgets::MakeText(screen->transform(), "Caption", "LOADING"), {0.5f, 0.55f}, {0, 0}, {400, 40});
+    // The bar's whole length shows under it, so a player sees how much of the load is left.
+    ui::Image* track = ui::Widgets::MakeImage(screen->transform(), "ProgressTrack");
+    track->color = {0.25f, 0.25f, 0.25f, 1.0f};
+    UiLayout::Place(track, {0.5f, 0.4f}, {0, 0}, {600, 16});
     ui::Image* progress = ui::Widgets::MakeImage(screen->transform(), "Progress");
     progress->type = ui::Image::Type::Filled;
     progress->fillMethod = ui::Image::FillMethod::Horizontal;
