@@ -82,7 +82,7 @@
 #include "autoplay/DrivingAutoplay.h"
 #include "support/DirectedScenes.h"
 #include "scenes/content/CarCatalogue.h"
-#include "scenes/driving/DrivingMap.h"
+#include "scenes/content/DrivingMap.h"
 #include "scenes/driving/MapBuilder.h"
 
 // ---- every heap allocation of the process is counted ----------------------------------------
@@ -442,6 +442,6 @@ void BM_CarsDriving(benchmark::State& state) {
     state.counters["frame_us"] = best * 1e6;
     state.counters["us_per_car"] = best * 1e6 / cars;
 }
-BENCHMARK(BM_CarsDriving)->Arg(1)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CarsDriving)->Arg(1)->Arg(10)->Arg(30)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

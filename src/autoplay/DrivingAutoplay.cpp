@@ -8,7 +8,7 @@
 #include "driving/DriveCalculator.h"
 #include "driving/FuelManager.h"
 #include "driving/GameManager.h"
-#include "garage/CarObject.h"
+#include "core/CarObject.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"

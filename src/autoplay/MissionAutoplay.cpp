@@ -18,7 +18,7 @@
 #include "platform/vehicle/CarController.h"
 #include "autoplay/AutoDriver.h"
 #include "autoplay/Presses.h"
-#include "scenes/missions/MissionContent.h"
+#include "scenes/content/MissionContent.h"
 
 namespace autoplay {
 

@@ -5,7 +5,7 @@
 #include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
 #include "core/TAVRIPLUGINS/LevelLoader.h"
-#include "missions/MissionsManager.h"
+#include "driving/MissionsController.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"

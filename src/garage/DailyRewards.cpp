@@ -5,7 +5,7 @@
 #include "core/PrefKeysManager.h"
 #include "core/PrefsStore.h"
 #include "driving/FuelManager.h"
-#include "garage/CarObject.h"
+#include "core/CarObject.h"
 #include "garage/MenuManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Find.h"

@@ -6,7 +6,7 @@
 #include "core/PrefKeysManager.h"
 #include "core/PrefsStore.h"
 #include "driving/GameManager.h"
-#include "garage/CarObject.h"
+#include "core/CarObject.h"
 #include "garage/MenuManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Find.h"

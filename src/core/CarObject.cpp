@@ -1,4 +1,4 @@
-#include "garage/CarObject.h"
+#include "core/CarObject.h"
 
 #include <algorithm>
 #include <cctype>
