@@ -87,7 +87,7 @@
 #include "autoplay/DrivingAutoplay.h"
 #include "support/DirectedScenes.h"
 #include "scenes/content/CarCatalogue.h"
-#include "scenes/driving/DrivingMap.h"
+#include "scenes/content/DrivingMap.h"
 #include "scenes/driving/MapBuilder.h"
 
 // ---- every heap allocation of the process is counted ----------------------------------------
