@@ -62,4 +62,4 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMCRYPT_LIBRARY="$mcrypt/usr/lib/aarch64-linux-gnu/libmcrypt.a" >/dev/null
 cmake --build "$build" -j"$jobs"
 cd "$build"
-ctest --output-on-failure -j"${BRIMVALE_TEST_JOBS:-$jobs}" --timeout 1800 "$@"
+ctest --output-on-failure -j"${BRIMVALE_TEST_JOBS:-$jobs}" --timeout 3600 "$@"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite under a sanitizer, in a build directory of its own.
 # Usage: scripts/sanitize.sh address|thread   (address: AddressSanitizer and UBSan, in build-asan/;
-# thread: ThreadSanitizer, in build-tsan/). BRIMVALE_BUILD_DIR overrides the directory.
+# thread: ThreadSanitizer, in build-tsan/). BRIMVALE_BUILD_DIR overrides the directory;
+# $BRIMVALE_TEST_JOBS sets the suite's jobs (default: all cores).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 case "${1:-}" in
@@ -20,4 +21,4 @@ export TSAN_OPTIONS="${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}"
 # over those threads; rasterising on the calling thread leaves only our own threads to check.
 export LP_NUM_THREADS="${LP_NUM_THREADS:-0}"
 cd "$build"
-ctest --output-on-failure -j"$(nproc)" --timeout 900
+ctest --output-on-failure -j"${BRIMVALE_TEST_JOBS:-$(nproc)}" --timeout 900
