@@ -39,7 +39,9 @@ struct Fit {
 
 Color Shade(Color c, Vector3 normal) {
     const Vector3 sun = Vector3{0.55f, 0.75f, 0.35f}.normalized();
-    const float light = 0.55f + 0.45f * std::max(0.0f, Vector3::Dot(normal, sun));
+    // The side facing the eye in its full colour, so the paint stands out from the plate as
+    // brightly as the paint itself; faces turned away a little darker.
+    const float light = std::min(1.0f, 0.7f + 0.55f * std::max(0.0f, Vector3::Dot(normal, sun)));
     return {c.r * light, c.g * light, c.b * light, 1.0f};
 }
 
