@@ -6,8 +6,8 @@
 
 #include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
+#include "core/CarObject.h"
 #include "driving/MirrorReflection.h"
-#include "garage/CarObject.h"
 #include "garage/RingParent.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/SceneManager.h"

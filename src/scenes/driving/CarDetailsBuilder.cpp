@@ -16,7 +16,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Shader.h"
 #include "platform/render/TrailMesh.h"
-#include "scenes/content/CarDresser.h"
+#include "scenes/cars/CarDresser.h"
 #include "scenes/content/CarModels.h"
 #include "scenes/driving/DrivingSounds.h"
 

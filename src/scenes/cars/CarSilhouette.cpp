@@ -1,4 +1,4 @@
-#include "scenes/content/CarSilhouette.h"
+#include "scenes/cars/CarSilhouette.h"
 
 #include <algorithm>
 #include <cmath>

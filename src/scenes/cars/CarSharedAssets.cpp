@@ -1,12 +1,12 @@
-#include "scenes/content/CarSharedAssets.h"
+#include "scenes/cars/CarSharedAssets.h"
 
 #include "platform/model/ModelLibrary.h"
 #include "platform/render/Material.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Sprite.h"
+#include "scenes/cars/CarSilhouette.h"
 #include "scenes/content/CarModels.h"
-#include "scenes/content/CarSilhouette.h"
-#include "scenes/content/PaintedSprite.h"
+#include "scenes/shared/PaintedSprite.h"
 
 namespace scenes {
 
