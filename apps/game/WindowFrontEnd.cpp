@@ -183,6 +183,7 @@ long WindowFrontEnd::Run(engine::Engine& engine, const GameOptions& options,
         // a played one follows the vertical-sync switch as soon as it is flipped.
         const int wantedInterval = !scripted && engine::QualitySettings::vSyncCount() > 0 ? 1 : 0;
         if (wantedInterval != swapInterval) SDL_GL_SetSwapInterval(swapInterval = wantedInterval);
+        if (window.shown()) window.ReportFrameChanges();
         SDL_GL_GetDrawableSize(window.get(), &width, &height);
         engine::Screen::SetShownSize(width, height);
 
