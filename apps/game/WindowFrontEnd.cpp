@@ -47,8 +47,7 @@ struct Sdl {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
         // Where no display answers, SDL falls back to drawing off screen: a window nobody sees
         // that runs until it is killed. Only a run that asked for such a driver gets one.
-        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-        if ((driver == "offscreen" || driver == "dummy") && !Set("SDL_VIDEODRIVER")) {
+        if (!WindowFrontEnd::VideoReachesADisplay()) {
             SDL_Quit();
             throw std::runtime_error("no display: none of X11 and Wayland answers at DISPLAY '" +
                                      std::string(Set("DISPLAY") ? std::getenv("DISPLAY") : "") + "'");
@@ -125,6 +124,12 @@ void ServeCaptures(gl::GlRenderer& renderer, int width, int height) {
 
 bool WindowFrontEnd::DisplayAvailable() {
     return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER");
+}
+
+bool WindowFrontEnd::VideoReachesADisplay() {
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver.empty()) return false;
+    return (driver != "offscreen" && driver != "dummy") || Set("SDL_VIDEODRIVER");
 }
 
 void WindowFrontEnd::CaptureNextFrame(std::filesystem::path file, std::function<void(std::string)> done) {
