@@ -2,6 +2,8 @@
 # Installs the Debian packages the build needs, only those that are missing.
 #   scripts/deps.sh            everything: the game, the tool, the tests and the benchmarks
 #   scripts/deps.sh --game     only what building and playing the game and the tool need
+#   scripts/deps.sh --print    prints everything's names, one a line, and installs nothing
+#                              (scripts/arm64.sh installs the libraries' arm64 side from it)
 # Further arguments name more packages to install the same way (scripts/fuzz-deps.sh).
 set -euo pipefail
 game=(build-essential cmake pkg-config
@@ -15,7 +17,10 @@ game=(build-essential cmake pkg-config
 checks=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils xfonts-base libcpp-httplib-dev
   fonts-droid-fallback fonts-noto-color-emoji desktop-file-utils appstream libmcrypt-dev)
 packages=("${game[@]}")
-if [ "${1:-}" = --game ]; then
+if [ "${1:-}" = --print ]; then
+  printf '%s\n' "${game[@]}" "${checks[@]}"
+  exit 0
+elif [ "${1:-}" = --game ]; then
   shift
 else
   packages+=("${checks[@]}")

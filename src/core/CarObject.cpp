@@ -42,6 +42,8 @@ std::string CarObject::GetPrefsKey() {
 
 bool CarObject::StoredLock() { return PrefsStore::ReadBool(GetPrefsKey(), true); }
 
+void CarObject::SaveLock(bool locked) { PrefsStore::SetBool(GetPrefsKey(), locked); }
+
 std::string_view CarObject::ClassName(CarClasses carClass) {
     const int i = static_cast<int>(carClass);
     return i >= 0 && i < kClassCount ? kClassNames[i] : std::string_view("Unknown_Class");

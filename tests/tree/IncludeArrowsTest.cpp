@@ -178,6 +178,42 @@ TEST_F(IncludeRulesFixture, ALoopBetweenTwoGameFoldersIsRefusedNamingBothFiles) 
               "platform/engine platform/input platform/physics)\n");
 }
 
+// The loops the game folders once had, put back into a small tree under the order the build
+// declares: the order refuses the include that reaches up, and the loop check names both ends.
+TEST_F(IncludeRulesFixture, TheDeclaredOrderRefusesEachLoopTheGameFoldersOnceHad) {
+    std::string error;
+    const auto rules = IncludeRules::Parse(Slurp(BRIMVALE_INCLUDE_RULES), error);
+    ASSERT_TRUE(rules) << error;
+    struct Case {
+        const char* lower;
+        const char* lowerIncludes;
+        const char* upper;
+        const char* upperIncludes;
+    } cases[] = {
+        {"src/driving/DriveCalculator.h", "garage/CarObject.h", "src/garage/MenuManager.cpp", "driving/FuelManager.h"},
+        {"src/driving/GameManager.cpp", "missions/MissionsManager.h", "src/missions/MissionsManager.h",
+         "driving/GameManager.h"},
+        {"src/houseads/Secure.cpp", "ads/AdmobManager.h", "src/ads/AdmobManager.cpp", "houseads/NewAd.h"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lower);
+        std::filesystem::remove_all(root);
+        Write(c.lower, std::string("#include \"") + c.lowerIncludes + "\"\n");
+        Write(c.upper, std::string("#include \"") + c.upperIncludes + "\"\n");
+        const auto found = rules->Check(root);
+        ASSERT_EQ(found.size(), 1u) << Describe(found);
+        EXPECT_EQ(found[0].file, c.lower);
+        EXPECT_EQ(found[0].included, c.lowerIncludes);
+        const auto loops = rules->Loops(root);
+        ASSERT_EQ(loops.size(), 1u) << Describe(loops);
+        const std::string loop = loops[0].Describe();
+        EXPECT_NE(loop.find(std::string(c.lower) + ":1 includes \"" + c.lowerIncludes + "\""), std::string::npos)
+            << loop;
+        EXPECT_NE(loop.find(std::string(c.upper) + ":1 includes \"" + c.upperIncludes + "\""), std::string::npos)
+            << loop;
+    }
+}
+
 // A longer circle is a loop as well, whichever part it is found from, and is reported once.
 TEST_F(IncludeRulesFixture, ALoopThroughThreeFoldersIsReportedOnceWithAStepEach) {
     Write("src/ads/Ads.h", "#include \"garage/Garage.h\"\n");
