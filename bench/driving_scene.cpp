@@ -13,6 +13,7 @@
 //                  screen, fuel, distance, aids or missions); it is the physics step, the
 //                  vehicle package's own per-frame work (car controller, wheel models, camera)
 //                  and the engine's frame
+//   bare_physics_us   the physics world's steps in the baseline
 //   game_us        frame_us - bare_us: what the game's logic adds to a frame
 //   game_share     game_us / frame_us (target: 0.25 or less)
 //   outside_share  (frame_us - physics_us) / frame_us: everything but the physics world's
@@ -300,18 +301,20 @@ void BM_AutoplaySpeed(benchmark::State& state) {
 }
 BENCHMARK(BM_AutoplaySpeed)->Unit(benchmark::kMillisecond);
 
-// Seconds per frame of the bare drive over `frames` frames.
-double BareFrame(int frames) {
-    BareDrive bare;
-    const auto begin = std::chrono::steady_clock::now();
-    bare.engine().RunFrames(frames);
-    return Seconds(begin) / frames;
-}
-
 struct SceneFrame {
     double frame = 0.0;    // seconds per frame
     double physics = 0.0;  // of which the physics world's steps
 };
+
+// The bare drive over `frames` frames.
+SceneFrame BareFrame(int frames) {
+    BareDrive bare;
+    physics::PhysicsWorld& world = physics::PhysicsWorld::Get();
+    world.ResetStats();
+    const auto begin = std::chrono::steady_clock::now();
+    bare.engine().RunFrames(frames);
+    return {Seconds(begin) / frames, world.stats().totalSeconds / frames};
+}
 
 SceneFrame SessionFrame(int frames) {
     DrivingSession session;
@@ -327,16 +330,18 @@ void BM_FrameCost(benchmark::State& state) {
     // round of each is kept: a busy machine only ever makes a round slower, and measuring them
     // apart in time would let the load of the moment decide the share.
     constexpr int kRoundFrames = 30 * kFramesPerSecond;
-    double bare = 1e9;
-    SceneFrame scene{1e9, 0.0};
+    SceneFrame bareBest{1e9, 0.0}, scene{1e9, 0.0};
     for (auto _ : state) {
-        bare = std::min(bare, BareFrame(kRoundFrames));
+        const SceneFrame bareRound = BareFrame(kRoundFrames);
+        if (bareRound.frame < bareBest.frame) bareBest = bareRound;
         const SceneFrame round = SessionFrame(kRoundFrames);
         if (round.frame < scene.frame) scene = round;
     }
+    const double bare = bareBest.frame;
     state.counters["frame_us"] = scene.frame * 1e6;
     state.counters["physics_us"] = scene.physics * 1e6;
     state.counters["bare_us"] = bare * 1e6;
+    state.counters["bare_physics_us"] = bareBest.physics * 1e6;
     state.counters["game_us"] = (scene.frame - bare) * 1e6;
     state.counters["game_share"] = scene.frame > 0.0 ? (scene.frame - bare) / scene.frame : 0.0;
     state.counters["outside_share"] = scene.frame > 0.0 ? (scene.frame - scene.physics) / scene.frame : 0.0;

@@ -12,6 +12,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "platform/app/Assets.h"
@@ -31,6 +32,10 @@ std::string Slurp(const fs::path& file) {
 // does to its window meanwhile (xdotool, xwininfo).
 class DesktopWindowTest : public ::testing::Test {
 protected:
+    // How much longer than natively real-time waits may take: a cross build's suite runs the
+    // game on an emulated processor, drawing in software, many times slower.
+    static constexpr double kPatience = std::string_view(BRIMVALE_EMULATOR).empty() ? 1.0 : 10.0;
+
     fs::path root = fs::temp_directory_path() / ("brimvale-desktop-" + std::to_string(::getpid()) + "-" +
                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::path data = root / "data";
@@ -56,9 +61,9 @@ protected:
             _exit(127);
         }
     }
-    // Waits for the game to end by itself; its exit status, -1 after `seconds`.
+    // Waits for the game to end by itself; its exit status, -1 after `seconds` (times kPatience).
     int Wait(double seconds = 60) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds * kPatience);
         int status = 0;
         while (std::chrono::steady_clock::now() < deadline) {
             if (waitpid(game_, &status, WNOHANG) == game_) {
@@ -71,7 +76,7 @@ protected:
     }
     // Waits until the game's output has `text`.
     bool WaitFor(const std::string& text, double seconds = 30) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds * kPatience);
         while (std::chrono::steady_clock::now() < deadline) {
             if (Slurp(out).find(text) != std::string::npos) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -89,16 +94,16 @@ protected:
         }
         return text;
     }
-    // The id of the top-level window called `title` ("" while there is none).
+    // The id of the window called `title` ("" while there is none).
     static std::string WindowNamed(const VirtualDisplay& display, const std::string& title) {
         std::smatch m;
-        const std::string tree = X(display, "xwininfo -root -children");
+        const std::string tree = X(display, "xwininfo -root -tree");  // under a window manager, in its frame
         if (!std::regex_search(tree, m, std::regex("(0x[0-9a-f]+) \"" + title + "\"")))
             return "";
         return m[1];
     }
     static std::string WaitForWindow(const VirtualDisplay& display, const std::string& title) {
-        for (int i = 0; i < 1500; ++i) {
+        for (int i = 0; i < 1500 * kPatience; ++i) {
             const std::string id = WindowNamed(display, title);
             if (!id.empty()) return id;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -161,6 +166,63 @@ INSTANTIATE_TEST_SUITE_P(Screens, FirstWindowTest,
                                            FirstWindow{2560, 1080, -1, "1920 x 1080 at 320, 0 on a display with room for 2560 x 1080"},
                                            FirstWindow{2560, 1080, 2, "1280 x 720 at 640, 180 on a display with room for 2560 x 1080"}),
                          FirstWindowName);
+
+// A desktop's window manager, which frames the game's window (title bar and edges) once it shows.
+class WindowManager {
+public:
+    explicit WindowManager(const VirtualDisplay& display) {
+        pid_ = fork();
+        if (pid_ == 0) {
+            const std::string command = display.ToolEnvironment() + "openbox >/dev/null 2>&1";
+            execl("/bin/sh", "sh", "-c", ("exec " + command).c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+    }
+    ~WindowManager() {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+private:
+    pid_t pid_ = -1;
+};
+
+// The frame counts: a window manager that adds a title bar to a window as tall as the screen
+// would push its bottom edge (BACK and PLAY) off the screen, so the game takes the next size.
+TEST_F(DesktopWindowTest, TheFirstWindowFitsItsScreenWithTheFrameAWindowManagerPutsRoundIt) {
+    VirtualDisplay display(2560, 1080);
+    WindowManager manager(display);
+    bool managed = false;
+    for (int i = 0; i < 500 && !managed; ++i) {
+        managed = X(display, "xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos;
+        if (!managed) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(managed) << "openbox did not start (scripts/deps.sh installs it)";
+    Start(display, "--seconds 3");
+    ASSERT_TRUE(WaitFor("Window: 1600 x 900 at ")) << Output();
+    const std::string window = WindowNamed(display, "Brimvale Drive");
+    ASSERT_FALSE(window.empty());
+    std::smatch m;
+    const std::string where = X(display, "xwininfo -id " + window);
+    const std::string frame = X(display, "xprop -id " + window + " _NET_FRAME_EXTENTS");
+    ASSERT_TRUE(std::regex_search(frame, m, std::regex("= (\\d+), (\\d+), (\\d+), (\\d+)"))) << frame;
+    const int left = std::stoi(m[1]), right = std::stoi(m[2]), top = std::stoi(m[3]), bottom = std::stoi(m[4]);
+    EXPECT_GT(top, 0) << "the manager gave the window a title bar";
+    auto field = [&](const std::string& name) {
+        std::smatch f;
+        EXPECT_TRUE(std::regex_search(where, f, std::regex(name + ": *(-?\\d+)"))) << where;
+        return f.size() > 1 ? std::stoi(f[1]) : 0;
+    };
+    const int x = field("Absolute upper-left X"), y = field("Absolute upper-left Y");
+    const int width = field("Width"), height = field("Height");
+    EXPECT_GE(x - left, 0);
+    EXPECT_GE(y - top, 0);
+    EXPECT_LE(x + width + right, 2560);
+    EXPECT_LE(y + height + bottom, 1080) << where << frame;
+    EXPECT_EQ(Wait(), 0) << Output();
+}
 
 // On each screen the launcher may start the game on, a player finds the counts and the menu's and
 // the garage's buttons whole in the window that opens (a player-action script checks them).
@@ -225,7 +287,7 @@ TEST_F(DesktopWindowTest, LosingFocusPausesTheGameHidingItStopsTheDrawingAndComi
     ASSERT_TRUE(WaitFor("Window: the game pauses (window focus)")) << Output();
 
     X(display, "xdotool windowunmap " + window);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::this_thread::sleep_for(std::chrono::duration<double>(0.5 * kPatience));
     const long before = CpuTicks();
     std::this_thread::sleep_for(std::chrono::seconds(3));
     const long hidden = CpuTicks() - before;

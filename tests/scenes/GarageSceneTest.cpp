@@ -45,6 +45,7 @@
 #include "support/DirectedScenes.h"
 #include "ui/ModalBackdrop.h"
 #include "support/GameTest.h"
+#include "support/GameTimeServices.h"
 #include "support/MouseClick.h"
 #include "support/ReturningPlayer.h"
 #include "support/ScreenSizes.h"
@@ -257,10 +258,10 @@ TEST_F(GarageSceneTest, TheAutoplayBuysTheCheapestCarItCanAffordUpgradesItAndSta
 TEST_F(GarageSceneTest, WithAnEmptyFuelStockTheAutoplayBuysACanAndDrivesOff) {
     ReturningPlayer();
     PrefsStore::SetInt(PrefKeys::FUEL_KEY, 0);
+    test_support::GameTimeServices services;  // an ad on the way plays out on the game's time
     engine::LogCapture log;
     Open(true);
-    // An ad on the way plays on the network's real clock here: the visit is waited for in real time.
-    ASSERT_TRUE(RunFramesUntil([] { return engine::SceneManager::GetActiveScene().name() == "Driving"; }, 60.0));
+    ASSERT_TRUE(engine.RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "Driving"; }, 120.0));
     EXPECT_TRUE(log.Contains("Autoplay: the fuel stock is empty; buying a can"));
     EXPECT_TRUE(log.Contains("Autoplay: fuel 0 left, loading the driving scene"));
     EXPECT_FALSE(log.Contains("Autoplay: cannot press"));
