@@ -32,6 +32,7 @@
 #include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/render/Environment.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/LightBar.h"
@@ -198,6 +199,30 @@ TEST_F(MissionsSceneTest, TheMissionsCarsWearCarModelsAndPatrolsFlashTheirLightB
     }
     EXPECT_TRUE(kinds.contains(MissionsManager::MissionsTypes::Race));
     EXPECT_GT(patrols, 0);
+}
+
+// The guidance's distance stands on the sky over the road ahead: against the sky's colours, from
+// its top to its hazy horizon, it keeps at least the contrast of 3 to 1 that large text needs.
+TEST_F(MissionsSceneTest, TheGuidanceDistanceReadsAgainstTheSkyBehindIt) {
+    ASSERT_TRUE(Open(false));
+    GameObject* arrow = Screen("GuidanceArrow");
+    ASSERT_NE(arrow, nullptr);
+    engine::Transform* label = arrow->transform()->Find("Distance");
+    ASSERT_NE(label, nullptr);
+    GameObject* distance = label->gameObject();
+    auto luminance = [](engine::Color c) {
+        auto linear = [](float v) { return std::pow(v, 2.2f); };
+        return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+    };
+    const float text = luminance(distance->GetComponent<ui::Text>()->color);
+    const render::Environment::Values& sky = render::Environment::Current();
+    for (float t : {0.0f, 0.5f, 1.0f}) {
+        const engine::Color behind{sky.skyHorizon.r + (sky.skyTop.r - sky.skyHorizon.r) * t,
+                                   sky.skyHorizon.g + (sky.skyTop.g - sky.skyHorizon.g) * t,
+                                   sky.skyHorizon.b + (sky.skyTop.b - sky.skyHorizon.b) * t, 1.0f};
+        const float lighter = std::max(text, luminance(behind)), darker = std::min(text, luminance(behind));
+        EXPECT_GE((lighter + 0.05f) / (darker + 0.05f), 3.0f) << "at " << t << " of the way up the sky";
+    }
 }
 
 TEST_F(MissionsSceneTest, AWholeRaceIsPlayedThroughTheScenesOwnScreensAndTriggers) {
