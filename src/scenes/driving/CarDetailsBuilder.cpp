@@ -58,7 +58,9 @@ void AddMirror(GameObject* car) {
     material->name = "RearMirror";
     auto* renderer = mirror->AddComponent<render::MeshRenderer>();
     renderer->SetSharedMaterial(material);
-    mirror->AddComponent<MirrorReflection>()->m_TextureSize = 256;
+    // The glass is a few pixels on the screen from the chase camera: a smaller picture of what it
+    // reflects looks the same there and costs a quarter of the filling.
+    mirror->AddComponent<MirrorReflection>()->m_TextureSize = 128;
 }
 
 void AddSkidMarks(GameObject* car, const engine::Prefab& prefab) {
