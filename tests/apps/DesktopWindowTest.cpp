@@ -266,6 +266,24 @@ TEST_F(DesktopWindowTest, AResolutionChosenInSettingsResizesTheWindowAtOnce) {
         << Output();
 }
 
+// Keys count by their place, and the CONTROLS page names each as the player's keyboard prints
+// it: on AZERTY the throttle's key, the place of W, reads Z.
+TEST_F(DesktopWindowTest, OnAnAzertyKeyboardTheControlsPageNamesTheKeysAsTheyArePrinted) {
+    VirtualDisplay display(1280, 720);
+    ASSERT_FALSE(display.name().empty()) << display.error();
+    ASSERT_EQ(std::system((display.ToolEnvironment() + "setxkbmap -layout fr").c_str()), 0);
+    const std::string tool = std::string("'") + BRIMVALE_TOOL_EXE + "' --data-dir '" + data.string() + "' prefs set ";
+    const std::string today = engine::CalendarClock::Format(engine::CalendarClock::Now());
+    for (const std::string& pref : {std::string("AdRemoved string True"), std::string("skldalwpw string true"),
+                                    std::string("maskdalwppqqs string true"), std::string("ZVBCCUSER string Tester"),
+                                    "ZVBTS string " + today, "ZVBTSASDAW string " + today})
+        ASSERT_EQ(std::system((tool + pref + " >/dev/null").c_str()), 0) << pref;
+    const fs::path script = root / "controls.txt";
+    std::ofstream(script) << "wait 0.5\npress \"SETTINGS\"\nwait 1\npress \"CONTROLS\"\nwait 0.5\nexpect-visible \"Z\"\n";
+    Start(display, "--ui-script '" + script.string() + "'");
+    EXPECT_EQ(Wait(), 0) << Output();
+}
+
 // Switching to another window pauses the game; hiding it also stops the drawing, so that the
 // game waits for the window without using the processor; coming back resumes.
 TEST_F(DesktopWindowTest, LosingFocusPausesTheGameHidingItStopsTheDrawingAndComingBackResumes) {
