@@ -13,6 +13,7 @@
 //                  screen, fuel, distance, aids or missions); it is the physics step, the
 //                  vehicle package's own per-frame work (car controller, wheel models, camera)
 //                  and the engine's frame
+//   bare_physics_us   the physics world's steps in the baseline
 //   game_us        frame_us - bare_us: what the game's logic adds to a frame
 //   game_share     game_us / frame_us (target: 0.25 or less)
 //   outside_share  (frame_us - physics_us) / frame_us: everything but the physics world's
@@ -27,7 +28,7 @@
 // every list's and pool's first growth) are not counted, since they happen once per scene, not
 // per frame. The scripted player's own
 // progress line every half minute is switched off: it is the harness, not the game.
-// Counters: allocs_per_frame, allocating_frames (share of frames with any),
+// Counters: allocs_per_frame (the frame loop's thread), allocating_frames (share of frames with any),
 // labels_changed_per_frame (labels whose text changed, read between frames), and
 // beyond_labels_per_frame (per frame, the allocations above that frame's label changes).
 // Missions also count the frames of a running mission apart (running_frames, their share, and
@@ -35,7 +36,10 @@
 // will need are made, and before the one that judged it; only those are traced.
 // Target: 0 in free drive; in a running mission at most one per changed label
 // (running_beyond_labels 0).
-// BRIMVALE_ALLOC_TRACE=1 prints the allocating call stacks at the end of each.
+// other_threads_per_frame: what the process's other threads (the reachability monitor's poll
+// once a second of real time, services' own threads) allocated during the same frames, apart,
+// since how much of their work falls inside a frame depends on the machine's speed, not the game.
+// BRIMVALE_ALLOC_TRACE=1 prints the allocating call stacks at the end of each, every thread's.
 //
 // BM_CarsDriving/N: the free-drive scene with N cars on the road, the player's and N - 1 AI
 // cars round the road's waypoints. Counters: frame_us, us_per_car (frame_us / N).
@@ -47,6 +51,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <execinfo.h>
+#include <pthread.h>
 #include <memory>
 #include <new>
 #include <string>
@@ -82,13 +87,20 @@
 #include "autoplay/DrivingAutoplay.h"
 #include "support/DirectedScenes.h"
 #include "scenes/content/CarCatalogue.h"
-#include "scenes/driving/DrivingMap.h"
+#include "scenes/content/DrivingMap.h"
 #include "scenes/driving/MapBuilder.h"
 
 // ---- every heap allocation of the process is counted ----------------------------------------
 
 namespace {
-std::atomic<long long> allocations{0};
+std::atomic<long long> allocations{0};   // by the thread that runs the frames
+std::atomic<long long> otherThreads{0};  // by every other thread
+// Static initialisation runs on the main thread, which runs the benchmarks' frames.
+const pthread_t frameThread = pthread_self();
+
+void CountOne() {
+    (pthread_equal(pthread_self(), frameThread) ? allocations : otherThreads).fetch_add(1, std::memory_order_relaxed);
+}
 
 // BRIMVALE_ALLOC_TRACE=1: the call stacks that allocate inside the measured frames are kept
 // (distinct stacks, with how often each allocated) and written to standard error when the
@@ -104,12 +116,14 @@ public:
         return trace;
     }
     bool wanted() const { return wanted_; }
-    void Measure(bool on) { measuring_ = on && wanted_; }
+    void Measure(bool on) { measuring_.store(on && wanted_, std::memory_order_relaxed); }
     void Record() {
-        if (!measuring_ || inside_) return;
+        if (!measuring_.load(std::memory_order_relaxed) || inside_) return;
         inside_ = true;
         void* frames[kDepth];
         const int depth = backtrace(frames, kDepth);
+        while (busy_.test_and_set(std::memory_order_acquire)) {
+        }
         Stack* slot = nullptr;
         for (int i = 0; i < used_ && !slot; ++i)
             if (stacks_[i].depth == depth && std::equal(frames, frames + depth, stacks_[i].frames)) slot = &stacks_[i];
@@ -119,6 +133,7 @@ public:
             std::copy(frames, frames + depth, slot->frames);
         }
         if (slot) ++slot->count;
+        busy_.clear(std::memory_order_release);
         inside_ = false;
     }
     void Print(const char* benchmark) {
@@ -142,22 +157,23 @@ private:
         long long count = 0;
     };
     bool wanted_ = false;
-    // Per thread: only the frame loop's own allocations are traced.
-    static thread_local bool measuring_;
+    // Every thread's allocations inside the measured frames are traced (they are all counted:
+    // a service's own thread allocating while the game runs is the game's too), one at a time.
+    std::atomic<bool> measuring_{false};
+    std::atomic_flag busy_;
     static thread_local bool inside_;
     int used_ = 0;
     Stack stacks_[kStacks];
 };
-thread_local bool AllocationTrace::measuring_ = false;
 thread_local bool AllocationTrace::inside_ = false;
 
 void* Counted(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    CountOne();
     AllocationTrace::Get().Record();
     return std::malloc(size ? size : 1);
 }
 void* CountedAligned(std::size_t size, std::align_val_t alignment) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    CountOne();
     AllocationTrace::Get().Record();
     const auto a = static_cast<std::size_t>(alignment);
     return std::aligned_alloc(a, (size + a - 1) / a * a);
@@ -285,18 +301,20 @@ void BM_AutoplaySpeed(benchmark::State& state) {
 }
 BENCHMARK(BM_AutoplaySpeed)->Unit(benchmark::kMillisecond);
 
-// Seconds per frame of the bare drive over `frames` frames.
-double BareFrame(int frames) {
-    BareDrive bare;
-    const auto begin = std::chrono::steady_clock::now();
-    bare.engine().RunFrames(frames);
-    return Seconds(begin) / frames;
-}
-
 struct SceneFrame {
     double frame = 0.0;    // seconds per frame
     double physics = 0.0;  // of which the physics world's steps
 };
+
+// The bare drive over `frames` frames.
+SceneFrame BareFrame(int frames) {
+    BareDrive bare;
+    physics::PhysicsWorld& world = physics::PhysicsWorld::Get();
+    world.ResetStats();
+    const auto begin = std::chrono::steady_clock::now();
+    bare.engine().RunFrames(frames);
+    return {Seconds(begin) / frames, world.stats().totalSeconds / frames};
+}
 
 SceneFrame SessionFrame(int frames) {
     DrivingSession session;
@@ -312,16 +330,18 @@ void BM_FrameCost(benchmark::State& state) {
     // round of each is kept: a busy machine only ever makes a round slower, and measuring them
     // apart in time would let the load of the moment decide the share.
     constexpr int kRoundFrames = 30 * kFramesPerSecond;
-    double bare = 1e9;
-    SceneFrame scene{1e9, 0.0};
+    SceneFrame bareBest{1e9, 0.0}, scene{1e9, 0.0};
     for (auto _ : state) {
-        bare = std::min(bare, BareFrame(kRoundFrames));
+        const SceneFrame bareRound = BareFrame(kRoundFrames);
+        if (bareRound.frame < bareBest.frame) bareBest = bareRound;
         const SceneFrame round = SessionFrame(kRoundFrames);
         if (round.frame < scene.frame) scene = round;
     }
+    const double bare = bareBest.frame;
     state.counters["frame_us"] = scene.frame * 1e6;
     state.counters["physics_us"] = scene.physics * 1e6;
     state.counters["bare_us"] = bare * 1e6;
+    state.counters["bare_physics_us"] = bareBest.physics * 1e6;
     state.counters["game_us"] = (scene.frame - bare) * 1e6;
     state.counters["game_share"] = scene.frame > 0.0 ? (scene.frame - bare) / scene.frame : 0.0;
     state.counters["outside_share"] = scene.frame > 0.0 ? (scene.frame - scene.physics) / scene.frame : 0.0;
@@ -360,17 +380,19 @@ void BM_AllocationsPerFrame(benchmark::State& state, int mode, const char* name)
     LabelWatch labels;
     labels.Changed();
     long long frames = 0, counted = 0, allocating = 0, changedLabels = 0, beyondLabels = 0;
-    long long runningFrames = 0, runningBeyondLabels = 0;
+    long long runningFrames = 0, runningBeyondLabels = 0, elsewhere = 0;
     bool wasRunning = mode == 1 && MissionRunning();
     AllocationTrace& trace = AllocationTrace::Get();
     for (auto _ : state) {
         for (int i = 0; i < kFramesPerSecond; ++i) {
             const long long before = allocations.load(std::memory_order_relaxed);
+            const long long othersBefore = otherThreads.load(std::memory_order_relaxed);
             // Missions: only the frames of a running mission are traced, which must be clean.
             trace.Measure(mode != 1 || wasRunning);
             session.engine().RunFrames(1);
             trace.Measure(false);
             const long long made = allocations.load(std::memory_order_relaxed) - before;
+            elsewhere += otherThreads.load(std::memory_order_relaxed) - othersBefore;
             state.PauseTiming();  // the looks at the labels and the mission are the benchmark's
             const int changed = labels.Changed();
             const bool running = mode == 1 && MissionRunning();
@@ -394,6 +416,7 @@ void BM_AllocationsPerFrame(benchmark::State& state, int mode, const char* name)
     state.counters["allocating_frames"] = perFrame(allocating);
     state.counters["labels_changed_per_frame"] = perFrame(changedLabels);
     state.counters["beyond_labels_per_frame"] = perFrame(beyondLabels);
+    state.counters["other_threads_per_frame"] = perFrame(elsewhere);
     if (mode == 1) {
         state.counters["running_frames"] = perFrame(runningFrames);
         state.counters["running_beyond_labels_per_frame"] =
@@ -442,6 +465,6 @@ void BM_CarsDriving(benchmark::State& state) {
     state.counters["frame_us"] = best * 1e6;
     state.counters["us_per_car"] = best * 1e6 / cars;
 }
-BENCHMARK(BM_CarsDriving)->Arg(1)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CarsDriving)->Arg(1)->Arg(10)->Arg(30)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

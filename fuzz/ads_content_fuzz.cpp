@@ -1,6 +1,6 @@
 // The ads manager's units and banners (content/ads.json): every unit or none, with the fault named.
 #include "FuzzSupport.h"
-#include "scenes/ads/AdsContent.h"
+#include "scenes/content/AdsContent.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::QuietLog();

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "FuzzSupport.h"
-#include "scenes/driving/DrivingMap.h"
+#include "scenes/content/DrivingMap.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto map = scenes::DrivingMap::Parse(fuzz::Text(data, size), "driving_map.json");

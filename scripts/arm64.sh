@@ -11,13 +11,6 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BRIMVALE_BUILD_DIR:-$root/build-arm64}"
 jobs="${BRIMVALE_JOBS:-$(nproc)}"
 
-host_packages=(build-essential cmake pkg-config g++-aarch64-linux-gnu qemu-user
-  xvfb xauth xdotool x11-utils xfonts-base fonts-droid-fallback fonts-noto-color-emoji desktop-file-utils appstream
-  nlohmann-json3-dev libcpp-httplib-dev)
-arm64_packages=(libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libbullet-dev libssl-dev
-  libcurl4-openssl-dev libpng-dev libsdl2-dev libepoxy-dev libfreetype-dev libfontconfig-dev libgl1-mesa-dri
-  libcpp-httplib-dev)
-
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
@@ -35,6 +28,21 @@ if ! dpkg --print-foreign-architectures | grep -qx arm64; then
   "${sudo_cmd[@]}" dpkg --add-architecture arm64
   apt_get update
 fi
+# The host's side: the cross compiler and qemu, and everything scripts/deps.sh lists that is not a
+# library (tools, fonts, the virtual display) or is the same on both (Architecture: all). The
+# arm64 side: every library deps.sh lists that installs beside the host's (Multi-Arch: same;
+# libmcrypt does not, see above), so a library the build comes to need has no second list here.
+host_packages=(g++-aarch64-linux-gnu qemu-user)
+arm64_packages=()
+while read -r p; do
+  meta="$(apt-cache show --no-all-versions "$p" 2>/dev/null)"
+  if [[ $p == lib* ]] && grep -qx "Multi-Arch: same" <<<"$meta"; then
+    arm64_packages+=("$p")
+  else
+    host_packages+=("$p")
+  fi
+done < <("$root/scripts/deps.sh" --print)
+
 wanted=($(missing "${host_packages[@]}") $(missing "${arm64_packages[@]/%/:arm64}"))
 if [ ${#wanted[@]} -gt 0 ]; then
   echo "Installing missing packages: ${wanted[*]}"

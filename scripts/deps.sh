@@ -2,6 +2,8 @@
 # Installs the Debian packages the build needs, only those that are missing.
 #   scripts/deps.sh            everything: the game, the tool, the tests and the benchmarks
 #   scripts/deps.sh --game     only what building and playing the game and the tool need
+#   scripts/deps.sh --print    prints everything's names, one a line, and installs nothing
+#                              (scripts/arm64.sh installs the libraries' arm64 side from it)
 # Further arguments name more packages to install the same way (scripts/fuzz-deps.sh).
 set -euo pipefail
 game=(build-essential cmake pkg-config
@@ -13,11 +15,15 @@ game=(build-essential cmake pkg-config
 # the cipher benchmark's reference only. desktop-file-utils and appstream: the install test
 # checks the launcher and the description with their own validators. openbox: a window manager
 # that frames the window, as a desktop's does, for the test that the first window fits with it.
-# x11-xkb-utils: setxkbmap, for the test on an AZERTY keyboard.
+# x11-xkb-utils: setxkbmap, for the test on an AZERTY keyboard. clang-format: the layout check
+# (scripts/check.sh format).
 checks=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils x11-xkb-utils xfonts-base openbox libcpp-httplib-dev
-  fonts-droid-fallback fonts-noto-color-emoji desktop-file-utils appstream libmcrypt-dev)
+  fonts-droid-fallback fonts-noto-color-emoji desktop-file-utils appstream libmcrypt-dev clang-format)
 packages=("${game[@]}")
-if [ "${1:-}" = --game ]; then
+if [ "${1:-}" = --print ]; then
+  printf '%s\n' "${game[@]}" "${checks[@]}"
+  exit 0
+elif [ "${1:-}" = --game ]; then
   shift
 else
   packages+=("${checks[@]}")

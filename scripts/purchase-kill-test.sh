@@ -6,11 +6,12 @@
 # per pack, one grant mark per purchase, nothing left unconfirmed at the store, both files whole.
 #
 # usage: scripts/purchase-kill-test.sh [ROUNDS] [SEED]     (the build in $BRIMVALE_BUILD_DIR or build/)
+# $BRIMVALE_GAME and $BRIMVALE_TOOL name other programs to run instead (a cross build's launchers).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BRIMVALE_BUILD_DIR:-$root/build}"
-game="$build/brimvale-drive"
-tool="$build/brimvale-tool"
+game="${BRIMVALE_GAME:-$build/brimvale-drive}"
+tool="${BRIMVALE_TOOL:-$build/brimvale-tool}"
 rounds="${1:-20}"
 RANDOM="${2:-1}"  # the same seed, the same kills
 
@@ -35,8 +36,9 @@ bought=0
 for ((round = 1; round <= rounds; ++round)); do
     "$game" --realtime --seconds 60 --data-dir "$data" >/dev/null 2>>"$data/games.err" &
     pid=$!
-    # The log is opened only once the directory's lock is held.
-    for ((i = 0; i < 200; ++i)); do
+    # The log is opened only once the directory's lock is held (up to a minute: an emulated
+    # game on a busy machine starts slowly).
+    for ((i = 0; i < 1200; ++i)); do
         [[ -s "$data/brimvale-drive.log" ]] && break
         sleep 0.05
     done

@@ -5,17 +5,21 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "GameWindow.h"
 #include "SdlAudioOutput.h"
 #include "WindowPause.h"
+#include "autoplay/ScreenSearch.h"
 #include "platform/app/Assets.h"
 #include "platform/desktop/SdlInputDevice.h"
 #include "platform/engine/Application.h"
@@ -57,26 +61,50 @@ struct Sdl {
     ~Sdl() { SDL_Quit(); }
 };
 
-void PushClick(const GameOptions::Click& c, long frame) {
+// Where a click lands, in window pixels: its own point, or where a press reaches the named
+// control as the frame starts (the same search a player-action script's press makes). Nothing,
+// logged, when no such control can be pressed then.
+std::optional<SDL_Point> ClickPoint(const GameOptions::Click& c, int height, float scale) {
+    if (c.control.empty()) return SDL_Point{c.x, c.y};
+    const autoplay::ScreenSearch::Found found = autoplay::ScreenSearch::Control(c.control);
+    if (!found.pressAt) {
+        engine::Debug::LogError("--click \"" + c.control + "\" at frame " + std::to_string(c.frame) + ": " + found.why);
+        return std::nullopt;
+    }
+    return SDL_Point{static_cast<int>(std::lround(found.pressAt->x / scale)),
+                     static_cast<int>(std::lround((static_cast<float>(height) - 1.0f - found.pressAt->y) / scale))};
+}
+
+void PushClick(SDL_Point at, bool down) {
     SDL_Event e{};
-    if (frame == c.frame) {
+    if (down) {
         e.type = SDL_MOUSEMOTION;
-        e.motion.x = c.x;
-        e.motion.y = c.y;
+        e.motion.x = at.x;
+        e.motion.y = at.y;
         SDL_PushEvent(&e);
         e = {};
-        e.type = SDL_MOUSEBUTTONDOWN;
-    } else if (frame == c.frame + 2) {
-        e.type = SDL_MOUSEBUTTONUP;
-    } else {
-        return;
     }
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = e.type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.button.clicks = 1;
-    e.button.x = c.x;
-    e.button.y = c.y;
+    e.button.x = at.x;
+    e.button.y = at.y;
     SDL_PushEvent(&e);
+}
+
+// The --click presses: each goes down at its frame and up two frames later, where it went down.
+void PushClicks(const GameOptions& options, long frame, int height, float scale,
+                std::vector<std::optional<SDL_Point>>& pressed) {
+    for (size_t i = 0; i < options.clicks.size(); ++i) {
+        const GameOptions::Click& c = options.clicks[i];
+        if (frame == c.frame) {
+            pressed[i] = ClickPoint(c, height, scale);
+            if (pressed[i]) PushClick(*pressed[i], true);
+        } else if (frame == c.frame + 2 && pressed[i]) {
+            PushClick(*pressed[i], false);
+        }
+    }
 }
 
 // Focus and sight: each window event that changes them reaches the game's pause.
@@ -182,6 +210,7 @@ long WindowFrontEnd::Run(engine::Engine& engine, const GameOptions& options,
         return true;
     };
     int width = 0, height = 0;
+    std::vector<std::optional<SDL_Point>> clicksDown(options.clicks.size());
     while (budgetLeft()) {
         if (!fixedSize && engine::Screen::resolutionRequests() != requests) {
             requests = engine::Screen::resolutionRequests();
@@ -198,7 +227,7 @@ long WindowFrontEnd::Run(engine::Engine& engine, const GameOptions& options,
         SDL_GL_GetDrawableSize(window.get(), &width, &height);
         engine::Screen::SetShownSize(width, height);
 
-        for (const GameOptions::Click& c : options.clicks) PushClick(c, frames);
+        PushClicks(options, frames, height, window.PixelsPerPoint(), clicksDown);
         SDL_Event e;
         auto handle = [&](const SDL_Event& event) {
             if (event.type == SDL_QUIT) open = false;

@@ -37,7 +37,7 @@
 #include "platform/timing/ManualClock.h"
 #include "platform/timing/RunClock.h"
 #include "scenes/GameScenes.h"
-#include "scenes/ads/AdsContent.h"
+#include "scenes/content/AdsContent.h"
 #include "scenes/content/ContentCheck.h"
 
 namespace {

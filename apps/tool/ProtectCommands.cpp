@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ToolCommand.h"
-#include "ads/SMID.h"
+#include "core/SMID.h"
 #include "platform/app/Config.h"
 #include "platform/app/DataDirectory.h"
 #include "platform/crypto/CryptoError.h"

@@ -11,8 +11,7 @@
 #include "ads/MRewarded.h"
 #include "ads/MRewardedInterstitial.h"
 #include "ads/RequestsManager.h"
-#include "core/PrefKeysManager.h"
-#include "core/PrefsStore.h"
+#include "core/SavedKeys.h"
 #include "houseads/NewAd.h"
 #include "settings/PrivacyPolicy.h"
 #include "platform/engine/Debug.h"
@@ -42,9 +41,9 @@ AdmobManager* AdmobManager::Live() {
 
 // A flag that is not a boolean is logged and read as false, as the purchase code reads it: it
 // must not stop the game at start.
-bool AdmobManager::IsAdsRemoved() const { return PrefsStore::ReadBool(TavriPlugins::PrefKeysManager::ADS_KEY, false); }
+bool AdmobManager::IsAdsRemoved() const { return SavedKeys::AdsRemoved.Read(); }
 
-void AdmobManager::RemoveAds() { PrefsStore::SetBool(TavriPlugins::PrefKeysManager::ADS_KEY, true); }
+void AdmobManager::RemoveAds() { SavedKeys::AdsRemoved.Write(true); }
 
 void AdmobManager::printx(const std::string& str) {
     if (TestMode && ConsoleText) ConsoleText->text += str + "\n";

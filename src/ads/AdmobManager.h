@@ -6,7 +6,7 @@
 #include "ads/MBanner.h"
 #include "ads/CustomReward.h"
 #include "ads/RewardedShow.h"
-#include "ads/SMID.h"
+#include "core/SMID.h"
 #include "core/TavriSingleton.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"

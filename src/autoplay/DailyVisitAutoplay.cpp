@@ -1,8 +1,7 @@
 #include "autoplay/DailyVisitAutoplay.h"
 
 #include "autoplay/Presses.h"
-#include "core/PrefKeysManager.h"
-#include "core/PrefsStore.h"
+#include "core/SavedKeys.h"
 #include "platform/engine/CalendarClock.h"
 #include "platform/engine/Debug.h"
 #include "platform/ui/Button.h"
@@ -14,7 +13,7 @@ using engine::CalendarClock;
 void DailyVisitAutoplay::Start() { StartRoutine(Watch()); }
 
 bool DailyVisitAutoplay::DailyRewardDue() {
-    const auto stamp = CalendarClock::Parse(PrefsStore::GetString(TavriPlugins::PrefKeysManager::TIME_STAMP_DAILY_KEY));
+    const auto stamp = CalendarClock::Parse(SavedKeys::DailyRewardTime.Read());
     return stamp && *stamp + std::chrono::days(1) <= CalendarClock::Now();
 }
 

@@ -19,8 +19,7 @@
 #include "autoplay/ScreenSearch.h"
 #include "autoplay/ShoppingTrip.h"
 #include "autoplay/StoreAutoplay.h"
-#include "core/PrefKeys.h"
-#include "core/PrefsStore.h"
+#include "core/SavedKeys.h"
 #include "missions/DirectionalArrow.h"
 #include "missions/Mission.h"
 #include "missions/MissionsManager.h"
@@ -226,7 +225,7 @@ void Director::BuildDrivingPlayers(const scenes::DrivingSceneContext& d, GameObj
 }
 
 bool Director::MissionsRemain() const {
-    return missionsTotal_ < 0 || PrefsStore::GetInt(PrefKeys::CURRENT_MISSION_KEY, 0) < missionsTotal_;
+    return missionsTotal_ < 0 || SavedKeys::NextMission.Read() < missionsTotal_;
 }
 
 bool Director::Away() const {

@@ -3,12 +3,11 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/PrefKeys.h"
-#include "core/PrefsStore.h"
 #include "driving/DriveCalculator.h"
 #include "driving/FuelManager.h"
 #include "driving/GameManager.h"
-#include "garage/CarObject.h"
+#include "core/CarObject.h"
+#include "core/SavedKeys.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -40,7 +39,7 @@ void DrivingAutoplay::Start() { StartRoutine(Play()); }
 
 engine::Routine DrivingAutoplay::Play() {
     co_await engine::WaitForSeconds(pause);
-    const int mode = PrefsStore::GetInt(PrefKeys::CURRENT_MODE_KEY, GameManager::kFreeDriveMode);
+    const int mode = SavedKeys::PlayMode.Read();
     if (mode == GameManager::kMissionsMode) {
         Debug::Log("Autoplay: missions mode; the missions' player takes the wheel");
         co_return;
@@ -50,7 +49,7 @@ engine::Routine DrivingAutoplay::Play() {
         co_return;
     }
     Debug::Log("Autoplay: " + ModeName(mode) + " in " + CarName() + ", " +
-               Kilometres(PrefsStore::GetFloat(PrefKeys::TOTAL_DRIVEN_KEY, 0.0f)) + " driven in all, " +
+               Kilometres(SavedKeys::TotalDriven.Read()) + " driven in all, " +
                std::to_string(fuel ? fuel->Gallons() : 0) + " fuel cans");
     driver->OnLap.AddListener([this](int lap) {
         Report("lap " + std::to_string(lap) + " done");

@@ -1,8 +1,7 @@
 #include "autoplay/GarageAutoplay.h"
 
 #include "autoplay/Presses.h"
-#include "core/PrefKeys.h"
-#include "core/PrefsStore.h"
+#include "core/SavedKeys.h"
 #include "driving/FuelManager.h"
 #include "garage/CarUiButton.h"
 #include "garage/MenuManager.h"
@@ -131,7 +130,7 @@ engine::Routine GarageAutoplay::Select(engine::Ref<CarUiButton> car) {
     bool pressed = false;
     if (car) co_await Press(car->GetComponent<ui::Button>(), car->carName(), &pressed);
     if (!pressed || !car) co_return;
-    const bool stored = PrefsStore::GetInt(PrefKeys::CURRENT_CAR_KEY, 0) == car->id();
+    const bool stored = SavedKeys::SelectedCar.Read() == car->id();
     Debug::Log("Autoplay: selected " + car->carName() + (stored ? " for the missions" : ", but it was not kept"));
 }
 
@@ -208,7 +207,7 @@ engine::Routine GarageAutoplay::WatchAdForCan() {
     }
 }
 
-int GarageAutoplay::Coins() const { return money ? money->cachedBalance() : PrefsStore::GetInt(PrefKeys::MONEY_KEY, 1000); }
+int GarageAutoplay::Coins() const { return money ? money->cachedBalance() : SavedKeys::CoinsInGarage.Read(); }
 
 std::string GarageAutoplay::ShownCarName() const {
     if (!garage) return "no car";

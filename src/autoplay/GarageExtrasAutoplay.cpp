@@ -2,8 +2,8 @@
 
 #include "autoplay/Presses.h"
 
-#include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
+#include "core/SavedKeys.h"
 #include "garage/DailyRewards.h"
 #include "garage/MenuManager.h"
 #include "garage/RingChanger.h"
@@ -47,7 +47,7 @@ engine::Routine GarageExtrasAutoplay::Rewards() {
         const std::string coins = Shown(controls.rewards->coins), fuel = Shown(controls.rewards->fuel);
         co_await Press(controls.claimDaily, "claim", &claimedToday_);
         Debug::Log("Autoplay: claimed the daily reward of " + coins + " and " + fuel + ", now " +
-                   std::to_string(Coins()) + " coins, fuel " + std::to_string(PrefsStore::GetInt(PrefKeys::FUEL_KEY, 5)));
+                   std::to_string(Coins()) + " coins, fuel " + std::to_string(SavedKeys::FuelGallons.Read()));
         co_await Presses::Pause(pause);
     }
     if (IsShown(controls.closeBonusCar) && controls.rewards) {
@@ -123,7 +123,7 @@ engine::Routine GarageExtrasAutoplay::Rims() {
     Debug::Log("Autoplay: " + CarName() + " runs on rim " + std::to_string(PrefsStore::GetInt(legacy::ItemShop::RingIdKey(car), 0)));
 }
 
-int GarageExtrasAutoplay::Coins() { return PrefsStore::GetInt(PrefKeys::MONEY_KEY, 1000); }
+int GarageExtrasAutoplay::Coins() { return SavedKeys::CoinsInGarage.Read(); }
 
 std::string GarageExtrasAutoplay::CarName() const {
     MenuManager* garage = MenuManager::menuManager.get();

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/PrefKeys.h"
-#include "core/PrefsStore.h"
+#include "core/SavedKeys.h"
 #include "driving/GameManager.h"
 #include "driving/HealthBar.h"
 #include "missions/DirectionalArrow.h"
@@ -18,7 +17,7 @@
 #include "platform/vehicle/CarController.h"
 #include "autoplay/AutoDriver.h"
 #include "autoplay/Presses.h"
-#include "scenes/missions/MissionContent.h"
+#include "scenes/content/MissionContent.h"
 
 namespace autoplay {
 
@@ -40,8 +39,8 @@ float Flat(Vector3 a, Vector3 b) { return Vector3{a.x - b.x, 0.0f, a.z - b.z}.ma
 
 std::string Kind(Types type) { return std::string(scenes::MissionContent::TypeName(type)); }
 
-int Coins() { return PrefsStore::GetInt(PrefKeys::MONEY_KEY, 0); }
-int StoredMission() { return PrefsStore::GetInt(PrefKeys::CURRENT_MISSION_KEY, 0); }
+int Coins() { return SavedKeys::Coins.Read(); }
+int StoredMission() { return SavedKeys::NextMission.Read(); }
 
 // The route's points from the one nearest `at` on, then round again if it loops.
 std::vector<Vector3> From(const std::vector<Vector3>& points, Vector3 at) {
@@ -60,7 +59,7 @@ void MissionAutoplay::Start() { StartRoutine(Play()); }
 
 engine::Routine MissionAutoplay::Play() {
     co_await engine::WaitForSeconds(pause);
-    if (PrefsStore::GetInt(PrefKeys::CURRENT_MODE_KEY, GameManager::kFreeDriveMode) != GameManager::kMissionsMode) co_return;
+    if (SavedKeys::PlayMode.Read() != GameManager::kMissionsMode) co_return;
     if (!guide.manager || !arrow || !driver) {
         Debug::LogError("Autoplay: this scene has no missions to play");
         co_return;

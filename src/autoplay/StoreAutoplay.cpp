@@ -2,8 +2,8 @@
 
 #include "autoplay/Presses.h"
 #include "autoplay/PurchaseScreens.h"
-#include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
+#include "core/SavedKeys.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -18,13 +18,13 @@ namespace {
 
 using engine::Debug;
 
-int Coins() { return PrefsStore::GetInt(PrefKeys::MONEY_KEY, 1000); }
+int Coins() { return SavedKeys::CoinsInGarage.Read(); }
 
 }  // namespace
 
 bool StoreAutoplay::Due() {
     return !PrefsStore::HasKey(kShoppedKey) &&
-           PrefsStore::GetInt(PrefKeys::CURRENT_MISSION_KEY, 0) >= kMissionsBeforeShopping;
+           SavedKeys::NextMission.Read() >= kMissionsBeforeShopping;
 }
 
 engine::Routine StoreAutoplay::Press(engine::Ref<ui::Selectable> button, std::string what, bool* pressed) {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
+#include "core/SavedKeys.h"
 #include "driving/GameManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Find.h"
@@ -26,7 +26,7 @@ KmAndMetres Split(float metres) {
 }  // namespace
 
 void DriveCalculator::Awake() {
-    totalDriven = PrefsStore::GetFloat(PrefKeys::TOTAL_DRIVEN_KEY, 0.0f);
+    totalDriven = SavedKeys::TotalDriven.Read();
     DisplayTotalTravel();
 }
 
@@ -59,13 +59,13 @@ engine::Routine DriveCalculator::SetDistance(engine::Vector3 old) {
     if (!tracked) co_return;
     const float d = engine::Vector3::Distance(old, tracked->transform()->position()) * kCountedShare;
     currentDriving += d;
-    PrefsStore::SetFloatAdd(PrefKeys::TOTAL_DRIVEN_KEY, d);
+    SavedKeys::TotalDriven.Add(d);
     DisplayCurrentTravel();
     UnLockCar();
 }
 
 void DriveCalculator::UnLockCar() {
-    const float total = PrefsStore::GetFloat(PrefKeys::TOTAL_DRIVEN_KEY, 0.0f);
+    const float total = SavedKeys::TotalDriven.Read();
     const float last = PrefsStore::GetFloat(kLastUnlockedKey, 0.0f);
     const float step = GetUnlockDistence();
     const CarObject::CarClasses carClass = GetClassByDistence();
@@ -77,7 +77,7 @@ void DriveCalculator::UnLockCar() {
 
     CarObject* bonus = FirstLockedCar(carClass);
     if (!bonus) return;
-    PrefsStore::SetBool(bonus->GetPrefsKey(), false);
+    bonus->SaveLock(false);
     if (notification) notification->SetActive(true);
     engine::Debug::Log("Bonus Car " + bonus->CarName + " in Class " + std::string(CarObject::ClassName(carClass)) +
                        " is Unlocked");

@@ -2,12 +2,11 @@
 
 #include <string>
 
-#include "core/PrefKeys.h"
-#include "core/PrefsStore.h"
+#include "core/SavedKeys.h"
 #include "platform/engine/Debug.h"
 #include "platform/ui/Text.h"
 
-int FuelManager::Gallons() const { return PrefsStore::GetInt(PrefKeys::FUEL_KEY, kDefaultGallons); }
+int FuelManager::Gallons() const { return SavedKeys::FuelGallons.Read(); }
 
 void FuelManager::Start() { UpdateUI(); }
 
@@ -30,7 +29,7 @@ void FuelManager::DecreaceFuel(int gallons) {
         OnFuelNotEnough.Invoke();
         return;
     }
-    PrefsStore::SetInt(PrefKeys::FUEL_KEY, stock - gallons);
+    SavedKeys::FuelGallons.Write(stock - gallons);
     UpdateUI();
     OnFuelRefilled.Invoke();
 }
@@ -42,17 +41,17 @@ void FuelManager::AddFuel(int gallons) {
     }
     // From the stock as read (5 on a fresh install, which the add alone would count as 0); the
     // sum is held at the int limit rather than wrapping round to a negative count.
-    PrefsStore::SetInt(PrefKeys::FUEL_KEY, Gallons());
-    PrefsStore::SetIntAdd(PrefKeys::FUEL_KEY, gallons);
+    SavedKeys::FuelGallons.Write(Gallons());
+    SavedKeys::FuelGallons.Add(gallons);
     UpdateUI();
 }
 
 void FuelManager::Refill() { DecreaceFuel(1); }
 
 void FuelManager::BuyFuel() {
-    const int coins = PrefsStore::GetInt(PrefKeys::MONEY_KEY, 0);
+    const int coins = SavedKeys::Coins.Read();
     if (coins >= kCanPrice) {
-        PrefsStore::SetInt(PrefKeys::MONEY_KEY, coins - kCanPrice);
+        SavedKeys::Coins.Write(coins - kCanPrice);
         AddFuel(1);
         OnSuccessBuy.Invoke();
     } else {

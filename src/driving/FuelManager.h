@@ -34,6 +34,5 @@ public:
 
     void Start() override;
 
-    static constexpr int kDefaultGallons = 5;
     static constexpr int kCanPrice = 100;
 };

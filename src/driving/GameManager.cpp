@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "core/PrefKeys.h"
-#include "core/PrefsStore.h"
 #include "core/TAVRIPLUGINS/LevelLoader.h"
-#include "missions/MissionsManager.h"
+#include "core/SavedKeys.h"
+#include "driving/MissionsController.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
@@ -20,12 +19,12 @@ constexpr int kDrivingScene = 1;
 }  // namespace
 
 void GameManager::Start() {
-    ApplyPlayMode(PrefsStore::GetInt(PrefKeys::CURRENT_MODE_KEY, kFreeDriveMode));
+    ApplyPlayMode(SavedKeys::PlayMode.Read());
     // Manual gears last only for the run they were chosen in.
     vehicle::VehicleSettings& settings = vehicle::VehicleSettings::Get();
     settings.automaticGear = true;
     settings.automaticReverse = true;
-    PlaceChosenCar(PrefsStore::GetInt(PrefKeys::CURRENT_CAR_KEY, 0));
+    PlaceChosenCar(SavedKeys::SelectedCar.Read());
 }
 
 void GameManager::ApplyPlayMode(int mode) {

@@ -5,7 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 
-class MissionsManager;
+class MissionsController;
 
 // Sets up the driving scene when it starts: the play mode decides between the missions and free
 // drive (with or without the checkpoint course), the gears go back to automatic, and the car the
@@ -17,7 +17,8 @@ public:
     engine::Ref<engine::GameObject> CarsContainer;
     // The first is where the chosen car starts.
     std::vector<engine::Ref<engine::GameObject>> spawnPoints;
-    engine::Ref<MissionsManager> missionsManager;
+    // The scene's missions, started in missions mode.
+    engine::Ref<MissionsController> missionsManager;
     // The free-drive checkpoint course.
     engine::Ref<engine::GameObject> Checkpoints;
 

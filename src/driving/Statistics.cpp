@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/PrefsStore.h"
+#include "platform/legacy/VehicleController.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -22,7 +23,7 @@ void Statistics::Start() {
     ShowCount(TotalCollisions, "TotalCollisions");
     ShowCount(TotalScores, "Coins", " $");
     if (!levelXP) return;
-    const float xp = static_cast<float>(PrefsStore::GetInt("LevelXP", 0));
+    const float xp = static_cast<float>(PrefsStore::GetInt(legacy::VehicleController::kLevelXP, 0));
     levelXP->SetValue(std::clamp(xp, 0.0f, levelXP->maxValue()));
     if (levelXpTXT) levelXpTXT->text = std::to_string(static_cast<long long>(std::lround(levelXP->value())));
 }

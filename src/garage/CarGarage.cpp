@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "garage/CarObject.h"
+#include "core/CarObject.h"
 #include "garage/FillAmountLerp.h"
 #include "garage/MenuManager.h"
 #include "platform/engine/GameObject.h"

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "garage/CarObject.h"
+#include "core/CarObject.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 

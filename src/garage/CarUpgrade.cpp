@@ -1,7 +1,6 @@
 #include "garage/CarUpgrade.h"
 
-#include "core/PrefKeys.h"
-#include "core/PrefsStore.h"
+#include "core/SavedKeys.h"
 #include "platform/legacy/UpgradeShop.h"
 #include "platform/vehicle/CarController.h"
 
@@ -19,7 +18,7 @@ float Tuned(float base, float factor, int level, bool extra) {
 }
 }  // namespace
 
-int CarUpgrade::CarID() const { return PrefsStore::GetInt(PrefKeys::CURRENT_CAR_KEY, 0); }
+int CarUpgrade::CarID() const { return SavedKeys::SelectedCar.Read(); }
 int CarUpgrade::engineLevel() const { return StoredLevel(Upgrade::Engine, CarID()); }
 int CarUpgrade::brakeLevel() const { return StoredLevel(Upgrade::Brake, CarID()); }
 int CarUpgrade::speedLevel() const { return StoredLevel(Upgrade::Speed, CarID()); }

@@ -1,5 +1,5 @@
 #pragma once
-#include "garage/CarObject.h"
+#include "core/CarObject.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 

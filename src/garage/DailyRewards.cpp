@@ -2,10 +2,9 @@
 
 #include <charconv>
 
-#include "core/PrefKeysManager.h"
-#include "core/PrefsStore.h"
+#include "core/SavedKeys.h"
 #include "driving/FuelManager.h"
-#include "garage/CarObject.h"
+#include "core/CarObject.h"
 #include "garage/MenuManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Find.h"
@@ -38,22 +37,22 @@ std::string DaysText(Days days) {
 
 void DailyRewards::Start() {
     const LocalTime now = CalendarClock::Now();
-    const std::string& weeklyKey = PrefKeysManager::TIME_STAMP_KEY;
-    const std::string& dailyKey = PrefKeysManager::TIME_STAMP_DAILY_KEY;
-    if (!PrefsStore::HasKey(weeklyKey)) {
+    const SavedString& weeklyTime = SavedKeys::WeeklyRewardTime;
+    const SavedString& dailyTime = SavedKeys::DailyRewardTime;
+    if (!weeklyTime.Exists()) {
         GameStartsFirstTime();
-        PrefsStore::SetString(weeklyKey, CalendarClock::Format(now));
+        weeklyTime.Write(CalendarClock::Format(now));
     }
-    if (!PrefsStore::HasKey(dailyKey)) PrefsStore::SetString(dailyKey, CalendarClock::Format(now));
+    if (!dailyTime.Exists()) dailyTime.Write(CalendarClock::Format(now));
 
-    const LocalTime weekly = ReadStamp(weeklyKey, now);
-    const LocalTime daily = ReadStamp(dailyKey, now);
+    const LocalTime weekly = ReadStamp(weeklyTime, now);
+    const LocalTime daily = ReadStamp(dailyTime, now);
     if (daily + std::chrono::days(1) - now <= LocalTime::duration::zero()) {
-        PrefsStore::SetString(dailyKey, CalendarClock::Format(now));
+        dailyTime.Write(CalendarClock::Format(now));
         RewardDaily();
     }
     if (weekly + std::chrono::days(kBonusCarDays) - now <= LocalTime::duration::zero()) {
-        PrefsStore::SetString(weeklyKey, CalendarClock::Format(now));
+        weeklyTime.Write(CalendarClock::Format(now));
         Reward();
     }
     engine::Debug::Log("Next Weekly Reward after " +
@@ -61,12 +60,12 @@ void DailyRewards::Start() {
                        " Days");
 }
 
-LocalTime DailyRewards::ReadStamp(const std::string& key, LocalTime now) {
-    const std::string text = PrefsStore::GetString(key);
-    if (auto stamp = CalendarClock::Parse(text)) return *stamp;
+LocalTime DailyRewards::ReadStamp(const SavedString& stamp, LocalTime now) {
+    const std::string text = stamp.Read();
+    if (auto parsed = CalendarClock::Parse(text)) return *parsed;
     // A stamp of another form (or another type) would otherwise block its reward for good.
-    engine::Debug::LogError("Time stamp '" + text + "' under " + key + " cannot be read; it starts again from now");
-    PrefsStore::SetString(key, CalendarClock::Format(now));
+    engine::Debug::LogError("Time stamp '" + text + "' under " + stamp.Key() + " cannot be read; it starts again from now");
+    stamp.Write(CalendarClock::Format(now));
     return now;
 }
 
@@ -121,7 +120,7 @@ CarObject* DailyRewards::GetCar() const {
 void DailyRewards::UnlockCar() {
     CarObject* car = GetCar();
     if (!car) return;
-    PrefsStore::SetBool(car->GetPrefsKey(), false);
+    car->SaveLock(false);
     if (MenuManager* garage = MenuManager::menuManager.get()) garage->Refresh();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "core/SavedValue.h"
 #include "platform/engine/CalendarClock.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -44,8 +45,8 @@ private:
     void GameStartsFirstTime();
     void RewardDaily();
     void Reward();
-    // The stamp under `key` read back; an unreadable one is replaced by `now` (logged).
-    engine::LocalTime ReadStamp(const std::string& key, engine::LocalTime now);
+    // The stamp read back; an unreadable one is replaced by `now` (logged).
+    engine::LocalTime ReadStamp(const SavedString& stamp, engine::LocalTime now);
 
     int r_coins = 0;
     int r_fuel = 0;

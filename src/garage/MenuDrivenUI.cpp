@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "core/MissionProgress.h"
-#include "core/PrefKeys.h"
-#include "core/PrefsStore.h"
+#include "core/SavedKeys.h"
 #include "garage/MenuManager.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Text.h"
 
-float MenuDrivenUI::totalDriven() const { return PrefsStore::GetFloat(PrefKeys::TOTAL_DRIVEN_KEY, 0.0f); }
+float MenuDrivenUI::totalDriven() const { return SavedKeys::TotalDriven.Read(); }
 
 // Past the last mission there is no next one: the label stops at the last.
 int MenuDrivenUI::CurrentMission() const {

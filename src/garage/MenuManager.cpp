@@ -4,9 +4,8 @@
 
 #include "ads/ConditionalAdRequest.h"
 #include "core/MissionProgress.h"
-#include "core/PrefKeys.h"
-#include "core/PrefsStore.h"
 #include "core/TAVRIPLUGINS/LevelLoader.h"
+#include "core/SavedKeys.h"
 #include "driving/FuelManager.h"
 #include "garage/CarBody.h"
 #include "garage/CarUiButton.h"
@@ -75,7 +74,7 @@ void MenuManager::SelectCar(int c) {
     if (car->Lock)
         SetBuyUI(*car);
     else
-        PrefsStore::SetInt(PrefKeys::CURRENT_CAR_KEY, c);
+        SavedKeys::SelectedCar.Write(c);
     SetDefaultColorSettings();
     if (OnCarChange.HasHandlers()) OnCarChange.Raise(c);
 }
@@ -131,12 +130,12 @@ void MenuManager::BuySelected() {
     CarObject* car = CarAt(lastSelectedCar);
     // Owned already: a second press of the buy button must not take the price again.
     if (!car || !car->Lock) return;
-    const int balance = PrefsStore::GetInt(PrefKeys::MONEY_KEY, 1000);
+    const int balance = SavedKeys::CoinsInGarage.Read();
     if (balance < car->CarPrice) {
         if (PurchaseFailedUI) PurchaseFailedUI->SetActive(true);
         return;
     }
-    PrefsStore::SetBool(car->GetPrefsKey(), false);
+    car->SaveLock(false);
     car->Lock = false;
     // The offer is over: only the notice of the purchase shows, not the two together.
     if (BuyUI) BuyUI->SetActive(false);
@@ -148,8 +147,8 @@ void MenuManager::BuySelected() {
             button->transform()->SetLocalScale(engine::Vector3::one());
         }
     }
-    PrefsStore::SetInt(PrefKeys::CURRENT_CAR_KEY, lastSelectedCar);
-    PrefsStore::SetInt(PrefKeys::MONEY_KEY, balance - car->CarPrice);
+    SavedKeys::SelectedCar.Write(lastSelectedCar);
+    SavedKeys::Coins.Write(balance - car->CarPrice);
     if (legacy::MoneyDisplay* money = MoneyDisplay()) money->Refresh();
     CheckForEmptyClass();
 }
@@ -157,7 +156,7 @@ void MenuManager::BuySelected() {
 bool MenuManager::AllMissionsWon() { return MissionProgress::Next() >= kMissionCount; }
 
 void MenuManager::PlayMissions() {
-    PrefsStore::SetInt(PrefKeys::CURRENT_MODE_KEY, 1);
+    SavedKeys::PlayMode.Write(1);
     FuelManager* fuel = FuelTank();
     if (AllMissionsWon()) {
         // The driving scene tells the player so; a fuel can would buy nothing.
@@ -208,18 +207,18 @@ void MenuManager::CollectCars() {
 }
 
 int MenuManager::StoredCarIndex() const {
-    const int idx = PrefsStore::GetInt(PrefKeys::CURRENT_CAR_KEY, 0);
+    const int idx = SavedKeys::SelectedCar.Read();
     // Stored as well as shown, so that PLAY drives the car on display and not a car that is gone
     // or no longer the player's (a class-E car after the VIP pass lapsed).
     if (idx < 0 || idx >= static_cast<int>(Cars.size())) {
         engine::Debug::LogError("The selected car " + std::to_string(idx) + " is not in the garage; showing car 0");
-        if (!Cars.empty()) PrefsStore::SetInt(PrefKeys::CURRENT_CAR_KEY, 0);
+        if (!Cars.empty()) SavedKeys::SelectedCar.Write(0);
         return 0;
     }
     if (!Cars[idx] || IsOwned(*Cars[idx])) return idx;
     const int owned = FirstOwnedCar();
     engine::Debug::LogError("The selected car " + std::to_string(idx) + " is locked; showing car " + std::to_string(owned));
-    PrefsStore::SetInt(PrefKeys::CURRENT_CAR_KEY, owned);
+    SavedKeys::SelectedCar.Write(owned);
     return owned;
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "garage/CarObject.h"
+#include "core/CarObject.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Ref.h"

@@ -1,6 +1,6 @@
 #include "garage/OwnedCarUpgrades.h"
 
-#include "garage/CarObject.h"
+#include "core/CarObject.h"
 #include "garage/MenuManager.h"
 #include "platform/legacy/ItemShop.h"
 #include "platform/ui/Button.h"

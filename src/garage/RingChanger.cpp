@@ -19,13 +19,12 @@ void RingChanger::Start() {
 
 void RingChanger::UpdateLocks() {
     if (!tShop) return;
-    const std::string car = std::to_string(tShop->carIndex());
+    const int car = tShop->carIndex();
     const size_t locks = std::min(tShop->ringLocks.size(), tShop->ringPrices.size());
     for (size_t i = 0; i < locks; ++i) {
         const auto& lock = tShop->ringLocks[i];
         if (!lock) continue;
-        lock->SetActive(true);
-        if (PrefsStore::GetInt(car + "Ring" + std::to_string(i), 0) == ItemShop::kBought) lock->SetActive(false);
+        lock->SetActive(!tShop->IsRingBought(car, static_cast<int>(i)));
     }
     if (!tShop->ringLocks.empty() && tShop->ringLocks[0]) tShop->ringLocks[0]->SetActive(false);
 }
@@ -33,12 +32,9 @@ void RingChanger::UpdateLocks() {
 void RingChanger::SelectRing(int id) {
     if (OnRingChange.HasHandlers()) OnRingChange.Raise(id);
     if (!tShop) return;
-    const std::string prefix = std::to_string(tShop->carIndex());
-    if (id == 0) {
-        PrefsStore::SetInt(prefix + "RingID", 0);
-        tShop->ShowPurchaseWindow(false);
-    } else if (PrefsStore::GetInt(prefix + "Ring" + std::to_string(id), 0) == ItemShop::kBought) {
-        PrefsStore::SetInt(prefix + "RingID", id);
+    const int car = tShop->carIndex();
+    if (tShop->IsRingBought(car, id)) {
+        PrefsStore::SetInt(ItemShop::RingIdKey(car), id);
         tShop->ShowPurchaseWindow(false);
     } else {
         tShop->itemId = id;

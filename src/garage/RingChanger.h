@@ -1,5 +1,4 @@
 #pragma once
-#include <string>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -10,12 +9,11 @@ class ItemShop;
 }
 
 // The rim buttons: a bought rim (or rim 0) is chosen for the shop's car at once, a locked one
-// opens the shop's purchase window; either way the cars show the rim picked.
+// opens the shop's purchase window; either way the cars show the rim picked (SavedKeys::ShownRim).
 class RingChanger : public engine::Component {
 public:
     // Raised with the rim index on every pick.
     static inline engine::Signal<int> OnRingChange;
-    static inline const std::string RING_PREFS_KEY = "currentring";
 
     engine::Ref<legacy::ItemShop> tShop;
 

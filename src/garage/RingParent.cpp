@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/PrefsStore.h"
+#include "core/SavedKeys.h"
 #include "garage/RingChanger.h"
 #include "garage/RingObject.h"
 #include "platform/engine/Debug.h"
@@ -14,7 +15,7 @@ void RingParent::OnEnable() {
     RingChanger::OnRingChange.Subscribe(this, &RingParent::SetRing);
     // A car hidden while another rim was picked catches up when it is shown again.
     if (started_) {
-        const int stored = PrefsStore::GetInt(RingChanger::RING_PREFS_KEY, 0);
+        const int stored = SavedKeys::ShownRim.Read();
         if (stored != currentId) SetRing(stored);
     }
 }
@@ -31,14 +32,14 @@ void RingParent::Start() {
         Show(OwnedChoice());
         return;
     }
-    const int id = PrefsStore::GetInt(RingChanger::RING_PREFS_KEY, 0);
+    const int id = SavedKeys::ShownRim.Read();
     currentId = id;
     SetRing(id);
 }
 
 void RingParent::SetRing(int id) {
     Show(id);
-    if (carIndex < 0) PrefsStore::SetInt(RingChanger::RING_PREFS_KEY, id);
+    if (carIndex < 0) SavedKeys::ShownRim.Write(id);
 }
 
 void RingParent::Show(int id) {

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <climits>
 
-#include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
+#include "core/SavedKeys.h"
 #include "garage/CarBody.h"
 #include "garage/CarSkins.h"
 #include "garage/MenuManager.h"
@@ -30,7 +30,7 @@ void SkinsMenu::OnEnable() { MenuManager::OnCarChange.Subscribe(this, &SkinsMenu
 
 void SkinsMenu::OnDisable() { MenuManager::OnCarChange.Unsubscribe(this, &SkinsMenu::ChangeCar); }
 
-void SkinsMenu::Start() { ChangeCar(PrefsStore::GetInt(PrefKeys::CURRENT_CAR_KEY, 0)); }
+void SkinsMenu::Start() { ChangeCar(SavedKeys::SelectedCar.Read()); }
 
 void SkinsMenu::ChangeCar(int index) {
     RemoveButtons();

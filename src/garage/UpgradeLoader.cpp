@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/legacy/CarSelector.h"
 #include "platform/legacy/UpgradeShop.h"
 #include "platform/legacy/VehicleController.h"
 
@@ -28,7 +29,7 @@ void UpgradeLoader::Start() {
     if (scene.find("Garage") != std::string::npos || scene.find("Menu") != std::string::npos) return;
     car = GetComponent<legacy::VehicleController>();
     if (!car) return;
-    const int index = PrefsStore::GetInt("CarID", 0);
+    const int index = legacy::CarSelector::CarID();
     car->enginePower = ForLevel(enginePower, Upgrade::Engine, index, car->enginePower);
     car->maxSpeed = ForLevel(maxSpeed, Upgrade::Speed, index, car->maxSpeed);
     car->brakePower = ForLevel(brakeUpgrade, Upgrade::Brake, index, car->brakePower);

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "core/PrefKeys.h"
-#include "core/PrefsStore.h"
+#include "core/SavedKeys.h"
 #include "driving/GameManager.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Mathf.h"
@@ -17,7 +16,7 @@ void DirectionalArrow::Start() {
     if (PlayerCar) return;
     GameManager* game = engine::FindObjectOfType<GameManager>();
     if (!game || !game->CarsContainer) return;
-    const int index = PrefsStore::GetInt(PrefKeys::CURRENT_CAR_KEY, 0);
+    const int index = SavedKeys::SelectedCar.Read();
     engine::Transform* cars = game->CarsContainer->transform();
     if (index >= 0 && index < cars->childCount()) PlayerCar = cars->GetChild(index)->gameObject();
 }

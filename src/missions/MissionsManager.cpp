@@ -4,8 +4,7 @@
 
 #include "ads/ConditionalAdRequest.h"
 #include "core/MissionProgress.h"
-#include "core/PrefKeys.h"
-#include "core/PrefsStore.h"
+#include "core/SavedKeys.h"
 #include "driving/HealthBar.h"
 #include "missions/DirectionalArrow.h"
 #include "missions/Mission.h"
@@ -246,8 +245,8 @@ void MissionsManager::MissionCompleted() {
     Show(EarningsUI, false);
     m->EndMission();
     if (won) {
-        PrefsStore::SetIntAdd(PrefKeys::CURRENT_MISSION_KEY, 1);
-        PrefsStore::SetIntAdd(PrefKeys::MONEY_KEY, kMissionReward);
+        SavedKeys::NextMission.Add(1);
+        SavedKeys::Coins.Add(kMissionReward);
         Show(MissionsCompletePopup, true);
     } else {
         Show(MissionsFailedPopup, true);
@@ -281,7 +280,7 @@ void MissionsManager::CollectPointsOfBreakable(float hitPressure) {
     if (!std::isfinite(hitPressure)) hitPressure = 0.0f;
     // Halves round to even, so only a hit more direct than 0.5 pays.
     const int value = kBreakableHitCoins * Mathf::RoundToInt(hitPressure);
-    PrefsStore::SetIntAdd(PrefKeys::MONEY_KEY, value);
+    SavedKeys::Coins.Add(value);
     earnings += value;
     counting += 1;
     ShowEarnings();

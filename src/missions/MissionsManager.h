@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "driving/MissionsController.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Ref.h"
@@ -24,7 +25,7 @@ class Mission;
 // player accepts, to the start point (or straight onto it). It runs the mission's countdown, its
 // earnings counter and the target's health bar, judges the result by the mission's kind, and on a
 // win moves the saved mission number on and pays the player.
-class MissionsManager : public engine::Component {
+class MissionsManager : public MissionsController {
 public:
     enum class MissionsTypes : int { Race = 0, Stunt = 1, BreakObjects = 2, ChaseAndDamage = 3, Police = 4 };
 
@@ -75,7 +76,7 @@ public:
     int counting = 0;
 
     // Called by the driving scene's start in missions mode.
-    void StartMissionsManager();
+    void StartMissionsManager() override;
     // Offers the next mission after a random pause.
     void ProceedToNext();
     // Shows a meeting point and guides the player to it.

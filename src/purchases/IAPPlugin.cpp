@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "core/PrefKeysManager.h"
 #include "core/PrefsStore.h"
+#include "core/SavedKeys.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/CalendarClock.h"
 #include "platform/engine/Debug.h"
@@ -135,7 +135,7 @@ void IAPPlugin::CheckVipSubscription() {
         return;
     }
     const int answer = IsSubscriptionExpired(*product);
-    const bool owner = PrefsStore::ReadBool(TavriPlugins::PrefKeysManager::VIP_KEY, false);
+    const bool owner = SavedKeys::VipPass.Read();
     UIAfterPurchase* screens = engine::FindObjectOfType<UIAfterPurchase>(true);
     if (answer == 1) {
         Debug::Log("Subscription is not expired");
@@ -163,7 +163,7 @@ bool IAPPlugin::ChangeVipPass(UIAfterPurchase* screens, bool inForce) {
     }
     prefs::PlayerPrefsTransaction transaction;
     inForce ? screens->OnVIPRenewed() : screens->OnVIPExpired();
-    PrefsStore::SetBool(TavriPlugins::PrefKeysManager::VIP_KEY, inForce);
+    SavedKeys::VipPass.Write(inForce);
     if (!transaction.Commit()) {
         Debug::LogError(std::string("VIP pass ") + change +
                         ", but the change could not be saved; it is tried again at the next start");

@@ -3,9 +3,8 @@
 #include <string>
 
 #include "ads/BannerRemovalRequest.h"
-#include "core/PrefKeys.h"
-#include "core/PrefKeysManager.h"
 #include "core/PrefsStore.h"
+#include "core/SavedKeys.h"
 #include "platform/engine/Debug.h"
 
 void InAppResults::Awake() { Instance = this; }
@@ -15,8 +14,8 @@ void InAppResults::onSuccess(const iap::Product& purchased) {
     engine::Debug::Log("On Success Call");
     if (!id.empty()) engine::Debug::Log(id + "-----");
     if (id == kRemoveAds) {
-        PrefsStore::SetBool(TavriPlugins::PrefKeysManager::ADS_KEY, true);
-        PrefsStore::SetBool("AdRemovedWithIAP", true);
+        SavedKeys::AdsRemoved.Write(true);
+        SavedKeys::AdsRemovedByPurchase.Write(true);
         if (OnRemoveAdsPurchased.HasHandlers()) OnRemoveAdsPurchased.Raise();
         BannerRemovalRequest::Raise();
         PrefsStore::Save();
@@ -29,14 +28,14 @@ void InAppResults::onSuccess(const iap::Product& purchased) {
     } else if (id == kCoinsPackExclusive) {
         GrantCoins(150000);
     } else if (id == kVipDriver) {
-        PrefsStore::SetBool(TavriPlugins::PrefKeysManager::VIP_KEY, true);
+        SavedKeys::VipPass.Write(true);
         if (OnVipPurchased.HasHandlers()) OnVipPurchased.Raise();
         PrefsStore::Save();
     }
 }
 
 void InAppResults::GrantCoins(int amount) {
-    PrefsStore::SetIntAdd(PrefKeys::MONEY_KEY, amount);
+    SavedKeys::Coins.Add(amount);
     if (OnCoinsPurchased.HasHandlers()) OnCoinsPurchased.Raise(amount);
     PrefsStore::Save();
 }

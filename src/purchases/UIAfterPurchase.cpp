@@ -2,11 +2,10 @@
 
 #include "ads/AdsRestartRequest.h"
 #include "ads/BannerRemovalRequest.h"
-#include "core/PrefKeys.h"
-#include "core/PrefKeysManager.h"
 #include "core/PrefsStore.h"
 #include "driving/GameManager.h"
-#include "garage/CarObject.h"
+#include "core/CarObject.h"
+#include "core/SavedKeys.h"
 #include "garage/MenuManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Find.h"
@@ -18,7 +17,6 @@
 namespace {
 
 constexpr const char* kUnlockedKeys = "unlockedkeys";
-constexpr const char* kAdRemovedWithIap = "AdRemovedWithIAP";
 
 void Show(const engine::Ref<engine::GameObject>& object) {
     if (object) object->SetActive(true);
@@ -54,7 +52,7 @@ void UIAfterPurchase::Start() {
 
 void UIAfterPurchase::PayVipBonus() {
     Show(VIPDailyReward);
-    PrefsStore::SetIntAdd(PrefKeys::MONEY_KEY, kVipDailyCoins);
+    SavedKeys::Coins.Add(kVipDailyCoins);
     RedrawMoney();
 }
 
@@ -86,14 +84,14 @@ void UIAfterPurchase::AdsPurchased() { Show(AdsRemoveScreen); }
 void UIAfterPurchase::VIPPurchased() {
     Show(VIPPurchasedScreen);
     if (CoinsText) CoinsText->text = "5,000";
-    PrefsStore::SetIntAdd(PrefKeys::MONEY_KEY, kVipCoins);
+    SavedKeys::Coins.Add(kVipCoins);
     GrantVipState();
 }
 
 void UIAfterPurchase::OnVIPRenewed() { GrantVipState(); }
 
 void UIAfterPurchase::GrantVipState() {
-    PrefsStore::SetBool(TavriPlugins::PrefKeysManager::ADS_KEY, true);
+    SavedKeys::AdsRemoved.Write(true);
 
     const std::vector<CarObject*> list = cars();
     std::vector<std::string> owned;
@@ -102,7 +100,7 @@ void UIAfterPurchase::GrantVipState() {
     PrefsStore::SetList(kUnlockedKeys, owned);
     PrefsStore::Save();
     for (CarObject* car : list)
-        if (car->CarClass == CarObject::CarClasses::E_Class) PrefsStore::SetBool(car->GetPrefsKey(), false);
+        if (car->CarClass == CarObject::CarClasses::E_Class) car->SaveLock(false);
     RedrawMoney();
     BannerRemovalRequest::Raise();
     RefreshGarage();
@@ -110,19 +108,19 @@ void UIAfterPurchase::GrantVipState() {
 
 void UIAfterPurchase::OnVIPExpired() {
     // Ad removal bought on its own stays; removal that came with the pass alone goes with it.
-    if (!PrefsStore::ReadBool(kAdRemovedWithIap, false)) {
-        PrefsStore::SetBool(TavriPlugins::PrefKeysManager::ADS_KEY, false);
+    if (!SavedKeys::AdsRemovedByPurchase.Read()) {
+        SavedKeys::AdsRemoved.Write(false);
         AdsRestartRequest::Raise();
     }
     for (CarObject* car : cars())
-        if (car->CarClass == CarObject::CarClasses::E_Class) PrefsStore::SetBool(car->GetPrefsKey(), true);
+        if (car->CarClass == CarObject::CarClasses::E_Class) car->SaveLock(true);
     for (const std::string& key : PrefsStore::GetListStrings(kUnlockedKeys)) PrefsStore::SetBool(key, false);
     PrefsStore::Save();
     RefreshGarage();
 }
 
 void UIAfterPurchase::OnVIPAdsRemovedShow() {
-    if (PrefsStore::ReadBool(TavriPlugins::PrefKeysManager::VIP_KEY, false)) AdsPurchased();
+    if (SavedKeys::VipPass.Read()) AdsPurchased();
 }
 
 bool UIAfterPurchase::IsOwned(CarObject& car) const { return mm() ? !car.Lock : !car.StoredLock(); }

@@ -1,7 +1,6 @@
 #include "purchases/VIPPass.h"
 
-#include "core/PrefKeysManager.h"
-#include "core/PrefsStore.h"
+#include "core/SavedKeys.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 
@@ -14,7 +13,7 @@ void SetShown(const std::vector<engine::Ref<engine::GameObject>>& objects, std::
 
 }  // namespace
 
-bool VIPPass::isVipPurchased() const { return PrefsStore::ReadBool(TavriPlugins::PrefKeysManager::VIP_KEY, false); }
+bool VIPPass::isVipPurchased() const { return SavedKeys::VipPass.Read(); }
 
 void VIPPass::SwitchScreen() {
     const int count = static_cast<int>(screens.size());

@@ -22,7 +22,7 @@
 #include "scenes/driving/DrivingFrameBuilder.h"
 #include "scenes/driving/DrivingHouseAdsBuilder.h"
 #include "scenes/driving/DrivingHudBuilder.h"
-#include "scenes/driving/DrivingMap.h"
+#include "scenes/content/DrivingMap.h"
 #include "scenes/driving/DrivingSceneContext.h"
 #include "scenes/driving/FuelScreensBuilder.h"
 #include "scenes/driving/MapBuilder.h"

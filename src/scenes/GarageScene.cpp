@@ -12,7 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/content/CarCatalogue.h"
-#include "scenes/content/CarFactory.h"
+#include "scenes/cars/CarFactory.h"
 #include "scenes/garage/CarStatsBuilder.h"
 #include "scenes/garage/GarageAdsBuilder.h"
 #include "scenes/garage/GarageExtrasBuilder.h"

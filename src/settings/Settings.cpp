@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/PrefsStore.h"
+#include "core/SavedKeys.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Camera.h"
@@ -16,14 +16,8 @@
 
 namespace {
 
-const std::string kQuality = "Quality";
-const std::string kResolution = "Resolution";
-const std::string kTextureSampler = "TextureSampler";
-const std::string kAntiAliasing = "AntiAliasing";
-const std::string kVSync = "vSync";
-
-void StoreIfAbsent(const std::string& key, int value) {
-    if (!PrefsStore::HasKey(key)) PrefsStore::SetInt(key, value);
+void StoreIfAbsent(const SavedInt& value, int first) {
+    if (!value.Exists()) value.Write(first);
 }
 
 }  // namespace
@@ -31,19 +25,20 @@ void StoreIfAbsent(const std::string& key, int value) {
 void Settings::Start() {
     if (Music) Music->Play();
     if (engine::Time::realtimeSinceStartup() < kFirstRunWindow) WriteFirstRunValues();
-    if (qualityDrop) qualityDrop->SetValue(PrefsStore::GetInt(kQuality));
-    if (resolutionDrop) resolutionDrop->SetValue(PrefsStore::GetInt(kResolution));
-    if (textureSampler) textureSampler->SetValue(PrefsStore::GetInt(kTextureSampler));
-    for (const std::string& key : {kResolution, kAntiAliasing, kTextureSampler, kVSync}) UpdateSettings(key);
+    if (qualityDrop) qualityDrop->SetValue(SavedKeys::Quality.Read());
+    if (resolutionDrop) resolutionDrop->SetValue(SavedKeys::Resolution.Read());
+    if (textureSampler) textureSampler->SetValue(SavedKeys::TextureSampler.Read());
+    for (const SavedInt* value : {&SavedKeys::Resolution, &SavedKeys::AntiAliasing, &SavedKeys::TextureSampler, &SavedKeys::VSync})
+        UpdateSettings(value->Key());
     Invoke(&Settings::ShowNotification, 3.0f);
 }
 
 // The first values of a new player. Only keys that hold nothing get them: a player who opens
 // the settings soon after a launch keeps what they chose in an earlier run.
 void Settings::WriteFirstRunValues() {
-    StoreIfAbsent(kQuality, 4);
-    StoreIfAbsent(kResolution, 4);
-    StoreIfAbsent(kTextureSampler, 0);
+    StoreIfAbsent(SavedKeys::Quality, 4);
+    StoreIfAbsent(SavedKeys::Resolution, 4);
+    StoreIfAbsent(SavedKeys::TextureSampler, 0);
 }
 
 void Settings::LateUpdate() {
@@ -83,36 +78,36 @@ void Settings::ShowRealResolution() {
 
 void Settings::SetQualityLevel() {
     if (!qualityDrop) return;
-    PrefsStore::SetInt(kQuality, qualityDrop->value());
+    SavedKeys::Quality.Write(qualityDrop->value());
     engine::QualitySettings::SetQualityLevel(qualityDrop->value(), false);
 }
 
 void Settings::SetResolution() {
     if (!resolutionDrop) return;
-    PrefsStore::SetInt(kResolution, resolutionDrop->value());
-    UpdateSettings(kResolution);
+    SavedKeys::Resolution.Write(resolutionDrop->value());
+    UpdateSettings(SavedKeys::Resolution.Key());
 }
 
 void Settings::SetTextureSampler() {
     if (!textureSampler) return;
-    PrefsStore::SetInt(kTextureSampler, textureSampler->value());
-    UpdateSettings(kTextureSampler);
+    SavedKeys::TextureSampler.Write(textureSampler->value());
+    UpdateSettings(SavedKeys::TextureSampler.Key());
 }
 
 void Settings::UpdateSettings(const std::string& name) {
-    if (name == kResolution) {
+    if (name == SavedKeys::Resolution.Key()) {
         ApplyResolution();
-    } else if (name == kAntiAliasing) {
+    } else if (name == SavedKeys::AntiAliasing.Key()) {
         ApplyAntiAliasing();
-    } else if (name == kTextureSampler) {
-        engine::QualitySettings::SetGlobalTextureMipmapLimit(PrefsStore::GetInt(kTextureSampler));
-    } else if (name == kVSync) {
+    } else if (name == SavedKeys::TextureSampler.Key()) {
+        engine::QualitySettings::SetGlobalTextureMipmapLimit(SavedKeys::TextureSampler.Read());
+    } else if (name == SavedKeys::VSync.Key()) {
         ApplyVSync();
     }
 }
 
 void Settings::ApplyResolution() {
-    const int index = PrefsStore::GetInt(kResolution);
+    const int index = SavedKeys::Resolution.Read();
     const size_t count = std::min(resolutionListWidth.size(), resolutionListHeight.size());
     if (index < 0 || static_cast<size_t>(index) >= count) {
         // A value from an older build with longer lists, or edited by hand: keep the screen as it is.
@@ -144,7 +139,7 @@ size_t Settings::FittingResolution(size_t chosen) const {
 }
 
 void Settings::ApplyAntiAliasing() {
-    switch (PrefsStore::GetInt(kAntiAliasing)) {
+    switch (SavedKeys::AntiAliasing.Read()) {
         case 0: engine::QualitySettings::SetAntiAliasing(0); break;
         case 1: engine::QualitySettings::SetAntiAliasing(2); break;
         case 2: engine::QualitySettings::SetAntiAliasing(4); break;
@@ -154,7 +149,7 @@ void Settings::ApplyAntiAliasing() {
 }
 
 void Settings::ApplyVSync() {
-    switch (PrefsStore::GetInt(kVSync)) {
+    switch (SavedKeys::VSync.Read()) {
         case 0: engine::QualitySettings::SetVSyncCount(0); break;
         case 3: engine::QualitySettings::SetVSyncCount(1); break;
         default: break;

@@ -1,13 +1,13 @@
 #include "settings/SettingsLoader.h"
 
-#include "core/PrefsStore.h"
+#include "core/SavedKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 
 void SettingsLoader::Start() {
     if (AmbiantSound) {
-        if (PrefsStore::GetInt("AmbientSound") == kAmbientOn) {
+        if (SavedKeys::AmbientSound.Read() == kAmbientOn) {
             AmbiantSound->Play();
         } else {
             AmbiantSound->Stop();

@@ -14,7 +14,7 @@
 #include "platform/engine/MainThread.h"
 #include "platform/rewardvideo/Advertisement.h"
 #include "platform/rewardvideo/SimulatedNetwork.h"
-#include "scenes/ads/AdsContent.h"
+#include "scenes/content/AdsContent.h"
 #include "scenes/ads/AdsManagerBuilder.h"
 #include "support/GameTest.h"
 

@@ -12,6 +12,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "platform/app/Assets.h"
@@ -31,6 +32,10 @@ std::string Slurp(const fs::path& file) {
 // does to its window meanwhile (xdotool, xwininfo).
 class DesktopWindowTest : public ::testing::Test {
 protected:
+    // How much longer than natively real-time waits may take: a cross build's suite runs the
+    // game on an emulated processor, drawing in software, many times slower.
+    static constexpr double kPatience = std::string_view(BRIMVALE_EMULATOR).empty() ? 1.0 : 10.0;
+
     fs::path root = fs::temp_directory_path() / ("brimvale-desktop-" + std::to_string(::getpid()) + "-" +
                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::path data = root / "data";
@@ -56,9 +61,9 @@ protected:
             _exit(127);
         }
     }
-    // Waits for the game to end by itself; its exit status, -1 after `seconds`.
+    // Waits for the game to end by itself; its exit status, -1 after `seconds` (times kPatience).
     int Wait(double seconds = 60) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds * kPatience);
         int status = 0;
         while (std::chrono::steady_clock::now() < deadline) {
             if (waitpid(game_, &status, WNOHANG) == game_) {
@@ -71,7 +76,7 @@ protected:
     }
     // Waits until the game's output has `text`.
     bool WaitFor(const std::string& text, double seconds = 30) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds * kPatience);
         while (std::chrono::steady_clock::now() < deadline) {
             if (Slurp(out).find(text) != std::string::npos) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -98,7 +103,7 @@ protected:
         return m[1];
     }
     static std::string WaitForWindow(const VirtualDisplay& display, const std::string& title) {
-        for (int i = 0; i < 1500; ++i) {
+        for (int i = 0; i < 1500 * kPatience; ++i) {
             const std::string id = WindowNamed(display, title);
             if (!id.empty()) return id;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -295,7 +300,7 @@ TEST_F(DesktopWindowTest, LosingFocusPausesTheGameHidingItStopsTheDrawingAndComi
     ASSERT_TRUE(WaitFor("Window: the game pauses (window focus)")) << Output();
 
     X(display, "xdotool windowunmap " + window);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::this_thread::sleep_for(std::chrono::duration<double>(0.5 * kPatience));
     const long before = CpuTicks();
     std::this_thread::sleep_for(std::chrono::seconds(3));
     const long hidden = CpuTicks() - before;

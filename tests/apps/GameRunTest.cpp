@@ -57,6 +57,7 @@ TEST(GameRun, BadArgumentsAreUsageErrors) {
         {"--replay", "session.rec"},  // a replay needs a directory of its own
         {"--replay", "session.rec", "--data-dir", "d", "--autoplay"},
         {"--record", "session.rec", "--realtime"},
+        {"--click", "GARAGE"},  {"--click", "@5"},     {"--click", "GARAGE@-1"}, {"--click", "10,20@x"},
     };
     for (const auto& args : cases) {
         const Outcome r = Game(args, scratch.path());

@@ -10,8 +10,10 @@
 namespace {
 
 TEST(PurchaseKillTest, EveryPurchaseMadeWhileGamesAreKilledAtRandomIsGrantedExactlyOnce) {
-    const std::string command = std::string("BRIMVALE_BUILD_DIR='") + BRIMVALE_BINARY_DIR + "' '" +
-                                BRIMVALE_SOURCE_DIR + "/scripts/purchase-kill-test.sh' 6 27 2>&1";
+    // The programs as the other tests start them: a cross build's run through its launchers.
+    const std::string command = std::string("BRIMVALE_GAME='") + BRIMVALE_DRIVE_EXE + "' BRIMVALE_TOOL='" +
+                                BRIMVALE_TOOL_EXE + "' '" + BRIMVALE_SOURCE_DIR +
+                                "/scripts/purchase-kill-test.sh' 6 27 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string out;

@@ -8,7 +8,7 @@
 #include "core/PrefsStore.h"
 #include "driving/DriveCalculator.h"
 #include "driving/GameManager.h"
-#include "garage/CarObject.h"
+#include "core/CarObject.h"
 #include "platform/engine/AwakeBatch.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"

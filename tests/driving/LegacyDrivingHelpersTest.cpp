@@ -7,7 +7,7 @@
 #include "driving/SkidMarkPool.h"
 #include "driving/SkidMarks.h"
 #include "driving/Statistics.h"
-#include "driving/StatisticsBridge.h"
+#include "missions/StatisticsBridge.h"
 #include "driving/TrailerCamera.h"
 #include "missions/MissionsManager.h"
 #include "platform/audio/AudioClip.h"

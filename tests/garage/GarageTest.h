@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "garage/CarBody.h"
-#include "garage/CarObject.h"
+#include "core/CarObject.h"
 #include "garage/CarUiButton.h"
 #include "garage/MenuManager.h"
 #include "platform/engine/AwakeBatch.h"

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "core/PrefsStore.h"
+#include "core/SavedKeys.h"
 #include "garage/RingChanger.h"
 #include "garage/RingObject.h"
 #include "garage/RingParent.h"
@@ -74,7 +75,7 @@ TEST_F(RingsTest, PickingALockedRimShowsItAtOnceAndOpensThePurchaseWindowWithout
     RunFrames(1);
     changer->SetRing(2);
     EXPECT_EQ(Showing(shown), (std::vector<bool>{false, false, true}));
-    EXPECT_EQ(PrefsStore::GetInt(RingChanger::RING_PREFS_KEY), 2);
+    EXPECT_EQ(SavedKeys::ShownRim.Read(), 2);
     EXPECT_TRUE(log.Contains("Ring id=2 is activated"));
     EXPECT_TRUE(window->activeSelf());
     EXPECT_EQ(shop->itemId, 2);
@@ -96,7 +97,7 @@ TEST_F(RingsTest, RimZeroAndBoughtRimsAreChosenForTheShopsCarAndCloseTheWindow) 
 }
 
 TEST_F(RingsTest, TheRimIsOneChoiceForAllCarsAndAHiddenCarCatchesUpWhenShown) {
-    PrefsStore::SetInt(RingChanger::RING_PREFS_KEY, 1);
+    SavedKeys::ShownRim.Write(1);
     Build();
     RunFrames(1);
     EXPECT_EQ(Showing(shown), (std::vector<bool>{false, true, false}));

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "driving/GameManager.h"
-#include "garage/CarObject.h"
+#include "core/CarObject.h"
 #include "platform/engine/CalendarClock.h"
 #include "platform/rng/Streams.h"
 #include "platform/iap/ProductCatalog.h"

@@ -6,7 +6,7 @@
 
 #include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
-#include "garage/CarObject.h"
+#include "core/CarObject.h"
 #include "garage/RingParent.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/SceneManager.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "scenes/driving/DrivingMap.h"
+#include "scenes/content/DrivingMap.h"
 #include "scenes/driving/RoadPath.h"
 
 using scenes::DrivingMap;

@@ -25,7 +25,7 @@
 #include "driving/GameManager.h"
 #include "driving/HealthBar.h"
 #include "driving/Speedometer.h"
-#include "garage/CarObject.h"
+#include "core/CarObject.h"
 #include "missions/CheckPoints.h"
 #include "garage/CarUpgrade.h"
 #include "platform/app/Assets.h"

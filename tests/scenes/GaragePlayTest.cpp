@@ -38,7 +38,7 @@
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/VehicleSceneManager.h"
 #include "scenes/GameScenes.h"
-#include "scenes/content/MenuSounds.h"
+#include "scenes/shared/MenuSounds.h"
 #include "settings/MusicPlayer.h"
 #include "settings/RegistrationManager.h"
 #include "settings/ToggleButtonControl.h"

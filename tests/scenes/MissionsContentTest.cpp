@@ -7,9 +7,9 @@
 #include <string>
 
 #include "platform/resources/Resources.h"
-#include "scenes/driving/DrivingMap.h"
+#include "scenes/content/DrivingMap.h"
 #include "scenes/driving/RoadPath.h"
-#include "scenes/missions/MissionContent.h"
+#include "scenes/content/MissionContent.h"
 
 using scenes::MissionContent;
 using Types = MissionsManager::MissionsTypes;

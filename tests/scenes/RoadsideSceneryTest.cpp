@@ -9,9 +9,9 @@
 #include "platform/engine/VirtualClock.h"
 #include "platform/physics/BoxCollider.h"
 #include "scenes/GameScenes.h"
-#include "scenes/driving/DrivingMap.h"
+#include "scenes/content/DrivingMap.h"
 #include "scenes/driving/RoadPath.h"
-#include "scenes/missions/MissionContent.h"
+#include "scenes/content/MissionContent.h"
 #include "support/GameTest.h"
 
 using engine::GameObject;

@@ -1,7 +1,9 @@
 #include "tree/IncludeRules.h"
 
 #include <algorithm>
+#include <deque>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -66,13 +68,51 @@ std::optional<IncludeRules> IncludeRules::Parse(const std::string& text, std::st
         part.includes.insert(includes.begin(), includes.end());
         rules.parts_[Trim(line.substr(0, colon))] = std::move(part);
     }
-    // A module may include what the modules it builds on may include.
+    // Parts that may include each other could grow into one another unseen: the order is the
+    // point of the rules.
+    if (const std::string loop = rules.RuleLoop(); !loop.empty()) {
+        error = "the rules go round in a circle: " + loop;
+        return std::nullopt;
+    }
+    rules.CloseOverDependencies();
+    return rules;
+}
+
+std::string IncludeRules::RuleLoop() const {
+    enum class Mark { None, OnPath, Done };
+    std::map<std::string, Mark> marks;
+    std::vector<std::string> path;
+    std::string found;
+    std::function<bool(const std::string&)> visit = [&](const std::string& name) {
+        Mark& mark = marks[name];
+        if (mark == Mark::Done) return false;
+        if (mark == Mark::OnPath) {
+            for (auto it = std::find(path.begin(), path.end(), name); it != path.end(); ++it) found += *it + " -> ";
+            found += name;
+            return true;
+        }
+        mark = Mark::OnPath;
+        path.push_back(name);
+        if (const auto it = parts_.find(name); it != parts_.end())
+            for (const std::string& dep : it->second.includes)
+                if (visit(dep)) return true;
+        path.pop_back();
+        marks[name] = Mark::Done;
+        return false;
+    };
+    for (const auto& [name, part] : parts_)
+        if (visit(name)) return found;
+    return "";
+}
+
+// A part may include what the parts it builds on may include.
+void IncludeRules::CloseOverDependencies() {
     for (bool grew = true; grew;) {
         grew = false;
-        for (auto& [name, part] : rules.parts_) {
+        for (auto& [name, part] : parts_) {
             std::set<std::string> reach = part.includes;
             for (const std::string& dep : part.includes)
-                if (auto it = rules.parts_.find(dep); it != rules.parts_.end())
+                if (auto it = parts_.find(dep); it != parts_.end())
                     reach.insert(it->second.includes.begin(), it->second.includes.end());
             if (reach.size() != part.includes.size()) {
                 part.includes = std::move(reach);
@@ -80,14 +120,17 @@ std::optional<IncludeRules> IncludeRules::Parse(const std::string& text, std::st
             }
         }
     }
-    return rules;
 }
 
 std::string IncludeRules::PartOfFile(const std::string& relative) const {
+    std::string best, bestFolder;
     for (const auto& [name, part] : parts_)
         for (const std::string& folder : part.paths)
-            if (Under(relative, folder)) return name;
-    return "";
+            if (Under(relative, folder) && folder.size() > bestFolder.size()) {
+                best = name;
+                bestFolder = folder;
+            }
+    return best;
 }
 
 std::string IncludeRules::PartOfInclude(const std::filesystem::path& root, const std::filesystem::path& from,
@@ -100,29 +143,7 @@ std::string IncludeRules::PartOfInclude(const std::filesystem::path& root, const
     return PartOfFile(("src" / std::filesystem::path(included)).lexically_normal().generic_string());
 }
 
-void IncludeRules::CheckFile(const std::filesystem::path& root, const std::filesystem::path& file,
-                             const std::string& part, std::vector<Violation>& out) const {
-    std::ifstream in(file);
-    const std::string relative = std::filesystem::relative(file, root).generic_string();
-    const Part& rules = parts_.at(part);
-    int number = 0;
-    for (std::string line; std::getline(in, line);) {
-        ++number;
-        const std::string included = QuotedInclude(line);
-        if (included.empty()) continue;
-        const std::string target = PartOfInclude(root, file, included);
-        if (target == part || rules.includes.contains(target)) continue;
-        std::string allowed;
-        for (const std::string& p : rules.includes) allowed += (allowed.empty() ? "" : " ") + p;
-        out.push_back(Violation{relative, number, included,
-                                target.empty() ? "it is in no part of the tree"
-                                               : part + " may not include " + target + " (it may include: " +
-                                                     (allowed.empty() ? "nothing else" : allowed) + ")"});
-    }
-}
-
-std::vector<IncludeRules::Violation> IncludeRules::Check(const std::filesystem::path& root) const {
-    std::vector<Violation> out;
+std::vector<std::filesystem::path> IncludeRules::Files(const std::filesystem::path& root) const {
     std::vector<std::filesystem::path> files;
     std::error_code ec;
     for (const auto& [name, part] : parts_)
@@ -134,9 +155,93 @@ std::vector<IncludeRules::Violation> IncludeRules::Check(const std::filesystem::
             }
         }
     std::sort(files.begin(), files.end());
-    for (const auto& file : files) {
-        const std::string part = PartOfFile(std::filesystem::relative(file, root).generic_string());
-        if (!part.empty()) CheckFile(root, file, part, out);
+    files.erase(std::unique(files.begin(), files.end()), files.end());
+    return files;
+}
+
+// Every quoted include of the parts' files, in file and line order, with the part it reaches
+// ("" when none).
+std::vector<IncludeRules::Include> IncludeRules::IncludesBetweenParts(const std::filesystem::path& root) const {
+    std::vector<Include> out;
+    for (const auto& file : Files(root)) {
+        const std::string relative = std::filesystem::relative(file, root).generic_string();
+        const std::string part = PartOfFile(relative);
+        if (part.empty()) continue;
+        std::ifstream in(file);
+        int number = 0;
+        for (std::string line; std::getline(in, line);) {
+            ++number;
+            const std::string included = QuotedInclude(line);
+            if (!included.empty()) out.push_back(Include{relative, number, included, part, PartOfInclude(root, file, included)});
+        }
     }
+    return out;
+}
+
+std::vector<IncludeRules::Violation> IncludeRules::Check(const std::filesystem::path& root) const {
+    std::vector<Violation> out;
+    for (const Include& include : IncludesBetweenParts(root)) {
+        const Part& rules = parts_.at(include.from);
+        if (include.to == include.from || rules.includes.contains(include.to)) continue;
+        std::string allowed;
+        for (const std::string& p : rules.includes) allowed += (allowed.empty() ? "" : " ") + p;
+        out.push_back(Violation{include.file, include.line, include.included,
+                                include.to.empty() ? "it is in no part of the tree"
+                                                   : include.from + " may not include " + include.to +
+                                                         " (it may include: " + (allowed.empty() ? "nothing else" : allowed) +
+                                                         ")"});
+    }
+    return out;
+}
+
+std::vector<IncludeRules::Loop> IncludeRules::Loops(const std::filesystem::path& root) const {
+    // The first include seen from each part into each other one.
+    std::map<std::string, std::map<std::string, Include>> edges;
+    for (const Include& include : IncludesBetweenParts(root))
+        if (!include.to.empty() && include.to != include.from) edges[include.from].emplace(include.to, include);
+
+    std::set<std::vector<std::string>> seen;
+    std::vector<Loop> loops;
+    for (const auto& [start, next] : edges) {
+        // The shortest way back to `start`, breadth first.
+        std::map<std::string, std::string> cameFrom;
+        std::deque<std::string> queue{start};
+        bool back = false;
+        std::string last;
+        while (!queue.empty() && !back) {
+            const std::string at = queue.front();
+            queue.pop_front();
+            for (const auto& [to, include] : edges[at]) {
+                if (to == start) {
+                    back = true;
+                    last = at;
+                    break;
+                }
+                if (cameFrom.emplace(to, at).second) queue.push_back(to);
+            }
+        }
+        if (!back) continue;
+        std::vector<std::string> circle{last};
+        while (circle.back() != start) circle.push_back(cameFrom.at(circle.back()));
+        std::reverse(circle.begin(), circle.end());
+        // The same circle found from another of its parts is the same loop.
+        std::vector<std::string> key = circle;
+        std::rotate(key.begin(), std::min_element(key.begin(), key.end()), key.end());
+        if (!seen.insert(key).second) continue;
+        Loop loop;
+        for (size_t i = 0; i < circle.size(); ++i) loop.steps.push_back(edges[circle[i]].at(circle[(i + 1) % circle.size()]));
+        loops.push_back(std::move(loop));
+    }
+    std::stable_sort(loops.begin(), loops.end(), [](const Loop& a, const Loop& b) { return a.steps.size() < b.steps.size(); });
+    return loops;
+}
+
+std::string IncludeRules::Loop::Describe() const {
+    std::string parts;
+    for (size_t i = 0; i < steps.size(); ++i)
+        parts += (i == 0 ? "" : i + 1 == steps.size() ? " and " : ", ") + steps[i].from;
+    std::string out = "a loop between " + parts + ":";
+    for (const Include& step : steps)
+        out += "\n  " + step.file + ":" + std::to_string(step.line) + " includes \"" + step.included + "\"";
     return out;
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "garage/CarObject.h"
+#include "core/CarObject.h"
 
 // The measurements a car's body is made from, in metres: its size, where its wheels are, and the
 // heights and lengths of its side outline (nose, hood, windscreen, roof, rear window, deck, tail).

@@ -71,6 +71,12 @@ struct PhysicsWorld::Bullet {
         world.setGravity(btVector3(0, -9.81f, 0));
         // Static colliders are told when they move; Bullet need not recompute them every step.
         world.setForceUpdateAllAabbs(false);
+        // The broadphase's tree of fixed colliders (the scenery, hundreds of them) is rebalanced
+        // a little every step after any collider joins it, by default 1 % of its leaves a step
+        // until it has gone through all: a trigger switched on as the car passes a gate joins
+        // it afresh, so the scene kept reworking the whole tree. One leaf a step is enough for
+        // colliders that do not move.
+        broadphase.m_fupdates = 0;
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         // The wheels run inside Bullet's step, before it moves the bodies, so their pushes act in
         // the same step as gravity.

@@ -95,10 +95,13 @@ void PhysicsWorld::ContactDispatch::Dispatch() {
                     // car's root, not the collider child of its body).
                     collision.gameObject = collision.rigidbody ? collision.rigidbody->gameObject() : other->gameObject();
                     collision.relativeVelocity = velocityOf(*other) - velocityOf(*self);
+                    // The points' storage is lent for an exit too, since it is handed back below
+                    // either way (an exit that handed back the collision's own empty list would
+                    // drop the warm one).
+                    collision.contacts.swap(contactList.list);
                     if (enter) {
                         collision.impulse = w_.contacts_.ImpulseOnFirst(p.touch) * sign;
                         w_.contacts_.PointsOf(p.touch, points);
-                        collision.contacts.swap(contactList.list);
                         for (const auto& pt : points)
                             collision.contacts.push_back(ContactPoint{pt.point, pt.normal * sign, pt.separation, self, other});
                     }

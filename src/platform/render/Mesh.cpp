@@ -160,6 +160,7 @@ void Mesh::Clear() {
 void Mesh::Reserve(size_t vertices, size_t indices) {
     vertices_.reserve(vertices);
     triangles_.reserve(indices);
+    if (subMeshes_.capacity() == 0) subMeshes_.reserve(1);
 }
 
 void Mesh::RecalculateBounds() {

@@ -62,8 +62,8 @@ public:
     Range SubMeshRange(int index) const;
 
     void Clear();
-    // Room for this many vertices and triangle indices, so the lists can grow that far without
-    // allocating; changes nothing else.
+    // Room for this many vertices and triangle indices (and the single sub-mesh that
+    // SetTriangles makes), so the lists can grow that far without allocating; changes nothing else.
     void Reserve(size_t vertices, size_t indices);
 
     const Bounds& bounds() const { return bounds_; }

@@ -13,7 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/rewardvideo/Advertisement.h"
 #include "platform/rewardvideo/SimulatedNetwork.h"
-#include "scenes/ads/AdsContent.h"
+#include "scenes/content/AdsContent.h"
 
 namespace scenes {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "garage/CarObject.h"
+#include "core/CarObject.h"
 #include "platform/engine/Color.h"
 
 namespace scenes {

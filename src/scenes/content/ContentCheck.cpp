@@ -7,11 +7,11 @@
 #include "platform/app/Assets.h"
 #include "platform/iap/ProductCatalog.h"
 #include "platform/engine/Debug.h"
-#include "scenes/ads/AdsContent.h"
+#include "scenes/content/AdsContent.h"
 #include "scenes/content/CarCatalogue.h"
 #include "scenes/content/ModelCheck.h"
-#include "scenes/driving/DrivingMap.h"
-#include "scenes/missions/MissionContent.h"
+#include "scenes/content/DrivingMap.h"
+#include "scenes/content/MissionContent.h"
 
 namespace scenes {
 

@@ -8,7 +8,7 @@
 #include "scenes/content/CarModels.h"
 #include "scenes/content/PropModels.h"
 #include "scenes/content/RimRange.h"
-#include "scenes/driving/DrivingMap.h"
+#include "scenes/content/DrivingMap.h"
 
 namespace scenes {
 

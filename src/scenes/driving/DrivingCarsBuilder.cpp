@@ -5,7 +5,7 @@
 #include "garage/RingParent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/vehicle/CarController.h"
-#include "scenes/content/CarFactory.h"
+#include "scenes/cars/CarFactory.h"
 #include "scenes/driving/DrivingSounds.h"
 
 namespace scenes {

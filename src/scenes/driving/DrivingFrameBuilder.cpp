@@ -2,7 +2,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
-#include "scenes/content/MenuSounds.h"
+#include "scenes/shared/MenuSounds.h"
 #include "scenes/ads/NetworkAdOverlayBuilder.h"
 #include "scenes/shared/ConnectivityOverlayBuilder.h"
 #include "settings/SettingsLoader.h"

@@ -6,8 +6,7 @@
 #include "driving/Speedometer.h"
 #include "driving/StartUI.h"
 #include "driving/StopUI.h"
-#include "core/PrefKeys.h"
-#include "core/PrefsStore.h"
+#include "core/SavedKeys.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/driving/DrivingSceneContext.h"
@@ -137,10 +136,10 @@ void BuildPauseMenu(engine::Transform* canvas, GameManager& game, DrivingControl
     controls.resetCar->onClick.AddListener(&game, &GameManager::ResetCar);
     engine::Ref<GameManager> manager = &game;
     controls.freeDrive->onClick.AddListener([manager] {
-        PrefsStore::SetInt(PrefKeys::CURRENT_MODE_KEY, GameManager::kFreeDriveMode);
+        SavedKeys::PlayMode.Write(GameManager::kFreeDriveMode);
         if (manager) manager->Restart();
     });
-    if (PrefsStore::GetInt(PrefKeys::CURRENT_MODE_KEY, GameManager::kFreeDriveMode) != GameManager::kMissionsMode)
+    if (SavedKeys::PlayMode.Read() != GameManager::kMissionsMode)
         controls.freeDrive->gameObject()->SetActive(false);
     BuildPauseMenuButton(canvas, menu->gameObject(), controls);
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "scenes/driving/DrivingMap.h"
+#include "scenes/content/DrivingMap.h"
 #include "scenes/driving/RoadPath.h"
-#include "scenes/missions/MissionContent.h"
+#include "scenes/content/MissionContent.h"
 
 namespace scenes {
 

@@ -15,14 +15,14 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Shader.h"
 #include "platform/render/StaticBatch.h"
-#include "scenes/content/ModelParts.h"
+#include "scenes/shared/ModelParts.h"
 #include "scenes/content/PropModels.h"
 #include "scenes/driving/GroundMesh.h"
 #include "scenes/driving/PropsBuilder.h"
 #include "scenes/driving/RoadMeshes.h"
 #include "scenes/driving/SceneShapes.h"
 #include "scenes/driving/SceneryBuilder.h"
-#include "scenes/missions/MissionContent.h"
+#include "scenes/content/MissionContent.h"
 
 namespace scenes {
 

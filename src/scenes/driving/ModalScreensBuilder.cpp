@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 
-#include "driving/GameManager.h"
 #include "missions/MissionsManager.h"
 #include "scenes/driving/DrivingSceneContext.h"
 #include "scenes/driving/ModalScreen.h"
@@ -28,8 +27,7 @@ void Stack(std::initializer_list<GameObject*> bottomToTop) {
 
 void ModalScreensBuilder::Build(DrivingSceneContext& scene) {
     DrivingControls& c = scene.controls;
-    const GameManager* game = scene.gameManager.get();
-    const MissionsManager* missions = game ? game->missionsManager.get() : nullptr;
+    const MissionsManager* missions = scene.missions.manager.get();
     auto get = [](const Ref<GameObject>& ref) { return ref.get(); };
     // The controls screen's panel lies inside the full-screen holder of the control settings.
     GameObject* controlsScreen =

@@ -7,7 +7,7 @@
 
 #include "platform/render/Sprite.h"
 #include "platform/ui/Widgets.h"
-#include "scenes/content/PaintedSprite.h"
+#include "scenes/shared/PaintedSprite.h"
 #include "scenes/layout/UiLayout.h"
 
 namespace scenes {

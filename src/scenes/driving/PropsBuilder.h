@@ -1,5 +1,5 @@
 #pragma once
-#include "scenes/driving/DrivingMap.h"
+#include "scenes/content/DrivingMap.h"
 #include "scenes/driving/RoadPath.h"
 
 namespace engine {

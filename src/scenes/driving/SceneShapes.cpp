@@ -11,7 +11,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Shader.h"
-#include "scenes/content/ModelParts.h"
+#include "scenes/shared/ModelParts.h"
 
 namespace scenes {
 

@@ -8,8 +8,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/model/ModelLibrary.h"
 #include "platform/render/StaticBatch.h"
-#include "scenes/content/ModelParts.h"
-#include "scenes/driving/DrivingMap.h"
+#include "scenes/shared/ModelParts.h"
+#include "scenes/content/DrivingMap.h"
 #include "scenes/driving/KeepClear.h"
 #include "scenes/driving/SceneryPlan.h"
 

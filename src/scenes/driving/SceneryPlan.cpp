@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "scenes/driving/DrivingMap.h"
+#include "scenes/content/DrivingMap.h"
 #include "scenes/driving/KeepClear.h"
 #include "scenes/driving/RoadPath.h"
 

@@ -4,7 +4,7 @@
 
 #include "driving/FPS.h"
 #include "driving/Statistics.h"
-#include "driving/StatisticsBridge.h"
+#include "missions/StatisticsBridge.h"
 #include "core/PrefsStore.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"

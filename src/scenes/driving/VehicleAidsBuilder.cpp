@@ -6,7 +6,7 @@
 #include "driving/RepairButton.h"
 #include "driving/SeatbeltOption.h"
 #include "platform/ui/Widgets.h"
-#include "scenes/content/CarDresser.h"
+#include "scenes/cars/CarDresser.h"
 #include "scenes/content/CarModels.h"
 #include "scenes/driving/DrivingSceneContext.h"
 #include "scenes/driving/DrivingSounds.h"

@@ -12,7 +12,7 @@
 #include "platform/legacy/MoneyDisplay.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
-#include "scenes/ads/AdsContent.h"
+#include "scenes/content/AdsContent.h"
 #include "scenes/ads/AdsManagerBuilder.h"
 #include "scenes/ads/RewardButtonBuilder.h"
 

@@ -2,7 +2,7 @@
 #include <array>
 #include <vector>
 
-#include "garage/CarObject.h"
+#include "core/CarObject.h"
 #include "platform/engine/Ref.h"
 #include "scenes/garage/WorkshopPages.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/PrefsStore.h"
+#include "core/SavedKeys.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Camera.h"
@@ -12,8 +12,8 @@
 #include "platform/engine/QualitySettings.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Widgets.h"
-#include "scenes/content/PaintedSprite.h"
-#include "scenes/content/MenuSounds.h"
+#include "scenes/shared/PaintedSprite.h"
+#include "scenes/shared/MenuSounds.h"
 #include "scenes/garage/DialogsWaitForScreens.h"
 #include "scenes/garage/ControlsPageBuilder.h"
 #include "scenes/layout/UiLayout.h"
@@ -158,22 +158,22 @@ ToggleButtonControl* Switch(Transform* parent, const std::string& name, const st
 // latter a switch that the window follows at once.
 void ExtraGraphics(Transform* tab, Settings* settings, MenuFrameControls& controls) {
     ui::Dropdown* aa = Choice(tab, "ANTI-ALIASING", {"OFF", "2X", "4X", "8X"}, 0.30f);
-    aa->SetValueWithoutNotify(std::max(0, std::min(3, PrefsStore::GetInt("AntiAliasing"))));
+    aa->SetValueWithoutNotify(std::max(0, std::min(3, SavedKeys::AntiAliasing.Read())));
     aa->onValueChanged.AddListener([settings](int value) {
-        PrefsStore::SetInt("AntiAliasing", value);
-        settings->UpdateSettings("AntiAliasing");
+        SavedKeys::AntiAliasing.Write(value);
+        settings->UpdateSettings(SavedKeys::AntiAliasing.Key());
     });
     ToggleButtonControl* vsync = Switch(tab, "VERTICAL SYNC", "btnvsynctoggle", 0.18f, controls.verticalSync);
     vsync->SaveStatus = false;  // "vSync" (0 or 3) is the setting, not the switch's own key
-    vsync->CurrentStatus = PrefsStore::GetInt("vSync") == 3;
+    vsync->CurrentStatus = SavedKeys::VSync.Read() == 3;
     const Ref<Settings> target = settings;
     vsync->OnActive.AddListener([target] {
-        PrefsStore::SetInt("vSync", 3);
-        if (target) target->UpdateSettings("vSync");
+        SavedKeys::VSync.Write(3);
+        if (target) target->UpdateSettings(SavedKeys::VSync.Key());
     });
     vsync->OnDeactive.AddListener([target] {
-        PrefsStore::SetInt("vSync", 0);
-        if (target) target->UpdateSettings("vSync");
+        SavedKeys::VSync.Write(0);
+        if (target) target->UpdateSettings(SavedKeys::VSync.Key());
     });
 }
 
@@ -221,19 +221,19 @@ void SoundTab(Transform* tab, Settings* settings, MenuFrameControls& controls) {
     volume->onValueChanged.AddListener([settings](float v) { settings->UpdateVolume(v); });
     controls.volume = volume;
 
-    ToggleButtonControl* music = Switch(tab, "MUSIC", "btnmusictoggle", 0.62f, controls.musicToggle);
+    ToggleButtonControl* music = Switch(tab, "MUSIC", SavedKeys::MusicOn.Key(), 0.62f, controls.musicToggle);
     music->OnActive.AddListener([] { MusicPlayer::Instance()->SetMusic(true); });
     music->OnDeactive.AddListener([] { MusicPlayer::Instance()->SetMusic(false); });
-    ToggleButtonControl* sound = Switch(tab, "SOUND", "btnsoundtoggle", 0.48f, controls.soundToggle);
+    ToggleButtonControl* sound = Switch(tab, "SOUND", SavedKeys::SoundOn.Key(), 0.48f, controls.soundToggle);
     sound->OnActive.AddListener([] { MusicPlayer::Instance()->SetSFX(true); });
     sound->OnDeactive.AddListener([] { MusicPlayer::Instance()->SetSFX(false); });
     Ref<ui::Button> unused;
     ToggleButtonControl* ambience = Switch(tab, "AMBIENCE", "btnambiencetoggle", 0.34f, unused);
     // The driving scene's setting is the truth here, not the switch's own key.
     ambience->SaveStatus = false;
-    ambience->CurrentStatus = PrefsStore::GetInt("AmbientSound") == SettingsLoader::kAmbientOn;
-    ambience->OnActive.AddListener([] { PrefsStore::SetInt("AmbientSound", SettingsLoader::kAmbientOn); });
-    ambience->OnDeactive.AddListener([] { PrefsStore::SetInt("AmbientSound", 0); });
+    ambience->CurrentStatus = SavedKeys::AmbientSound.Read() == SettingsLoader::kAmbientOn;
+    ambience->OnActive.AddListener([] { SavedKeys::AmbientSound.Write(SettingsLoader::kAmbientOn); });
+    ambience->OnDeactive.AddListener([] { SavedKeys::AmbientSound.Write(0); });
 }
 
 TabsController::TabsManager Tab(Transform* screen, Transform* pages, const std::string& name, float x) {
@@ -247,8 +247,8 @@ TabsController::TabsManager Tab(Transform* screen, Transform* pages, const std::
 // from the first frame on.
 void FollowStoredMusicSwitch(GameObject* host) {
     host->AddComponent<OnStartEvent>()->OnStart.AddListener([] {
-        if (!PrefsStore::ReadBool("btnmusictoggle", true)) MusicPlayer::Instance()->SetMusic(false);
-        MusicPlayer::Instance()->SetSFX(PrefsStore::ReadBool("btnsoundtoggle", true));
+        if (!SavedKeys::MusicOn.Read()) MusicPlayer::Instance()->SetMusic(false);
+        MusicPlayer::Instance()->SetSFX(SavedKeys::SoundOn.Read());
     });
 }
 

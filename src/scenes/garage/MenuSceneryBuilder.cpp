@@ -13,7 +13,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/model/ModelLibrary.h"
 #include "platform/render/Shader.h"
-#include "scenes/content/CarDresser.h"
+#include "scenes/cars/CarDresser.h"
 #include "scenes/content/CarModels.h"
 
 namespace scenes {

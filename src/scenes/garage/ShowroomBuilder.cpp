@@ -13,7 +13,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Shader.h"
 #include "platform/render/StaticBatch.h"
-#include "scenes/content/ModelParts.h"
+#include "scenes/shared/ModelParts.h"
 #include "scenes/content/PropModels.h"
 
 namespace scenes {

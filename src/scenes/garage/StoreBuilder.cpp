@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/PrefKeysManager.h"
+#include "core/SavedKeys.h"
 #include "platform/iap/ProductCatalog.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/GameObject.h"
@@ -160,7 +161,7 @@ void KeepInLine(UIAfterPurchase& after, const StoreControls& controls, GameObjec
     };
     std::erase_if(after.objectControls, gone);
     UIAfterPurchase::ObjectControl noAds;
-    noAds.PrefsKey = "AdRemovedWithIAP";
+    noAds.PrefsKey = SavedKeys::AdsRemovedByPurchase.Key();
     noAds.ObjectsToDisable = {controls.menuNoAds->gameObject(), controls.removeAds->gameObject()};
     UIAfterPurchase::ObjectControl vip;
     vip.PrefsKey = TavriPlugins::PrefKeysManager::VIP_KEY;

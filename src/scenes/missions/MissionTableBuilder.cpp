@@ -20,7 +20,7 @@
 #include "platform/vehicle/AiCarController.h"
 #include "platform/vehicle/CarBuilder.h"
 #include "platform/model/ModelLibrary.h"
-#include "scenes/content/CarDresser.h"
+#include "scenes/cars/CarDresser.h"
 #include "scenes/content/CarModels.h"
 #include "scenes/content/PropModels.h"
 #include "scenes/driving/DrivingSceneContext.h"

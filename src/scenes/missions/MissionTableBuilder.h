@@ -1,5 +1,5 @@
 #pragma once
-#include "scenes/missions/MissionContent.h"
+#include "scenes/content/MissionContent.h"
 #include "scenes/missions/MissionsGuide.h"
 
 class MissionsManager;

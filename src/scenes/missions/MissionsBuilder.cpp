@@ -10,7 +10,7 @@
 #include "platform/ui/Widgets.h"
 #include "scenes/driving/DrivingSceneContext.h"
 #include "scenes/missions/CheckpointCourseBuilder.h"
-#include "scenes/missions/MissionContent.h"
+#include "scenes/content/MissionContent.h"
 #include "scenes/missions/MissionScreensBuilder.h"
 #include "scenes/missions/MissionTableBuilder.h"
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -508,6 +509,11 @@ TEST_F(GlRendererTest, SmoothnessMakesATightBrightHighlightAndRoughnessASpreadDu
 // A white pane turned on a black backdrop, both unlit: without anti-aliasing every pixel is one
 // or the other; with 4 samples the slanted edges take the shades between, as soon as it is set.
 TEST_F(GlRendererTest, AntiAliasingSmoothsTheEdgesFromTheNextFrame) {
+    // Mesa's software rasteriser faults inside the code it generates for multisampled targets
+    // when it runs on an emulated ARM64 processor (its other drawing works there); a device
+    // draws through its own driver, and the same calls pass on x86-64 here.
+    if (!std::string_view(BRIMVALE_EMULATOR).empty())
+        GTEST_SKIP() << "multisampling under the emulator: the software rasteriser's own fault";
     Camera();
     auto unlit = [&](engine::Vector3 at, engine::Vector3 size, engine::Quaternion turn, engine::Color color) {
         engine::GameObject* pane = Make("Pane");

@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "ads/SMID.h"
+#include "core/SMID.h"
 #include "platform/app/Assets.h"
-#include "scenes/ads/AdsContent.h"
+#include "scenes/content/AdsContent.h"
 
 using scenes::AdsContent;
 

@@ -1,4 +1,4 @@
-#include "scenes/content/ModelParts.h"
+#include "scenes/shared/ModelParts.h"
 
 #include <algorithm>
 #include <cmath>

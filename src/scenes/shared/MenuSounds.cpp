@@ -1,4 +1,4 @@
-#include "scenes/content/MenuSounds.h"
+#include "scenes/shared/MenuSounds.h"
 
 #include "platform/app/Assets.h"
 #include "platform/audio/AudioClip.h"

@@ -1,4 +1,4 @@
-#include "garage/CarObject.h"
+#include "core/CarObject.h"
 
 #include <algorithm>
 #include <cctype>
@@ -41,6 +41,8 @@ std::string CarObject::GetPrefsKey() {
 }
 
 bool CarObject::StoredLock() { return PrefsStore::ReadBool(GetPrefsKey(), true); }
+
+void CarObject::SaveLock(bool locked) { PrefsStore::SetBool(GetPrefsKey(), locked); }
 
 std::string_view CarObject::ClassName(CarClasses carClass) {
     const int i = static_cast<int>(carClass);

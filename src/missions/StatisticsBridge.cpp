@@ -1,4 +1,4 @@
-#include "driving/StatisticsBridge.h"
+#include "missions/StatisticsBridge.h"
 
 #include "core/MissionProgress.h"
 #include "core/PrefKeys.h"

@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "ads/SMID.h"
+#include "core/SMID.h"
 #include "platform/app/Config.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/CryptoError.h"

@@ -1,9 +1,9 @@
-#include "scenes/content/CarSharedAssets.h"
+#include "scenes/cars/CarSharedAssets.h"
 
 #include "platform/render/Material.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Sprite.h"
-#include "scenes/content/PaintedSprite.h"
+#include "scenes/shared/PaintedSprite.h"
 
 namespace scenes {
 

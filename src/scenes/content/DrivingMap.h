@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "garage/CarObject.h"
+#include "core/CarObject.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 

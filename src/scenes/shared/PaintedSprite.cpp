@@ -1,4 +1,4 @@
-#include "scenes/content/PaintedSprite.h"
+#include "scenes/shared/PaintedSprite.h"
 
 #include <algorithm>
 #include <map>

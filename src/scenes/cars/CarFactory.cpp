@@ -1,7 +1,7 @@
-#include "scenes/content/CarFactory.h"
+#include "scenes/cars/CarFactory.h"
 
 #include "garage/CarBody.h"
-#include "garage/CarObject.h"
+#include "core/CarObject.h"
 #include "garage/CarUpgrade.h"
 #include "garage/RingObject.h"
 #include "garage/RingParent.h"
@@ -14,9 +14,9 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/vehicle/CarBuilder.h"
-#include "scenes/content/CarDresser.h"
+#include "scenes/cars/CarDresser.h"
 #include "scenes/content/CarModels.h"
-#include "scenes/content/CarSharedAssets.h"
+#include "scenes/cars/CarSharedAssets.h"
 #include "scenes/content/PaintPalette.h"
 #include "scenes/content/RimRange.h"
 

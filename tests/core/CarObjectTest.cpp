@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/PrefsStore.h"
-#include "garage/CarObject.h"
+#include "core/CarObject.h"
 #include "platform/engine/Debug.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"

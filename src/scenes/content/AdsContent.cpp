@@ -1,4 +1,4 @@
-#include "scenes/ads/AdsContent.h"
+#include "scenes/content/AdsContent.h"
 
 #include <array>
 #include <fstream>

@@ -38,6 +38,9 @@ public:
     // The saved ownership alone (no price rule): true unless "false" is stored under the key.
     // A stored value that is no boolean is reported and counts as locked.
     bool StoredLock();
+    // Saves the car as locked or owned (the garage's purchase, a reward car, a distance unlock,
+    // the VIP pass's grant and withdrawal).
+    void SaveLock(bool locked);
 
     // The enumeration's own name, e.g. "C_Class".
     static std::string_view ClassName(CarClasses carClass);

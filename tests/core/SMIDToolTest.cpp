@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/SMID.h"
+#include "core/SMID.h"
 #include "platform/app/Config.h"
 #include "platform/crypto/SealedText.h"
 #include "support/ToolTest.h"

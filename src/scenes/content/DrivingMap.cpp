@@ -1,4 +1,4 @@
-#include "scenes/driving/DrivingMap.h"
+#include "scenes/content/DrivingMap.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "scenes/content/CarDresser.h"
+#include "scenes/cars/CarDresser.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/model/Model.h"

@@ -1,4 +1,4 @@
-#include "ads/SMID.h"
+#include "core/SMID.h"
 
 #include "platform/app/Config.h"
 #include "platform/crypto/Base64.h"

@@ -1,4 +1,4 @@
-#include "scenes/missions/MissionContent.h"
+#include "scenes/content/MissionContent.h"
 
 #include <array>
 #include <cmath>
