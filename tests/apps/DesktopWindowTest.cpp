@@ -130,11 +130,13 @@ protected:
     // The data of a player who has answered the first screens and had today's reward, without
     // ads: the garage opens with nothing over it.
     void ReturningPlayer() {
-        const std::string tool = std::string("'") + BRIMVALE_TOOL_EXE + "' --data-dir '" + data.string() + "' prefs set ";
+        const std::string tool =
+            std::string("'") + BRIMVALE_TOOL_EXE + "' --data-dir '" + data.string() + "' prefs set ";
         const std::string today = engine::CalendarClock::Format(engine::CalendarClock::Now());
-        for (const std::string& pref : {std::string("AdRemoved string True"), std::string("skldalwpw string true"),
-                                        std::string("maskdalwppqqs string true"), std::string("ZVBCCUSER string Tester"),
-                                        "ZVBTS string " + today, "ZVBTSASDAW string " + today})
+        for (const std::string& pref :
+             {std::string("AdRemoved string True"), std::string("skldalwpw string true"),
+              std::string("maskdalwppqqs string true"), std::string("ZVBCCUSER string Tester"), "ZVBTS string " + today,
+              "ZVBTSASDAW string " + today})
             ASSERT_EQ(std::system((tool + pref + " >/dev/null").c_str()), 0) << pref;
     }
 
@@ -279,7 +281,8 @@ TEST_F(DesktopWindowTest, OnAnAzertyKeyboardTheControlsPageNamesTheKeysAsTheyAre
     ASSERT_EQ(std::system((display.ToolEnvironment() + "setxkbmap -layout fr").c_str()), 0);
     ASSERT_NO_FATAL_FAILURE(ReturningPlayer());
     const fs::path script = root / "controls.txt";
-    std::ofstream(script) << "wait 0.5\npress \"SETTINGS\"\nwait 1\npress \"CONTROLS\"\nwait 0.5\nexpect-visible \"Z\"\n";
+    std::ofstream(script)
+        << "wait 0.5\npress \"SETTINGS\"\nwait 1\npress \"CONTROLS\"\nwait 0.5\nexpect-visible \"Z\"\n";
     Start(display, "--ui-script '" + script.string() + "'");
     EXPECT_EQ(Wait(), 0) << Output();
 }
