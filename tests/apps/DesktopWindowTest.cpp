@@ -127,6 +127,18 @@ protected:
         return user + system;
     }
     std::string Output() const { return Slurp(out); }
+    // The data of a player who has answered the first screens and had today's reward, without
+    // ads: the garage opens with nothing over it.
+    void ReturningPlayer() {
+        const std::string tool =
+            std::string("'") + BRIMVALE_TOOL_EXE + "' --data-dir '" + data.string() + "' prefs set ";
+        const std::string today = engine::CalendarClock::Format(engine::CalendarClock::Now());
+        for (const std::string& pref :
+             {std::string("AdRemoved string True"), std::string("skldalwpw string true"),
+              std::string("maskdalwppqqs string true"), std::string("ZVBCCUSER string Tester"), "ZVBTS string " + today,
+              "ZVBTSASDAW string " + today})
+            ASSERT_EQ(std::system((tool + pref + " >/dev/null").c_str()), 0) << pref;
+    }
 
 private:
     pid_t game_ = -1;
@@ -231,12 +243,7 @@ class WholeOnScreenTest : public DesktopWindowTest, public ::testing::WithParamI
 TEST_P(WholeOnScreenTest, ThePlainGamesWindowShowsTheCountsStoreVipPlayAndBackWhole) {
     const auto [width, height] = GetParam();
     VirtualDisplay display(width, height);
-    const std::string tool = std::string("'") + BRIMVALE_TOOL_EXE + "' --data-dir '" + data.string() + "' prefs set ";
-    const std::string today = engine::CalendarClock::Format(engine::CalendarClock::Now());
-    for (const std::string& pref : {std::string("AdRemoved string True"), std::string("skldalwpw string true"),
-                                    std::string("maskdalwppqqs string true"), std::string("ZVBCCUSER string Tester"),
-                                    "ZVBTS string " + today, "ZVBTSASDAW string " + today})
-        ASSERT_EQ(std::system((tool + pref + " >/dev/null").c_str()), 0) << pref;
+    ASSERT_NO_FATAL_FAILURE(ReturningPlayer());
     const fs::path script = root / "whole.txt";
     // A moment first, as a player takes to look: the window shows once the garage has its size.
     std::ofstream(script) << "wait 0.5\nexpect-onscreen \"COINS\"\nexpect-onscreen \"STORE\"\nexpect-onscreen \"VIP\"\n"
@@ -256,12 +263,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, WholeOnScreenTest,
 // A resolution chosen in SETTINGS is the window's at once, in the middle of the screen.
 TEST_F(DesktopWindowTest, AResolutionChosenInSettingsResizesTheWindowAtOnce) {
     VirtualDisplay display(1280, 720);
-    const std::string tool = std::string("'") + BRIMVALE_TOOL_EXE + "' --data-dir '" + data.string() + "' prefs set ";
-    const std::string today = engine::CalendarClock::Format(engine::CalendarClock::Now());
-    for (const std::string& pref : {std::string("AdRemoved string True"), std::string("skldalwpw string true"),
-                                    std::string("maskdalwppqqs string true"), std::string("ZVBCCUSER string Tester"),
-                                    "ZVBTS string " + today, "ZVBTSASDAW string " + today})
-        ASSERT_EQ(std::system((tool + pref + " >/dev/null").c_str()), 0) << pref;
+    ASSERT_NO_FATAL_FAILURE(ReturningPlayer());
     const fs::path script = root / "resolution.txt";
     std::ofstream(script) << "wait 0.5\npress \"SETTINGS\"\nwait 1\npress \"RESOLUTION\"\npress \"960 x 540\"\nwait 0.5\n"
                              "expect-onscreen \"CLOSE\"\n";
@@ -269,6 +271,20 @@ TEST_F(DesktopWindowTest, AResolutionChosenInSettingsResizesTheWindowAtOnce) {
     EXPECT_EQ(Wait(), 0) << Output();
     EXPECT_NE(Output().find("Window: 960 x 540 at 160, 90 on a display with room for 1280 x 720\n"), std::string::npos)
         << Output();
+}
+
+// Keys count by their place, and the CONTROLS page names each as the player's keyboard prints
+// it: on AZERTY the throttle's key, the place of W, reads Z.
+TEST_F(DesktopWindowTest, OnAnAzertyKeyboardTheControlsPageNamesTheKeysAsTheyArePrinted) {
+    VirtualDisplay display(1280, 720);
+    ASSERT_FALSE(display.name().empty()) << display.error();
+    ASSERT_EQ(std::system((display.ToolEnvironment() + "setxkbmap -layout fr").c_str()), 0);
+    ASSERT_NO_FATAL_FAILURE(ReturningPlayer());
+    const fs::path script = root / "controls.txt";
+    std::ofstream(script)
+        << "wait 0.5\npress \"SETTINGS\"\nwait 1\npress \"CONTROLS\"\nwait 0.5\nexpect-visible \"Z\"\n";
+    Start(display, "--ui-script '" + script.string() + "'");
+    EXPECT_EQ(Wait(), 0) << Output();
 }
 
 // Switching to another window pauses the game; hiding it also stops the drawing, so that the
