@@ -51,8 +51,7 @@ struct Sdl {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
         // Where no display answers, SDL falls back to drawing off screen: a window nobody sees
         // that runs until it is killed. Only a run that asked for such a driver gets one.
-        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-        if ((driver == "offscreen" || driver == "dummy") && !Set("SDL_VIDEODRIVER")) {
+        if (!WindowFrontEnd::VideoReachesADisplay()) {
             SDL_Quit();
             throw std::runtime_error("no display: none of X11 and Wayland answers at DISPLAY '" +
                                      std::string(Set("DISPLAY") ? std::getenv("DISPLAY") : "") + "'");
@@ -155,6 +154,12 @@ bool WindowFrontEnd::DisplayAvailable() {
     return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER");
 }
 
+bool WindowFrontEnd::VideoReachesADisplay() {
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver.empty()) return false;
+    return (driver != "offscreen" && driver != "dummy") || Set("SDL_VIDEODRIVER");
+}
+
 void WindowFrontEnd::CaptureNextFrame(std::filesystem::path file, std::function<void(std::string)> done) {
     captureRequests.push_back({std::move(file), std::move(done)});
 }
@@ -212,6 +217,7 @@ long WindowFrontEnd::Run(engine::Engine& engine, const GameOptions& options,
         // a played one follows the vertical-sync switch as soon as it is flipped.
         const int wantedInterval = !scripted && engine::QualitySettings::vSyncCount() > 0 ? 1 : 0;
         if (wantedInterval != swapInterval) SDL_GL_SetSwapInterval(swapInterval = wantedInterval);
+        if (window.shown()) window.ReportFrameChanges();
         SDL_GL_GetDrawableSize(window.get(), &width, &height);
         engine::Screen::SetShownSize(width, height);
 

@@ -94,10 +94,10 @@ protected:
         }
         return text;
     }
-    // The id of the top-level window called `title` ("" while there is none).
+    // The id of the window called `title` ("" while there is none).
     static std::string WindowNamed(const VirtualDisplay& display, const std::string& title) {
         std::smatch m;
-        const std::string tree = X(display, "xwininfo -root -children");
+        const std::string tree = X(display, "xwininfo -root -tree");  // under a window manager, in its frame
         if (!std::regex_search(tree, m, std::regex("(0x[0-9a-f]+) \"" + title + "\"")))
             return "";
         return m[1];
@@ -166,6 +166,63 @@ INSTANTIATE_TEST_SUITE_P(Screens, FirstWindowTest,
                                            FirstWindow{2560, 1080, -1, "1920 x 1080 at 320, 0 on a display with room for 2560 x 1080"},
                                            FirstWindow{2560, 1080, 2, "1280 x 720 at 640, 180 on a display with room for 2560 x 1080"}),
                          FirstWindowName);
+
+// A desktop's window manager, which frames the game's window (title bar and edges) once it shows.
+class WindowManager {
+public:
+    explicit WindowManager(const VirtualDisplay& display) {
+        pid_ = fork();
+        if (pid_ == 0) {
+            const std::string command = display.ToolEnvironment() + "openbox >/dev/null 2>&1";
+            execl("/bin/sh", "sh", "-c", ("exec " + command).c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+    }
+    ~WindowManager() {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+private:
+    pid_t pid_ = -1;
+};
+
+// The frame counts: a window manager that adds a title bar to a window as tall as the screen
+// would push its bottom edge (BACK and PLAY) off the screen, so the game takes the next size.
+TEST_F(DesktopWindowTest, TheFirstWindowFitsItsScreenWithTheFrameAWindowManagerPutsRoundIt) {
+    VirtualDisplay display(2560, 1080);
+    WindowManager manager(display);
+    bool managed = false;
+    for (int i = 0; i < 500 && !managed; ++i) {
+        managed = X(display, "xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos;
+        if (!managed) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(managed) << "openbox did not start (scripts/deps.sh installs it)";
+    Start(display, "--seconds 3");
+    ASSERT_TRUE(WaitFor("Window: 1600 x 900 at ")) << Output();
+    const std::string window = WindowNamed(display, "Brimvale Drive");
+    ASSERT_FALSE(window.empty());
+    std::smatch m;
+    const std::string where = X(display, "xwininfo -id " + window);
+    const std::string frame = X(display, "xprop -id " + window + " _NET_FRAME_EXTENTS");
+    ASSERT_TRUE(std::regex_search(frame, m, std::regex("= (\\d+), (\\d+), (\\d+), (\\d+)"))) << frame;
+    const int left = std::stoi(m[1]), right = std::stoi(m[2]), top = std::stoi(m[3]), bottom = std::stoi(m[4]);
+    EXPECT_GT(top, 0) << "the manager gave the window a title bar";
+    auto field = [&](const std::string& name) {
+        std::smatch f;
+        EXPECT_TRUE(std::regex_search(where, f, std::regex(name + ": *(-?\\d+)"))) << where;
+        return f.size() > 1 ? std::stoi(f[1]) : 0;
+    };
+    const int x = field("Absolute upper-left X"), y = field("Absolute upper-left Y");
+    const int width = field("Width"), height = field("Height");
+    EXPECT_GE(x - left, 0);
+    EXPECT_GE(y - top, 0);
+    EXPECT_LE(x + width + right, 2560);
+    EXPECT_LE(y + height + bottom, 1080) << where << frame;
+    EXPECT_EQ(Wait(), 0) << Output();
+}
 
 // On each screen the launcher may start the game on, a player finds the counts and the menu's and
 // the garage's buttons whole in the window that opens (a player-action script checks them).

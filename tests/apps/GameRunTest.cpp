@@ -229,6 +229,8 @@ TEST(GameRun, AWindowWithoutADisplayFailsAtOnceSayingSo) {
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
         EXPECT_EQ(r.status, 1);
         EXPECT_NE(r.err.find("brimvale-drive: no display: "), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("could not be shown in a window"), std::string::npos)
+            << "no message box is tried where no window can open: " << r.err;
     }
 }
 
