@@ -260,6 +260,27 @@ INSTANTIATE_TEST_SUITE_P(Screens, WholeOnScreenTest,
                              return std::to_string(p.param.first) + "x" + std::to_string(p.param.second);
                          });
 
+// On a display, a plain start is the window; asking for headless, or the scripted player without
+// asking for the window, runs without one.
+TEST_F(DesktopWindowTest, OnADisplayOnlyAPlainOrWindowedRunOpensTheWindow) {
+    VirtualDisplay display(1280, 720);
+    const struct {
+        const char* args;
+        bool window;
+    } runs[] = {
+        {"--seconds 1", true},
+        {"--headless --seconds 1", false},
+        {"--autoplay --seconds 1", false},
+        {"--autoplay --window --seconds 1", true},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.args);
+        Start(display, run.args);
+        EXPECT_EQ(Wait(), 0) << Output();
+        EXPECT_EQ(Output().find("Window: ") != std::string::npos, run.window) << Output();
+    }
+}
+
 // A resolution chosen in SETTINGS is the window's at once, in the middle of the screen.
 TEST_F(DesktopWindowTest, AResolutionChosenInSettingsResizesTheWindowAtOnce) {
     VirtualDisplay display(1280, 720);
