@@ -343,6 +343,36 @@ TEST_F(DesktopWindowTest, LosingFocusPausesTheGameHidingItStopsTheDrawingAndComi
     EXPECT_GT(std::stod(m[2]), 7.0);
 }
 
+// Coming back to the window is coming back to the game, as on a phone: the ads manager's resume
+// puts an app-open ad up. The ad network fills every request here, so the ad is ready.
+TEST_F(DesktopWindowTest, ComingBackToTheWindowPutsUpTheAppOpenAd) {
+    const fs::path assets = root / "assets";
+    fs::copy(app::Assets::Root(), assets, fs::copy_options::recursive);
+    std::ofstream(assets / "content" / "ad_network.json", std::ios::trunc)
+        << R"({"auto_close": true, "units": {}, "default": {"fill_rate": 1, "latency_seconds": 1,)"
+        << R"( "failure_message": "No fill.", "failure_code": 3, "present_seconds": 5, "expiry_seconds": 3600,)"
+        << R"( "reward": {"type": "coins", "amount": 10}, "revenue_micros": 0}})";
+    const std::string tool = std::string("'") + BRIMVALE_TOOL_EXE + "' --data-dir '" + data.string() + "' prefs set ";
+    for (const char* pref : {"skldalwpw string true", "maskdalwppqqs string true", "ZVBCCUSER string Tester"})
+        ASSERT_EQ(std::system((tool + pref + " >/dev/null").c_str()), 0) << pref;
+    // The launch's own app-open ad is closed, and LET'S DRIVE pressed, before the player leaves:
+    // a press fails while an ad covers it.
+    const fs::path script = root / "resume.txt";
+    std::ofstream(script)
+        << "wait 10\nkey Escape\nwait 1\npress \"LET'S DRIVE\"\nwait 20\nexpect-visible \"APP-OPEN AD\"\n";
+    VirtualDisplay display(1280, 720);
+    Start(display, "--seed 7 --ui-script '" + script.string() + "'", "BRIMVALE_ASSETS_DIR='" + assets.string() + "' ");
+    ASSERT_TRUE(WaitFor("Script: line 5: wait 20", 60)) << Output();
+    const std::string window = WindowNamed(display, "Brimvale Drive");
+    ASSERT_FALSE(window.empty());
+    X(display, "xdotool windowunmap " + window);
+    ASSERT_TRUE(WaitFor("Window: the game pauses")) << Output();
+    X(display, "xdotool windowmap " + window);
+    X(display, "xdotool windowfocus " + window);
+    ASSERT_TRUE(WaitFor("Window: the game resumes")) << Output();
+    EXPECT_EQ(Wait(), 0) << Output();
+}
+
 // An error that stops the game reaches a player who started it from a launcher: a message box
 // says it, and the game ends once it is read.
 TEST_F(DesktopWindowTest, AnErrorThatStopsTheGameIsShownInAMessageBox) {
