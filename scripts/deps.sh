@@ -15,8 +15,9 @@ game=(build-essential cmake pkg-config
 # the cipher benchmark's reference only. desktop-file-utils and appstream: the install test
 # checks the launcher and the description with their own validators. openbox: a window manager
 # that frames the window, as a desktop's does, for the test that the first window fits with it.
-# clang-format: the layout check (scripts/check.sh format).
-checks=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils xfonts-base openbox libcpp-httplib-dev
+# x11-xkb-utils: setxkbmap, for the test on an AZERTY keyboard. clang-format: the layout check
+# (scripts/check.sh format).
+checks=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils x11-xkb-utils xfonts-base openbox libcpp-httplib-dev
   fonts-droid-fallback fonts-noto-color-emoji desktop-file-utils appstream libmcrypt-dev clang-format)
 packages=("${game[@]}")
 if [ "${1:-}" = --print ]; then

@@ -66,7 +66,8 @@ SDL_Rect GameWindow::Room() const {
     const Frame frame = CurrentFrame();
     SDL_Rect usable{0, 0, 0, 0};
     // Full screen, the window has the whole display, task bars and all.
-    const int found = frame.fullScreen ? SDL_GetDisplayBounds(display, &usable) : SDL_GetDisplayUsableBounds(display, &usable);
+    const int found =
+        frame.fullScreen ? SDL_GetDisplayBounds(display, &usable) : SDL_GetDisplayUsableBounds(display, &usable);
     if (found != 0) return usable;
     usable.w -= frame.left + frame.right;
     usable.h -= frame.top + frame.bottom;

@@ -32,6 +32,7 @@
 #include "platform/engine/VirtualClock.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/KeyCaps.h"
 #include "platform/input/MergedInput.h"
 #include "platform/render/Texture2D.h"
 
@@ -188,6 +189,11 @@ long WindowFrontEnd::Run(engine::Engine& engine, const GameOptions& options,
     desktop::SdlInputDevice* input = device.get();
     input::InputSystem::Get().SetDevice(std::make_unique<input::MergedInput>(
         std::vector<std::shared_ptr<input::InputDevice>>{device, std::move(alsoFeeding)}));
+    // Keys are named as the player's keyboard prints them (Z at the place of W on AZERTY).
+    input::KeyCaps::SetSource(&desktop::SdlInputDevice::PrintedOn);
+    struct KeyCapsSet {
+        ~KeyCapsSet() { input::KeyCaps::SetSource(nullptr); }
+    } keyCapsSet;
     SDL_StartTextInput();
     WindowPause pause(engine);
 
