@@ -4,8 +4,10 @@
 // on a machine without a graphics card would see it. Runs on $DISPLAY when set, else on a
 // private Xvfb it starts.
 //
-// BM_WindowFrame/Q, one iteration = one frame, at quality level Q without anti-aliasing: 4 is the
-// default ("Very High": the sun's shadow map), 1 "Low" (blob shadows, no shadow map). Counters:
+// BM_WindowFrame/Q/W, one iteration = one frame, at quality level Q without anti-aliasing: 4 is the
+// default ("Very High": the sun's shadow map), 1 "Low" (blob shadows, no shadow map); W takes one
+// feature away, so the difference to W = 0 is what that feature costs: 1 the roadside scenery,
+// 2 the cars' mirrors. Counters:
 //   frame_ms         a whole frame: the engine's frame, the drawing, the swap
 //   engine_ms        the baseline, measured in the same run on the same session: the engine's
 //                    frame alone, as the headless game runs it
@@ -35,6 +37,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
 #include "platform/gl/GlRenderer.h"
+#include "platform/engine/GameObject.h"
+#include "driving/MirrorReflection.h"
 #include "platform/prefs/MemoryStorage.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "scenes/GameScenes.h"
@@ -91,6 +95,22 @@ private:
     SDL_GLContext context_ = nullptr;
 };
 
+enum class Without { Nothing, Scenery, Mirrors };
+
+void TakeAway(Without feature) {
+    switch (feature) {
+        case Without::Nothing:
+            break;
+        case Without::Scenery:
+            if (engine::Transform* scenery = engine::GameObject::Find("Map")->transform()->Find("Scenery"))
+                scenery->gameObject()->SetActive(false);
+            break;
+        case Without::Mirrors:
+            for (MirrorReflection* mirror : engine::FindObjectsOfType<MirrorReflection>()) mirror->gameObject()->SetActive(false);
+            break;
+    }
+}
+
 void BM_WindowFrame(benchmark::State& state) {
     Window window;
     engine::Debug::SetQuiet(true);
@@ -108,6 +128,7 @@ void BM_WindowFrame(benchmark::State& state) {
         engine.RunFrames(2);
         if (auto* player = engine::FindObjectOfType<autoplay::DrivingAutoplay>()) player->laps = 1000000;
         engine.RunFor(5.0);  // past the opening pause: the car is on the road
+        TakeAway(static_cast<Without>(state.range(1)));
         renderer.Render(kWidth, kHeight);  // glyphs and meshes uploaded once
         glFinish();
 
@@ -143,6 +164,6 @@ void BM_WindowFrame(benchmark::State& state) {
     engine::QualitySettings::ResetState();
     prefs::PlayerPrefs::Install(nullptr);
 }
-BENCHMARK(BM_WindowFrame)->Arg(4)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK(BM_WindowFrame)->Args({4, 0})->Args({1, 0})->Args({4, 1})->Args({4, 2})->Unit(benchmark::kMillisecond)->Iterations(120);
 
 }  // namespace

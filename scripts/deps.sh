@@ -13,9 +13,12 @@ game=(build-essential cmake pkg-config
 # message box (drawn in X's own fonts) on a private Xvfb. The CJK and colour emoji fonts: the
 # fallback for characters the game's own font lacks, as a player's desktop has them. libmcrypt:
 # the cipher benchmark's reference only. desktop-file-utils and appstream: the install test
-# checks the launcher and the description with their own validators.
-checks=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils xfonts-base libcpp-httplib-dev
-  fonts-droid-fallback fonts-noto-color-emoji desktop-file-utils appstream libmcrypt-dev)
+# checks the launcher and the description with their own validators. openbox: a window manager
+# that frames the window, as a desktop's does, for the test that the first window fits with it.
+# x11-xkb-utils: setxkbmap, for the test on an AZERTY keyboard. clang-format: the layout check
+# (scripts/check.sh format).
+checks=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils x11-xkb-utils xfonts-base openbox libcpp-httplib-dev
+  fonts-droid-fallback fonts-noto-color-emoji desktop-file-utils appstream libmcrypt-dev clang-format)
 packages=("${game[@]}")
 if [ "${1:-}" = --print ]; then
   printf '%s\n' "${game[@]}" "${checks[@]}"

@@ -13,6 +13,21 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// "X,Y@FRAME" or "CONTROL@FRAME": the frame follows the last "@", so a label may hold one.
+std::optional<GameOptions::Click> ParseClick(const std::string& text) {
+    const size_t at = text.rfind('@');
+    GameOptions::Click c;
+    if (at == std::string::npos || at == 0 || !ParseNumber(text.substr(at + 1), c.frame) || c.frame < 0)
+        return std::nullopt;
+    const std::string where = text.substr(0, at);
+    const size_t comma = where.find(',');
+    if (comma != std::string::npos && ParseNumber(where.substr(0, comma), c.x) &&
+        ParseNumber(where.substr(comma + 1), c.y))
+        return c;
+    c.control = where;
+    return c;
+}
+
 }  // namespace
 
 std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -75,17 +90,14 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
         } else if (a == "--click") {
-            const std::string* v = value("X,Y@FRAME");
+            const std::string* v = value("X,Y@FRAME or CONTROL@FRAME");
             if (!v) return std::nullopt;
-            const size_t comma = v->find(','), at = v->find('@');
-            Click c;
-            if (comma == std::string::npos || at == std::string::npos || at < comma ||
-                !ParseNumber(v->substr(0, comma), c.x) || !ParseNumber(v->substr(comma + 1, at - comma - 1), c.y) ||
-                !ParseNumber(v->substr(at + 1), c.frame) || c.frame < 0) {
-                error = "--click needs X,Y@FRAME, not '" + *v + "'";
+            const std::optional<Click> c = ParseClick(*v);
+            if (!c) {
+                error = "--click needs X,Y@FRAME or CONTROL@FRAME, not '" + *v + "'";
                 return std::nullopt;
             }
-            o.clicks.push_back(c);
+            o.clicks.push_back(*c);
         } else if (a == "--date") {
             const std::string* v = value("a local date and time YYYY-MM-DDTHH:MM:SS");
             if (!v) return std::nullopt;
@@ -189,7 +201,8 @@ std::string GameOptions::Usage() {
            "  --screenshot F  in the window, write the frame after the last one to the PNG file F\n"
            "                  (use with --frames N)\n"
            "  --size WxH      window size in pixels (default: the stored resolution)\n"
-           "  --click X,Y@N   push a left click at window pixel X,Y (from the top left) before frame N\n"
+           "  --click X,Y@N   push a left click at window pixel X,Y (from the top left) before frame N;\n"
+           "                  --click LABEL@N clicks the shown control with that label or name there\n"
            "  --autoplay      a scripted player drives the game: garage, purchases, missions\n"
            "  --ui-script F   play the player-action script F (press, key, type, hold, drag, wait,\n"
            "                  expect-..., screenshot; see README); exits 0 when it ends, 1 at a\n"

@@ -23,10 +23,12 @@ struct GameOptions {
     std::string screenshot;         // the frame after the last one is written here (window only)
     int width = 0, height = 0;      // window size; 0: the stored resolution
     // Left clicks pushed through the window's event queue at a frame: pixels from the window's
-    // top-left corner, as a mouse reports them (tests and demonstrations).
+    // top-left corner, as a mouse reports them, or the point a press reaches of the control with
+    // that label or name then, found as a player-action script finds it (tests, demonstrations).
     struct Click {
         long frame = 0;
         int x = 0, y = 0;
+        std::string control;  // when not empty, x and y are where it is found
     };
     std::vector<Click> clicks;
     // --ui-script: a player-action script played through the player's input (window or headless).

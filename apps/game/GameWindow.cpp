@@ -53,22 +53,38 @@ float GameWindow::PixelsPerPoint() const {
     return points > 0 && pixels > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1.0f;
 }
 
+GameWindow::Frame GameWindow::CurrentFrame() const {
+    Frame frame;
+    frame.fullScreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (shown_ && !frame.fullScreen)
+        SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right);
+    return frame;
+}
+
 SDL_Rect GameWindow::Room() const {
     const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+    const Frame frame = CurrentFrame();
     SDL_Rect usable{0, 0, 0, 0};
-    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return usable;
-    int top = 0, left = 0, bottom = 0, right = 0;
-    if (shown_ && SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0) {
-        usable.w -= left + right;
-        usable.h -= top + bottom;
-    }
+    // Full screen, the window has the whole display, task bars and all.
+    const int found =
+        frame.fullScreen ? SDL_GetDisplayBounds(display, &usable) : SDL_GetDisplayUsableBounds(display, &usable);
+    if (found != 0) return usable;
+    usable.w -= frame.left + frame.right;
+    usable.h -= frame.top + frame.bottom;
     const float scale = PixelsPerPoint();
     return {usable.x, usable.y, static_cast<int>(std::lround(usable.w * scale)), static_cast<int>(std::lround(usable.h * scale))};
 }
 
-void GameWindow::ReportDisplay() const {
+void GameWindow::ReportDisplay() {
+    reported_ = CurrentFrame();
     const SDL_Rect room = Room();
     engine::Screen::SetDisplaySize(room.w, room.h);
+}
+
+// A window manager frames the window only once it shows, without an event of SDL's to say so;
+// full screen takes the frame away. Looked at every frame, as it costs no call to the server.
+void GameWindow::ReportFrameChanges() {
+    if (!(CurrentFrame() == reported_)) ReportDisplay();
 }
 
 void GameWindow::Resize(int width, int height, bool fit) {

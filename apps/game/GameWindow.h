@@ -22,7 +22,9 @@ public:
     void Show();
     bool shown() const { return shown_; }
     // Tells the engine how much room a window has on the display it is on now.
-    void ReportDisplay() const;
+    void ReportDisplay();
+    // ReportDisplay again when the frame round the window has changed since the last report.
+    void ReportFrameChanges();
     // Drawable pixels per window point (above 1 on a high-density screen).
     float PixelsPerPoint() const;
     // The window's picture in the task bar and the window list.
@@ -30,6 +32,13 @@ public:
     std::string Describe() const;
 
 private:
+    // What a window manager puts round the window, in points.
+    struct Frame {
+        bool fullScreen = false;
+        int top = 0, left = 0, bottom = 0, right = 0;
+        bool operator==(const Frame&) const = default;
+    };
+    Frame CurrentFrame() const;
     // The room on the window's display in drawable pixels: its usable area (without task bars)
     // less the frame a window manager puts round the window.
     SDL_Rect Room() const;
@@ -37,4 +46,5 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     bool shown_ = false;
+    Frame reported_;
 };

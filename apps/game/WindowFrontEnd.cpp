@@ -5,17 +5,21 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "GameWindow.h"
 #include "SdlAudioOutput.h"
 #include "WindowPause.h"
+#include "autoplay/ScreenSearch.h"
 #include "platform/app/Assets.h"
 #include "platform/desktop/SdlInputDevice.h"
 #include "platform/engine/Application.h"
@@ -28,6 +32,7 @@
 #include "platform/engine/VirtualClock.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/KeyCaps.h"
 #include "platform/input/MergedInput.h"
 #include "platform/render/Texture2D.h"
 
@@ -47,8 +52,7 @@ struct Sdl {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
         // Where no display answers, SDL falls back to drawing off screen: a window nobody sees
         // that runs until it is killed. Only a run that asked for such a driver gets one.
-        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-        if ((driver == "offscreen" || driver == "dummy") && !Set("SDL_VIDEODRIVER")) {
+        if (!WindowFrontEnd::VideoReachesADisplay()) {
             SDL_Quit();
             throw std::runtime_error("no display: none of X11 and Wayland answers at DISPLAY '" +
                                      std::string(Set("DISPLAY") ? std::getenv("DISPLAY") : "") + "'");
@@ -57,26 +61,50 @@ struct Sdl {
     ~Sdl() { SDL_Quit(); }
 };
 
-void PushClick(const GameOptions::Click& c, long frame) {
+// Where a click lands, in window pixels: its own point, or where a press reaches the named
+// control as the frame starts (the same search a player-action script's press makes). Nothing,
+// logged, when no such control can be pressed then.
+std::optional<SDL_Point> ClickPoint(const GameOptions::Click& c, int height, float scale) {
+    if (c.control.empty()) return SDL_Point{c.x, c.y};
+    const autoplay::ScreenSearch::Found found = autoplay::ScreenSearch::Control(c.control);
+    if (!found.pressAt) {
+        engine::Debug::LogError("--click \"" + c.control + "\" at frame " + std::to_string(c.frame) + ": " + found.why);
+        return std::nullopt;
+    }
+    return SDL_Point{static_cast<int>(std::lround(found.pressAt->x / scale)),
+                     static_cast<int>(std::lround((static_cast<float>(height) - 1.0f - found.pressAt->y) / scale))};
+}
+
+void PushClick(SDL_Point at, bool down) {
     SDL_Event e{};
-    if (frame == c.frame) {
+    if (down) {
         e.type = SDL_MOUSEMOTION;
-        e.motion.x = c.x;
-        e.motion.y = c.y;
+        e.motion.x = at.x;
+        e.motion.y = at.y;
         SDL_PushEvent(&e);
         e = {};
-        e.type = SDL_MOUSEBUTTONDOWN;
-    } else if (frame == c.frame + 2) {
-        e.type = SDL_MOUSEBUTTONUP;
-    } else {
-        return;
     }
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = e.type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.button.clicks = 1;
-    e.button.x = c.x;
-    e.button.y = c.y;
+    e.button.x = at.x;
+    e.button.y = at.y;
     SDL_PushEvent(&e);
+}
+
+// The --click presses: each goes down at its frame and up two frames later, where it went down.
+void PushClicks(const GameOptions& options, long frame, int height, float scale,
+                std::vector<std::optional<SDL_Point>>& pressed) {
+    for (size_t i = 0; i < options.clicks.size(); ++i) {
+        const GameOptions::Click& c = options.clicks[i];
+        if (frame == c.frame) {
+            pressed[i] = ClickPoint(c, height, scale);
+            if (pressed[i]) PushClick(*pressed[i], true);
+        } else if (frame == c.frame + 2 && pressed[i]) {
+            PushClick(*pressed[i], false);
+        }
+    }
 }
 
 // Focus and sight: each window event that changes them reaches the game's pause.
@@ -127,6 +155,12 @@ bool WindowFrontEnd::DisplayAvailable() {
     return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER");
 }
 
+bool WindowFrontEnd::VideoReachesADisplay() {
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver.empty()) return false;
+    return (driver != "offscreen" && driver != "dummy") || Set("SDL_VIDEODRIVER");
+}
+
 void WindowFrontEnd::CaptureNextFrame(std::filesystem::path file, std::function<void(std::string)> done) {
     captureRequests.push_back({std::move(file), std::move(done)});
 }
@@ -155,6 +189,11 @@ long WindowFrontEnd::Run(engine::Engine& engine, const GameOptions& options,
     desktop::SdlInputDevice* input = device.get();
     input::InputSystem::Get().SetDevice(std::make_unique<input::MergedInput>(
         std::vector<std::shared_ptr<input::InputDevice>>{device, std::move(alsoFeeding)}));
+    // Keys are named as the player's keyboard prints them (Z at the place of W on AZERTY).
+    input::KeyCaps::SetSource(&desktop::SdlInputDevice::PrintedOn);
+    struct KeyCapsSet {
+        ~KeyCapsSet() { input::KeyCaps::SetSource(nullptr); }
+    } keyCapsSet;
     SDL_StartTextInput();
     WindowPause pause(engine);
 
@@ -171,6 +210,7 @@ long WindowFrontEnd::Run(engine::Engine& engine, const GameOptions& options,
         return true;
     };
     int width = 0, height = 0;
+    std::vector<std::optional<SDL_Point>> clicksDown(options.clicks.size());
     while (budgetLeft()) {
         if (!fixedSize && engine::Screen::resolutionRequests() != requests) {
             requests = engine::Screen::resolutionRequests();
@@ -183,10 +223,11 @@ long WindowFrontEnd::Run(engine::Engine& engine, const GameOptions& options,
         // a played one follows the vertical-sync switch as soon as it is flipped.
         const int wantedInterval = !scripted && engine::QualitySettings::vSyncCount() > 0 ? 1 : 0;
         if (wantedInterval != swapInterval) SDL_GL_SetSwapInterval(swapInterval = wantedInterval);
+        if (window.shown()) window.ReportFrameChanges();
         SDL_GL_GetDrawableSize(window.get(), &width, &height);
         engine::Screen::SetShownSize(width, height);
 
-        for (const GameOptions::Click& c : options.clicks) PushClick(c, frames);
+        PushClicks(options, frames, height, window.PixelsPerPoint(), clicksDown);
         SDL_Event e;
         auto handle = [&](const SDL_Event& event) {
             if (event.type == SDL_QUIT) open = false;

@@ -24,6 +24,9 @@ class WindowFrontEnd {
 public:
     // What a window needs: an X11 or Wayland display, or a video driver named in SDL_VIDEODRIVER.
     static bool DisplayAvailable();
+    // SDL's video, once started, draws where someone sees it: not on the off-screen or dummy
+    // driver SDL falls back on where no display answers (unless SDL_VIDEODRIVER asked for it).
+    static bool VideoReachesADisplay();
     static constexpr const char* kNoDisplay =
         "no display: DISPLAY and WAYLAND_DISPLAY are not set (run with --headless, or set SDL_VIDEODRIVER)";
 

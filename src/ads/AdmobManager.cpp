@@ -13,12 +13,12 @@
 #include "ads/RequestsManager.h"
 #include "core/SavedKeys.h"
 #include "houseads/NewAd.h"
-#include "settings/PrivacyPolicy.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/GameObject.h"
 #include "platform/rewardvideo/Advertisement.h"
 #include "platform/ui/Text.h"
+#include "settings/PrivacyPolicy.h"
 
 namespace {
 

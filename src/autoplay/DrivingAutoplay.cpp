@@ -3,18 +3,18 @@
 #include <cmath>
 #include <cstdio>
 
+#include "autoplay/AutoDriver.h"
+#include "autoplay/Presses.h"
+#include "core/CarObject.h"
+#include "core/SavedKeys.h"
 #include "driving/DriveCalculator.h"
 #include "driving/FuelManager.h"
 #include "driving/GameManager.h"
-#include "core/CarObject.h"
-#include "core/SavedKeys.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/vehicle/CarController.h"
-#include "autoplay/AutoDriver.h"
-#include "autoplay/Presses.h"
 
 namespace autoplay {
 

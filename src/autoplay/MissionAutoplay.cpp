@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "autoplay/AutoDriver.h"
+#include "autoplay/Presses.h"
 #include "core/SavedKeys.h"
 #include "driving/GameManager.h"
 #include "driving/HealthBar.h"
@@ -15,8 +17,6 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/vehicle/CarController.h"
-#include "autoplay/AutoDriver.h"
-#include "autoplay/Presses.h"
 #include "scenes/content/MissionContent.h"
 
 namespace autoplay {

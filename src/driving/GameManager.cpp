@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/TAVRIPLUGINS/LevelLoader.h"
 #include "core/SavedKeys.h"
+#include "core/TAVRIPLUGINS/LevelLoader.h"
 #include "driving/MissionsController.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneManager.h"

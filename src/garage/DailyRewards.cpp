@@ -2,9 +2,9 @@
 
 #include <charconv>
 
+#include "core/CarObject.h"
 #include "core/SavedKeys.h"
 #include "driving/FuelManager.h"
-#include "core/CarObject.h"
 #include "garage/MenuManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Find.h"

@@ -4,8 +4,8 @@
 
 #include "ads/ConditionalAdRequest.h"
 #include "core/MissionProgress.h"
-#include "core/TAVRIPLUGINS/LevelLoader.h"
 #include "core/SavedKeys.h"
+#include "core/TAVRIPLUGINS/LevelLoader.h"
 #include "driving/FuelManager.h"
 #include "garage/CarBody.h"
 #include "garage/CarUiButton.h"

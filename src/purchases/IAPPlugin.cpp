@@ -4,6 +4,7 @@
 
 #include "core/PrefsStore.h"
 #include "core/SavedKeys.h"
+#include "platform/app/Config.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/CalendarClock.h"
 #include "platform/engine/Debug.h"
@@ -16,7 +17,6 @@
 #include "platform/iap/Receipt.h"
 #include "platform/iap/ReceiptVerifier.h"
 #include "platform/iap/SubscriptionManager.h"
-#include "platform/app/Config.h"
 #include "platform/prefs/PlayerPrefsTransaction.h"
 #include "purchases/PurchaseLedger.h"
 #include "purchases/UIAfterPurchase.h"

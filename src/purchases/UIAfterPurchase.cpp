@@ -2,10 +2,10 @@
 
 #include "ads/AdsRestartRequest.h"
 #include "ads/BannerRemovalRequest.h"
-#include "core/PrefsStore.h"
-#include "driving/GameManager.h"
 #include "core/CarObject.h"
+#include "core/PrefsStore.h"
 #include "core/SavedKeys.h"
+#include "driving/GameManager.h"
 #include "garage/MenuManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Find.h"

@@ -42,11 +42,23 @@ void Settings::WriteFirstRunValues() {
 }
 
 void Settings::LateUpdate() {
+    FollowDisplayRoom();
     const int width = engine::Screen::width(), height = engine::Screen::height();
     if (width == shownWidth_ && height == shownHeight_) return;
     shownWidth_ = width;
     shownHeight_ = height;
     ShowRealResolution();
+}
+
+// The room a window has changes after it opens: a window manager puts its frame round it only
+// once it shows, and a window moved to another display finds another room. A window that no
+// longer fits gives way to the largest listed size that does; one that fits keeps its size.
+void Settings::FollowDisplayRoom() {
+    const int width = engine::Screen::displayWidth(), height = engine::Screen::displayHeight();
+    if (width == roomWidth_ && height == roomHeight_) return;
+    roomWidth_ = width;
+    roomHeight_ = height;
+    if (!engine::Screen::Fits(engine::Screen::width(), engine::Screen::height())) ApplyResolution();
 }
 
 // The list tells the truth about the window: the listed size it has, or its own size when the

@@ -31,7 +31,8 @@ public:
     static constexpr float kFirstRunWindow = 30.0f;
 
     void Start() override;
-    // Keeps the resolution list showing the window's real size.
+    // Keeps the resolution list showing the window's real size, and the window within the room
+    // the display has for it.
     void LateUpdate() override;
 
     void SetQualityLevel();
@@ -46,8 +47,10 @@ private:
     void ApplyResolution();
     size_t FittingResolution(size_t chosen) const;
     void ShowRealResolution();
+    void FollowDisplayRoom();
 
     int shownWidth_ = 0, shownHeight_ = 0;
+    int roomWidth_ = 0, roomHeight_ = 0;
     static void ApplyAntiAliasing();
     static void ApplyVSync();
 };

@@ -94,10 +94,10 @@ protected:
         }
         return text;
     }
-    // The id of the top-level window called `title` ("" while there is none).
+    // The id of the window called `title` ("" while there is none).
     static std::string WindowNamed(const VirtualDisplay& display, const std::string& title) {
         std::smatch m;
-        const std::string tree = X(display, "xwininfo -root -children");
+        const std::string tree = X(display, "xwininfo -root -tree");  // under a window manager, in its frame
         if (!std::regex_search(tree, m, std::regex("(0x[0-9a-f]+) \"" + title + "\"")))
             return "";
         return m[1];
@@ -127,6 +127,18 @@ protected:
         return user + system;
     }
     std::string Output() const { return Slurp(out); }
+    // The data of a player who has answered the first screens and had today's reward, without
+    // ads: the garage opens with nothing over it.
+    void ReturningPlayer() {
+        const std::string tool =
+            std::string("'") + BRIMVALE_TOOL_EXE + "' --data-dir '" + data.string() + "' prefs set ";
+        const std::string today = engine::CalendarClock::Format(engine::CalendarClock::Now());
+        for (const std::string& pref :
+             {std::string("AdRemoved string True"), std::string("skldalwpw string true"),
+              std::string("maskdalwppqqs string true"), std::string("ZVBCCUSER string Tester"), "ZVBTS string " + today,
+              "ZVBTSASDAW string " + today})
+            ASSERT_EQ(std::system((tool + pref + " >/dev/null").c_str()), 0) << pref;
+    }
 
 private:
     pid_t game_ = -1;
@@ -167,6 +179,63 @@ INSTANTIATE_TEST_SUITE_P(Screens, FirstWindowTest,
                                            FirstWindow{2560, 1080, 2, "1280 x 720 at 640, 180 on a display with room for 2560 x 1080"}),
                          FirstWindowName);
 
+// A desktop's window manager, which frames the game's window (title bar and edges) once it shows.
+class WindowManager {
+public:
+    explicit WindowManager(const VirtualDisplay& display) {
+        pid_ = fork();
+        if (pid_ == 0) {
+            const std::string command = display.ToolEnvironment() + "openbox >/dev/null 2>&1";
+            execl("/bin/sh", "sh", "-c", ("exec " + command).c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+    }
+    ~WindowManager() {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+private:
+    pid_t pid_ = -1;
+};
+
+// The frame counts: a window manager that adds a title bar to a window as tall as the screen
+// would push its bottom edge (BACK and PLAY) off the screen, so the game takes the next size.
+TEST_F(DesktopWindowTest, TheFirstWindowFitsItsScreenWithTheFrameAWindowManagerPutsRoundIt) {
+    VirtualDisplay display(2560, 1080);
+    WindowManager manager(display);
+    bool managed = false;
+    for (int i = 0; i < 500 && !managed; ++i) {
+        managed = X(display, "xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos;
+        if (!managed) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(managed) << "openbox did not start (scripts/deps.sh installs it)";
+    Start(display, "--seconds 3");
+    ASSERT_TRUE(WaitFor("Window: 1600 x 900 at ")) << Output();
+    const std::string window = WindowNamed(display, "Brimvale Drive");
+    ASSERT_FALSE(window.empty());
+    std::smatch m;
+    const std::string where = X(display, "xwininfo -id " + window);
+    const std::string frame = X(display, "xprop -id " + window + " _NET_FRAME_EXTENTS");
+    ASSERT_TRUE(std::regex_search(frame, m, std::regex("= (\\d+), (\\d+), (\\d+), (\\d+)"))) << frame;
+    const int left = std::stoi(m[1]), right = std::stoi(m[2]), top = std::stoi(m[3]), bottom = std::stoi(m[4]);
+    EXPECT_GT(top, 0) << "the manager gave the window a title bar";
+    auto field = [&](const std::string& name) {
+        std::smatch f;
+        EXPECT_TRUE(std::regex_search(where, f, std::regex(name + ": *(-?\\d+)"))) << where;
+        return f.size() > 1 ? std::stoi(f[1]) : 0;
+    };
+    const int x = field("Absolute upper-left X"), y = field("Absolute upper-left Y");
+    const int width = field("Width"), height = field("Height");
+    EXPECT_GE(x - left, 0);
+    EXPECT_GE(y - top, 0);
+    EXPECT_LE(x + width + right, 2560);
+    EXPECT_LE(y + height + bottom, 1080) << where << frame;
+    EXPECT_EQ(Wait(), 0) << Output();
+}
+
 // On each screen the launcher may start the game on, a player finds the counts and the menu's and
 // the garage's buttons whole in the window that opens (a player-action script checks them).
 class WholeOnScreenTest : public DesktopWindowTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
@@ -174,12 +243,7 @@ class WholeOnScreenTest : public DesktopWindowTest, public ::testing::WithParamI
 TEST_P(WholeOnScreenTest, ThePlainGamesWindowShowsTheCountsStoreVipPlayAndBackWhole) {
     const auto [width, height] = GetParam();
     VirtualDisplay display(width, height);
-    const std::string tool = std::string("'") + BRIMVALE_TOOL_EXE + "' --data-dir '" + data.string() + "' prefs set ";
-    const std::string today = engine::CalendarClock::Format(engine::CalendarClock::Now());
-    for (const std::string& pref : {std::string("AdRemoved string True"), std::string("skldalwpw string true"),
-                                    std::string("maskdalwppqqs string true"), std::string("ZVBCCUSER string Tester"),
-                                    "ZVBTS string " + today, "ZVBTSASDAW string " + today})
-        ASSERT_EQ(std::system((tool + pref + " >/dev/null").c_str()), 0) << pref;
+    ASSERT_NO_FATAL_FAILURE(ReturningPlayer());
     const fs::path script = root / "whole.txt";
     // A moment first, as a player takes to look: the window shows once the garage has its size.
     std::ofstream(script) << "wait 0.5\nexpect-onscreen \"COINS\"\nexpect-onscreen \"STORE\"\nexpect-onscreen \"VIP\"\n"
@@ -196,15 +260,31 @@ INSTANTIATE_TEST_SUITE_P(Screens, WholeOnScreenTest,
                              return std::to_string(p.param.first) + "x" + std::to_string(p.param.second);
                          });
 
+// On a display, a plain start is the window; asking for headless, or the scripted player without
+// asking for the window, runs without one.
+TEST_F(DesktopWindowTest, OnADisplayOnlyAPlainOrWindowedRunOpensTheWindow) {
+    VirtualDisplay display(1280, 720);
+    const struct {
+        const char* args;
+        bool window;
+    } runs[] = {
+        {"--seconds 1", true},
+        {"--headless --seconds 1", false},
+        {"--autoplay --seconds 1", false},
+        {"--autoplay --window --seconds 1", true},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.args);
+        Start(display, run.args);
+        EXPECT_EQ(Wait(), 0) << Output();
+        EXPECT_EQ(Output().find("Window: ") != std::string::npos, run.window) << Output();
+    }
+}
+
 // A resolution chosen in SETTINGS is the window's at once, in the middle of the screen.
 TEST_F(DesktopWindowTest, AResolutionChosenInSettingsResizesTheWindowAtOnce) {
     VirtualDisplay display(1280, 720);
-    const std::string tool = std::string("'") + BRIMVALE_TOOL_EXE + "' --data-dir '" + data.string() + "' prefs set ";
-    const std::string today = engine::CalendarClock::Format(engine::CalendarClock::Now());
-    for (const std::string& pref : {std::string("AdRemoved string True"), std::string("skldalwpw string true"),
-                                    std::string("maskdalwppqqs string true"), std::string("ZVBCCUSER string Tester"),
-                                    "ZVBTS string " + today, "ZVBTSASDAW string " + today})
-        ASSERT_EQ(std::system((tool + pref + " >/dev/null").c_str()), 0) << pref;
+    ASSERT_NO_FATAL_FAILURE(ReturningPlayer());
     const fs::path script = root / "resolution.txt";
     std::ofstream(script) << "wait 0.5\npress \"SETTINGS\"\nwait 1\npress \"RESOLUTION\"\npress \"960 x 540\"\nwait 0.5\n"
                              "expect-onscreen \"CLOSE\"\n";
@@ -212,6 +292,20 @@ TEST_F(DesktopWindowTest, AResolutionChosenInSettingsResizesTheWindowAtOnce) {
     EXPECT_EQ(Wait(), 0) << Output();
     EXPECT_NE(Output().find("Window: 960 x 540 at 160, 90 on a display with room for 1280 x 720\n"), std::string::npos)
         << Output();
+}
+
+// Keys count by their place, and the CONTROLS page names each as the player's keyboard prints
+// it: on AZERTY the throttle's key, the place of W, reads Z.
+TEST_F(DesktopWindowTest, OnAnAzertyKeyboardTheControlsPageNamesTheKeysAsTheyArePrinted) {
+    VirtualDisplay display(1280, 720);
+    ASSERT_FALSE(display.name().empty()) << display.error();
+    ASSERT_EQ(std::system((display.ToolEnvironment() + "setxkbmap -layout fr").c_str()), 0);
+    ASSERT_NO_FATAL_FAILURE(ReturningPlayer());
+    const fs::path script = root / "controls.txt";
+    std::ofstream(script)
+        << "wait 0.5\npress \"SETTINGS\"\nwait 1\npress \"CONTROLS\"\nwait 0.5\nexpect-visible \"Z\"\n";
+    Start(display, "--ui-script '" + script.string() + "'");
+    EXPECT_EQ(Wait(), 0) << Output();
 }
 
 // Switching to another window pauses the game; hiding it also stops the drawing, so that the
@@ -247,6 +341,36 @@ TEST_F(DesktopWindowTest, LosingFocusPausesTheGameHidingItStopsTheDrawingAndComi
     ASSERT_TRUE(std::regex_search(text, m, std::regex("([0-9.]+) s of game time in ([0-9.]+) s of real time"))) << text;
     EXPECT_NEAR(std::stod(m[1]), 4.0, 0.2);
     EXPECT_GT(std::stod(m[2]), 7.0);
+}
+
+// Coming back to the window is coming back to the game, as on a phone: the ads manager's resume
+// puts an app-open ad up. The ad network fills every request here, so the ad is ready.
+TEST_F(DesktopWindowTest, ComingBackToTheWindowPutsUpTheAppOpenAd) {
+    const fs::path assets = root / "assets";
+    fs::copy(app::Assets::Root(), assets, fs::copy_options::recursive);
+    std::ofstream(assets / "content" / "ad_network.json", std::ios::trunc)
+        << R"({"auto_close": true, "units": {}, "default": {"fill_rate": 1, "latency_seconds": 1,)"
+        << R"( "failure_message": "No fill.", "failure_code": 3, "present_seconds": 5, "expiry_seconds": 3600,)"
+        << R"( "reward": {"type": "coins", "amount": 10}, "revenue_micros": 0}})";
+    const std::string tool = std::string("'") + BRIMVALE_TOOL_EXE + "' --data-dir '" + data.string() + "' prefs set ";
+    for (const char* pref : {"skldalwpw string true", "maskdalwppqqs string true", "ZVBCCUSER string Tester"})
+        ASSERT_EQ(std::system((tool + pref + " >/dev/null").c_str()), 0) << pref;
+    // The launch's own app-open ad is closed, and LET'S DRIVE pressed, before the player leaves:
+    // a press fails while an ad covers it.
+    const fs::path script = root / "resume.txt";
+    std::ofstream(script)
+        << "wait 10\nkey Escape\nwait 1\npress \"LET'S DRIVE\"\nwait 20\nexpect-visible \"APP-OPEN AD\"\n";
+    VirtualDisplay display(1280, 720);
+    Start(display, "--seed 7 --ui-script '" + script.string() + "'", "BRIMVALE_ASSETS_DIR='" + assets.string() + "' ");
+    ASSERT_TRUE(WaitFor("Script: line 5: wait 20", 60)) << Output();
+    const std::string window = WindowNamed(display, "Brimvale Drive");
+    ASSERT_FALSE(window.empty());
+    X(display, "xdotool windowunmap " + window);
+    ASSERT_TRUE(WaitFor("Window: the game pauses")) << Output();
+    X(display, "xdotool windowmap " + window);
+    X(display, "xdotool windowfocus " + window);
+    ASSERT_TRUE(WaitFor("Window: the game resumes")) << Output();
+    EXPECT_EQ(Wait(), 0) << Output();
 }
 
 // An error that stops the game reaches a player who started it from a launcher: a message box

@@ -57,6 +57,7 @@ TEST(GameRun, BadArgumentsAreUsageErrors) {
         {"--replay", "session.rec"},  // a replay needs a directory of its own
         {"--replay", "session.rec", "--data-dir", "d", "--autoplay"},
         {"--record", "session.rec", "--realtime"},
+        {"--click", "GARAGE"},  {"--click", "@5"},     {"--click", "GARAGE@-1"}, {"--click", "10,20@x"},
     };
     for (const auto& args : cases) {
         const Outcome r = Game(args, scratch.path());
@@ -228,6 +229,8 @@ TEST(GameRun, AWindowWithoutADisplayFailsAtOnceSayingSo) {
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
         EXPECT_EQ(r.status, 1);
         EXPECT_NE(r.err.find("brimvale-drive: no display: "), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("could not be shown in a window"), std::string::npos)
+            << "no message box is tried where no window can open: " << r.err;
     }
 }
 

@@ -21,24 +21,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The garage at 1280 × 720, in window pixels from the top left (where a mouse clicks).
-constexpr int kGarageButton[2] = {540, 468};
-constexpr int kClassA[2] = {230, 72};
-constexpr int kClassB[2] = {394, 72};
-constexpr int kFirstListEntry[2] = {122, 576};
-constexpr int kBuy[2] = {550, 224};
-constexpr int kCloseBuy[2] = {730, 224};
-constexpr int kPaintTab[2] = {997, 155};
-constexpr int kMetallicFull[2] = {1155, 383};
-constexpr int kSmoothnessFull[2] = {1155, 443};
+// Where the garage at 1280 × 720 draws the A class button's face, in window pixels from the top
+// left, and the dark bar beside it.
+constexpr int kClassAFace[2] = {170, 72};
+constexpr int kClassBar[2] = {147, 72};
 
 std::string Slurp(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::string Click(const int (&at)[2], int frame) {
-    return " --click " + std::to_string(at[0]) + "," + std::to_string(at[1]) + "@" + std::to_string(frame);
+// A click through the window's own mouse events, on the control with that label or name, found
+// where it is drawn as the frame starts.
+std::string Click(const std::string& control, int frame) {
+    return " --click '" + control + "@" + std::to_string(frame) + "'";
 }
 
 class WindowTest : public ::testing::Test {
@@ -137,13 +133,13 @@ int WhiteIn(const render::Texture2D& t, int left, int top, int right, int bottom
 
 TEST_F(WindowTest, TheGarageDrawsItsClassButtonsWhereTheyArePressed) {
     ReturningPlayer(1000);
-    const render::Texture2D garage = Shot(Click(kGarageButton, 5), 40, "garage");
+    const render::Texture2D garage = Shot(Click("GARAGE", 5), 40, "garage");
     EXPECT_GT(Variety(garage), 30u);
-    const render::Color32 button = At(garage, kClassA[0] - 60, kClassA[1]);  // beside the label, on the button
+    const render::Color32 button = At(garage, kClassAFace[0], kClassAFace[1]);  // beside the label, on the button
     EXPECT_GT(button.r, 230);
     EXPECT_GT(button.g, 230);
     EXPECT_GT(button.b, 230);
-    const render::Color32 bar = At(garage, 147, 72);  // the dark bar between the button and its neighbour
+    const render::Color32 bar = At(garage, kClassBar[0], kClassBar[1]);
     EXPECT_LT(bar.r, 60);
 }
 
@@ -174,15 +170,15 @@ TEST_F(WindowTest, TheDrivingSceneDrawsTheRoadTheFuelGaugeThePadsFacesAndTheSpee
 
 TEST_F(WindowTest, ClicksInTheWindowChangeTheClassAndTheCarOnShow) {
     ReturningPlayer(1000);
-    const render::Texture2D before = Shot(Click(kGarageButton, 5), 40, "before");
+    const render::Texture2D before = Shot(Click("GARAGE", 5), 40, "before");
     EXPECT_TRUE(RedCarOnShow(before)) << "the red starter car stands in the garage";
     EXPECT_TRUE(Reddish(At(before, 122, 570))) << "and heads the list";
 
-    const render::Texture2D classA = Shot(Click(kGarageButton, 5) + Click(kClassA, 15), 40, "classA");
+    const render::Texture2D classA = Shot(Click("GARAGE", 5) + Click("A_Class", 15), 40, "classA");
     EXPECT_FALSE(Reddish(At(classA, 122, 570))) << "the first class button shows the A class cars for sale";
 
-    const render::Texture2D after = Shot(Click(kGarageButton, 5) + Click(kClassB, 15) + Click(kFirstListEntry, 25) +
-                                             Click(kCloseBuy, 32),
+    const render::Texture2D after = Shot(Click("GARAGE", 5) + Click("B_Class", 15) + Click("Harbor GT", 25) +
+                                             Click("CLOSE", 32),
                                          45, "after");
     EXPECT_FALSE(Reddish(At(after, 122, 570))) << "the B class list starts with another car";
     EXPECT_FALSE(RedCarOnShow(after)) << "the car pressed in the list is on show";
@@ -192,9 +188,9 @@ TEST_F(WindowTest, ClicksInTheWindowChangeTheClassAndTheCarOnShow) {
 // lit: metal reflects the sky and a smooth coat a tight highlight. The panels round it stay.
 TEST_F(WindowTest, ThePaintPagesMetallicAndSmoothnessSlidersVisiblyChangeTheCar) {
     ReturningPlayer(1000);
-    const std::string paint = Click(kGarageButton, 5) + Click(kPaintTab, 15);
+    const std::string paint = Click("GARAGE", 5) + Click("PAINT", 15);
     const render::Texture2D plain = Shot(paint, 45, "plain");
-    const render::Texture2D shiny = Shot(paint + Click(kMetallicFull, 25) + Click(kSmoothnessFull, 31), 45, "shiny");
+    const render::Texture2D shiny = Shot(paint + Click("Metallic", 25) + Click("Smoothness", 31), 45, "shiny");
     auto change = [&](int left, int top, int right, int bottom) {
         long sum = 0, pixels = 0;
         for (int y = top; y < bottom; y += 2)
@@ -211,11 +207,11 @@ TEST_F(WindowTest, ThePaintPagesMetallicAndSmoothnessSlidersVisiblyChangeTheCar)
 
 TEST_F(WindowTest, BuyingALockedCarThroughTheWindowTakesItsPrice) {
     ReturningPlayer(5000);
-    Shot(Click(kGarageButton, 5) + Click(kClassB, 15) + Click(kFirstListEntry, 25) + Click(kBuy, 35), 50, "bought");
+    Shot(Click("GARAGE", 5) + Click("B_Class", 15) + Click("Harbor GT", 25) + Click("BUY", 35), 50, "bought");
     EXPECT_EQ(Coins(), "0") << "the first B class car costs 5000";
 
     ReturningPlayer(4999);  // one coin short: nothing is taken
-    Shot(Click(kGarageButton, 5) + Click(kClassB, 15) + Click(kFirstListEntry, 25) + Click(kBuy, 35), 50, "short");
+    Shot(Click("GARAGE", 5) + Click("B_Class", 15) + Click("Harbor GT", 25) + Click("BUY", 35), 50, "short");
     EXPECT_EQ(Coins(), "4999");
 }
 
@@ -280,7 +276,7 @@ TEST_F(WindowTest, TheHeadlessAndTheWindowedGamePlayTheSame) {
 TEST_F(WindowTest, ASessionRecordedInTheWindowReplaysHeadlessToTheSameSavedState) {
     ReturningPlayer(5000);
     const fs::path recording = root / "session.rec";
-    Shot(Click(kGarageButton, 5) + Click(kClassB, 15) + Click(kFirstListEntry, 25) + Click(kBuy, 35) + " --record '" +
+    Shot(Click("GARAGE", 5) + Click("B_Class", 15) + Click("Harbor GT", 25) + Click("BUY", 35) + " --record '" +
              recording.string() + "'",
          50, "recorded");
     ASSERT_EQ(Coins(), "0") << "the recorded player bought the first B class car";
@@ -316,7 +312,7 @@ TEST_F(WindowTest, AScriptInTheWindowPressesThroughItAndTakesItsPicture) {
     const std::string bytes = Slurp(root / "shots" / "garage.png");
     ASSERT_TRUE(picture.LoadImage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()})) << out;
     EXPECT_EQ(picture.width(), 1280);
-    const render::Color32 button = At(picture, kClassA[0] - 60, kClassA[1]);  // the garage's class buttons show
+    const render::Color32 button = At(picture, kClassAFace[0], kClassAFace[1]);  // the garage's class buttons show
     EXPECT_GT(button.r, 230);
 }
 

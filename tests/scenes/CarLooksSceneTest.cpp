@@ -7,6 +7,7 @@
 #include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
 #include "core/CarObject.h"
+#include "driving/MirrorReflection.h"
 #include "garage/RingParent.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/SceneManager.h"
@@ -163,6 +164,28 @@ TEST_F(CarLooksSceneTest, TheBrakeLampsLightWhileTheDriverBrakesAndTheIndicators
     }
     EXPECT_EQ(seen.size(), 2u) << "on and off by turns";
     EXPECT_EQ(GameObject::Find("DrivingCanvas")->transform()->Find("Indicators"), nullptr) << "no squares on the screen";
+}
+
+// Every car's mirror is the glass of its driver's wing mirror: beside the body below its roof,
+// ahead of the middle, facing back towards the chase camera (it once hung in the air over the
+// roof).
+TEST_F(CarLooksSceneTest, EachCarsMirrorIsTheGlassOfItsDriversWingMirrorFacingBack) {
+    ASSERT_NE(Open(0), nullptr);
+    const auto cars = engine::FindObjectsOfType<vehicle::CarController>(true);
+    ASSERT_EQ(cars.size(), 30u);
+    for (vehicle::CarController* car : cars) {
+        SCOPED_TRACE(car->gameObject()->name());
+        engine::Transform* shell = car->transform()->Find("Shell");
+        ASSERT_NE(shell, nullptr);
+        const render::Bounds body = shell->Find("Body")->gameObject()->GetComponent<render::MeshFilter>()->sharedMesh->bounds();
+        const auto mirrors = car->gameObject()->GetComponentsInChildren<MirrorReflection>(true);
+        ASSERT_EQ(mirrors.size(), 1u);
+        const Vector3 at = shell->InverseTransformPoint(mirrors.front()->transform()->position());
+        EXPECT_LT(at.y, body.max().y - 0.2f) << "below the roof";
+        EXPECT_LT(at.x, -body.extents.x * 0.9f) << "beside the body, on the driver's side";
+        EXPECT_GT(at.z, 0.0f) << "by the windscreen";
+        EXPECT_LT(Vector3::Dot(mirrors.front()->transform()->up(), car->transform()->forward()), -0.95f) << "facing back";
+    }
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "scenes/content/RimRange.h"
 #include "support/DirectedScenes.h"
 #include "support/GameTest.h"
+#include "support/GameTimeServices.h"
 #include "support/ReturningPlayer.h"
 
 using engine::CalendarClock;
@@ -130,10 +131,9 @@ TEST_F(GarageExtrasSceneTest, OnARewardDayTheAutoplayClaimsItDressesItsCarAndThe
     PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_KEY, CalendarClock::Format(now - std::chrono::hours(30)));
     PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_DAILY_KEY,
                           CalendarClock::Format(now - std::chrono::hours(25)));
+    test_support::GameTimeServices services;  // an ad that comes up on the way plays out on the game's time
     ASSERT_TRUE(Open(scenes::GameScenes::kGarage, true));
-    // An ad that comes up on the way plays on the network's own clock, which is real time here:
-    // it is waited out in real time.
-    RunFramesUntil([&] { return log.Contains("Autoplay: starting the missions"); }, 60.0);
+    engine.RunUntil([&] { return log.Contains("Autoplay: starting the missions"); }, 120.0);
     EXPECT_TRUE(log.Contains("Autoplay: claimed the daily reward of "));
     EXPECT_TRUE(log.Contains("Autoplay: previewed 5 skins of Pebble"));
     EXPECT_TRUE(log.Contains("Autoplay: bought skin 1 of Pebble for 300 coins"));

@@ -496,7 +496,9 @@ TEST_F(GaragePlayTest, EveryCarsIconStandsOutFromItsPlate) {
             const engine::Color c = sprite->texture()->GetPixel(static_cast<int>(r.x) + x, static_cast<int>(r.y) + y);
             return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
         };
-        EXPECT_GT(std::fabs(lightness(30, 10) - lightness(1, 1)), 0.2f) << MenuManager::menuManager->Cars[card->id()]->CarName;
+        // The door in the middle of the car's side against the plate's corner.
+        const int doorX = static_cast<int>(r.width) / 2, doorY = static_cast<int>(r.height * 0.4f);
+        EXPECT_GT(std::fabs(lightness(doorX, doorY) - lightness(1, 1)), 0.2f) << MenuManager::menuManager->Cars[card->id()]->CarName;
     }
 }
 

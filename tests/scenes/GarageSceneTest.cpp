@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <set>
 #include <thread>
+#include <vector>
 
 #include "core/MainUtility.h"
 #include "core/PrefKeys.h"
@@ -22,6 +24,8 @@
 #include "platform/adsdk/ScriptedAdNetwork.h"
 #include "platform/engine/CalendarClock.h"
 #include "platform/engine/Camera.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture2D.h"
 #include "platform/rewardvideo/Advertisement.h"
 #include "platform/rewardvideo/ScriptedNetwork.h"
 #include "platform/engine/Debug.h"
@@ -41,6 +45,7 @@
 #include "support/DirectedScenes.h"
 #include "ui/ModalBackdrop.h"
 #include "support/GameTest.h"
+#include "support/GameTimeServices.h"
 #include "support/MouseClick.h"
 #include "support/ReturningPlayer.h"
 #include "support/ScreenSizes.h"
@@ -124,6 +129,37 @@ TEST_F(GarageSceneTest, AFreshPlayerFindsThirtyCarsWithTheFirstOwnedAndTheRestFo
     EXPECT_EQ(Label("GarageCanvas/MainMenu/Missions")->text, "MISSIONS 1/30");
     EXPECT_EQ(Label("GarageCanvas/MainMenu/Cars")->text, "CARS 1/30");
     EXPECT_EQ(Label("GarageCanvas/MainMenu/Distance")->text, "0.0 KM");
+}
+
+// Each car's button shows its own model from the side, wheels and all, not one shape for every
+// car: the outlines differ from car to car, and each has dark tyres at both ends of its bottom.
+TEST_F(GarageSceneTest, EveryCarsButtonShowsItsOwnModelFromTheSide) {
+    Open(false);
+    MenuManager* garage = Garage();
+    ASSERT_NE(garage, nullptr);
+    ASSERT_EQ(garage->CarsUI.size(), 30u);
+    std::set<std::vector<bool>> outlines;
+    for (int i = 0; i < 30; ++i) {
+        SCOPED_TRACE(garage->Cars[i]->CarName);
+        ASSERT_TRUE(garage->CarsUI[i]->iconImage);
+        const auto& icon = garage->CarsUI[i]->iconImage->sprite;
+        ASSERT_TRUE(icon);
+        const render::Rect r = icon->rect();
+        const int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y), w = static_cast<int>(r.width), h = static_cast<int>(r.height);
+        const render::Color32 plate = icon->texture()->GetPixel32(x0, y0);
+        std::vector<bool> outline;
+        int tyres[2] = {0, 0};
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const render::Color32 c = icon->texture()->GetPixel32(x0 + x, y0 + y);
+                outline.push_back(c.r != plate.r || c.g != plate.g || c.b != plate.b);
+                if (y < h / 3 && c.r < 30 && c.g < 30 && c.b < 30) ++tyres[x < w / 2 ? 0 : 1];
+            }
+        outlines.insert(outline);
+        EXPECT_GT(tyres[0], 10) << "a rear tyre";
+        EXPECT_GT(tyres[1], 10) << "a front tyre";
+    }
+    EXPECT_GE(outlines.size(), 25u) << "the cars' own shapes";
 }
 
 TEST_F(GarageSceneTest, TheSceneKeepsItsLoaderWithTheLoadingScreenAndTheTaggedCamera) {
@@ -222,10 +258,10 @@ TEST_F(GarageSceneTest, TheAutoplayBuysTheCheapestCarItCanAffordUpgradesItAndSta
 TEST_F(GarageSceneTest, WithAnEmptyFuelStockTheAutoplayBuysACanAndDrivesOff) {
     ReturningPlayer();
     PrefsStore::SetInt(PrefKeys::FUEL_KEY, 0);
+    test_support::GameTimeServices services;  // an ad on the way plays out on the game's time
     engine::LogCapture log;
     Open(true);
-    // An ad on the way plays on the network's real clock here: the visit is waited for in real time.
-    ASSERT_TRUE(RunFramesUntil([] { return engine::SceneManager::GetActiveScene().name() == "Driving"; }, 60.0));
+    ASSERT_TRUE(engine.RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "Driving"; }, 120.0));
     EXPECT_TRUE(log.Contains("Autoplay: the fuel stock is empty; buying a can"));
     EXPECT_TRUE(log.Contains("Autoplay: fuel 0 left, loading the driving scene"));
     EXPECT_FALSE(log.Contains("Autoplay: cannot press"));

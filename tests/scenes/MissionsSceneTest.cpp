@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <set>
 #include <cmath>
 #include <string>
 #include <thread>
@@ -31,7 +32,10 @@
 #include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/render/Environment.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/vehicle/CarController.h"
+#include "platform/vehicle/LightBar.h"
 #include "platform/vehicle/VehicleSceneManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/missions/PursuitLure.h"
@@ -152,6 +156,73 @@ TEST_F(MissionsSceneTest, PatrolLuresRunOnlyWhileTheirMissionRuns) {
     EXPECT_EQ(running, 1);
     police->EndMission();
     for (const scenes::PursuitLure* lure : lures) EXPECT_FALSE(lure->isActiveAndEnabled());
+}
+
+// The missions' rivals, patrols and targets are cars: a model's body on four tyres that roll on
+// their colliders, and a patrol's light bar flashes its red and blue halves in turn.
+TEST_F(MissionsSceneTest, TheMissionsCarsWearCarModelsAndPatrolsFlashTheirLightBars) {
+    ASSERT_TRUE(Open(false));
+    MissionsManager* manager = Manager();
+    ASSERT_NE(manager, nullptr);
+    std::set<MissionsManager::MissionsTypes> kinds;
+    int patrols = 0;
+    for (Mission& m : manager->missions) {
+        if (m.AiCars.empty() || !kinds.insert(m.MissionType).second) continue;
+        SCOPED_TRACE("mission of type " + std::to_string(static_cast<int>(m.MissionType)));
+        engine::Transform* container = m.AiCarsSpawnPointsContainer->transform();
+        const int spawnPoints = container->childCount();
+        m.SpawnAiCars();
+        ASSERT_EQ(container->childCount(), spawnPoints + static_cast<int>(m.AiCars.size()));
+        for (int i = spawnPoints; i < container->childCount(); ++i) {
+            engine::Transform* car = container->GetChild(i);
+            SCOPED_TRACE(car->gameObject()->name());
+            engine::Transform* body = car->Find("Shell/Body");
+            ASSERT_NE(body, nullptr) << "a model, not a box";
+            EXPECT_GT(body->gameObject()->GetComponent<render::MeshFilter>()->sharedMesh->vertices().size(), 500u);
+            for (const char* wheel : {"Wheel FL", "Wheel FR", "Wheel RL", "Wheel RR"})
+                EXPECT_NE(car->Find(std::string(wheel) + "/Model/Wheel/Tyre"), nullptr) << wheel;
+            auto* bar = car->gameObject()->GetComponent<vehicle::LightBar>();
+            if (m.MissionType != MissionsManager::MissionsTypes::Police) {
+                EXPECT_EQ(bar, nullptr);
+                continue;
+            }
+            ++patrols;
+            ASSERT_NE(bar, nullptr);
+            ASSERT_TRUE(bar->first && bar->second);
+            std::set<std::pair<bool, bool>> seen;
+            for (int step = 0; step < 10; ++step) {
+                RunFor(0.1);
+                seen.insert({bar->first->activeSelf(), bar->second->activeSelf()});
+            }
+            EXPECT_EQ(seen, (std::set<std::pair<bool, bool>>{{true, false}, {false, true}})) << "in turn, never both";
+        }
+    }
+    EXPECT_TRUE(kinds.contains(MissionsManager::MissionsTypes::Race));
+    EXPECT_GT(patrols, 0);
+}
+
+// The guidance's distance stands on the sky over the road ahead: against the sky's colours, from
+// its top to its hazy horizon, it keeps at least the contrast of 3 to 1 that large text needs.
+TEST_F(MissionsSceneTest, TheGuidanceDistanceReadsAgainstTheSkyBehindIt) {
+    ASSERT_TRUE(Open(false));
+    GameObject* arrow = Screen("GuidanceArrow");
+    ASSERT_NE(arrow, nullptr);
+    engine::Transform* label = arrow->transform()->Find("Distance");
+    ASSERT_NE(label, nullptr);
+    GameObject* distance = label->gameObject();
+    auto luminance = [](engine::Color c) {
+        auto linear = [](float v) { return std::pow(v, 2.2f); };
+        return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+    };
+    const float text = luminance(distance->GetComponent<ui::Text>()->color);
+    const render::Environment::Values& sky = render::Environment::Current();
+    for (float t : {0.0f, 0.5f, 1.0f}) {
+        const engine::Color behind{sky.skyHorizon.r + (sky.skyTop.r - sky.skyHorizon.r) * t,
+                                   sky.skyHorizon.g + (sky.skyTop.g - sky.skyHorizon.g) * t,
+                                   sky.skyHorizon.b + (sky.skyTop.b - sky.skyHorizon.b) * t, 1.0f};
+        const float lighter = std::max(text, luminance(behind)), darker = std::min(text, luminance(behind));
+        EXPECT_GE((lighter + 0.05f) / (darker + 0.05f), 3.0f) << "at " << t << " of the way up the sky";
+    }
 }
 
 TEST_F(MissionsSceneTest, AWholeRaceIsPlayedThroughTheScenesOwnScreensAndTriggers) {

@@ -2,15 +2,19 @@
 
 #include <array>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/VirtualClock.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 #include "scenes/GameScenes.h"
 #include "scenes/content/DrivingMap.h"
 #include "scenes/driving/RoadPath.h"
+#include "scenes/driving/SceneryBuilder.h"
 #include "scenes/content/MissionContent.h"
 #include "support/GameTest.h"
 
@@ -96,6 +100,29 @@ TEST_F(RoadsideSceneryTest, TheSceneryLeavesEveryMissionsRouteAndZoneAndTheStati
             ASSERT_GT(nearest, map.roadWidth * 0.5f + 2.0f) << "off the road, its kerbs and its lanes";
         }
         for (const auto& [what, area] : zones) ASSERT_FALSE(Overlap(foot, area)) << "in a " << what;
+    }
+}
+
+// The scenery is drawn square by square of the ground, a call per material, never an object
+// per tree: its solid parts carry colliders only, and each square's renderer keeps to its square.
+TEST_F(RoadsideSceneryTest, TheSceneryIsDrawnBySquaresOfGroundNotByTree) {
+    ASSERT_TRUE(Open());
+    engine::Transform* scenery = GameObject::Find("Map")->transform()->Find("Scenery");
+    ASSERT_NE(scenery, nullptr);
+    const auto renderers = scenery->gameObject()->GetComponentsInChildren<render::MeshRenderer>(true);
+    const int solids = scenery->Find("Solids")->childCount();
+    ASSERT_FALSE(renderers.empty());
+    EXPECT_LT(static_cast<int>(renderers.size()) * 4, solids) << "far fewer renderers than things standing";
+    EXPECT_TRUE(scenery->Find("Solids")->gameObject()->GetComponentsInChildren<render::MeshRenderer>(true).empty());
+    for (const render::MeshRenderer* r : renderers) {
+        SCOPED_TRACE(r->gameObject()->name());
+        const Vector3 size = r->gameObject()->GetComponent<render::MeshFilter>()->sharedMesh->bounds().size();
+        // A square and what stands at its edge (a building reaching over it).
+        EXPECT_LT(std::max(size.x, size.z), scenes::SceneryBuilder::kCell + 40.0f);
+        std::set<const render::Material*> distinct;
+        for (const auto& m : r->sharedMaterials()) distinct.insert(m.get());
+        EXPECT_EQ(distinct.size(), r->sharedMaterials().size()) << "one call per material, each material once";
+        EXPECT_FLOAT_EQ(r->drawDistance, scenes::SceneryBuilder::kDrawDistance);
     }
 }
 

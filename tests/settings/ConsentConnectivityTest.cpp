@@ -5,7 +5,6 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Find.h"
-#include "platform/engine/ReachabilityMonitor.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -125,13 +124,6 @@ TEST_F(ConnectivityTest, ASecondWatchDestroysItselfAndOnlyOneCheckRuns) {
     EXPECT_EQ(InternetConnectivity::singleton.get(), first);
     EXPECT_EQ(engine::FindObjectsOfType<InternetConnectivity>(true).size(), 1u);
     EXPECT_EQ(log.Count("Internet Connectivity Checking Started"), 0);
-}
-
-TEST(ReachabilityMonitorTest, AnswersFromItsOwnThreadWithoutBlockingTheCaller) {
-    engine::ReachabilityMonitor& monitor = engine::ReachabilityMonitor::Shared();
-    for (int i = 0; i < 200 && !monitor.checked(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_TRUE(monitor.checked());
-    EXPECT_EQ(monitor.reachable(), engine::ReachabilityMonitor::CheckNow());
 }
 
 }  // namespace

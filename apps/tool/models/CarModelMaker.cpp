@@ -228,6 +228,16 @@ private:
     Outline outline_;
 };
 
+// A wing mirror beside the windscreen's foot: its housing's centre and the middle of its glass,
+// which faces back where the housing ends.
+struct WingMirror {
+    static constexpr Vector3 kGlass{0.1f, 0.07f, 0.0f};
+    WingMirror(const CarShape& s, const Outline& o, float side)
+        : housing{side * (s.width * 0.5f + 0.07f), s.belt + 0.1f, o.screenBase() - 0.12f},
+          glass{housing.x, housing.y, housing.z - 0.07f} {}
+    Vector3 housing, glass;
+};
+
 // Lamps, plates, grille, bumpers, mirrors, exhaust and what the class carries on top.
 void Details(MeshBuilder& m, const CarShape& s, const Outline& o, const Slots& slots) {
     const float w = s.width * 0.5f * 0.93f, front = o.front(), rear = o.rear();
@@ -247,10 +257,12 @@ void Details(MeshBuilder& m, const CarShape& s, const Outline& o, const Slots& s
         m.Slot(slots.tailLight);
         m.Box({side * (w - 0.24f), s.tail - 0.16f, rear + 0.035f}, {0.32f, 0.1f, 0.1f});
         m.Slot(slots.paint);
-        const float mirrorZ = o.screenBase() - 0.12f;
-        m.Box({side * (s.width * 0.5f + 0.07f), s.belt + 0.1f, mirrorZ}, {0.12f, 0.09f, 0.14f});
+        const WingMirror mirror(s, o, side);
+        m.Box(mirror.housing, {0.12f, 0.09f, 0.14f});
+        m.Slot(slots.chrome);
+        m.Box(mirror.glass - Vector3{0, 0, 0.004f}, {WingMirror::kGlass.x, WingMirror::kGlass.y, 0.012f});
         m.Slot(slots.trim);
-        m.Box({side * (s.width * 0.5f + 0.01f), s.belt + 0.06f, mirrorZ}, {0.08f, 0.03f, 0.06f});
+        m.Box({side * (s.width * 0.5f + 0.01f), s.belt + 0.06f, mirror.housing.z}, {0.08f, 0.03f, 0.06f});
     }
     m.Slot(slots.plate);
     m.Box({0, s.clearance + 0.24f, front + 0.01f}, {0.46f, 0.11f, 0.02f});
@@ -317,6 +329,10 @@ model::Model CarModelMaker::Make(const std::string& name, const CarShape& shape,
     a.Node(CarModels::kBrakeLights, root, &brake);
     a.Node(CarModels::kIndicators, root, &indicators);
     if (livery.lightBar) LightBar(a, root, shape, body.outline(), slots);
+    // The driver's mirror (on the left), a hair behind the chrome of its glass, facing back.
+    const WingMirror driver(shape, body.outline(), -1.0f);
+    a.Node(CarModels::kMirror, root, nullptr, driver.glass - Vector3{0, 0, 0.016f}, engine::Quaternion::Euler(-90, 0, 0),
+           {WingMirror::kGlass.x, 1.0f, WingMirror::kGlass.y});
     // The wheels' centres at rest; the tyre's outer face just inside the body's side.
     const float scale = shape.wheelRadius / CarModels::kTyreRadius;
     const float track = shape.width - 0.26f * scale - 0.06f;

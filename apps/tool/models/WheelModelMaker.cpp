@@ -13,7 +13,6 @@ using engine::Quaternion;
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr float kPi = 3.14159265358979f;
 constexpr float kRimRadius = 0.235f;
 constexpr float kHalfWidth = 0.13f;  // half the tyre's width
 const Vector3 kAxle{1, 0, 0};

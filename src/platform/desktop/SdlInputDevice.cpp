@@ -33,6 +33,24 @@ KeyCode SdlInputDevice::KeyOf(SDL_Scancode key) {
     }
 }
 
+std::optional<std::string> SdlInputDevice::PrintedOn(KeyCode key) {
+    const int k = static_cast<int>(key);
+    SDL_Scancode place = SDL_SCANCODE_UNKNOWN;
+    if (key >= KeyCode::A && key <= KeyCode::Z)
+        place = static_cast<SDL_Scancode>(SDL_SCANCODE_A + (k - static_cast<int>(KeyCode::A)));
+    else if (key >= KeyCode::Alpha1 && key <= KeyCode::Alpha9)
+        place = static_cast<SDL_Scancode>(SDL_SCANCODE_1 + (k - static_cast<int>(KeyCode::Alpha1)));
+    else if (key == KeyCode::Alpha0)
+        place = SDL_SCANCODE_0;
+    if (place == SDL_SCANCODE_UNKNOWN) return std::nullopt;
+    const SDL_Keycode printed = SDL_GetKeyFromScancode(place);
+    // A place the layout gives no character keeps the game's own name for it.
+    if (printed == SDLK_UNKNOWN || (printed & SDLK_SCANCODE_MASK) != 0) return std::nullopt;
+    const char* name = SDL_GetKeyName(printed);
+    if (!name || !*name) return std::nullopt;
+    return std::string(name);
+}
+
 void SdlInputDevice::AddKey(const SDL_KeyboardEvent& e) {
     const bool down = e.type == SDL_KEYDOWN;
     const KeyCode k = KeyOf(e.keysym.scancode);

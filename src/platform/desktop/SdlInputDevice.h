@@ -2,6 +2,8 @@
 #include <SDL.h>
 
 #include <mutex>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/desktop/SdlGamepads.h"
@@ -24,6 +26,10 @@ public:
     size_t gamepads() const { return pads_.connected(); }
 
     static input::KeyCode KeyOf(SDL_Scancode key);
+    // What the keyboard's layout prints on the letter or digit key at `key`'s place ("Z" at the
+    // place of W on AZERTY); nothing for other keys, whose names do not change with the layout.
+    // The front end gives it to `input::KeyCaps`.
+    static std::optional<std::string> PrintedOn(input::KeyCode key);
 
 private:
     void AddKey(const SDL_KeyboardEvent& key);

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -57,7 +58,7 @@ std::set<std::string> RoutedInterfaces(bool& readable) {
 }  // namespace
 
 ReachabilityMonitor& ReachabilityMonitor::Shared() {
-    static ReachabilityMonitor monitor;
+    static ReachabilityMonitor monitor(CheckNow);
     return monitor;
 }
 
@@ -72,7 +73,8 @@ bool ReachabilityMonitor::CheckNow() {
     return false;
 }
 
-ReachabilityMonitor::ReachabilityMonitor() : thread_([this] { Run(); }) {}
+ReachabilityMonitor::ReachabilityMonitor(Probe probe, std::chrono::milliseconds interval)
+    : probe_(std::move(probe)), interval_(interval), thread_([this] { Run(); }) {}
 
 ReachabilityMonitor::~ReachabilityMonitor() {
     {
@@ -87,10 +89,10 @@ void ReachabilityMonitor::Run() {
     std::unique_lock lock(mutex_);
     while (!stop_) {
         lock.unlock();
-        reachable_.store(CheckNow(), std::memory_order_relaxed);
+        reachable_.store(probe_(), std::memory_order_relaxed);
         checked_.store(true, std::memory_order_relaxed);
         lock.lock();
-        wake_.wait_for(lock, std::chrono::seconds(1), [this] { return stop_; });
+        wake_.wait_for(lock, interval_, [this] { return stop_; });
     }
 }
 

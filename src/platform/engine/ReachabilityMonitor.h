@@ -1,6 +1,8 @@
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -13,14 +15,22 @@ namespace engine {
 // slow first check does not flash an offline notice.
 class ReachabilityMonitor {
 public:
-    // The process-wide monitor; its thread starts on first use and ends with the program.
+    // What one check asks; CheckNow for the machine's own network.
+    using Probe = std::function<bool()>;
+    static constexpr std::chrono::milliseconds kInterval{1000};
+
+    // The process-wide monitor over CheckNow; its thread starts on first use and ends with the
+    // program.
     static ReachabilityMonitor& Shared();
+
+    // A monitor over another probe (a simulated network); its thread starts at once.
+    explicit ReachabilityMonitor(Probe probe, std::chrono::milliseconds interval = kInterval);
 
     bool reachable() const { return reachable_.load(std::memory_order_relaxed); }
     // True once a check has finished.
     bool checked() const { return checked_.load(std::memory_order_relaxed); }
 
-    // The check itself, as the thread runs it.
+    // The check itself, as the shared monitor's thread runs it.
     static bool CheckNow();
 
     ReachabilityMonitor(const ReachabilityMonitor&) = delete;
@@ -28,15 +38,16 @@ public:
     ~ReachabilityMonitor();
 
 private:
-    ReachabilityMonitor();
     void Run();
 
+    Probe probe_;
+    std::chrono::milliseconds interval_;
     std::atomic<bool> reachable_{true};
     std::atomic<bool> checked_{false};
     std::mutex mutex_;
     std::condition_variable wake_;
     bool stop_ = false;
-    std::thread thread_;
+    std::thread thread_;  // last: it starts once everything above is set
 };
 
 }  // namespace engine

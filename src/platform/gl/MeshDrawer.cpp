@@ -215,7 +215,7 @@ int MeshDrawer::DrawView(const View& view) {
     }
     // Nearest first, so what lies behind fails the depth test before it is shaded (the ground,
     // whose middle is far off, goes down last and is shaded only where it shows).
-    std::sort(opaque_.begin(), opaque_.end(), [&view](const Near& a, const Near& b) { return a.distance < b.distance; });
+    std::sort(opaque_.begin(), opaque_.end(), [](const Near& a, const Near& b) { return a.distance < b.distance; });
     int calls = 0;
     for (const Near& n : opaque_) calls += DrawRenderer(*n.renderer, Pass::Opaque);
     if (view.sky) {

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <string>
 
+#include "platform/input/KeyCaps.h"
+
 namespace input {
 
 namespace {
@@ -67,6 +69,7 @@ std::optional<KeyCode> KeyBindings::KeyNamed(std::string_view name) {
 }
 
 std::string KeyBindings::KeyLabel(KeyCode key) {
+    if (std::optional<std::string> printed = KeyCaps::Printed(key)) return *printed;
     switch (key) {
         case KeyCode::UpArrow: return "UP";
         case KeyCode::DownArrow: return "DOWN";

@@ -33,7 +33,8 @@ public:
     // "W", "Alpha1", "UpArrow", "LeftShift": a key's name as saved (KeyCode's own spelling).
     static std::string_view KeyName(KeyCode key);
     static std::optional<KeyCode> KeyNamed(std::string_view name);
-    // "W", "1", "UP", "L SHIFT": a key as the player sees it written.
+    // "W", "1", "UP", "L SHIFT": a key as the player sees it written (what the keyboard's layout
+    // prints at its place, where a front end has said: `KeyCaps`).
     static std::string KeyLabel(KeyCode key);
 
 private:

@@ -42,6 +42,8 @@ std::optional<std::string> RecordingFields::ReadText(std::string_view field) {
     for (std::size_t i = 1; i < field.size(); ++i) {
         const char c = field[i];
         if (c != '%') {
+            // A byte the writer would have escaped, standing bare, is a second form of the text.
+            if (!StandsAsItIs(static_cast<unsigned char>(c))) return std::nullopt;
             out += c;
             continue;
         }

@@ -1,15 +1,18 @@
 #include "scenes/cars/CarSharedAssets.h"
 
+#include "platform/model/ModelLibrary.h"
 #include "platform/render/Material.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Sprite.h"
+#include "scenes/cars/CarSilhouette.h"
+#include "scenes/content/CarModels.h"
 #include "scenes/shared/PaintedSprite.h"
 
 namespace scenes {
 
 namespace {
-constexpr int kIconWidth = 64;
-constexpr int kIconHeight = 32;
+constexpr int kIconWidth = 128;
+constexpr int kIconHeight = 64;
 }  // namespace
 
 const std::vector<std::shared_ptr<render::Material>>& CarSharedAssets::BodyMaterials(int index,
@@ -35,10 +38,18 @@ std::shared_ptr<render::Sprite> CarSharedAssets::Icon(int index, const CarCatalo
     // plate was no picture at all.
     const float lightness = 0.3f * paint.r + 0.59f * paint.g + 0.11f * paint.b;
     const engine::Color plate = lightness < 0.35f ? engine::Color{0.62f, 0.64f, 0.68f, 1.0f} : engine::Color{0.12f, 0.12f, 0.14f, 1.0f};
-    // A plain car shape: body band, cabin on top, on a plate.
+    if (const auto look = model::ModelLibrary::Get(CarModels::FileOf(car.name))) {
+        const std::vector<engine::Color> side = CarSilhouette::Draw(*look, paint, plate, kIconWidth, kIconHeight);
+        if (!side.empty()) {
+            icon = PaintedSprite::Make(car.name, kIconWidth, kIconHeight,
+                                       [&side](int x, int y) { return side[static_cast<size_t>(y * kIconWidth + x)]; });
+            return icon;
+        }
+    }
+    // Without a model, a plain car shape: body band, cabin on top, on the plate.
     icon = PaintedSprite::Make(car.name, kIconWidth, kIconHeight, [paint, plate](int x, int y) {
-        const bool bodyBand = y >= 6 && y < 16 && x >= 4 && x < 60;
-        const bool cabin = y >= 16 && y < 24 && x >= 18 && x < 46;
+        const bool bodyBand = y >= 12 && y < 32 && x >= 8 && x < 120;
+        const bool cabin = y >= 32 && y < 48 && x >= 36 && x < 92;
         return bodyBand || cabin ? paint : plate;
     });
     return icon;

@@ -20,7 +20,8 @@ class CarSharedAssets : public TavriSingleton<CarSharedAssets> {
 public:
     // One material per colour of the entry, made the first time car `index` asks.
     const std::vector<std::shared_ptr<render::Material>>& BodyMaterials(int index, const CarCatalogue::Entry& car);
-    // The car's picture for its garage button: its first colour on a dark plate.
+    // The car's picture for its garage button: its model from the side in its first colour, on a
+    // plate that sets it off (CarSilhouette).
     std::shared_ptr<render::Sprite> Icon(int index, const CarCatalogue::Entry& car);
 
 private:

@@ -19,6 +19,9 @@ struct CarModels {
     static constexpr const char* kBrakeLights = "BrakeLights";
     static constexpr const char* kIndicators = "Indicators";
     static constexpr const char* kWheels[4] = {"Wheel FL", "Wheel FR", "Wheel RL", "Wheel RR"};
+    // An empty node on the driver's wing mirror: at its glass, facing back along its up axis,
+    // scaled by the glass's width and height (x and z); the driving scene's mirror hangs there.
+    static constexpr const char* kMirror = "Mirror";
     // The police car's flashing halves.
     static constexpr const char* kLightBarRed = "LightBarRed";
     static constexpr const char* kLightBarBlue = "LightBarBlue";

@@ -16,6 +16,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Shader.h"
 #include "platform/render/TrailMesh.h"
+#include "scenes/cars/CarDresser.h"
+#include "scenes/content/CarModels.h"
 #include "scenes/driving/DrivingSounds.h"
 
 namespace scenes {
@@ -44,17 +46,21 @@ engine::Prefab SkidMarkPrefab() {
     });
 }
 
-// The glass stands nearly upright facing back, towards the chase camera above and behind, so it
-// shows the road behind the car.
+// On the driver's wing mirror, where the model puts its glass: facing back, towards the chase
+// camera above and behind, so it shows the road behind the car. A model without the place has no
+// mirror, rather than one hanging in the air.
 void AddMirror(GameObject* car) {
-    GameObject* mirror = GameObject::Create("RearMirror", car->transform());
-    mirror->transform()->SetLocalPosition({0.0f, 1.45f, 0.45f});
-    mirror->transform()->SetLocalEulerAngles({-85.0f, 0.0f, 0.0f});
-    mirror->AddComponent<render::MeshFilter>()->sharedMesh = render::Mesh::CreateBox({0.9f, 0.02f, 0.3f});
+    engine::Transform* place = car->transform()->Find(std::string(CarDresser::kShell) + "/" + CarModels::kMirror);
+    if (!place) return;
+    GameObject* mirror = GameObject::Create("RearMirror", place);
+    mirror->AddComponent<render::MeshFilter>()->sharedMesh = render::Mesh::CreateBox({1.0f, 0.01f, 1.0f});
     auto material = std::make_shared<render::Material>(render::Shader::Find("FX/MirrorReflection"));
     material->name = "RearMirror";
-    mirror->AddComponent<render::MeshRenderer>()->SetSharedMaterial(material);
-    mirror->AddComponent<MirrorReflection>()->m_TextureSize = 256;
+    auto* renderer = mirror->AddComponent<render::MeshRenderer>();
+    renderer->SetSharedMaterial(material);
+    // The glass is a few pixels on the screen from the chase camera: a smaller picture of what it
+    // reflects looks the same there and costs a quarter of the filling.
+    mirror->AddComponent<MirrorReflection>()->m_TextureSize = 128;
 }
 
 void AddSkidMarks(GameObject* car, const engine::Prefab& prefab) {

@@ -1,12 +1,12 @@
 #include "scenes/driving/DrivingHudBuilder.h"
 
+#include "core/SavedKeys.h"
 #include "driving/DriveCalculator.h"
 #include "driving/EngineOffHint.h"
 #include "driving/GameManager.h"
 #include "driving/Speedometer.h"
 #include "driving/StartUI.h"
 #include "driving/StopUI.h"
-#include "core/SavedKeys.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/driving/DrivingSceneContext.h"

@@ -22,14 +22,33 @@ namespace {
 
 using engine::GameObject;
 
-GameObject* Prop(const std::string& name, engine::Transform* parent, engine::Vector3 size, engine::Color color) {
-    GameObject* prop = GameObject::Create(name, parent);
-    prop->AddComponent<render::MeshFilter>()->sharedMesh = render::Mesh::CreateBox(size);
+std::shared_ptr<render::Material> Finish(const std::string& name, engine::Color color, float metallic, float smoothness) {
     auto material = std::make_shared<render::Material>(render::Shader::Find("Standard"));
     material->name = name;
     material->SetColor(color);
+    material->SetFloat("_Metallic", metallic);
+    material->SetFloat("_Glossiness", smoothness);
+    return material;
+}
+
+GameObject* Prop(const std::string& name, engine::Transform* parent, std::shared_ptr<render::Mesh> mesh,
+                 std::shared_ptr<render::Material> material) {
+    GameObject* prop = GameObject::Create(name, parent);
+    prop->AddComponent<render::MeshFilter>()->sharedMesh = std::move(mesh);
     prop->AddComponent<render::MeshRenderer>()->SetSharedMaterial(std::move(material));
     return prop;
+}
+
+// The studio's badge that tumbles over the garage: an enamelled disc in a chrome ring, its face
+// towards the garage's camera, rather than a bare box.
+void Badge(engine::Transform* stand) {
+    GameObject* badge = GameObject::Create("Emblem", stand);
+    badge->transform()->SetLocalPosition({0.3f, 0, 0});
+    badge->transform()->SetLocalEulerAngles({90, 0, 0});
+    Prop("Ring", badge->transform(), render::Mesh::CreateCylinder(0.45f, 0.08f, 40), Finish("Emblem ring", {0.86f, 0.87f, 0.9f, 1}, 1.0f, 0.8f));
+    for (float face : {-1.0f, 1.0f})
+        Prop("Face", badge->transform(), render::Mesh::CreateCylinder(0.37f, 0.02f, 40), Finish("Emblem face", {0.95f, 0.55f, 0.08f, 1}, 0.3f, 0.6f))
+            ->transform()->SetLocalPosition({0, face * 0.035f, 0});
 }
 
 }  // namespace
@@ -38,12 +57,13 @@ void MenuSceneryBuilder::Build() {
     GameObject* scenery = GameObject::Create("MenuScenery");
     GameObject* stand = GameObject::Create("EmblemStand", scenery->transform());
     stand->transform()->SetLocalPosition({-4.5f, 1.5f, 2.0f});
-    Prop("Emblem", stand->transform(), {0.8f, 0.8f, 0.15f}, {0.95f, 0.6f, 0.1f})->transform()->SetLocalPosition({0.3f, 0, 0});
+    Badge(stand->transform());
     stand->AddComponent<RotateMe>();
 
     const auto traffic = model::ModelLibrary::Get(CarModels::kTraffic);
     GameObject* passing = traffic ? CarDresser::Still(*traffic, "PassingCar", scenery->transform())
-                                  : Prop("PassingCar", scenery->transform(), {1.8f, 1.2f, 4.2f}, {0.3f, 0.32f, 0.36f});
+                                  : Prop("PassingCar", scenery->transform(), render::Mesh::CreateBox({1.8f, 1.2f, 4.2f}),
+                                         Finish("PassingCar", {0.3f, 0.32f, 0.36f, 1}, 0.0f, 0.3f));
     passing->transform()->SetLocalPosition({12.0f, traffic ? 0.0f : 0.1f, -40.0f});
     passing->AddComponent<MoveMe>();
 

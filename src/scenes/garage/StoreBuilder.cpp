@@ -5,10 +5,10 @@
 
 #include "core/PrefKeysManager.h"
 #include "core/SavedKeys.h"
-#include "platform/iap/ProductCatalog.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/GameObject.h"
 #include "platform/iap/ConfirmationDialog.h"
+#include "platform/iap/ProductCatalog.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -144,6 +144,9 @@ void BuildArrow(engine::Transform* canvas) {
     graphic->sprite = ArrowSprite();
     UiLayout::Place(graphic, {0.5f, 0.6f}, {0, 0}, {90, 90});
     ui::Text* distance = Label(holder->transform(), "Distance", "", {0.5f, 0.08f}, {120, 24}, 18);
+    // It stands on the pale sky over the road ahead, where a white label all but vanished.
+    distance->color = {0.06f, 0.1f, 0.22f, 1.0f};
+    distance->fontStyle = ui::FontStyle::Bold;
     graphic->gameObject()->SetActive(false);
     distance->gameObject()->SetActive(false);
     auto* arrow = holder->gameObject()->AddComponent<DirectionalArrow>();

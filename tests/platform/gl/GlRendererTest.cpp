@@ -478,6 +478,30 @@ TEST_F(GlRendererTest, AShadowMapDarkensTheGroundWhereTheBoxKeepsTheSunOff) {
     EXPECT_EQ(renderer->lastFrame().shadowMapCalls, 0);
 }
 
+// The sun's shadow pass draws the casters in its box ahead of the camera and nothing else: boxes
+// far off add no call to it, one more box near by adds one.
+TEST_F(GlRendererTest, TheShadowPassDrawsOnlyTheCastersInTheSunsBox) {
+    engine::GameObject* eye = Make("Eye");
+    eye->SetTag("MainCamera");
+    eye->transform()->SetPosition({0, 9, 0});
+    eye->transform()->SetRotation(engine::Quaternion::LookRotation({0, -1, 0}, {0, 0, 1}));
+    eye->AddComponent<engine::Camera>();
+    engine::GameObject* sun = Make("Sun");
+    sun->transform()->SetRotation(engine::Quaternion::LookRotation({1, -1, 0}));
+    sun->AddComponent<render::Light>();
+    engine::QualitySettings::SetQualityLevel(4);
+    Pane({0, 1.5f, 0}, {1, 1, 1}, {0.8f, 0.2f, 0.2f, 1.0f});
+    Draw();
+    const int near = renderer->lastFrame().shadowMapCalls;
+    ASSERT_GT(near, 0);
+    for (float x : {-400.0f, 400.0f, 900.0f}) Pane({x, 1.5f, 300.0f}, {1, 1, 1}, {0.8f, 0.2f, 0.2f, 1.0f});
+    Draw();
+    EXPECT_EQ(renderer->lastFrame().shadowMapCalls, near) << "the far boxes are not drawn into the map";
+    Pane({2.0f, 1.5f, 1.0f}, {1, 1, 1}, {0.8f, 0.2f, 0.2f, 1.0f});
+    Draw();
+    EXPECT_EQ(renderer->lastFrame().shadowMapCalls, near + 1) << "a box near by is";
+}
+
 // A metal plate square in front of the camera, the sun behind the camera: the highlight sits
 // in the plate's middle. Smooth, it is a bright, tight spot that falls away within a short step
 // from the middle; rough, the light spreads evenly and the middle is barely brighter.

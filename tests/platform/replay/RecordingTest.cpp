@@ -125,6 +125,8 @@ TEST(RecordingTest, ABadOrCutRecordingIsRefusedNamingTheFileAndTheFrame) {
         {"a key out of range", Edited(good, "event 1 key-down " + std::to_string(static_cast<int>(input::KeyCode::Escape)), "event 1 key-down 4000"), "frame 1: an event's key"},
         {"a broken escape", Edited(good, "=R%20o", "=R%2"), "frame 2: an event's text"},
         {"a lower-case escape", Edited(good, "=R%20o", "=R%2fo"), "frame 2: an event's text"},
+        {"a control byte left bare", Edited(good, "=R%20o", "=R\x05o"), "frame 2: an event's text"},
+        {"a bare byte past ASCII", Edited(good, "=R%20o", "=R\xC3\xA9o"), "frame 2: an event's text"},
         {"a double space", Edited(good, "screen 3 1920", "screen 3  1920"), "frame 3: fields are separated"},
         {"lines of a frame out of order", Edited(good, "screen 1 1280 720\ntouch-supported 1 0\n", "touch-supported 1 0\nscreen 1 1280 720\n"), "frame 1: the lines of a frame are out of order"},
         {"a position no float can hold", Edited(good, "1.404p+9", "1.40400001p+9"), "frame 1: a position"},
