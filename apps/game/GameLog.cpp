@@ -38,8 +38,10 @@ GameLog::GameLog(const std::filesystem::path& directory, const std::string& head
     : path_(RunFile(directory, 0)), lines_([this](engine::LogType type, std::string_view line) { Write(type, line); }) {
     MakeRoom(directory);
     file_.open(path_, std::ios::trunc);
-    if (!file_) std::fprintf(stderr, "brimvale-drive: cannot write the log file %s\n", path_.c_str());
-    else file_ << TimeStamp() << header << '\n' << std::flush;
+    if (!file_)
+        std::fprintf(stderr, "brimvale-drive: cannot write the log file %s\n", path_.c_str());
+    else
+        file_ << TimeStamp() << header << '\n' << std::flush;
     sink_ = engine::Debug::AddSink([this](engine::LogType type, std::string_view line) {
         std::lock_guard lock(mutex_);
         lines_.Add(type, line);
@@ -47,7 +49,8 @@ GameLog::GameLog(const std::filesystem::path& directory, const std::string& head
 }
 
 void GameLog::Write(engine::LogType type, std::string_view line) {
-    const char* prefix = type == engine::LogType::Error ? "error: " : (type == engine::LogType::Warning ? "warning: " : "");
+    const char* prefix =
+        type == engine::LogType::Error ? "error: " : (type == engine::LogType::Warning ? "warning: " : "");
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
     if (!file_) return;
     // Each line is flushed, so a crash keeps it and a full disk shows at once, not at exit.

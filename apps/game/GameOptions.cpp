@@ -207,7 +207,7 @@ std::string GameOptions::Usage() {
            "  --ui-script F   play the player-action script F (press, key, type, hold, drag, wait,\n"
            "                  expect-..., screenshot; see README); exits 0 when it ends, 1 at a\n"
            "                  failing line; runs until it ends unless --seconds or --frames\n"
-                      "  --seconds S     run for S seconds of game time (headless default 60; a window runs\n"
+           "  --seconds S     run for S seconds of game time (headless default 60; a window runs\n"
            "                  until it is closed)\n"
            "  --frames N      run for N frames instead\n"
            "  --data-dir DIR  keep saved data and the log in DIR (default $BRIMVALE_DATA_DIR, else\n"

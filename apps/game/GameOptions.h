@@ -8,11 +8,11 @@
 
 // What the game was asked to do on its command line.
 struct GameOptions {
-    double seconds = 60.0;          // game time to run, unless frames is set
+    double seconds = 60.0;  // game time to run, unless frames is set
     std::optional<long> frames;
-    std::string dataDir;            // empty: the default data directory
+    std::string dataDir;  // empty: the default data directory
     bool autoplay = false;
-    bool realtime = false;          // steady clock paced at 60 fps instead of the virtual clock
+    bool realtime = false;  // steady clock paced at 60 fps instead of the virtual clock
     bool help = false;
     bool version = false;
     bool secondsGiven = false;
@@ -20,8 +20,8 @@ struct GameOptions {
     // unless the scripted player runs (see WantsWindow).
     bool window = false;
     bool headless = false;
-    std::string screenshot;         // the frame after the last one is written here (window only)
-    int width = 0, height = 0;      // window size; 0: the stored resolution
+    std::string screenshot;     // the frame after the last one is written here (window only)
+    int width = 0, height = 0;  // window size; 0: the stored resolution
     // Left clicks pushed through the window's event queue at a frame: pixels from the window's
     // top-left corner, as a mouse reports them, or the point a press reaches of the control with
     // that label or name then, found as a player-action script finds it (tests, demonstrations).

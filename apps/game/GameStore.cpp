@@ -14,8 +14,8 @@ namespace {
 // The store keeps universal time, the calendar local time: the device's offset from universal
 // time (whole minutes, so the moment it is read does not show) turns one into the other.
 std::chrono::system_clock::time_point AsStoreTime(engine::LocalTime local) {
-    const auto offset = std::chrono::round<std::chrono::minutes>(
-        engine::CalendarClock::SystemNow().time_since_epoch() - std::chrono::system_clock::now().time_since_epoch());
+    const auto offset = std::chrono::round<std::chrono::minutes>(engine::CalendarClock::SystemNow().time_since_epoch() -
+                                                                 std::chrono::system_clock::now().time_since_epoch());
     return std::chrono::system_clock::time_point(
         std::chrono::duration_cast<std::chrono::system_clock::duration>(local.time_since_epoch() - offset));
 }
@@ -30,7 +30,8 @@ GameStore::GameStore(const std::filesystem::path& dataDir, std::optional<engine:
     if (calendarStart) {
         const auto start = AsStoreTime(*calendarStart);
         settings.now = [start, clock] {
-            return start + std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(clock->Now()));
+            return start + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                               std::chrono::duration<double>(clock->Now()));
         };
     }
     try {

@@ -72,7 +72,8 @@ SDL_Rect GameWindow::Room() const {
     usable.w -= frame.left + frame.right;
     usable.h -= frame.top + frame.bottom;
     const float scale = PixelsPerPoint();
-    return {usable.x, usable.y, static_cast<int>(std::lround(usable.w * scale)), static_cast<int>(std::lround(usable.h * scale))};
+    return {usable.x, usable.y, static_cast<int>(std::lround(usable.w * scale)),
+            static_cast<int>(std::lround(usable.h * scale))};
 }
 
 void GameWindow::ReportDisplay() {
@@ -96,7 +97,8 @@ void GameWindow::Resize(int width, int height, bool fit) {
         height = std::max(1, static_cast<int>(height * shrink));
     }
     const float scale = PixelsPerPoint();
-    SDL_SetWindowSize(window_, static_cast<int>(std::lround(width / scale)), static_cast<int>(std::lround(height / scale)));
+    SDL_SetWindowSize(window_, static_cast<int>(std::lround(width / scale)),
+                      static_cast<int>(std::lround(height / scale)));
     const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
 }
@@ -113,8 +115,8 @@ std::string GameWindow::Describe() const {
     SDL_GL_GetDrawableSize(window_, &width, &height);
     SDL_GetWindowPosition(window_, &x, &y);
     return std::to_string(width) + " x " + std::to_string(height) + " at " + std::to_string(x) + ", " +
-           std::to_string(y) + " on a display with room for " + std::to_string(engine::Screen::displayWidth()) +
-           " x " + std::to_string(engine::Screen::displayHeight());
+           std::to_string(y) + " on a display with room for " + std::to_string(engine::Screen::displayWidth()) + " x " +
+           std::to_string(engine::Screen::displayHeight());
 }
 
 void GameWindow::SetIcon(const std::string& pngFile) {

@@ -8,7 +8,7 @@
 
 namespace {
 constexpr double kMostQueued = 0.2;  // seconds of sound waiting at the device
-constexpr double kPrimed = 0.05;    // silence queued first, so a late frame does not starve it
+constexpr double kPrimed = 0.05;     // silence queued first, so a late frame does not starve it
 }  // namespace
 
 SdlAudioOutput::SdlAudioOutput() {

@@ -49,14 +49,15 @@ replay::Recording SessionRecorder::StartOf(std::uint64_t seed, engine::LocalTime
 }
 
 void SessionRecorder::Attach() {
-    input::InputSystem::Get().SetDrained([this](const std::vector<input::InputEvent>& events, const input::MotionState& motion) {
-        const long frame = static_cast<long>(engine::Time::frameCount());
-        if (motion != motion_) {
-            motion_ = motion;
-            writer_.Motion(frame, motion);
-        }
-        for (const input::InputEvent& e : events) writer_.Input(frame, e);
-    });
+    input::InputSystem::Get().SetDrained(
+        [this](const std::vector<input::InputEvent>& events, const input::MotionState& motion) {
+            const long frame = static_cast<long>(engine::Time::frameCount());
+            if (motion != motion_) {
+                motion_ = motion;
+                writer_.Motion(frame, motion);
+            }
+            for (const input::InputEvent& e : events) writer_.Input(frame, e);
+        });
 }
 
 void SessionRecorder::BeforeFrame(double step) {

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -49,7 +49,8 @@ bool Set(const char* variable) {
 
 struct Sdl {
     Sdl() {
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
+            throw std::runtime_error(std::string("no display: ") + SDL_GetError());
         // Where no display answers, SDL falls back to drawing off screen: a window nobody sees
         // that runs until it is killed. Only a run that asked for such a driver gets one.
         if (!WindowFrontEnd::VideoReachesADisplay()) {
@@ -151,9 +152,7 @@ void ServeCaptures(gl::GlRenderer& renderer, int width, int height) {
 
 }  // namespace
 
-bool WindowFrontEnd::DisplayAvailable() {
-    return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER");
-}
+bool WindowFrontEnd::DisplayAvailable() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER"); }
 
 bool WindowFrontEnd::VideoReachesADisplay() {
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
@@ -181,8 +180,8 @@ long WindowFrontEnd::Run(engine::Engine& engine, const GameOptions& options,
     struct PreparerSet {
         ~PreparerSet() { engine::SceneManager::SetPreparer(nullptr); }
     } preparerSet;
-    engine::Debug::Log(std::string("Window: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
-                       reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    engine::Debug::Log(std::string("Window: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
+                       " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 
     SdlAudioOutput sound;
     auto device = std::make_shared<desktop::SdlInputDevice>();
@@ -268,7 +267,8 @@ long WindowFrontEnd::Run(engine::Engine& engine, const GameOptions& options,
         // Without vertical sync a played game still keeps to 60 frames a second rather than
         // spinning the processor.
         if (!scripted && SDL_GL_GetSwapInterval() == 0) {
-            next = std::max(next + std::chrono::microseconds(16667), std::chrono::steady_clock::now() - std::chrono::milliseconds(50));
+            next = std::max(next + std::chrono::microseconds(16667),
+                            std::chrono::steady_clock::now() - std::chrono::milliseconds(50));
             std::this_thread::sleep_until(next);
         }
     }

@@ -14,8 +14,10 @@ WindowPause::~WindowPause() {
 void WindowPause::FocusChanged(bool focused) {
     if (unfocused_ == !focused) return;
     unfocused_ = !focused;
-    if (focused) GamePause::Release(GamePause::Source::WindowFocus);
-    else GamePause::Hold(GamePause::Source::WindowFocus);
+    if (focused)
+        GamePause::Release(GamePause::Source::WindowFocus);
+    else
+        GamePause::Hold(GamePause::Source::WindowFocus);
     engine_.SendApplicationFocus(focused);
     PauseChanged();
 }
@@ -23,8 +25,10 @@ void WindowPause::FocusChanged(bool focused) {
 void WindowPause::MinimisedChanged(bool minimised) {
     if (minimised_ == minimised) return;
     minimised_ = minimised;
-    if (minimised) GamePause::Hold(GamePause::Source::WindowMinimised);
-    else GamePause::Release(GamePause::Source::WindowMinimised);
+    if (minimised)
+        GamePause::Hold(GamePause::Source::WindowMinimised);
+    else
+        GamePause::Release(GamePause::Source::WindowMinimised);
     PauseChanged();
 }
 

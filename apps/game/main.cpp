@@ -80,7 +80,8 @@ long RunGame(engine::Engine& engine, const GameOptions& options, const std::func
             vc->Advance(frameStep);
             beforeFrame(frameStep);
         } else {
-            next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(frameStep));
+            next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(frameStep));
             std::this_thread::sleep_until(next);
         }
         engine.Frame();
@@ -149,7 +150,7 @@ int main(int argc, char** argv) {
         logDir = app::DataDirectory::LogDirectory(options->dataDir);
         dataLock = std::make_unique<app::DataDirectoryLock>(dataDir);
         if (replayed) replayed->PrepareDataDir(dataDir);
-        app::Config::Load(dataDir);  // the player's settings.json in the data directory overrides ours
+        app::Config::Load(dataDir);   // the player's settings.json in the data directory overrides ours
         GameStore::LatencySeconds();  // a simulation setting the game cannot run with stops it here
         storage = std::make_shared<prefs::SqliteStorage>(dataDir / "prefs.sqlite3");
         if (replayed) replayed->WritePrefs(*storage);
@@ -182,7 +183,8 @@ int main(int argc, char** argv) {
     try {
         if (!options->record.empty())
             recorder = std::make_unique<SessionRecorder>(
-                options->record, SessionRecorder::StartOf(seed, *options->CalendarStart(), adsCloseThemselves, *storage, dataDir));
+                options->record,
+                SessionRecorder::StartOf(seed, *options->CalendarStart(), adsCloseThemselves, *storage, dataDir));
     } catch (const std::exception& e) {
         std::cerr << "brimvale-drive: " << e.what() << "\n";
         return 1;
@@ -230,7 +232,8 @@ int main(int argc, char** argv) {
                  game, real, real > 0 ? game / real : 0.0);
     // Saving retried every write that had failed; what is still unsaved is lost.
     if (const std::size_t lost = storage->UnsavedCount(); lost > 0)
-        return Stop(*options, std::to_string(lost) + " saved values could not be written to " + storage->File().string() +
-                                  " (" + storage->UnsavedReason() + "); this session's progress in them is lost");
+        return Stop(*options, std::to_string(lost) + " saved values could not be written to " +
+                                  storage->File().string() + " (" + storage->UnsavedReason() +
+                                  "); this session's progress in them is lost");
     return scripted.ExitStatus(*options);
 }

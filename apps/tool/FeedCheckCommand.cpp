@@ -77,8 +77,8 @@ int FeedCheck(ToolInvocation& inv) {
     if (!bytes) return 1;
     const NewAd::FeedRead read = NewAd::ReadFeed(HouseAdFeed::BodyText(*bytes));
     for (const NewAd::AdObject& record : read.records)
-        inv.out << NewAd::KindName(record.AdType) << '\t' << Escaped(record.bundleId) << '\t' << record.texture2d->width() << 'x'
-                << record.texture2d->height() << '\t' << record.appUrl << '\n';
+        inv.out << NewAd::KindName(record.AdType) << '\t' << Escaped(record.bundleId) << '\t'
+                << record.texture2d->width() << 'x' << record.texture2d->height() << '\t' << record.appUrl << '\n';
     inv.out.flush();
     for (const std::string& skipped : read.skipped) inv.err << "skipped " << skipped << "\n";
     if (read.stoppedAtEntry) {
@@ -88,8 +88,8 @@ int FeedCheck(ToolInvocation& inv) {
     return 0;
 }
 
-const ToolCommand feedCheckCommand("feed check",
-                                   "feed check FILE|URL                parse a house-ad feed as the game does, one line per ad",
-                                   FeedCheck);
+const ToolCommand feedCheckCommand(
+    "feed check", "feed check FILE|URL                parse a house-ad feed as the game does, one line per ad",
+    FeedCheck);
 
 }  // namespace

@@ -86,6 +86,7 @@ int FeedMake(ToolInvocation& inv) {
 }
 
 const ToolCommand feedMakeCommand("feed make",
-                                  "feed make MANIFEST.json OUT        write a house-ad feed from a list of ads", FeedMake);
+                                  "feed make MANIFEST.json OUT        write a house-ad feed from a list of ads",
+                                  FeedMake);
 
 }  // namespace

@@ -26,8 +26,7 @@ int FeedProtect(ToolInvocation& inv) {
     return 0;
 }
 
-const ToolCommand feedProtectCommand("feed protect",
-                                     "feed protect TEXT                  print TEXT in the house-ad feed's protected form",
-                                     FeedProtect);
+const ToolCommand feedProtectCommand(
+    "feed protect", "feed protect TEXT                  print TEXT in the house-ad feed's protected form", FeedProtect);
 
 }  // namespace

@@ -44,7 +44,9 @@ bool InRoundedSquare(float u, float v, float inset, float radius) {
     return cx * cx + cy * cy <= radius * radius;
 }
 
-bool InBox(float u, float v, float x0, float y0, float x1, float y1) { return u >= x0 && u <= x1 && v >= y0 && v <= y1; }
+bool InBox(float u, float v, float x0, float y0, float x1, float y1) {
+    return u >= x0 && u <= x1 && v >= y0 && v <= y1;
+}
 
 // The scene behind the car: sky, grass, and the road narrowing to the horizon with its dashes
 // closer together as they go.
@@ -97,7 +99,9 @@ render::Texture2D Draw(int side) {
                     sum = {sum.r + s.r * s.a, sum.g + s.g * s.a, sum.b + s.b * s.a, sum.a + s.a};
                 }
             const float n = kSamples * kSamples;
-            auto channel = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+            auto channel = [](float v) {
+                return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+            };
             const float a = sum.a > 0 ? sum.a : 1;
             pixels[static_cast<size_t>(y) * side + x] = {channel(sum.r / a), channel(sum.g / a), channel(sum.b / a),
                                                          channel(sum.a / n)};
@@ -134,7 +138,8 @@ int Icons(ToolInvocation& inv) {
     return 0;
 }
 
-const ToolCommand iconsCommand("icons", "icons [--out DIR]                  draw the game's icon at 48 to 512 pixels (into the assets by default)",
-                               Icons);
+const ToolCommand iconsCommand(
+    "icons", "icons [--out DIR]                  draw the game's icon at 48 to 512 pixels (into the assets by default)",
+    Icons);
 
 }  // namespace

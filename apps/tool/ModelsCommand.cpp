@@ -81,9 +81,12 @@ bool WriteMissionCars(const fs::path& root, std::ostream& err, int& written) {
     police.lightBar = true;
     const Extra extras[] = {
         {CarModels::kPolice, "Patrol", CarShape::Of(Classes::C_Class, 2), police},
-        {CarModels::kRival, "Rival", CarShape::Of(Classes::B_Class, 4), Livery({0.82f, 0.12f, 0.1f, 1.0f}, 0.6f, 0.75f)},
-        {CarModels::kTarget, "Target", CarShape::Of(Classes::E_Class, 1), Livery({0.1f, 0.1f, 0.11f, 1.0f}, 0.7f, 0.8f)},
-        {CarModels::kTraffic, "Traffic", CarShape::Of(Classes::A_Class, 2), Livery({0.62f, 0.64f, 0.66f, 1.0f}, 0.6f, 0.5f)},
+        {CarModels::kRival, "Rival", CarShape::Of(Classes::B_Class, 4),
+         Livery({0.82f, 0.12f, 0.1f, 1.0f}, 0.6f, 0.75f)},
+        {CarModels::kTarget, "Target", CarShape::Of(Classes::E_Class, 1),
+         Livery({0.1f, 0.1f, 0.11f, 1.0f}, 0.7f, 0.8f)},
+        {CarModels::kTraffic, "Traffic", CarShape::Of(Classes::A_Class, 2),
+         Livery({0.62f, 0.64f, 0.66f, 1.0f}, 0.6f, 0.5f)},
     };
     for (const Extra& e : extras) {
         if (!Write(root, e.file, CarModelMaker::Make(e.name, e.shape, e.livery), err)) return false;
@@ -122,7 +125,7 @@ int Models(ToolInvocation& inv) {
     return 0;
 }
 
-const ToolCommand modelsCommand("models", "models [--out DIR]                 make the shipped models (into the assets by default)",
-                                Models);
+const ToolCommand modelsCommand(
+    "models", "models [--out DIR]                 make the shipped models (into the assets by default)", Models);
 
 }  // namespace

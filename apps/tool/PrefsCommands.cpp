@@ -61,7 +61,8 @@ NumberText ParseNumber(const std::string& text, T& value) {
 // A number that does not fit is refused rather than rounded to the nearest value (0 or the
 // largest), which would store something the user did not ask for.
 template <typename T>
-std::optional<prefs::Value> ParseTyped(const std::string& text, const char* notA, const char* range, std::ostream& err) {
+std::optional<prefs::Value> ParseTyped(const std::string& text, const char* notA, const char* range,
+                                       std::ostream& err) {
     T value{};
     switch (ParseNumber(text, value)) {
         case NumberText::Read:
@@ -74,7 +75,9 @@ std::optional<prefs::Value> ParseTyped(const std::string& text, const char* notA
                 }
             }
             return MakeValue<T>(value);
-        case NumberText::OutOfRange: err << "brimvale-tool: prefs set: '" << text << "' is out of range " << range << "\n"; break;
+        case NumberText::OutOfRange:
+            err << "brimvale-tool: prefs set: '" << text << "' is out of range " << range << "\n";
+            break;
         case NumberText::NotANumber: err << "brimvale-tool: prefs set: '" << text << "' is not " << notA << "\n"; break;
     }
     return std::nullopt;
@@ -118,7 +121,8 @@ void Store(prefs::Storage& storage, const std::string& key, const prefs::Value& 
 // Reading needs no file: a data directory the game never ran in simply holds no preferences.
 // One that cannot be looked into, or is not a directory, is an error like any other.
 std::unique_ptr<prefs::SqliteStorage> Open(const ToolOptions& options, bool create) {
-    if (create) return std::make_unique<prefs::SqliteStorage>(app::DataDirectory::Ensure(options.dataDir) / kPrefsFileName);
+    if (create)
+        return std::make_unique<prefs::SqliteStorage>(app::DataDirectory::Ensure(options.dataDir) / kPrefsFileName);
     const std::optional<std::filesystem::path> dir = app::DataDirectory::FindExisting(options.dataDir);
     if (!dir) return nullptr;
     const std::filesystem::path file = *dir / kPrefsFileName;

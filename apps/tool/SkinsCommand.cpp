@@ -26,9 +26,18 @@ constexpr int kOwnSkins = 2;
 constexpr int kGeneralSkins = 3;
 
 constexpr std::array<Color32, 12> kPalette = {{
-    {200, 30, 35, 255},  {240, 140, 20, 255}, {245, 210, 30, 255}, {40, 150, 60, 255},
-    {20, 90, 200, 255},  {110, 40, 160, 255}, {235, 235, 240, 255}, {25, 25, 30, 255},
-    {0, 170, 170, 255},  {230, 80, 150, 255}, {120, 125, 130, 255}, {150, 90, 40, 255},
+    {200, 30, 35, 255},
+    {240, 140, 20, 255},
+    {245, 210, 30, 255},
+    {40, 150, 60, 255},
+    {20, 90, 200, 255},
+    {110, 40, 160, 255},
+    {235, 235, 240, 255},
+    {25, 25, 30, 255},
+    {0, 170, 170, 255},
+    {230, 80, 150, 255},
+    {120, 125, 130, 255},
+    {150, 90, 40, 255},
 }};
 
 constexpr Color32 kPaintableBase{245, 245, 245, 255};
@@ -53,37 +62,37 @@ int Shade(const Design& d, int x, int y) {
             const int off = std::abs(x - c);
             return off >= gap / 2 && off < gap / 2 + band ? 1 : (off < gap / 2 ? 2 : 0);
         }
-        case 1: return Stripe(x + y, w) ? 1 : 0;                               // diagonal stripes
-        case 2: {                                                              // chequered band
+        case 1: return Stripe(x + y, w) ? 1 : 0;  // diagonal stripes
+        case 2: {                                 // chequered band
             const int s = 20 + 5 * v;
             if (y < 300 + 40 * v || y > 600 + 40 * v) return 0;
             return (x / s + y / s) % 2 ? 1 : 2;
         }
-        case 3: return Stripe(std::abs(x - kWidth / 2) + y, w) ? 1 : 0;       // chevrons
-        case 4: {                                                              // flames licking up
+        case 3: return Stripe(std::abs(x - kWidth / 2) + y, w) ? 1 : 0;  // chevrons
+        case 4: {                                                        // flames licking up
             const double edge = 250 + 40 * v + 60 * std::sin(x * (0.03 + 0.005 * v)) + 30 * std::sin(x * 0.11);
             return y < edge ? (y < edge - 40 ? 1 : 2) : 0;
         }
-        case 5: {                                                              // polka dots
+        case 5: {  // polka dots
             const int s = 40 + 8 * v, r = s / 3;
             const int dx = x % s - s / 2, dy = y % s - s / 2;
             return dx * dx + dy * dy < r * r ? 1 : 0;
         }
-        case 6: {                                                              // side bands
+        case 6: {  // side bands
             const int band = (y / (25 + 7 * v)) % 5;
             return band == 1 ? 1 : band == 3 ? 2 : 0;
         }
-        case 7: {                                                              // zigzag
+        case 7: {  // zigzag
             const int p = 60 + 10 * v;
             const int tri = std::abs(x % p - p / 2);
             return Stripe(y + tri, w);
         }
-        case 8: {                                                              // diamonds
+        case 8: {  // diamonds
             const int s = 50 + 10 * v;
             const int dx = std::abs(x % s - s / 2), dy = std::abs(y % s - s / 2);
             return dx + dy < s / 3 ? 1 : (dx + dy < s / 3 + 4 ? 2 : 0);
         }
-        default: {                                                             // split with a pinstripe
+        default: {  // split with a pinstripe
             const int line = x * (3 + v % 3) / 4 + 300 + 30 * v;
             return y > line + 6 ? 1 : (y > line - 6 ? 2 : 0);
         }
@@ -126,9 +135,9 @@ Design OwnDesign(int car, int n) {
 // The skins for every car, in designs of their own (variant 6 and up).
 Design GeneralDesign(int n) {
     static const Design designs[kGeneralSkins] = {
-        {2, 6, {kPalette[7], kPalette[6], kPalette[10]}},   // chequered flag on black
-        {4, 7, {kPalette[7], kPalette[0], kPalette[2]}},    // red and yellow flames
-        {9, 6, {kPalette[6], kPalette[4], kPalette[0]}},    // white and blue with a red line
+        {2, 6, {kPalette[7], kPalette[6], kPalette[10]}},  // chequered flag on black
+        {4, 7, {kPalette[7], kPalette[0], kPalette[2]}},   // red and yellow flames
+        {9, 6, {kPalette[6], kPalette[4], kPalette[0]}},   // white and blue with a red line
     };
     return designs[n];
 }
@@ -173,11 +182,12 @@ int Skins(ToolInvocation& inv) {
     std::vector<Design> general;
     for (int n = 0; n < kGeneralSkins; ++n) general.push_back(GeneralDesign(n));
     if (!WriteFolder(root / "cts" / "gen", general, inv.err)) return 1;
-    inv.out << "wrote " << kCars * kOwnSkins + kGeneralSkins << " skin textures under " << (root / "cts").string() << "\n";
+    inv.out << "wrote " << kCars * kOwnSkins + kGeneralSkins << " skin textures under " << (root / "cts").string()
+            << "\n";
     return 0;
 }
 
-const ToolCommand skinsCommand("skins", "skins [--out DIR]                  draw the cars' skin textures (into the assets by default)",
-                               Skins);
+const ToolCommand skinsCommand(
+    "skins", "skins [--out DIR]                  draw the cars' skin textures (into the assets by default)", Skins);
 
 }  // namespace

@@ -25,7 +25,8 @@ int RunStore(ToolInvocation& inv) {
     return sub->handler(inv);
 }
 
-const ToolCommand kStore("store", "store list | buy ID | expire | renew DAYS | forge ID   the simulated store's account",
+const ToolCommand kStore("store",
+                         "store list | buy ID | expire | renew DAYS | forge ID   the simulated store's account",
                          RunStore);
 
 }  // namespace
@@ -44,7 +45,8 @@ const StoreSubcommand* StoreSubcommand::Find(const std::string& name) {
 }
 
 int StoreSubcommand::Usage(std::ostream& err) {
-    for (const StoreSubcommand* s : Registry()) err << "usage: brimvale-tool [--data-dir DIR] store " << s->usage << "\n";
+    for (const StoreSubcommand* s : Registry())
+        err << "usage: brimvale-tool [--data-dir DIR] store " << s->usage << "\n";
     return 2;
 }
 

@@ -270,8 +270,8 @@ void AdmobManager::UserEarnedRewardCallback(const RewardedShow& show) {
     const RewardedShow reported = show;
     const CustomReward& reward = reported.reward;
     if (rewardDetailsText)
-        rewardDetailsText->text =
-            "Rewarded With \n" + CustomReward::Name(reward.rewardType) + "\n" + CustomReward::AmountText(reward.RewardAmount);
+        rewardDetailsText->text = "Rewarded With \n" + CustomReward::Name(reward.rewardType) + "\n" +
+                                  CustomReward::AmountText(reward.RewardAmount);
     if (OnUserRewarded.HasHandlers()) OnUserRewarded.Raise(reward.rewardType, reward.RewardAmount);
     onUserRewarded.Invoke();
     if (reported.id) onRewardedShowOver.Invoke(reported.id, true);

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "ads/BannerSettings.h"
-#include "ads/MBanner.h"
 #include "ads/CustomReward.h"
+#include "ads/MBanner.h"
 #include "ads/RewardedShow.h"
 #include "core/SMID.h"
 #include "core/TavriSingleton.h"

@@ -5,9 +5,9 @@
 #include <string_view>
 
 std::string CustomReward::Name(Rewards type) {
-    static constexpr std::array<std::string_view, 15> kNames = {
-        "Coins", "Money", "Bundle", "Diamond", "Points", "Bullets", "Cards", "Gallons",
-        "Cans", "JerryCans", "Drinks", "Fuel", "Bucks", "Dollars", "Experiance"};
+    static constexpr std::array<std::string_view, 15> kNames = {"Coins",   "Money", "Bundle",  "Diamond", "Points",
+                                                                "Bullets", "Cards", "Gallons", "Cans",    "JerryCans",
+                                                                "Drinks",  "Fuel",  "Bucks",   "Dollars", "Experiance"};
     const auto index = static_cast<std::size_t>(type);
     if (index < kNames.size()) return std::string(kNames[index]);
     return std::to_string(static_cast<int>(type));

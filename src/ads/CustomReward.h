@@ -6,8 +6,21 @@
 class CustomReward {
 public:
     enum class Rewards {
-        Coins = 0, Money = 1, Bundle = 2, Diamond = 3, Points = 4, Bullets = 5, Cards = 6, Gallons = 7,
-        Cans = 8, JerryCans = 9, Drinks = 10, Fuel = 11, Bucks = 12, Dollars = 13, Experiance = 14,
+        Coins = 0,
+        Money = 1,
+        Bundle = 2,
+        Diamond = 3,
+        Points = 4,
+        Bullets = 5,
+        Cards = 6,
+        Gallons = 7,
+        Cans = 8,
+        JerryCans = 9,
+        Drinks = 10,
+        Fuel = 11,
+        Bucks = 12,
+        Dollars = 13,
+        Experiance = 14,
     };
 
     CustomReward() = default;

@@ -21,7 +21,8 @@ public:
     void OnShowClick(const std::string& placementId) override {
         if (trigger_) trigger_->OnShowClick(placementId);
     }
-    void OnShowFailure(const std::string& placementId, rewardvideo::ShowError error, const std::string& message) override {
+    void OnShowFailure(const std::string& placementId, rewardvideo::ShowError error,
+                       const std::string& message) override {
         if (trigger_) trigger_->OnShowFailure(placementId, error, message);
     }
     void OnShowComplete(const std::string& placementId, rewardvideo::ShowCompletionState state) override {
@@ -53,7 +54,8 @@ std::shared_ptr<rewardvideo::ShowListener> GetRewards::VideoListener() {
 
 void GetRewards::ShowRewardedAd() {
     AdmobManager* manager = AdmobManager::Instance();
-    MRewardedInterstitial* first = manager->RewardedInterstitialADS.empty() ? nullptr : manager->RewardedInterstitialADS[0].get();
+    MRewardedInterstitial* first =
+        manager->RewardedInterstitialADS.empty() ? nullptr : manager->RewardedInterstitialADS[0].get();
     if (manager->RewardedADS && manager->RewardedADS->IsLoaded()) {
         manager->ShowRewardBasedVideo(Reward);
     } else if (first && first->IsLoaded()) {

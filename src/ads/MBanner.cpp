@@ -110,8 +110,10 @@ void MBanner::RequestAlternate() {
     if (!AlternateUnits::InRange(*this)) return;
     MBanner* unit = Alternates[currentAlternate].instence.get();
     // Asked for before the alternates exist: the creation routine asks once they do.
-    if (!unit) alternateWanted_ = AlternatesCreated;
-    else unit->RequestBanner(Admob()->TestMode);
+    if (!unit)
+        alternateWanted_ = AlternatesCreated;
+    else
+        unit->RequestBanner(Admob()->TestMode);
 }
 
 void MBanner::OnAlternateLoaded() {

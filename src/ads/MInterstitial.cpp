@@ -62,7 +62,8 @@ engine::Routine MInterstitial::CreateAlternates() {
 }
 
 void MInterstitial::HandleInterstitialLoaded() {
-    if (RequestsManager* scheduler = Admob()->requestsManager.get()) scheduler->HandleInterstitialLoaded(ID, isAlternate);
+    if (RequestsManager* scheduler = Admob()->requestsManager.get())
+        scheduler->HandleInterstitialLoaded(ID, isAlternate);
     if (MultipleAlternates) {
         isMainLoaded = true;
         DestroyAlternates();
@@ -83,15 +84,18 @@ void MInterstitial::HandleInterstitialFailedToLoad(const adsdk::AdError&) {
 void MInterstitial::HandleInterstitialFailedToShow(const adsdk::AdError&) { RequestInterstitial(); }
 
 void MInterstitial::HandleInterstitialClosed() {
-    if (RequestsManager* scheduler = Admob()->requestsManager.get()) scheduler->HandleInterstitialClosed(ID, isAlternate);
+    if (RequestsManager* scheduler = Admob()->requestsManager.get())
+        scheduler->HandleInterstitialClosed(ID, isAlternate);
 }
 
 void MInterstitial::RequestAlternate() {
     if (!AlternateUnits::InRange(*this)) return;
     MInterstitial* unit = Alternates[currentAlternate].instence.get();
     // Asked for before the alternates exist: the creation routine asks once they do.
-    if (!unit) alternateWanted_ = AlternatesCreated;
-    else unit->RequestInterstitial();
+    if (!unit)
+        alternateWanted_ = AlternatesCreated;
+    else
+        unit->RequestInterstitial();
 }
 
 void MInterstitial::OnAlternateLoaded() { AlternateUnits::Mark(*this, &AlternateClass::Loaded, true); }

@@ -44,6 +44,6 @@ public:
 
 private:
     std::vector<int> handlers_;
-    RewardedShow showing_;  // the show of the ad on screen
+    RewardedShow showing_;    // the show of the ad on screen
     RewardedShow TakeShow();  // the ad's show is over: it is handed on once
 };

@@ -18,11 +18,11 @@ void MRewardedInterstitial::RequestRewardedInterstitial() {
         StartRoutine(CreateAlternates());
     }
     engine::Ref<MRewardedInterstitial> self = this;
-    adsdk::RewardedInterstitialAd::Load(*id, NewAdRequest(),
-                                        [self](std::shared_ptr<adsdk::RewardedInterstitialAd> ad,
-                                               std::optional<adsdk::AdError> error) {
-                                            if (self) self->LoadCompleted(std::move(ad), std::move(error));
-                                        });
+    adsdk::RewardedInterstitialAd::Load(
+        *id, NewAdRequest(),
+        [self](std::shared_ptr<adsdk::RewardedInterstitialAd> ad, std::optional<adsdk::AdError> error) {
+            if (self) self->LoadCompleted(std::move(ad), std::move(error));
+        });
 }
 
 void MRewardedInterstitial::LoadCompleted(std::shared_ptr<adsdk::RewardedInterstitialAd> ad,
@@ -30,14 +30,17 @@ void MRewardedInterstitial::LoadCompleted(std::shared_ptr<adsdk::RewardedInterst
     if (error || !ad) return;
     rewardedInterstitial = std::move(ad);
     rewardedInterstitialCached = true;
-    if (RequestsManager* scheduler = Admob()->requestsManager.get()) scheduler->RewardedInterstitialLoaded(ID, isAlternate);
+    if (RequestsManager* scheduler = Admob()->requestsManager.get())
+        scheduler->RewardedInterstitialLoaded(ID, isAlternate);
     if (MultipleAlternates) {
         isMainLoaded = true;
         DestroyAlternates();
     }
     SubscribeRewardedInterstitial();
-    if (isAlternate) OnLoadedAlt.Invoke();
-    else OnLoaded.Invoke();
+    if (isAlternate)
+        OnLoadedAlt.Invoke();
+    else
+        OnLoaded.Invoke();
 }
 
 void MRewardedInterstitial::SubscribeRewardedInterstitial() {
@@ -113,8 +116,10 @@ void MRewardedInterstitial::RequestAlternate() {
     if (!AlternateUnits::InRange(*this)) return;
     MRewardedInterstitial* unit = Alternates[currentAlternate].instence.get();
     // Asked for before the alternates exist: the creation routine asks once they do.
-    if (!unit) alternateWanted_ = AlternatesCreated;
-    else unit->RequestRewardedInterstitial();
+    if (!unit)
+        alternateWanted_ = AlternatesCreated;
+    else
+        unit->RequestRewardedInterstitial();
 }
 
 void MRewardedInterstitial::OnAlternateLoaded() { AlternateUnits::Mark(*this, &AlternateClass::Loaded, true); }

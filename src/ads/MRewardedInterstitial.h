@@ -45,7 +45,9 @@ public:
 
     // An ad is held that has not been shown yet: a shown one stays held until the next arrives,
     // but cannot be shown again.
-    bool IsLoaded() const { return rewardedInterstitial && !rewardedInterstitial->WasShown() && !rewardedInterstitial->IsDestroyed(); }
+    bool IsLoaded() const {
+        return rewardedInterstitial && !rewardedInterstitial->WasShown() && !rewardedInterstitial->IsDestroyed();
+    }
     bool ShowSecondInstenceSettings() const { return MultipleAlternates; }
     adsdk::AdRequest NewAdRequest() const { return {}; }
     AdmobManager* Admob() const;
@@ -74,7 +76,7 @@ public:
 
 private:
     bool alternateWanted_ = false;
-    RewardedShow showing_;  // the show of the ad on screen
+    RewardedShow showing_;    // the show of the ad on screen
     RewardedShow TakeShow();  // the ad's show is over: it is handed on once
     void LoadCompleted(std::shared_ptr<adsdk::RewardedInterstitialAd> ad, std::optional<adsdk::AdError> error);
     std::vector<int> handlers_;

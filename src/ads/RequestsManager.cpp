@@ -43,9 +43,7 @@ void RequestsManager::RewardBasedVideoRewarded(const RewardedShow& show) {
     manager->RequestRewarded();
 }
 
-void RequestsManager::ReRequestINTRW() {
-    Invoke(&RequestsManager::RRINTRW, Admob()->InterstitialRewardedRequestTimer);
-}
+void RequestsManager::ReRequestINTRW() { Invoke(&RequestsManager::RRINTRW, Admob()->InterstitialRewardedRequestTimer); }
 
 void RequestsManager::RRINTRW() {
     AdmobManager* manager = Admob();

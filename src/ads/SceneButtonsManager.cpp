@@ -23,12 +23,12 @@ void SceneButtonsManager::SceneButtons::ShowAd() {
         if (show == 0) return;  // nothing went on screen
         auto listener = std::make_shared<engine::Event<std::uint64_t, bool>::ListenerId>(0);
         const engine::Ref<AdmobManager> owner = manager;
-        *listener = manager->onRewardedShowOver.AddListener([owner, listener, show, grant, reward](std::uint64_t over,
-                                                                                                  bool rewarded) {
-            if (over != show) return;
-            if (owner) owner->onRewardedShowOver.RemoveListener(*listener);
-            if (rewarded) grant->OnUserRewarded(reward);
-        });
+        *listener = manager->onRewardedShowOver.AddListener(
+            [owner, listener, show, grant, reward](std::uint64_t over, bool rewarded) {
+                if (over != show) return;
+                if (owner) owner->onRewardedShowOver.RemoveListener(*listener);
+                if (rewarded) grant->OnUserRewarded(reward);
+            });
     };
     switch (AdType) {
         case AdsTypes::None: break;

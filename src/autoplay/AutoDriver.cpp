@@ -171,7 +171,8 @@ float AutoDriver::SpeedLimit(const vehicle::CarController& car) const {
 }
 
 void AutoDriver::Steer(vehicle::CarController& car, vehicle::DriveInput& in) {
-    const float range = Mathf::Lerp(car.maxSteerAngle, car.highSpeedSteerAngle, car.speed() / std::fmax(car.maxSpeed, 1.0f));
+    const float range =
+        Mathf::Lerp(car.maxSteerAngle, car.highSpeedSteerAngle, car.speed() / std::fmax(car.maxSpeed, 1.0f));
     const float steering = Mathf::Clamp(Bearing(route_[next_]) / std::fmax(range, 1.0f), -1.0f, 1.0f);
     const float limit = SpeedLimit(car);
     const float speed = car.forwardSpeed();
@@ -187,7 +188,8 @@ void AutoDriver::Steer(vehicle::CarController& car, vehicle::DriveInput& in) {
 
 void AutoDriver::WatchForTrouble(vehicle::CarController& car, const vehicle::DriveInput& in) {
     const float dt = engine::Time::deltaTime();
-    upsideDownFor_ = (engine::Quaternion::Inverse(pose_.toLocal) * Vector3::up()).y < kLyingOver ? upsideDownFor_ + dt : 0.0f;
+    upsideDownFor_ =
+        (engine::Quaternion::Inverse(pose_.toLocal) * Vector3::up()).y < kLyingOver ? upsideDownFor_ + dt : 0.0f;
     if (upsideDownFor_ > kLyingOverFor) {
         upsideDownFor_ = 0.0f;
         ResetCar("the car is lying over");

@@ -34,14 +34,14 @@ public:
     scenes::DrivingControls controls;
     std::shared_ptr<Hand> hand;
     engine::Ref<ScreenKeeper> keeper;
-    float cruiseSpeed = 90.0f;  // km/h on the straight
-    float bendSpeed = 45.0f;    // km/h through the sharpest bend
-    float lookAhead = 14.0f;    // metres to the point it steers at
+    float cruiseSpeed = 90.0f;    // km/h on the straight
+    float bendSpeed = 45.0f;      // km/h through the sharpest bend
+    float lookAhead = 14.0f;      // metres to the point it steers at
     float bendLookAhead = 45.0f;  // metres to where it looks for bends
-    float reachRadius = 8.0f;   // metres: a lone target, or a route's last point, counts as reached
-    float stuckAfter = 3.0f;    // seconds at walking pace with the throttle down
-    float backUpFor = 2.0f;     // seconds of reversing out of a stuck place
-    float pressPause = 0.5f;    // seconds between two presses of the screen's buttons
+    float reachRadius = 8.0f;     // metres: a lone target, or a route's last point, counts as reached
+    float stuckAfter = 3.0f;      // seconds at walking pace with the throttle down
+    float backUpFor = 2.0f;       // seconds of reversing out of a stuck place
+    float pressPause = 0.5f;      // seconds between two presses of the screen's buttons
 
     // Drives round `points` in order from the one nearest the car, or to the last one of a
     // route that does not loop.
@@ -111,7 +111,7 @@ private:
     float reverseLeft_ = 0.0f;  // Reverse(): seconds of brake pedal left
     float stuckFor_ = 0.0f;
     float upsideDownFor_ = 0.0f;
-    int sinceLap_ = 0;        // route points passed since the last round
+    int sinceLap_ = 0;  // route points passed since the last round
     float lastRemedy_ = -1000.0f;
     int remediesInARow_ = 0;
     float lastPress_ = -1000.0f;

@@ -111,7 +111,8 @@ ScreenKeeper* Director::MakeKeeper(GameObject& stage) {
     auto* keeper = stage.AddComponent<ScreenKeeper>();
     keeper->hand = hand;
     const Ref<Director> self = this;
-    keeper->rules = {houseAd_->Rule(), PurchaseScreens::Rule(afterPurchase_, [self] { return self && self->shopping; })};
+    keeper->rules = {houseAd_->Rule(),
+                     PurchaseScreens::Rule(afterPurchase_, [self] { return self && self->shopping; })};
     return keeper;
 }
 
@@ -150,9 +151,15 @@ void Director::BuildGaragePlayers(const scenes::GarageSceneControls& g, GameObje
     const Ref<GarageExtrasAutoplay> e = extras;
     const Ref<Director> self = this;
     garage->openingSteps = {
-        [f]() -> engine::Routine { if (f) co_await f->AnswerConsent(); },
-        [f]() -> engine::Routine { if (f) co_await f->Register(); },
-        [e]() -> engine::Routine { if (e) co_await e->Rewards(); },
+        [f]() -> engine::Routine {
+            if (f) co_await f->AnswerConsent();
+        },
+        [f]() -> engine::Routine {
+            if (f) co_await f->Register();
+        },
+        [e]() -> engine::Routine {
+            if (e) co_await e->Rewards();
+        },
         [f, self]() -> engine::Routine {
             // Once per run: coming back after a drive the player leaves the settings alone.
             if (!f || !self || self->settingsChanged) co_return;
@@ -176,7 +183,9 @@ void Director::BuildGaragePlayers(const scenes::GarageSceneControls& g, GameObje
             co_await s->Shop();
         });
     }
-    garage->garageSteps = {[e]() -> engine::Routine { if (e) co_await e->Looks(); }};
+    garage->garageSteps = {[e]() -> engine::Routine {
+        if (e) co_await e->Looks();
+    }};
 }
 
 void Director::BuildDrivingPlayers(const scenes::DrivingSceneContext& d, GameObject& stage) {
@@ -224,9 +233,7 @@ void Director::BuildDrivingPlayers(const scenes::DrivingSceneContext& d, GameObj
     }
 }
 
-bool Director::MissionsRemain() const {
-    return missionsTotal_ < 0 || SavedKeys::NextMission.Read() < missionsTotal_;
-}
+bool Director::MissionsRemain() const { return missionsTotal_ < 0 || SavedKeys::NextMission.Read() < missionsTotal_; }
 
 bool Director::Away() const {
     return engine::GamePause::IsHeldBy(engine::GamePause::Source::WindowFocus) ||
@@ -242,10 +249,11 @@ void Director::Update() {
 void Director::Stalled() {
     const ScreenKeeper* keeper = stage_ ? stage_->GetComponent<ScreenKeeper>() : nullptr;
     const ScreenKeeper::Rule* up = keeper ? keeper->Applying() : nullptr;
-    Debug::LogError("Autoplay: stalled: nothing has moved on for " + std::to_string(static_cast<int>(sinceProgress_)) +
-                    " s of game time since " + lastProgress_ + ", with missions left; on the screen: " +
-                    (up ? up->name + "; " : std::string()) + "it offers " + ScreenSearch::Pressable() +
-                    (engine::GamePause::IsPaused() ? "; the game is paused (" + engine::GamePause::Holders() + ")" : ""));
+    Debug::LogError(
+        "Autoplay: stalled: nothing has moved on for " + std::to_string(static_cast<int>(sinceProgress_)) +
+        " s of game time since " + lastProgress_ + ", with missions left; on the screen: " +
+        (up ? up->name + "; " : std::string()) + "it offers " + ScreenSearch::Pressable() +
+        (engine::GamePause::IsPaused() ? "; the game is paused (" + engine::GamePause::Holders() + ")" : ""));
     *exitStatus_ = 1;
     engine::Application::Quit();
 }

@@ -48,9 +48,8 @@ engine::Routine DrivingAutoplay::Play() {
         Debug::LogError("Autoplay: there is no car or no road to drive in this scene");
         co_return;
     }
-    Debug::Log("Autoplay: " + ModeName(mode) + " in " + CarName() + ", " +
-               Kilometres(SavedKeys::TotalDriven.Read()) + " driven in all, " +
-               std::to_string(fuel ? fuel->Gallons() : 0) + " fuel cans");
+    Debug::Log("Autoplay: " + ModeName(mode) + " in " + CarName() + ", " + Kilometres(SavedKeys::TotalDriven.Read()) +
+               " driven in all, " + std::to_string(fuel ? fuel->Gallons() : 0) + " fuel cans");
     driver->OnLap.AddListener([this](int lap) {
         Report("lap " + std::to_string(lap) + " done");
         if (lap >= laps) finishedLap_ = true;

@@ -32,8 +32,10 @@ struct Lasting {
     bool For(bool holds, float seconds) {
         const float now = engine::Time::realtimeSinceStartup();
         const std::uint64_t frame = engine::Time::frameCount();
-        if (!holds || frame > lastLook + 1) since = holds ? now : -1.0f;
-        else if (since < 0.0f) since = now;
+        if (!holds || frame > lastLook + 1)
+            since = holds ? now : -1.0f;
+        else if (since < 0.0f)
+            since = now;
         lastLook = frame;
         return holds && now - since > seconds;
     }
@@ -46,7 +48,9 @@ ScreenKeeper::Rule LeftOpenMenu(const scenes::DrivingControls& c) {
     const Ref<engine::GameObject> menu = c.pauseMenu;
     const Ref<ui::Button> opener = c.pauseMenuButton;
     return {"a pause menu left open",
-            [menu, opener, open] { return open->For(Presses::Shown(menu), DrivingScreens::kMenuLeftOpen) && Presses::Reachable(opener); },
+            [menu, opener, open] {
+                return open->For(Presses::Shown(menu), DrivingScreens::kMenuLeftOpen) && Presses::Reachable(opener);
+            },
             [opener](ScreenKeeper& keeper) {
                 if (keeper.PressIfReachable(opener)) engine::Debug::Log("Autoplay: folding the pause menu left open");
             }};
@@ -62,10 +66,11 @@ ScreenKeeper::Rule StationOverMission(const scenes::DrivingControls& c, const sc
     const scenes::MissionControls missions = m;
     return {"the fuel station's screen over a mission's",
             [station, missions, stuck] {
-                const bool under = Presses::Shown(station) &&
-                                   ((Presses::Shown(missions.complete) && !Presses::Reachable(missions.completeContinue)) ||
-                                    (Presses::Shown(missions.failed) && !Presses::Reachable(missions.failedContinue)) ||
-                                    (Presses::Shown(missions.details) && !Presses::Reachable(missions.accept)));
+                const bool under =
+                    Presses::Shown(station) &&
+                    ((Presses::Shown(missions.complete) && !Presses::Reachable(missions.completeContinue)) ||
+                     (Presses::Shown(missions.failed) && !Presses::Reachable(missions.failedContinue)) ||
+                     (Presses::Shown(missions.details) && !Presses::Reachable(missions.accept)));
                 return stuck->For(under, DrivingScreens::kMenuLeftOpen);
             },
             [c](ScreenKeeper& keeper) {

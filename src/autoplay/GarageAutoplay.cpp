@@ -92,7 +92,8 @@ engine::Routine GarageAutoplay::BrowseClasses() {
             if (forSale == 0 || car->price() < cheapest) cheapest = car->price();
             ++forSale;
         }
-        Debug::Log("Autoplay: " + label + ": " + std::to_string(forSale) + " cars for sale, from " + CoinsText(cheapest));
+        Debug::Log("Autoplay: " + label + ": " + std::to_string(forSale) + " cars for sale, from " +
+                   CoinsText(cheapest));
     }
 }
 
@@ -100,7 +101,8 @@ CarUiButton* GarageAutoplay::CheapestAffordable() const {
     const int coins = Coins();
     CarUiButton* best = nullptr;
     for (const auto& car : garage->CarsUI)
-        if (car && car->IsLocked() && car->price() <= coins && (!best || car->price() < best->price())) best = car.get();
+        if (car && car->IsLocked() && car->price() <= coins && (!best || car->price() < best->price()))
+            best = car.get();
     return best;
 }
 
@@ -202,7 +204,8 @@ engine::Routine GarageAutoplay::WatchAdForCan() {
         if (!pressed) co_return;
         const float asked = engine::Time::realtimeSinceStartup();
         co_await engine::WaitUntil([this, asked] {
-            return !garage || !Presses::Shown(garage->FreeFuelUI) || engine::Time::realtimeSinceStartup() - asked > kAdWait;
+            return !garage || !Presses::Shown(garage->FreeFuelUI) ||
+                   engine::Time::realtimeSinceStartup() - asked > kAdWait;
         });
     }
 }

@@ -100,8 +100,10 @@ engine::Routine GarageExtrasAutoplay::Rims() {
     bool ownsOne = false;
     int toBuy = -1;
     for (int i = 1; i < rims && i < static_cast<int>(shop->ringPrices.size()); ++i) {
-        if (shop->IsRingBought(car, i)) ownsOne = true;
-        else if (toBuy < 0 || shop->ringPrices[i] < shop->ringPrices[toBuy]) toBuy = i;
+        if (shop->IsRingBought(car, i))
+            ownsOne = true;
+        else if (toBuy < 0 || shop->ringPrices[i] < shop->ringPrices[toBuy])
+            toBuy = i;
     }
     if (!ownsOne && toBuy >= 0 && Coins() >= shop->ringPrices[toBuy] + reserve) {
         const int coins = Coins();
@@ -120,7 +122,8 @@ engine::Routine GarageExtrasAutoplay::Rims() {
     }
     if (pick < 0 || pick >= rims) pick = 0;
     co_await Press(controls.rimButtons[pick], "rim " + std::to_string(pick));
-    Debug::Log("Autoplay: " + CarName() + " runs on rim " + std::to_string(PrefsStore::GetInt(legacy::ItemShop::RingIdKey(car), 0)));
+    Debug::Log("Autoplay: " + CarName() + " runs on rim " +
+               std::to_string(PrefsStore::GetInt(legacy::ItemShop::RingIdKey(car), 0)));
 }
 
 int GarageExtrasAutoplay::Coins() { return SavedKeys::CoinsInGarage.Read(); }
@@ -128,7 +131,8 @@ int GarageExtrasAutoplay::Coins() { return SavedKeys::CoinsInGarage.Read(); }
 std::string GarageExtrasAutoplay::CarName() const {
     MenuManager* garage = MenuManager::menuManager.get();
     const int shown = MenuManager::GetSelectedCar();
-    if (!garage || shown < 0 || shown >= static_cast<int>(garage->Cars.size()) || !garage->Cars[shown]) return "the car";
+    if (!garage || shown < 0 || shown >= static_cast<int>(garage->Cars.size()) || !garage->Cars[shown])
+        return "the car";
     return garage->Cars[shown]->CarName;
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/engine/Vector2.h"
-#include "platform/input/KeyCode.h"
 #include "platform/input/InputEvent.h"
+#include "platform/input/KeyCode.h"
 #include "platform/vehicle/DriveInput.h"
 
 namespace engine {

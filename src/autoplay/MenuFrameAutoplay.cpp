@@ -77,12 +77,14 @@ engine::Routine MenuFrameAutoplay::ChangeSettings() {
     if (controls.quality) {
         const int level = controls.quality->value() > 0 ? controls.quality->value() - 1 : 1;
         co_await Press(controls.quality, "the quality list", &pressed);
-        const std::vector<ui::Button*> items = controls.quality ? controls.quality->shownItems() : std::vector<ui::Button*>{};
+        const std::vector<ui::Button*> items =
+            controls.quality ? controls.quality->shownItems() : std::vector<ui::Button*>{};
         if (pressed && level < static_cast<int>(items.size())) {
             co_await Press(items[static_cast<size_t>(level)], "quality " + std::to_string(level), &pressed);
             if (pressed)
-                Debug::Log("Autoplay: set the quality to " +
-                           engine::QualitySettings::names()[static_cast<size_t>(engine::QualitySettings::GetQualityLevel())]);
+                Debug::Log(
+                    "Autoplay: set the quality to " +
+                    engine::QualitySettings::names()[static_cast<size_t>(engine::QualitySettings::GetQualityLevel())]);
         }
     }
     co_await Presses::Pause(pause);

@@ -73,8 +73,10 @@ engine::Routine MissionAutoplay::Play() {
                std::to_string(guide.manager->missions.size()) + ", " + std::to_string(Coins()) + " coins");
     while (guide.manager && guide.manager->HasMissionToOffer() && !stranded_) co_await PlayOne();
     if (driver) driver->Halt();
-    if (stranded_) co_await GiveUp();
-    else Debug::Log("Autoplay: every mission is won");
+    if (stranded_)
+        co_await GiveUp();
+    else
+        Debug::Log("Autoplay: every mission is won");
 }
 
 void MissionAutoplay::OnStranded() { stranded_ = true; }
@@ -90,7 +92,8 @@ engine::Routine MissionAutoplay::Press(engine::Ref<ui::Selectable> button, std::
 
 engine::Routine MissionAutoplay::PlayOne() {
     co_await Park();
-    co_await engine::WaitUntil([this] { return IsShown(guide.controls.notice) || !guide.manager || !guide.manager->HasMissionToOffer(); });
+    co_await engine::WaitUntil(
+        [this] { return IsShown(guide.controls.notice) || !guide.manager || !guide.manager->HasMissionToOffer(); });
     if (!IsShown(guide.controls.notice) || !driver) co_return;
     co_await engine::WaitForSeconds(pause);
     bool pressed = false;
@@ -99,7 +102,8 @@ engine::Routine MissionAutoplay::PlayOne() {
     const int number = guide.manager->CurrentMission;
     if (number < 0 || number >= static_cast<int>(guide.routes.size())) co_return;
     const MissionsGuide::Route& route = guide.routes[number];
-    Debug::Log("Autoplay: mission " + std::to_string(number + 1) + " (" + Kind(route.type) + ") is offered; following the arrow");
+    Debug::Log("Autoplay: mission " + std::to_string(number + 1) + " (" + Kind(route.type) +
+               ") is offered; following the arrow");
     if (progress) progress("mission " + std::to_string(number + 1) + " offered");
 
     co_await Reach("the meeting point", [this] { return IsShown(guide.controls.details); });
@@ -150,7 +154,8 @@ std::vector<Vector3> MissionAutoplay::RoadTo(Vector3 target) const {
     // The shorter way round the loop, either way: the road is two-way for a player.
     const size_t ahead = (to + n - from) % n, behind = (from + n - to) % n;
     std::vector<Vector3> way;
-    for (size_t k = 0; k <= std::min(ahead, behind); ++k) way.push_back(road[ahead <= behind ? (from + k) % n : (from + n - k) % n]);
+    for (size_t k = 0; k <= std::min(ahead, behind); ++k)
+        way.push_back(road[ahead <= behind ? (from + k) % n : (from + n - k) % n]);
     way.push_back(target);
     return way;
 }
@@ -194,7 +199,8 @@ engine::Routine MissionAutoplay::Reach(std::string what, std::function<bool()> d
 engine::Routine MissionAutoplay::Race(const MissionsGuide::Route& route) {
     DriveAs(140.0f, 50.0f, lookAhead_);
     driver->FollowRoute(route.course, false);
-    co_await engine::WaitUntil([this] { return Judged() || stranded_ || !driver || driver->state() != AutoDriver::State::Driving; });
+    co_await engine::WaitUntil(
+        [this] { return Judged() || stranded_ || !driver || driver->state() != AutoDriver::State::Driving; });
     if (!Judged() && !stranded_) co_await KeepDriving();
 }
 
@@ -206,12 +212,14 @@ engine::Routine MissionAutoplay::Smash(const MissionsGuide::Route& route) {
     if (!route.finish && !route.breakables.empty()) {
         // Without a finish the course is the whole loop; the props are all on its first stretch.
         const Vector3 last = route.breakables.back();
-        const auto end = std::min_element(course.begin(), course.end(),
-                                          [&](const Vector3& a, const Vector3& b) { return Flat(a, last) < Flat(b, last); });
+        const auto end = std::min_element(course.begin(), course.end(), [&](const Vector3& a, const Vector3& b) {
+            return Flat(a, last) < Flat(b, last);
+        });
         course.erase(std::min(end + 3, course.end()), course.end());
     }
     driver->FollowRoute(course, false);
-    co_await engine::WaitUntil([this] { return Judged() || stranded_ || !driver || driver->state() != AutoDriver::State::Driving; });
+    co_await engine::WaitUntil(
+        [this] { return Judged() || stranded_ || !driver || driver->state() != AutoDriver::State::Driving; });
     Debug::Log("Autoplay: " + std::to_string(guide.manager ? guide.manager->counting : 0) + " props hit for " +
                std::to_string(guide.manager ? guide.manager->earnings : 0) + " coins");
     if (Judged() || stranded_) co_return;
@@ -232,7 +240,8 @@ engine::Routine MissionAutoplay::Escape(const MissionsGuide::Route& route) {
     DriveAs(120.0f, 50.0f, lookAhead_);
     if (route.finish) {
         driver->FollowRoute(route.course, false);
-        co_await engine::WaitUntil([this] { return Judged() || stranded_ || !driver || driver->state() != AutoDriver::State::Driving; });
+        co_await engine::WaitUntil(
+            [this] { return Judged() || stranded_ || !driver || driver->state() != AutoDriver::State::Driving; });
     }
     if (!Judged() && !stranded_) co_await KeepDriving();
 }
@@ -289,7 +298,8 @@ engine::Routine MissionAutoplay::Park() {
         return !car || std::fabs(car->speed()) < 1.0f || engine::Time::time() - started > 3.0f;
     });
     vehicle::CarController* car = driver ? driver->Car() : nullptr;
-    if (car && car->engineRunning && Presses::Reachable(controls.stopEngine)) co_await Press(controls.stopEngine, "stop");
+    if (car && car->engineRunning && Presses::Reachable(controls.stopEngine))
+        co_await Press(controls.stopEngine, "stop");
     co_await engine::WaitForSeconds(pause);
 }
 
@@ -316,9 +326,10 @@ bool MissionAutoplay::MissionRunning() const {
 void MissionAutoplay::Report(int number, Types type, bool success, int coinsBefore) {
     if (success) ++won[static_cast<int>(type)];
     const int coins = Coins();
-    Debug::Log("Autoplay: mission " + std::to_string(number + 1) + " (" + Kind(type) + ") " + (success ? "won" : "lost") +
-               ", " + (coins >= coinsBefore ? "+" : "") + std::to_string(coins - coinsBefore) + " coins (" +
-               std::to_string(coins) + " in all), saved mission number " + std::to_string(StoredMission()));
+    Debug::Log("Autoplay: mission " + std::to_string(number + 1) + " (" + Kind(type) + ") " +
+               (success ? "won" : "lost") + ", " + (coins >= coinsBefore ? "+" : "") +
+               std::to_string(coins - coinsBefore) + " coins (" + std::to_string(coins) +
+               " in all), saved mission number " + std::to_string(StoredMission()));
     std::string tally;
     for (int kind = 0; kind < kKinds; ++kind) {
         if (played[kind] == 0) continue;

@@ -36,8 +36,9 @@ void OutOfFuelScreen::Handle(ScreenKeeper& keeper, const scenes::DrivingControls
             if (!keeper.PressIfReachable(controls.freeCanAd)) return;
             ++episode.ads;
             episode.lastAd = now;
-            Debug::Log("Autoplay: out of fuel, with no fuel cans and no coins for one; watching a rewarded ad for a "
-                       "fuel can");
+            Debug::Log(
+                "Autoplay: out of fuel, with no fuel cans and no coins for one; watching a rewarded ad for a "
+                "fuel can");
             return;
         }
         if (keeper.PressIfReachable(controls.outOfFuelMenu))
@@ -45,10 +46,12 @@ void OutOfFuelScreen::Handle(ScreenKeeper& keeper, const scenes::DrivingControls
         return;
     }
     if (Presses::Shown(controls.noCans)) {
-        if (keeper.PressIfReachable(controls.buyFuel)) Debug::Log("Autoplay: no fuel cans left; buying one for 100 coins");
+        if (keeper.PressIfReachable(controls.buyFuel))
+            Debug::Log("Autoplay: no fuel cans left; buying one for 100 coins");
         return;
     }
-    if (keeper.PressIfReachable(controls.refill)) Debug::Log("Autoplay: the tank ran dry; refilling it from a fuel can");
+    if (keeper.PressIfReachable(controls.refill))
+        Debug::Log("Autoplay: the tank ran dry; refilling it from a fuel can");
 }
 
 }  // namespace autoplay

@@ -32,8 +32,8 @@ public:
                                  bool* pressed = nullptr, float patience = kPatience);
     // A press at a point of the control given as a share of its width and height from its lower
     // left corner (a slider pressed at 60 % of its length).
-    static engine::Routine PressAcross(std::shared_ptr<Hand> hand, engine::Ref<ui::Selectable> control,
-                                       float alongX, std::string what, bool* pressed = nullptr);
+    static engine::Routine PressAcross(std::shared_ptr<Hand> hand, engine::Ref<ui::Selectable> control, float alongX,
+                                       std::string what, bool* pressed = nullptr);
     // A button on a folded menu (the driving screen's pause menu): opens the menu with its button
     // first, presses, and folds the menu again if the press left it open.
     static engine::Routine PressFolded(std::shared_ptr<Hand> hand, engine::Ref<ui::Button> opener,

@@ -12,8 +12,9 @@ namespace autoplay {
 namespace {
 
 std::function<void()> Grant(const std::string& name, const CustomReward& reward, std::function<void()> granted) {
-    const std::string line = "Autoplay: reward granted by " + name + ": " + CustomReward::AmountText(reward.RewardAmount) +
-                             " " + CustomReward::Name(reward.rewardType);
+    const std::string line = "Autoplay: reward granted by " + name + ": " +
+                             CustomReward::AmountText(reward.RewardAmount) + " " +
+                             CustomReward::Name(reward.rewardType);
     return [line, granted = std::move(granted)] {
         engine::Debug::Log(line);
         if (granted) granted();

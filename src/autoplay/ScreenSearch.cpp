@@ -129,7 +129,8 @@ ScreenSearch::Found ScreenSearch::Control(std::string_view words) {
         GameObject* control = ControlOf(**it);
         if (!control || Faded(*control) || !(Names(*control, words) || Names(*(*it)->gameObject(), words))) continue;
         found.object = control;
-        if (const auto* selectable = control->GetComponent<ui::Selectable>(); selectable && !selectable->IsInteractable()) {
+        if (const auto* selectable = control->GetComponent<ui::Selectable>();
+            selectable && !selectable->IsInteractable()) {
             found.why = "\"" + std::string(words) + "\" is locked (not interactable)";
             return found;
         }

@@ -23,8 +23,7 @@ int Coins() { return SavedKeys::CoinsInGarage.Read(); }
 }  // namespace
 
 bool StoreAutoplay::Due() {
-    return !PrefsStore::HasKey(kShoppedKey) &&
-           SavedKeys::NextMission.Read() >= kMissionsBeforeShopping;
+    return !PrefsStore::HasKey(kShoppedKey) && SavedKeys::NextMission.Read() >= kMissionsBeforeShopping;
 }
 
 engine::Routine StoreAutoplay::Press(engine::Ref<ui::Selectable> button, std::string what, bool* pressed) {
@@ -59,7 +58,9 @@ engine::Routine StoreAutoplay::Shop() {
 }
 
 engine::Routine StoreAutoplay::Buy(engine::Ref<ui::Selectable> button, std::string what, GrantScreen screen) {
-    const auto granted = [this, screen] { return controls.afterPurchase && Presses::Shown((*controls.afterPurchase).*screen); };
+    const auto granted = [this, screen] {
+        return controls.afterPurchase && Presses::Shown((*controls.afterPurchase).*screen);
+    };
     co_await CloseScreens();  // a screen left up from an earlier grant would read as this one's
     const int before = Coins();
     bool pressed = false;

@@ -34,9 +34,7 @@ std::string Shown(std::string_view text) {
     return text.size() > 40 ? out + "..." : out;
 }
 
-bool ValidUtf8(std::string_view text) {
-    return ui::Utf8Text::Encode(ui::Utf8Text::Decode(text)) == text;
-}
+bool ValidUtf8(std::string_view text) { return ui::Utf8Text::Encode(ui::Utf8Text::Decode(text)) == text; }
 
 char Escaped(char c) {
     switch (c) {
@@ -44,8 +42,9 @@ char Escaped(char c) {
         case '\\': return '\\';
         case 'n': return '\n';
         case 'b': return '\b';
-        default: throw Fault{std::string("unknown escape \\") + (c >= 0x20 && c < 0x7f ? std::string(1, c) : "?") +
-                             " (\\\" \\\\ \\n \\b are known)"};
+        default:
+            throw Fault{std::string("unknown escape \\") + (c >= 0x20 && c < 0x7f ? std::string(1, c) : "?") +
+                        " (\\\" \\\\ \\n \\b are known)"};
     }
 }
 
@@ -56,7 +55,8 @@ Token Quoted(std::string_view line, size_t& i) {
         const char c = line[i];
         if (c == '"') {
             ++i;
-            if (i < line.size() && line[i] != ' ' && line[i] != '\t') throw Fault{"a space must follow a closing quote"};
+            if (i < line.size() && line[i] != ' ' && line[i] != '\t')
+                throw Fault{"a space must follow a closing quote"};
             if (token.text.size() > UiScript::kMaxWords)
                 throw Fault{"a quoted text may hold at most " + std::to_string(UiScript::kMaxWords) + " bytes"};
             return token;
@@ -103,10 +103,13 @@ double Number(const Token& token, const char* what, bool negativeAllowed) {
     const size_t digits = i;
     bool point = false;
     for (size_t j = i; j < t.size(); ++j) {
-        if (t[j] == '.' && !point && j > digits && j + 1 < t.size()) point = true;
-        else if (t[j] < '0' || t[j] > '9') throw Fault{std::string(what) + " must be a number, not '" + Shown(t) + "'"};
+        if (t[j] == '.' && !point && j > digits && j + 1 < t.size())
+            point = true;
+        else if (t[j] < '0' || t[j] > '9')
+            throw Fault{std::string(what) + " must be a number, not '" + Shown(t) + "'"};
     }
-    if (token.quoted || t.size() == digits) throw Fault{std::string(what) + " must be a number, not '" + Shown(t) + "'"};
+    if (token.quoted || t.size() == digits)
+        throw Fault{std::string(what) + " must be a number, not '" + Shown(t) + "'"};
     double value = 0.0;
     const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
     if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(value))
@@ -175,7 +178,8 @@ void Expected(const std::vector<Token>& tokens, UiScript::Command& c) {
     if (type == "int") {
         c.type = UiScript::ValueType::Int;
         const double v = Number(tokens[3], "an int", true);
-        if (tokens[3].text.find('.') != std::string::npos || v != std::floor(v) || v < INT32_MIN || v > INT32_MAX) throw Fault{"an int is a whole number in 32 bits"};
+        if (tokens[3].text.find('.') != std::string::npos || v != std::floor(v) || v < INT32_MIN || v > INT32_MAX)
+            throw Fault{"an int is a whole number in 32 bits"};
         c.intValue = static_cast<int32_t>(v);
     } else if (type == "float") {
         c.type = UiScript::ValueType::Float;
@@ -268,12 +272,24 @@ UiScript::Command Read(const std::vector<Token>& t) {
 std::string LineError(int line, const std::string& why) { return "line " + std::to_string(line) + ": " + why; }
 
 constexpr std::array<std::pair<const char*, KeyCode>, 19> kNamedKeys{{
-    {"UpArrow", KeyCode::UpArrow},       {"DownArrow", KeyCode::DownArrow},   {"LeftArrow", KeyCode::LeftArrow},
-    {"RightArrow", KeyCode::RightArrow}, {"Up", KeyCode::UpArrow},            {"Down", KeyCode::DownArrow},
-    {"Left", KeyCode::LeftArrow},        {"Right", KeyCode::RightArrow},      {"Space", KeyCode::Space},
-    {"Escape", KeyCode::Escape},         {"Return", KeyCode::Return},         {"Enter", KeyCode::Return},
-    {"LeftShift", KeyCode::LeftShift},   {"RightShift", KeyCode::RightShift}, {"LeftControl", KeyCode::LeftControl},
-    {"RightControl", KeyCode::RightControl}, {"Backspace", KeyCode::Backspace}, {"Tab", KeyCode::Tab},
+    {"UpArrow", KeyCode::UpArrow},
+    {"DownArrow", KeyCode::DownArrow},
+    {"LeftArrow", KeyCode::LeftArrow},
+    {"RightArrow", KeyCode::RightArrow},
+    {"Up", KeyCode::UpArrow},
+    {"Down", KeyCode::DownArrow},
+    {"Left", KeyCode::LeftArrow},
+    {"Right", KeyCode::RightArrow},
+    {"Space", KeyCode::Space},
+    {"Escape", KeyCode::Escape},
+    {"Return", KeyCode::Return},
+    {"Enter", KeyCode::Return},
+    {"LeftShift", KeyCode::LeftShift},
+    {"RightShift", KeyCode::RightShift},
+    {"LeftControl", KeyCode::LeftControl},
+    {"RightControl", KeyCode::RightControl},
+    {"Backspace", KeyCode::Backspace},
+    {"Tab", KeyCode::Tab},
     {"F11", KeyCode::F11},
 }};
 
@@ -291,7 +307,8 @@ std::optional<KeyCode> UiScript::KeyNamed(std::string_view name) {
 
 std::string UiScript::KeyName(KeyCode key) {
     const int k = static_cast<int>(key);
-    if (key >= KeyCode::A && key <= KeyCode::Z) return std::string(1, static_cast<char>('A' + (k - static_cast<int>(KeyCode::A))));
+    if (key >= KeyCode::A && key <= KeyCode::Z)
+        return std::string(1, static_cast<char>('A' + (k - static_cast<int>(KeyCode::A))));
     if (key >= KeyCode::Alpha0 && key <= KeyCode::Alpha9)
         return std::string(1, static_cast<char>('0' + (k - static_cast<int>(KeyCode::Alpha0))));
     for (const auto& [known, named] : kNamedKeys)
@@ -331,7 +348,8 @@ std::optional<UiScript> UiScript::Parse(std::string_view text, std::string& erro
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         try {
-            if (line.size() > kMaxLineBytes) throw Fault{"a line may hold at most " + std::to_string(kMaxLineBytes) + " bytes"};
+            if (line.size() > kMaxLineBytes)
+                throw Fault{"a line may hold at most " + std::to_string(kMaxLineBytes) + " bytes"};
             const std::vector<Token> tokens = Tokens(line);
             if (tokens.empty() || (!tokens[0].quoted && tokens[0].text.starts_with('#'))) continue;
             Command c = Read(tokens);
@@ -370,9 +388,12 @@ std::string UiScript::Describe(const Command& c) {
         std::string out = "\"";
         for (char ch : s) {
             if (ch == '"' || ch == '\\') out += '\\';
-            if (ch == '\n') out += "\\n";
-            else if (ch == '\b') out += "\\b";
-            else out += ch;
+            if (ch == '\n')
+                out += "\\n";
+            else if (ch == '\b')
+                out += "\\b";
+            else
+                out += ch;
         }
         return out + "\"";
     };

@@ -5,9 +5,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Widgets.h"
 
 namespace {
@@ -54,6 +54,6 @@ void SaveFailureNotice::Update() {
 }
 
 std::string SaveFailureNotice::Text(const std::string& reason) {
-    return "Your progress cannot be saved (" + (reason.empty() ? std::string("the save file cannot be written") : reason) +
-           "). The game keeps trying.";
+    return "Your progress cannot be saved (" +
+           (reason.empty() ? std::string("the save file cannot be written") : reason) + "). The game keeps trying.";
 }

@@ -53,9 +53,7 @@ public:
 
     // Adds to the stored number, an absent one counting as 0 (not as the default), as the
     // store's add helpers do; ints stop at their limits.
-    void Add(T amount) const
-        requires(std::is_same_v<T, std::int32_t> || std::is_same_v<T, float>)
-    {
+    void Add(T amount) const requires(std::is_same_v<T, std::int32_t> || std::is_same_v<T, float>) {
         if constexpr (std::is_same_v<T, std::int32_t>)
             PrefsStore::SetIntAdd(key_, amount);
         else

@@ -34,7 +34,8 @@ void CameraMove::LateUpdate() {
 }
 
 void CameraMove::TakeInput() {
-    distance = engine::Mathf::Clamp(distance + Input::GetAxis("Mouse ScrollWheel") * distance, minDistance, maxDistance);
+    distance =
+        engine::Mathf::Clamp(distance + Input::GetAxis("Mouse ScrollWheel") * distance, minDistance, maxDistance);
     const int touches = Input::touchCount();
     if (touches == 1) {
         const input::Touch first = Input::GetTouch(0);
@@ -62,7 +63,8 @@ void CameraMove::TakeInput() {
 
 void CameraMove::Place() {
     const engine::Quaternion rotation = engine::Quaternion::Euler(y, x, 0.0f);
-    const Vector3 goal = rotation * Vector3{0.0f, 0.0f, -distance} + target->transform()->position() + Vector3{0.0f, yOffset, 0.0f};
+    const Vector3 goal =
+        rotation * Vector3{0.0f, 0.0f, -distance} + target->transform()->position() + Vector3{0.0f, yOffset, 0.0f};
     const float blend = engine::Mathf::Clamp01(static_cast<float>(cameraSpeed));
     transform()->SetPosition(Vector3::Lerp(transform()->position(), goal, blend));
     transform()->SetRotation(rotation);

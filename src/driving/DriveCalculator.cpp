@@ -19,9 +19,7 @@ struct KmAndMetres {
     double m;
 };
 
-KmAndMetres Split(float metres) {
-    return {std::floor(metres / 1000.0f), std::floor(std::fmod(metres, 1000.0f))};
-}
+KmAndMetres Split(float metres) { return {std::floor(metres / 1000.0f), std::floor(std::fmod(metres, 1000.0f))}; }
 
 }  // namespace
 
@@ -32,7 +30,8 @@ void DriveCalculator::Awake() {
 
 void DriveCalculator::InitCar(vehicle::CarController* carControllerV3) {
     car = carControllerV3;
-    if (!IsInvoking(&DriveCalculator::UpdateSpeed)) InvokeRepeating(&DriveCalculator::UpdateSpeed, 0.0f, kSampleInterval);
+    if (!IsInvoking(&DriveCalculator::UpdateSpeed))
+        InvokeRepeating(&DriveCalculator::UpdateSpeed, 0.0f, kSampleInterval);
 }
 
 float DriveCalculator::GetUnlockDistence() const {
@@ -103,5 +102,6 @@ void DriveCalculator::DisplayCurrentTravel() {
 void DriveCalculator::DisplayTotalTravel() {
     if (!TotalLengthText) return;
     const KmAndMetres d = Split(totalDriven);
-    TotalLengthText->text = text::NumberFormat::Custom(d.km, "#.#") + "KM\n" + text::NumberFormat::Custom(d.m, "#.#") + "M";
+    TotalLengthText->text =
+        text::NumberFormat::Custom(d.km, "#.#") + "KM\n" + text::NumberFormat::Custom(d.m, "#.#") + "M";
 }

@@ -41,7 +41,8 @@ void GameManager::PlaceChosenCar(int index) {
     engine::Transform* cars = CarsContainer->transform();
     if (index < 0 || index >= cars->childCount()) {
         // Nothing to drive and no mission could ever be reached: the garage can put it right.
-        engine::Debug::LogError("The selected car " + std::to_string(index) + " is not in the driving scene; back to the garage");
+        engine::Debug::LogError("The selected car " + std::to_string(index) +
+                                " is not in the driving scene; back to the garage");
         MainMenu();
         return;
     }

@@ -34,8 +34,7 @@ engine::Routine InputSystem::Begin() {
             if (arrowKeys) arrowKeys->SetActive(false);
             accelInput = true;
             break;
-        default:
-            break;
+        default: break;
     }
     co_await engine::EndOfFrame();
     controller = engine::FindObjectOfType<legacy::VehicleController>();

@@ -57,7 +57,8 @@ void MirrorReflection::DrawReflection(Camera& current) {
     engine::GL::SetInvertCulling(false);
 
     for (const auto& material : GetComponent<render::Renderer>()->sharedMaterials())
-        if (material && material->HasProperty(kTextureProperty)) material->SetTexture(kTextureProperty, m_ReflectionTexture);
+        if (material && material->HasProperty(kTextureProperty))
+            material->SetTexture(kTextureProperty, m_ReflectionTexture);
     if (m_DisablePixelLights) engine::QualitySettings::SetPixelLightCount(oldPixelLights);
 }
 
@@ -116,7 +117,8 @@ void MirrorReflection::UpdateCameraModes(const Camera& source, Camera* destinati
     destination->orthographicSize = source.orthographicSize;
 }
 
-Vector4 MirrorReflection::CameraSpacePlane(const Camera& camera, Vector3 position, Vector3 normal, float sideSign) const {
+Vector4 MirrorReflection::CameraSpacePlane(const Camera& camera, Vector3 position, Vector3 normal,
+                                           float sideSign) const {
     const Vector3 offsetPosition = position + normal * m_ClipPlaneOffset;
     const Matrix4x4 m = camera.worldToCameraMatrix();
     const Vector3 cpos = m.MultiplyPoint(offsetPosition);

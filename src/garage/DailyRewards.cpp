@@ -64,7 +64,8 @@ LocalTime DailyRewards::ReadStamp(const SavedString& stamp, LocalTime now) {
     const std::string text = stamp.Read();
     if (auto parsed = CalendarClock::Parse(text)) return *parsed;
     // A stamp of another form (or another type) would otherwise block its reward for good.
-    engine::Debug::LogError("Time stamp '" + text + "' under " + stamp.Key() + " cannot be read; it starts again from now");
+    engine::Debug::LogError("Time stamp '" + text + "' under " + stamp.Key() +
+                            " cannot be read; it starts again from now");
     stamp.Write(CalendarClock::Format(now));
     return now;
 }

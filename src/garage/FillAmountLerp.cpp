@@ -21,7 +21,8 @@ void FillAmountLerp::SetFill(float amount) {
 void FillAmountLerp::Update() {
     if (!lerp) return;
     m_ActualLerpTime += engine::Time::deltaTime();
-    const float t = m_TimeForLerpInSeconds > 0.0f ? std::clamp(m_ActualLerpTime / m_TimeForLerpInSeconds, 0.0f, 1.0f) : 1.0f;
+    const float t =
+        m_TimeForLerpInSeconds > 0.0f ? std::clamp(m_ActualLerpTime / m_TimeForLerpInSeconds, 0.0f, 1.0f) : 1.0f;
     const float amount = m_FromLerp + (m_ToLerp - m_FromLerp) * t;
     if (ui::Image* bar = image()) bar->SetFillAmount(amount);
     lastFrom = amount;

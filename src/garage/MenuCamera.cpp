@@ -5,5 +5,6 @@
 #include "platform/engine/SceneManager.h"
 
 void MenuCamera::Start() {
-    if (engine::SceneManager::GetActiveScene().name().find("Garage") != std::string::npos) gameObject()->SetActive(false);
+    if (engine::SceneManager::GetActiveScene().name().find("Garage") != std::string::npos)
+        gameObject()->SetActive(false);
 }

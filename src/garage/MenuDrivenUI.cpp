@@ -11,9 +11,7 @@
 float MenuDrivenUI::totalDriven() const { return SavedKeys::TotalDriven.Read(); }
 
 // Past the last mission there is no next one: the label stops at the last.
-int MenuDrivenUI::CurrentMission() const {
-    return std::min(MissionProgress::Next() + 1, MenuManager::kMissionCount);
-}
+int MenuDrivenUI::CurrentMission() const { return std::min(MissionProgress::Next() + 1, MenuManager::kMissionCount); }
 
 int MenuDrivenUI::UnlockedCars() const { return MenuManager::GetUnlockedCarsCount(); }
 
@@ -34,6 +32,7 @@ void MenuDrivenUI::Show() {
         // Under 50 m the format writes no figure at all.
         KMtext->text = km == "KM" ? "0.0 KM" : km;
     }
-    if (MissionsText) MissionsText->text = text::NumberFormat::Compose("MISSIONS {0}/30", {static_cast<long long>(CurrentMission())});
+    if (MissionsText)
+        MissionsText->text = text::NumberFormat::Compose("MISSIONS {0}/30", {static_cast<long long>(CurrentMission())});
     if (CarsText) CarsText->text = text::NumberFormat::Compose("CARS {0}/30", {static_cast<long long>(UnlockedCars())});
 }

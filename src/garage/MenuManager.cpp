@@ -120,7 +120,8 @@ void MenuManager::CheckForEmptyClass() {
     for (int i = 0; i < CarObject::kClassCount; ++i) {
         engine::GameObject* classButton = ClassesButtons[i].get();
         if (!classButton) continue;
-        if (engine::Transform* cross = classButton->transform()->Find("Cross")) cross->gameObject()->SetActive(!available[i]);
+        if (engine::Transform* cross = classButton->transform()->Find("Cross"))
+            cross->gameObject()->SetActive(!available[i]);
         if (auto* button = classButton->GetComponent<ui::Button>()) button->SetInteractable(available[i]);
     }
     if (std::find(available.begin(), available.end(), true) != available.end()) ChangeClass(currentClassInndex);
@@ -217,7 +218,8 @@ int MenuManager::StoredCarIndex() const {
     }
     if (!Cars[idx] || IsOwned(*Cars[idx])) return idx;
     const int owned = FirstOwnedCar();
-    engine::Debug::LogError("The selected car " + std::to_string(idx) + " is locked; showing car " + std::to_string(owned));
+    engine::Debug::LogError("The selected car " + std::to_string(idx) + " is locked; showing car " +
+                            std::to_string(owned));
     SavedKeys::SelectedCar.Write(owned);
     return owned;
 }

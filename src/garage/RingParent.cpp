@@ -54,7 +54,8 @@ int RingParent::OwnedChoice() const {
     const int chosen = PrefsStore::GetInt(legacy::ItemShop::RingIdKey(carIndex), 0);
     if (chosen == 0) return 0;
     const bool known = chosen > 0 && chosen < static_cast<int>(rings.size());
-    if (known && PrefsStore::GetInt(legacy::ItemShop::RingKey(carIndex, chosen), 0) == legacy::ItemShop::kBought) return chosen;
+    if (known && PrefsStore::GetInt(legacy::ItemShop::RingKey(carIndex, chosen), 0) == legacy::ItemShop::kBought)
+        return chosen;
     engine::Debug::LogError("Saved rim " + std::to_string(chosen) + " of car " + car +
                             (known ? " is not bought" : " is not one of its rims") + "; the car wears rim 0");
     return 0;

@@ -117,9 +117,13 @@ void SkinsMenu::BuySkin() {
     Locks[SelectedSkin] = false;
 }
 
-void SkinsMenu::UnlockSkin() { PrefsStore::SetBool(CarSkins::LockKey(MenuManager::GetSelectedCar(), SelectedSkin), false); }
+void SkinsMenu::UnlockSkin() {
+    PrefsStore::SetBool(CarSkins::LockKey(MenuManager::GetSelectedCar(), SelectedSkin), false);
+}
 
-void SkinsMenu::SetCurrentSkin() { PrefsStore::SetInt(CarSkins::ChosenKey(MenuManager::GetSelectedCar()), SelectedSkin); }
+void SkinsMenu::SetCurrentSkin() {
+    PrefsStore::SetInt(CarSkins::ChosenKey(MenuManager::GetSelectedCar()), SelectedSkin);
+}
 
 engine::GameObject* SkinsMenu::LockObject(engine::Transform* button, const std::string& objName) const {
     engine::Transform* child = button ? button->Find(objName) : nullptr;

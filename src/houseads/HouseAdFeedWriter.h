@@ -18,7 +18,8 @@ public:
     };
 
     // The protected record of text, scrambled: every "K" as "?-#-?" and "*_*" put between
-    // characters at random (drawn from the sealed record, whose salt and IV are random already). Throws crypto::CryptoError (text that is not UTF-8).
+    // characters at random (drawn from the sealed record, whose salt and IV are random already). Throws
+    // crypto::CryptoError (text that is not UTF-8).
     static std::string Protect(std::string_view text, std::string_view passPhrase);
     // The scrambling alone, with its filler positions drawn from random.
     static std::string Scramble(std::string_view base64, rng::Generator& random);

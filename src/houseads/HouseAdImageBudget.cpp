@@ -16,7 +16,8 @@ std::optional<std::string> HouseAdImageBudget::Admit(std::span<const std::uint8_
     if (!size) return std::nullopt;
     const std::string side = std::to_string(size->width) + "x" + std::to_string(size->height);
     if (size->width > maxSide_ || size->height > maxSide_)
-        return "its image of " + side + " is larger than " + std::to_string(maxSide_) + " on a side (setting houseads.max_image_side)";
+        return "its image of " + side + " is larger than " + std::to_string(maxSide_) +
+               " on a side (setting houseads.max_image_side)";
     if (size->DecodedBytes() > left_)
         return "its image of " + side + " would take the feed's images past " +
                "the decoded size they may have (setting houseads.max_decoded_bytes)";

@@ -114,8 +114,9 @@ void NewAd::Register(FeedRead read) {
     if (!read.records.empty()) adFetched = true;
     int counts[3] = {};
     for (const AdObject& record : AdObjects) ++counts[static_cast<int>(record.AdType)];
-    Debug::Log("House ads: " + std::to_string(AdObjects.size()) + " ads registered from the feed (" + std::to_string(counts[0]) +
-               " full-screen, " + std::to_string(counts[1]) + " banners, " + std::to_string(counts[2]) + " icons)");
+    Debug::Log("House ads: " + std::to_string(AdObjects.size()) + " ads registered from the feed (" +
+               std::to_string(counts[0]) + " full-screen, " + std::to_string(counts[1]) + " banners, " +
+               std::to_string(counts[2]) + " icons)");
     if (read.stoppedAtEntry) {
         Debug::LogError("House ads: the feed stopped at entry " + std::to_string(read.stoppedAtEntry) + ": " +
                         read.stopReason);

@@ -14,7 +14,8 @@ void BreakableHitReporter::OnDisable() {
     vehicle::CarController::Damaged.Unsubscribe(this, &BreakableHitReporter::OnCarDamaged);
 }
 
-void BreakableHitReporter::OnCarDamaged(vehicle::CarController*, const physics::Collision& collision, float directness) {
+void BreakableHitReporter::OnCarDamaged(vehicle::CarController*, const physics::Collision& collision,
+                                        float directness) {
     if (!collision.gameObject || !collision.gameObject->GetComponent<BreakableObjects>()) return;
     if (!missionsManager) missionsManager = engine::FindObjectOfType<MissionsManager>();
     if (missionsManager) missionsManager->CollectPointsOfBreakable(directness);

@@ -36,7 +36,8 @@ void Mission::SpawnAiCars() {
         if (static_cast<int>(i) >= spawnPoints) break;
         const engine::Transform* spawn = points->GetChild(static_cast<int>(i));
         engine::GameObject* car = AiCars[i].Instantiate(spawn->position(), spawn->rotation(), points);
-        if (car && MissionType == MissionsManager::MissionsTypes::ChaseAndDamage) car->AddComponent<AiVehicleDamagable>();
+        if (car && MissionType == MissionsManager::MissionsTypes::ChaseAndDamage)
+            car->AddComponent<AiVehicleDamagable>();
     }
 }
 

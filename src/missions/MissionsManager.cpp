@@ -145,7 +145,8 @@ void MissionsManager::OnArrivedToPoint() {
     DestroyLastParticals();
     if (MissionPointsParent) {
         engine::Transform* points = MissionPointsParent->transform();
-        if (CurrentPoint >= 0 && CurrentPoint < points->childCount()) points->GetChild(CurrentPoint)->gameObject()->SetActive(false);
+        if (CurrentPoint >= 0 && CurrentPoint < points->childCount())
+            points->GetChild(CurrentPoint)->gameObject()->SetActive(false);
     }
     Show(MissionsDetailsPopup, true);
 }
@@ -257,13 +258,10 @@ void MissionsManager::MissionCompleted() {
 
 bool MissionsManager::Judge(Mission& m) {
     switch (m.MissionType) {
-        case Types::Race:
-            return m.GetPlayerPosition() <= m.PositionMustBe;
-        case Types::Stunt:
-            return false;
+        case Types::Race: return m.GetPlayerPosition() <= m.PositionMustBe;
+        case Types::Stunt: return false;
         case Types::BreakObjects:
-        case Types::Police:
-            return true;
+        case Types::Police: return true;
         case Types::ChaseAndDamage:
             if (!healthBar) return false;
             healthBar->HideUI();

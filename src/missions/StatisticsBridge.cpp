@@ -31,8 +31,7 @@ void StatisticsBridge::OnDisable() {
 
 // Missions are won in order, so the saved number of the next one counts those won so far.
 void StatisticsBridge::OnMissionEnded(bool won) {
-    if (auto* controller = PlayerController())
-        controller->RecordMissionEnd(won, MissionProgress::Next());
+    if (auto* controller = PlayerController()) controller->RecordMissionEnd(won, MissionProgress::Next());
 }
 
 void StatisticsBridge::OnBreakablePaid() {

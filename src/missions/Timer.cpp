@@ -23,7 +23,7 @@ void Timer::Update() {
 }
 
 std::string Timer::Format(int minutes, int seconds, int fraction) {
-    return text::NumberFormat::Compose("{0:00} : {1:00} : {2:00}", {static_cast<long long>(minutes),
-                                                                   static_cast<long long>(seconds),
-                                                                   static_cast<long long>(fraction)});
+    return text::NumberFormat::Compose(
+        "{0:00} : {1:00} : {2:00}",
+        {static_cast<long long>(minutes), static_cast<long long>(seconds), static_cast<long long>(fraction)});
 }

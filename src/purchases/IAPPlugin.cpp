@@ -111,8 +111,9 @@ void IAPPlugin::InitializePurchasing() {
 // granted, and the purchases wait with the store until the setting is mended.
 void IAPPlugin::ReportUncheckableReceipts() {
     if (iap::ReceiptVerifier::FromBase64(app::Config::Get("store.public_key"))) return;
-    Debug::LogError("purchases cannot be checked: store.public_key is not an Ed25519 public key; "
-                    "every purchase stays with the store, ungranted, until the setting is mended");
+    Debug::LogError(
+        "purchases cannot be checked: store.public_key is not an Ed25519 public key; "
+        "every purchase stays with the store, ungranted, until the setting is mended");
 }
 
 bool IAPPlugin::IsInitialized() const { return m_StoreController && m_StoreExtensionProvider; }
@@ -158,7 +159,8 @@ void IAPPlugin::CheckVipSubscription() {
 bool IAPPlugin::ChangeVipPass(UIAfterPurchase* screens, bool inForce) {
     const char* change = inForce ? "back in force" : "expired";
     if (!screens || screens->cars().empty()) {
-        Debug::Log(std::string("VIP pass ") + change + "; its grants follow once a scene with the cars is open at start-up");
+        Debug::Log(std::string("VIP pass ") + change +
+                   "; its grants follow once a scene with the cars is open at start-up");
         return false;
     }
     prefs::PlayerPrefsTransaction transaction;
@@ -213,7 +215,8 @@ iap::PurchaseProcessingResult IAPPlugin::ProcessPurchase(const iap::Product& pur
     switch (outcome) {
         case PurchaseLedger::Outcome::Granted: break;
         case PurchaseLedger::Outcome::AlreadyGranted:
-            Debug::Log("ProcessPurchase: ALREADY GRANTED. Product: '" + id + "', transaction " + purchased.transactionID);
+            Debug::Log("ProcessPurchase: ALREADY GRANTED. Product: '" + id + "', transaction " +
+                       purchased.transactionID);
             break;
         case PurchaseLedger::Outcome::NotSaved:
             Debug::LogError("ProcessPurchase: the grant of '" + id +
@@ -258,4 +261,3 @@ int IAPPlugin::IsSubscriptionExpired(const iap::Product& product) {
     iap::SubscriptionManager manager(product, product.definition.storeSpecificId);
     return static_cast<int>(manager.isExpired(CalendarNow()));
 }
-

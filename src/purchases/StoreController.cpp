@@ -29,6 +29,7 @@ void StoreController::OnEnable() {
 
 void StoreController::OnDisable() {
     for (std::size_t i = 0; i < ProductsList.size() && i < listeners_.size(); ++i)
-        if (ProductsList[i].ProductButton && listeners_[i]) ProductsList[i].ProductButton->onClick.RemoveListener(*listeners_[i]);
+        if (ProductsList[i].ProductButton && listeners_[i])
+            ProductsList[i].ProductButton->onClick.RemoveListener(*listeners_[i]);
     listeners_.clear();
 }

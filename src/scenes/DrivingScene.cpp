@@ -5,8 +5,8 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"
-#include "platform/picking/PointerPicker.h"
 #include "platform/engine/GameObject.h"
+#include "platform/picking/PointerPicker.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vehicle/CarController.h"  // VehicleSceneManager.h needs it whole
 #include "platform/vehicle/PlayerDriveInput.h"
@@ -14,6 +14,7 @@
 #include "platform/vehicle/VehicleSceneManager.h"
 #include "scenes/ads/NetworkAdOverlay.h"
 #include "scenes/content/CarCatalogue.h"
+#include "scenes/content/DrivingMap.h"
 #include "scenes/driving/CameraRigBuilder.h"
 #include "scenes/driving/CarDetailsBuilder.h"
 #include "scenes/driving/ControlsBuilder.h"
@@ -22,7 +23,6 @@
 #include "scenes/driving/DrivingFrameBuilder.h"
 #include "scenes/driving/DrivingHouseAdsBuilder.h"
 #include "scenes/driving/DrivingHudBuilder.h"
-#include "scenes/content/DrivingMap.h"
 #include "scenes/driving/DrivingSceneContext.h"
 #include "scenes/driving/FuelScreensBuilder.h"
 #include "scenes/driving/MapBuilder.h"
@@ -44,7 +44,9 @@ struct DrivingContent {
     DrivingMap map;
 };
 
-DrivingContent Load() { return {CarCatalogue::Load(CarCatalogue::DefaultFile()), DrivingMap::Load(DrivingMap::DefaultFile())}; }
+DrivingContent Load() {
+    return {CarCatalogue::Load(CarCatalogue::DefaultFile()), DrivingMap::Load(DrivingMap::DefaultFile())};
+}
 
 // What the steps of one build share.
 struct Building {
@@ -98,7 +100,8 @@ engine::SceneSteps DrivingScene::Build(std::any& content, std::function<void(con
         ui::Widgets::MakeEventSystem();
         GameObject::Create("VehicleSceneManager")->AddComponent<vehicle::VehicleSceneManager>();
     });
-    for (auto& step : MapBuilder::Steps(b->loaded.map, b->map)) steps.push_back([b, step = std::move(step)] { step(); });
+    for (auto& step : MapBuilder::Steps(b->loaded.map, b->map))
+        steps.push_back([b, step = std::move(step)] { step(); });
     steps.push_back([b] {
         DrivingSceneContext& scene = b->scene;
         const MapBuilder::Map& map = b->map;
@@ -125,7 +128,8 @@ engine::SceneSteps DrivingScene::Build(std::any& content, std::function<void(con
         FuelScreensBuilder::Build(scene, b->map.fuelStations);
         ControlsBuilder::Build(scene);
         KeyBindingSettings::Apply();  // the player's keys drive
-        GameObject::Create("PlayerControls")->AddComponent<vehicle::PlayerDriveInput>()->pads = scene.controls.drivePads;
+        GameObject::Create("PlayerControls")->AddComponent<vehicle::PlayerDriveInput>()->pads =
+            scene.controls.drivePads;
         VehicleAidsBuilder::Build(scene);
     });
     steps.push_back([b] {

@@ -29,16 +29,18 @@ std::vector<std::string> QualityLevelNames() {
 
 void GameScenes::Register(Options options) {
     engine::QualitySettings::SetNames(QualityLevelNames());
-    engine::SceneManager::Register(kGarage, {.name = "Garage", .prepare = GarageScene::Prepare, .steps = [options](std::any& content) {
-        return GarageScene::Build(content, [options](const GarageSceneControls& built) {
-            if (options.onBuilt) options.onBuilt({.buildIndex = kGarage, .garage = &built});
-        });
-    }});
-    engine::SceneManager::Register(kDriving, {.name = "Driving", .prepare = DrivingScene::Prepare, .steps = [options](std::any& content) {
-        return DrivingScene::Build(content, [options](const DrivingSceneContext& built) {
-            if (options.onBuilt) options.onBuilt({.buildIndex = kDriving, .driving = &built});
-        });
-    }});
+    engine::SceneManager::Register(
+        kGarage, {.name = "Garage", .prepare = GarageScene::Prepare, .steps = [options](std::any& content) {
+                      return GarageScene::Build(content, [options](const GarageSceneControls& built) {
+                          if (options.onBuilt) options.onBuilt({.buildIndex = kGarage, .garage = &built});
+                      });
+                  }});
+    engine::SceneManager::Register(
+        kDriving, {.name = "Driving", .prepare = DrivingScene::Prepare, .steps = [options](std::any& content) {
+                       return DrivingScene::Build(content, [options](const DrivingSceneContext& built) {
+                           if (options.onBuilt) options.onBuilt({.buildIndex = kDriving, .driving = &built});
+                       });
+                   }});
 }
 
 }  // namespace scenes

@@ -11,8 +11,8 @@
 #include "platform/legacy/UpgradeShop.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
-#include "scenes/content/CarCatalogue.h"
 #include "scenes/cars/CarFactory.h"
+#include "scenes/content/CarCatalogue.h"
 #include "scenes/garage/CarStatsBuilder.h"
 #include "scenes/garage/GarageAdsBuilder.h"
 #include "scenes/garage/GarageExtrasBuilder.h"
@@ -161,7 +161,8 @@ engine::SceneSteps GarageScene::Build(std::any& content, std::function<void(cons
         controls.extras = GarageExtrasBuilder::Build(b->canvas->transform(), b->garage.get(), b->cars.get());
         controls.store = StoreBuilder::Build(b->canvas->transform(), b->mainMenu.get());
         if (TavriPlugins::DailyRewards* rewards = controls.extras.rewards.get())
-            MenuFrameBuilder::HoldUnderScreens(controls.frame, {rewards->StartingReward, rewards->RewardObjectDaily, rewards->RewardObject});
+            MenuFrameBuilder::HoldUnderScreens(
+                controls.frame, {rewards->StartingReward, rewards->RewardObjectDaily, rewards->RewardObject});
         // Coins and cans stay readable over every screen's backdrop.
         b->top.strip->transform()->SetAsLastSibling();
         controls.money = b->top.money;

@@ -33,7 +33,9 @@ void RegistrationManager::RegisterUser(const std::string& inputName, int avatarI
     SetUID(inputName);
 }
 
-void RegistrationManager::ChangeName(const std::string& newName, int avatarIndex) { RegisterUser(newName, avatarIndex); }
+void RegistrationManager::ChangeName(const std::string& newName, int avatarIndex) {
+    RegisterUser(newName, avatarIndex);
+}
 
 void RegistrationManager::SetUID(const std::string& uname) {
     PrefsStore::SetString(Keys::CURRENT_USER_ID_KEY, UserId(uname));

@@ -28,7 +28,8 @@ void Settings::Start() {
     if (qualityDrop) qualityDrop->SetValue(SavedKeys::Quality.Read());
     if (resolutionDrop) resolutionDrop->SetValue(SavedKeys::Resolution.Read());
     if (textureSampler) textureSampler->SetValue(SavedKeys::TextureSampler.Read());
-    for (const SavedInt* value : {&SavedKeys::Resolution, &SavedKeys::AntiAliasing, &SavedKeys::TextureSampler, &SavedKeys::VSync})
+    for (const SavedInt* value :
+         {&SavedKeys::Resolution, &SavedKeys::AntiAliasing, &SavedKeys::TextureSampler, &SavedKeys::VSync})
         UpdateSettings(value->Key());
     Invoke(&Settings::ShowNotification, 3.0f);
 }

@@ -4,8 +4,8 @@
 
 #include "core/PrefsStore.h"
 #include "platform/engine/Debug.h"
-#include "platform/ui/Button.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "settings/ToggleButtonsGroup.h"

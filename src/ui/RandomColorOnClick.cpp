@@ -1,6 +1,5 @@
 #include "ui/RandomColorOnClick.h"
 
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/rng/Streams.h"

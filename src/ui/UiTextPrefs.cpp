@@ -40,8 +40,7 @@ std::string UiTextPrefs::StoredText() const {
             return std::to_string(PrefsStore::GetInt(PrefsKey, ParsedDefault<std::int32_t>(DefaultValue, PrefsKey)));
         case DataTypes::FLOAT:
             return FloatText(PrefsStore::GetFloat(PrefsKey, ParsedDefault<float>(DefaultValue, PrefsKey)));
-        case DataTypes::STRING:
-            break;
+        case DataTypes::STRING: break;
     }
     return PrefsStore::GetString(PrefsKey, DefaultValue);
 }

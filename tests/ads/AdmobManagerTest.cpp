@@ -13,10 +13,10 @@
 #include "houseads/NewCrypt.h"
 #include "platform/crypto/SealedText.h"
 #include "platform/engine/AwakeBatch.h"
+#include "platform/engine/Find.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/engine/Find.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widgets.h"
 
@@ -266,11 +266,13 @@ TEST_F(AdmobManagerTest, InTestModeEveryRequestUsesThePublishedTestUnitOfItsKind
 TEST_F(AdmobManagerTest, AProtectedIdIsDecryptedBeforeTheRequestAndABrokenOneAbandonsIt) {
     // Made with `brimvale-tool protect` and the shipped pass phrase.
     const std::string sealed =
-        "l2MC3zQAWDEHFqSsjQ6/GcDdk1ko8hhU9dGOtjRgBEMn3B1k+37chcJ3Iff5sV29l8VhdhbiHA91MVJVa6tsn4bzhKSABLq1l8OEQw4KkMEgV6iM"
+        "l2MC3zQAWDEHFqSsjQ6/"
+        "GcDdk1ko8hhU9dGOtjRgBEMn3B1k+37chcJ3Iff5sV29l8VhdhbiHA91MVJVa6tsn4bzhKSABLq1l8OEQw4KkMEgV6iM"
         "WwfmJllSHCL1zBWFkA58/bmm7EhT48FHCUN4DtTAxInfK8wo6qRQP/pAiWc=";
     const std::string broken(64, 'A');  // Base64, but no record
     Start(R"({"interstitials": [{"id": "default", "ad_unit_id": ")" + sealed + R"("},
-                                {"id": "default", "ad_unit_id": ")" + broken + R"("}]})");
+                                {"id": "default", "ad_unit_id": ")" +
+          broken + R"("}]})");
     ASSERT_EQ(network->Loads().size(), 1u);
     EXPECT_EQ(network->Loads()[0].adUnitId, "ca-app-pub-5283769140132519/2202000001");
     EXPECT_FALSE(Interstitial(1)->interstitial);

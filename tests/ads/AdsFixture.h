@@ -21,8 +21,8 @@
 #include "platform/engine/MainThread.h"
 #include "platform/rewardvideo/Advertisement.h"
 #include "platform/rewardvideo/ScriptedNetwork.h"
-#include "scenes/content/AdsContent.h"
 #include "scenes/ads/AdsManagerBuilder.h"
+#include "scenes/content/AdsContent.h"
 #include "support/GameTest.h"
 
 // The ads manager made from content as the game makes it, over a scripted ad network and a
@@ -113,7 +113,9 @@ protected:
     }
 
     MInterstitial* Interstitial(std::size_t i) const { return manager->InterstitialADS.at(i).get(); }
-    MRewardedInterstitial* RewardedInterstitial(std::size_t i) const { return manager->RewardedInterstitialADS.at(i).get(); }
+    MRewardedInterstitial* RewardedInterstitial(std::size_t i) const {
+        return manager->RewardedInterstitialADS.at(i).get();
+    }
     MBanner* Banner(std::size_t i) const { return manager->BannerADS.at(i).get(); }
     MOpenApp* OpenApp(std::size_t i) const { return manager->OpenAppADS.at(i).get(); }
 

@@ -14,7 +14,9 @@ using BannerAdType = BannerSettings::BannerAdType;
 
 class BannerTest : public AdsFixture {
 protected:
-    bool OnScreen(const MBanner* unit) const { return unit && unit->bannerInstance && unit->bannerInstance->IsOnScreen(); }
+    bool OnScreen(const MBanner* unit) const {
+        return unit && unit->bannerInstance && unit->bannerInstance->IsOnScreen();
+    }
     bool Listed(const std::string& id) const {
         for (const auto& unit : manager->BannerADS)
             if (unit && unit->ID == id) return true;
@@ -39,8 +41,8 @@ TEST(BannerSizeTest, EachKindAsksForItsSizeAndAnythingElseForTheStandardBanner) 
         int type;
         adsdk::AdSize size;
     } cases[] = {
-        {0, adsdk::AdSize::Smart()},           {1, adsdk::AdSize::Banner()},      {2, adsdk::AdSize::MediumRectangle()},
-        {3, adsdk::AdSize::FullBanner()},      {4, adsdk::AdSize::Leaderboard()}, {17, adsdk::AdSize::Banner()},
+        {0, adsdk::AdSize::Smart()},      {1, adsdk::AdSize::Banner()},      {2, adsdk::AdSize::MediumRectangle()},
+        {3, adsdk::AdSize::FullBanner()}, {4, adsdk::AdSize::Leaderboard()}, {17, adsdk::AdSize::Banner()},
         {-1, adsdk::AdSize::Banner()},
     };
     for (const auto& c : cases) EXPECT_EQ(MBanner::SizeFor(static_cast<BannerAdType>(c.type)), c.size) << c.type;
@@ -91,10 +93,11 @@ TEST_F(BannerTest, BannerIdsMatchExactlyOrByLowerCasePrefix) {
         const char* asked;
         bool matches;
     } cases[] = {
-        {"default", "default", true},       {"DefaultAltBnr1", "default", true}, {"defaultaltbnr2", "Default", true},
-        {"xdefault", "default", false},     {"def", "default", false},           {"leftbnr", "leftbnr", true},
+        {"default", "default", true},   {"DefaultAltBnr1", "default", true}, {"defaultaltbnr2", "Default", true},
+        {"xdefault", "default", false}, {"def", "default", false},           {"leftbnr", "leftbnr", true},
     };
-    for (const auto& c : cases) EXPECT_EQ(AdmobManager::BannerMatches(c.unit, c.asked), c.matches) << c.unit << " / " << c.asked;
+    for (const auto& c : cases)
+        EXPECT_EQ(AdmobManager::BannerMatches(c.unit, c.asked), c.matches) << c.unit << " / " << c.asked;
 }
 
 TEST_F(BannerTest, HidingTheDefaultHidesItsLoadedAlternatesToo) {

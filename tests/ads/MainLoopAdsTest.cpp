@@ -8,14 +8,14 @@
 #include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
 #include "platform/adsdk/AdNetwork.h"
-#include "platform/timing/ManualClock.h"
 #include "platform/adsdk/SimulatedAdNetwork.h"
 #include "platform/engine/AwakeBatch.h"
 #include "platform/engine/MainThread.h"
 #include "platform/rewardvideo/Advertisement.h"
 #include "platform/rewardvideo/SimulatedNetwork.h"
-#include "scenes/content/AdsContent.h"
+#include "platform/timing/ManualClock.h"
 #include "scenes/ads/AdsManagerBuilder.h"
+#include "scenes/content/AdsContent.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -39,8 +39,8 @@ protected:
         // A player who has answered the consent dialog: no ad is asked for before.
         PrefsStore::SetBool(PrefKeys::PRIVACY_KEY, true);
         PrefsStore::SetBool(PrefKeys::TERMSNCONDITIONS_KEY, true);
-        rewardvideo::Advertisement::Install(std::make_shared<rewardvideo::SimulatedNetwork>(
-            rewardvideo::NetworkBehaviour{}, clock, 7));
+        rewardvideo::Advertisement::Install(
+            std::make_shared<rewardvideo::SimulatedNetwork>(rewardvideo::NetworkBehaviour{}, clock, 7));
     }
     ~MainLoopAdsTest() override {
         engine.Shutdown();

@@ -172,8 +172,7 @@ TEST_F(SceneButtonsTest, AShowThatEndsWithoutARewardTakesItsListenerAway) {
         std::function<void()> end;  // what happens to the show after the press
     } cases[] = {
         {"closed before its reward", true, false, 100, [this] { Dismiss(Shown()); }},
-        {"failed to show",
-         true, false, 100,
+        {"failed to show", true, false, 100,
          [this] {
              network->FailToPresent(Shown(), "Ad expired.");
              RunFrames(1);
@@ -224,7 +223,8 @@ TEST(SceneButtonPathTest, APathNamesEveryParentFromTheRootDown) {
     };
     for (const auto& c : cases) {
         engine::GameObject* obj = nullptr;
-        for (const std::string& name : c.chain) obj = engine::GameObject::Create(name, obj ? obj->transform() : nullptr);
+        for (const std::string& name : c.chain)
+            obj = engine::GameObject::Create(name, obj ? obj->transform() : nullptr);
         EXPECT_EQ(SceneButtonsManager::GetObjectPath(obj), c.path);
     }
 }

@@ -24,9 +24,7 @@ private:
 TEST_F(RewardedUnitsTest, AFailingRewardedVideoWaitsLongerEachTimeAndALoadDoesNotShortenIt) {
     Start();
     ASSERT_EQ(Loads("rw"), 1);
-    const struct {
-        double wait;
-    } waits[] = {{30}, {60}};
+    const struct { double wait; } waits[] = {{30}, {60}};
     int loads = 1;
     for (const auto& w : waits) {
         Fail("rw");

@@ -20,8 +20,8 @@ struct Outcome {
 
 Outcome ContentCheck(const std::string& dirArgument, const fs::path& scratch) {
     const fs::path outFile = scratch / "out.txt";
-    const std::string command = std::string("'") + BRIMVALE_TOOL_EXE + "' content check " + dirArgument + " >'" +
-                                outFile.string() + "' 2>&1";
+    const std::string command =
+        std::string("'") + BRIMVALE_TOOL_EXE + "' content check " + dirArgument + " >'" + outFile.string() + "' 2>&1";
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, prefs_test::ReadBytes(outFile)};
 }

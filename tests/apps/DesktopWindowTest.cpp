@@ -98,8 +98,7 @@ protected:
     static std::string WindowNamed(const VirtualDisplay& display, const std::string& title) {
         std::smatch m;
         const std::string tree = X(display, "xwininfo -root -tree");  // under a window manager, in its frame
-        if (!std::regex_search(tree, m, std::regex("(0x[0-9a-f]+) \"" + title + "\"")))
-            return "";
+        if (!std::regex_search(tree, m, std::regex("(0x[0-9a-f]+) \"" + title + "\""))) return "";
         return m[1];
     }
     static std::string WaitForWindow(const VirtualDisplay& display, const std::string& title) {
@@ -164,20 +163,23 @@ TEST_P(FirstWindowTest, APlainStartOpensAWindowThatFitsItsScreenInTheMiddle) {
     VirtualDisplay display(c.screenWidth, c.screenHeight);
     if (c.savedResolution >= 0) {
         const std::string tool = std::string("'") + BRIMVALE_TOOL_EXE + "' --data-dir '" + data.string() + "' ";
-        ASSERT_EQ(std::system((tool + "prefs set Resolution int " + std::to_string(c.savedResolution) + " >/dev/null").c_str()), 0);
+        ASSERT_EQ(std::system(
+                      (tool + "prefs set Resolution int " + std::to_string(c.savedResolution) + " >/dev/null").c_str()),
+                  0);
     }
     Start(display, "--seconds 1");
     EXPECT_EQ(Wait(), 0) << Output();
     EXPECT_NE(Output().find(std::string("Window: ") + c.shown + "\n"), std::string::npos) << Output();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, FirstWindowTest,
-                         ::testing::Values(FirstWindow{1280, 720, -1, "1280 x 720 at 0, 0 on a display with room for 1280 x 720"},
-                                           FirstWindow{1920, 1080, -1, "1920 x 1080 at 0, 0 on a display with room for 1920 x 1080"},
-                                           FirstWindow{800, 600, -1, "640 x 360 at 80, 120 on a display with room for 800 x 600"},
-                                           FirstWindow{2560, 1080, -1, "1920 x 1080 at 320, 0 on a display with room for 2560 x 1080"},
-                                           FirstWindow{2560, 1080, 2, "1280 x 720 at 640, 180 on a display with room for 2560 x 1080"}),
-                         FirstWindowName);
+INSTANTIATE_TEST_SUITE_P(
+    Screens, FirstWindowTest,
+    ::testing::Values(FirstWindow{1280, 720, -1, "1280 x 720 at 0, 0 on a display with room for 1280 x 720"},
+                      FirstWindow{1920, 1080, -1, "1920 x 1080 at 0, 0 on a display with room for 1920 x 1080"},
+                      FirstWindow{800, 600, -1, "640 x 360 at 80, 120 on a display with room for 800 x 600"},
+                      FirstWindow{2560, 1080, -1, "1920 x 1080 at 320, 0 on a display with room for 2560 x 1080"},
+                      FirstWindow{2560, 1080, 2, "1280 x 720 at 640, 180 on a display with room for 2560 x 1080"}),
+    FirstWindowName);
 
 // A desktop's window manager, which frames the game's window (title bar and edges) once it shows.
 class WindowManager {
@@ -286,8 +288,9 @@ TEST_F(DesktopWindowTest, AResolutionChosenInSettingsResizesTheWindowAtOnce) {
     VirtualDisplay display(1280, 720);
     ASSERT_NO_FATAL_FAILURE(ReturningPlayer());
     const fs::path script = root / "resolution.txt";
-    std::ofstream(script) << "wait 0.5\npress \"SETTINGS\"\nwait 1\npress \"RESOLUTION\"\npress \"960 x 540\"\nwait 0.5\n"
-                             "expect-onscreen \"CLOSE\"\n";
+    std::ofstream(script)
+        << "wait 0.5\npress \"SETTINGS\"\nwait 1\npress \"RESOLUTION\"\npress \"960 x 540\"\nwait 0.5\n"
+           "expect-onscreen \"CLOSE\"\n";
     Start(display, "--ui-script '" + script.string() + "'");
     EXPECT_EQ(Wait(), 0) << Output();
     EXPECT_NE(Output().find("Window: 960 x 540 at 160, 90 on a display with room for 1280 x 720\n"), std::string::npos)
@@ -316,7 +319,9 @@ TEST_F(DesktopWindowTest, LosingFocusPausesTheGameHidingItStopsTheDrawingAndComi
     ASSERT_TRUE(WaitFor("Window: 1280 x 720")) << Output();
     const std::string window = WindowNamed(display, "Brimvale Drive");
     ASSERT_FALSE(window.empty());
-    EXPECT_EQ(X(display, "xprop -id " + window + " -f _NET_WM_ICON 32c _NET_WM_ICON").rfind("_NET_WM_ICON(CARDINAL) = 256, 256,", 0), 0u)
+    EXPECT_EQ(X(display, "xprop -id " + window + " -f _NET_WM_ICON 32c _NET_WM_ICON")
+                  .rfind("_NET_WM_ICON(CARDINAL) = 256, 256,", 0),
+              0u)
         << "the window shows the game's icon";
     const std::string screen = X(display, "xwininfo -root | awk '/Window id/{print $4}'");
     X(display, "xdotool windowfocus " + window);

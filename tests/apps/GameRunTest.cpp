@@ -50,14 +50,25 @@ const std::regex kTimeStamp("^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]
 TEST(GameRun, BadArgumentsAreUsageErrors) {
     TempDir scratch;
     const std::vector<std::vector<std::string>> cases = {
-        {"--seconds", "nan"}, {"--seconds", "inf"}, {"--seconds", "-1"}, {"--frames", "1.5"},
-        {"--data-dir", ""},   {"--seconds"},        {"--bogus"},        {"--seed", "-1"},
-        {"--seed", "12x"},    {"--seed", "18446744073709551616"},
-        {"--ui-script", ""},  {"--autoplay", "--ui-script", "steps.txt"},
+        {"--seconds", "nan"},
+        {"--seconds", "inf"},
+        {"--seconds", "-1"},
+        {"--frames", "1.5"},
+        {"--data-dir", ""},
+        {"--seconds"},
+        {"--bogus"},
+        {"--seed", "-1"},
+        {"--seed", "12x"},
+        {"--seed", "18446744073709551616"},
+        {"--ui-script", ""},
+        {"--autoplay", "--ui-script", "steps.txt"},
         {"--replay", "session.rec"},  // a replay needs a directory of its own
         {"--replay", "session.rec", "--data-dir", "d", "--autoplay"},
         {"--record", "session.rec", "--realtime"},
-        {"--click", "GARAGE"},  {"--click", "@5"},     {"--click", "GARAGE@-1"}, {"--click", "10,20@x"},
+        {"--click", "GARAGE"},
+        {"--click", "@5"},
+        {"--click", "GARAGE@-1"},
+        {"--click", "10,20@x"},
     };
     for (const auto& args : cases) {
         const Outcome r = Game(args, scratch.path());
@@ -75,7 +86,8 @@ TEST(GameRun, APlayerActionScriptEndsTheRunWellAtItsEndOrFailsAtItsLine) {
     } cases[] = {
         {"to its end", "wait 1\nexpect-visible \"ACCEPT TERMS\"\n", 0, ""},
         {"a failed check", "wait 1\nexpect-pref Coins int 5\n", 1, "line 2: expect-pref Coins int 5: Coins is 1000"},
-        {"a control under a dialog", "wait 1\npress \"GARAGE\"\n", 1, "line 2: press \"GARAGE\": \"GARAGE\" is covered by "},
+        {"a control under a dialog", "wait 1\npress \"GARAGE\"\n", 1,
+         "line 2: press \"GARAGE\": \"GARAGE\" is covered by "},
         {"a bad line", "wait 1\npres \"GARAGE\"\n", 1, "line 2: no command is called 'pres'"},
         {"a screenshot headless", "screenshot shot.png\n", 1, "line 1: a screenshot needs the window (--window)"},
     };
@@ -84,7 +96,8 @@ TEST(GameRun, APlayerActionScriptEndsTheRunWellAtItsEndOrFailsAtItsLine) {
         TempDir dir;
         const fs::path script = dir.path() / "steps.txt";
         std::ofstream(script) << c.script;
-        const Outcome r = Game({"--ui-script", script.string(), "--seed", "1", "--data-dir", dir.path().string()}, dir.path());
+        const Outcome r =
+            Game({"--ui-script", script.string(), "--seed", "1", "--data-dir", dir.path().string()}, dir.path());
         EXPECT_EQ(r.status, c.status) << r.err;
         if (c.status != 0) {
             EXPECT_NE(r.err.find("steps.txt: " + std::string(c.says)), std::string::npos) << r.err;
@@ -107,7 +120,8 @@ TEST(GameRun, BrokenContentStopsTheGameBeforeItTouchesSavedData) {
         const char* says;
     };
     const Case cases[] = {
-        {"cars.json", R"({"cars": [{"name": "Rex", "class": "A_Class", "price": -5}]})", "cars.json: cars[0].price must be"},
+        {"cars.json", R"({"cars": [{"name": "Rex", "class": "A_Class", "price": -5}]})",
+         "cars.json: cars[0].price must be"},
         {"missions.json", "{\n  \"missions\": [1e999]\n}", "missions.json:2:20: number out of range"},
         {"driving_map.json", R"({"road": {"points": []}})", "driving_map.json: road.points"},
         {"ad_network.json", R"({"default": {"fill_rate": 2}})", "ad_network.json: default.fill_rate must be"},
@@ -121,7 +135,7 @@ TEST(GameRun, BrokenContentStopsTheGameBeforeItTouchesSavedData) {
         { prefs::SqliteStorage(data / "prefs.sqlite3").SetInt("Coins", 4321); }
         const std::string before = ReadBytes(data / "prefs.sqlite3");
         const Outcome r = Game({"--autoplay", "--seconds", "5", "--data-dir", data.string()}, dir.path(),
-                           "BRIMVALE_ASSETS_DIR=" + Quoted(assets.string()) + " ");
+                               "BRIMVALE_ASSETS_DIR=" + Quoted(assets.string()) + " ");
         EXPECT_EQ(r.status, 1);
         EXPECT_NE(r.err.find("brimvale-drive: broken content: "), std::string::npos) << r.err;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
@@ -143,7 +157,8 @@ TEST(GameRun, ASecondGameOnADataDirectoryInUseRefusesAndWritesNothing) {
     }
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("brimvale-drive: the data directory " + data.string() + " is in use by another running game"),
-              std::string::npos) << r.err;
+              std::string::npos)
+        << r.err;
     EXPECT_EQ(ReadBytes(data / "prefs.sqlite3"), before);
     std::vector<std::string> files;
     for (const auto& entry : fs::directory_iterator(data)) files.push_back(entry.path().filename().string());
@@ -160,8 +175,10 @@ TEST(GameRun, AStoreLatencyTheGameCannotRunWithStopsItAtStartNamingTheSettingAnd
         const Outcome r = Game({"--autoplay", "--seconds", "5", "--data-dir", dir.path().string()}, dir.path(),
                                "BRIMVALE_SETTING_STORE_SIMULATED_LATENCY_SECONDS=" + Quoted(value) + " ");
         EXPECT_EQ(r.status, 1);
-        EXPECT_NE(r.err.find("brimvale-drive: the setting store.simulated.latency_seconds must be a number from 0 to 60"),
-                  std::string::npos) << r.err;
+        EXPECT_NE(
+            r.err.find("brimvale-drive: the setting store.simulated.latency_seconds must be a number from 0 to 60"),
+            std::string::npos)
+            << r.err;
         EXPECT_FALSE(fs::exists(dir.path() / "prefs.sqlite3"));
     }
 }
@@ -179,7 +196,9 @@ TEST(GameRun, SavedFlagsThatAreNoBooleansAreLoggedAndReadAsTheirDefaults) {
     for (const auto& [key, fallback] : flags)
         EXPECT_NE(r.err.find(std::string("the value \"yes\" stored under \"") + key +
                              "\" is not a boolean (true or false); read as " + fallback),
-                  std::string::npos) << key << "\n" << r.err;
+                  std::string::npos)
+            << key << "\n"
+            << r.err;
 }
 
 // A disk that fills up: no file of the game may grow past the shell's file-size limit, and the
@@ -187,14 +206,15 @@ TEST(GameRun, SavedFlagsThatAreNoBooleansAreLoggedAndReadAsTheirDefaults) {
 TEST(GameRun, OnAFullDiskThePlayerIsToldOnceAndTheGameExitsWithFailure) {
     TempDir dir;
     const Outcome r = Game({"--autoplay", "--seconds", "120", "--data-dir", dir.path().string()}, dir.path(),
-                       "trap '' XFSZ; ulimit -f 100; ");
+                           "trap '' XFSZ; ulimit -f 100; ");
     EXPECT_EQ(r.status, 1) << r.err;
     const std::string notice = "Your progress cannot be saved (";
     const auto first = r.err.find(notice);
     ASSERT_NE(first, std::string::npos) << r.err;
     EXPECT_EQ(r.err.find(notice, first + 1), std::string::npos) << "told more than once";
     EXPECT_NE(r.err.find("saved values could not be written to " + (dir.path() / "prefs.sqlite3").string()),
-              std::string::npos) << r.err;
+              std::string::npos)
+        << r.err;
     EXPECT_EQ(prefs::SqliteStorage(dir.path() / "prefs.sqlite3").UnsavedCount(), 0u);
 }
 
@@ -219,7 +239,8 @@ TEST(GameRun, AWindowWithoutADisplayFailsAtOnceSayingSo) {
         "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ",
         // A display that nothing serves: SDL would fall back to drawing off screen. SDL's D-Bus keeps
         // memory to the end in a sanitizer build, as with any window (VirtualDisplay).
-        "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:4711 XDG_RUNTIME_DIR=/nonexistent ASAN_OPTIONS=detect_leaks=0 ",
+        "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:4711 XDG_RUNTIME_DIR=/nonexistent "
+        "ASAN_OPTIONS=detect_leaks=0 ",
     };
     for (const char* environment : environments) {
         SCOPED_TRACE(environment);
@@ -257,13 +278,14 @@ TEST(GameRun, ALineRepeatedStraightAfterItselfIsWrittenOnceWithItsCount) {
 TEST(GameRun, EachRunLogsToAFileOfItsOwnAndTheLastFiveAreKept) {
     TempDir dir;
     for (int seed = 1; seed <= 7; ++seed)
-        ASSERT_EQ(Game({"--headless", "--seconds", "0.5", "--seed", std::to_string(seed), "--data-dir", dir.path().string()},
-                       dir.path())
-                      .status,
-                  0);
+        ASSERT_EQ(
+            Game({"--headless", "--seconds", "0.5", "--seed", std::to_string(seed), "--data-dir", dir.path().string()},
+                 dir.path())
+                .status,
+            0);
     const std::string header = std::string("Brimvale Drive ") + BRIMVALE_VERSION + ", seed ";
-    const std::pair<const char*, int> runs[] = {{"brimvale-drive.log", 7}, {"brimvale-drive.1.log", 6},
-                                                {"brimvale-drive.4.log", 3}};
+    const std::pair<const char*, int> runs[] = {
+        {"brimvale-drive.log", 7}, {"brimvale-drive.1.log", 6}, {"brimvale-drive.4.log", 3}};
     for (const auto& [file, seed] : runs) {
         SCOPED_TRACE(file);
         std::ifstream log(dir.path() / file);
@@ -290,7 +312,8 @@ TEST(GameRun, WithoutANamedDataDirectoryTheLogGoesToTheDesktopsStateDirectory) {
     EXPECT_FALSE(fs::exists(home.path() / "relative"));
 
     r = Game({"--headless", "--seconds", "0.5"}, home.path(),
-             base + "HOME=" + Quoted(home.path().string()) + " XDG_STATE_HOME=" + Quoted((home.path() / "state").string()) + " ");
+             base + "HOME=" + Quoted(home.path().string()) +
+                 " XDG_STATE_HOME=" + Quoted((home.path() / "state").string()) + " ");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(fs::exists(home.path() / "state/brimvale-drive/brimvale-drive.log"));
 

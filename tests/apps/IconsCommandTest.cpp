@@ -25,7 +25,8 @@ std::string Slurp(const fs::path& file) {
 TEST(IconsCommand, TheShippedIconsAreWhatTheToolDrawsAtEverySize) {
     const fs::path out = fs::temp_directory_path() / ("brimvale-icons-drawn-" + std::to_string(getpid()));
     fs::remove_all(out);
-    const std::string command = std::string("'") + BRIMVALE_TOOL_EXE + "' icons --out '" + out.string() + "' > /dev/null";
+    const std::string command =
+        std::string("'") + BRIMVALE_TOOL_EXE + "' icons --out '" + out.string() + "' > /dev/null";
     const int raw = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0);
     for (int side : {48, 64, 128, 256, 512}) {

@@ -48,9 +48,9 @@ protected:
 
 TEST_F(InstallTest, TheInstalledGameAndToolRunFromTheInstallTreeOnItsAssets) {
     std::string text;
-    ASSERT_EQ(RunShell(std::string("'") + BRIMVALE_CMAKE_COMMAND + "' --install '" + BRIMVALE_BINARY_DIR + "' --prefix '" +
-                      prefix.string() + "'",
-                  out, text),
+    ASSERT_EQ(RunShell(std::string("'") + BRIMVALE_CMAKE_COMMAND + "' --install '" + BRIMVALE_BINARY_DIR +
+                           "' --prefix '" + prefix.string() + "'",
+                       out, text),
               0)
         << text;
     const fs::path assets = prefix / "share/brimvale-drive/assets";
@@ -58,7 +58,8 @@ TEST_F(InstallTest, TheInstalledGameAndToolRunFromTheInstallTreeOnItsAssets) {
                                  assets / "content/cars.json", assets / "config/settings.json"})
         EXPECT_TRUE(fs::exists(file)) << file;
 
-    const std::string game = Installed("brimvale-drive") + " --autoplay --seconds 20 --data-dir '" + data.string() + "'";
+    const std::string game =
+        Installed("brimvale-drive") + " --autoplay --seconds 20 --data-dir '" + data.string() + "'";
     ASSERT_EQ(RunShell(game, out, text), 0) << text;
     for (const char* line : {"Scene loaded: Garage", "Autoplay: coins 1000, fuel 5, owned cars 1/30"})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
@@ -76,7 +77,8 @@ TEST_F(InstallTest, TheInstalledGameAndToolRunFromTheInstallTreeOnItsAssets) {
     // game refuses to start.
     fs::remove(assets / "content/cars.json");
     ASSERT_EQ(RunShell(game, out, text), 1) << text;
-    EXPECT_NE(text.find("Car catalogue " + (assets / "content/cars.json").string() + " cannot be read"), std::string::npos)
+    EXPECT_NE(text.find("Car catalogue " + (assets / "content/cars.json").string() + " cannot be read"),
+              std::string::npos)
         << text;
 }
 
@@ -85,8 +87,8 @@ TEST_F(InstallTest, TheInstalledGameAndToolRunFromTheInstallTreeOnItsAssets) {
 // programs.
 TEST_F(InstallTest, TheInstallTreeHoldsTheLauncherTheIconsTheDescriptionAndTheFont) {
     std::string text;
-    ASSERT_EQ(RunShell(std::string("'") + BRIMVALE_CMAKE_COMMAND + "' --install '" + BRIMVALE_BINARY_DIR + "' --prefix '" +
-                           prefix.string() + "'",
+    ASSERT_EQ(RunShell(std::string("'") + BRIMVALE_CMAKE_COMMAND + "' --install '" + BRIMVALE_BINARY_DIR +
+                           "' --prefix '" + prefix.string() + "'",
                        out, text),
               0)
         << text;
@@ -115,7 +117,8 @@ TEST_F(InstallTest, TheInstallTreeHoldsTheLauncherTheIconsTheDescriptionAndTheFo
         EXPECT_EQ(picture.height(), side);
     }
     const fs::path fonts = share / "brimvale-drive/assets/fonts";
-    for (const char* file : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf", "DejaVuSans-BoldOblique.ttf"})
+    for (const char* file :
+         {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf", "DejaVuSans-BoldOblique.ttf"})
         EXPECT_TRUE(fs::exists(fonts / file)) << file;
     EXPECT_NE(Slurp(fonts / "LICENSE").find("Bitstream Vera"), std::string::npos);
 

@@ -31,12 +31,12 @@ Outcome Game(const std::vector<std::string>& args, const fs::path& scratch) {
     std::string command = ToolRun::Quoted(BRIMVALE_DRIVE_EXE);
     for (const std::string& a : args) command += " " + ToolRun::Quoted(a);
     const fs::path errFile = scratch / "stderr.txt";
-    const int raw = std::system(("bash -c " + ToolRun::Quoted(command + " >/dev/null 2>" + ToolRun::Quoted(errFile.string()))).c_str());
+    const int raw = std::system(
+        ("bash -c " + ToolRun::Quoted(command + " >/dev/null 2>" + ToolRun::Quoted(errFile.string()))).c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadBytes(errFile)};
 }
 
 std::string SavedState(const fs::path& dir) { return ToolRun::Of({"prefs", "list"}, dir).out; }
-
 
 class RecordReplayTest : public ::testing::Test {
 protected:
@@ -54,8 +54,8 @@ protected:
         std::ofstream(played / "settings.json") << R"({"store": {"simulated": {"latency_seconds": "0.5"}}})";
     }
     void Record(const std::string& seconds) {
-        const Outcome r = Game({"--seconds", seconds, "--data-dir", played.string(), "--record", recording.string()},
-                               scratch.path());
+        const Outcome r =
+            Game({"--seconds", seconds, "--data-dir", played.string(), "--record", recording.string()}, scratch.path());
         ASSERT_EQ(r.status, 0) << r.err;
     }
 };
@@ -95,8 +95,8 @@ press "LET'S DRIVE"
 press "PLAY"
 wait 20
 )";
-    const Outcome r = Game({"--ui-script", script.string(), "--seconds", "40", "--data-dir", played.string(), "--record",
-                            recording.string()},
+    const Outcome r = Game({"--ui-script", script.string(), "--seconds", "40", "--data-dir", played.string(),
+                            "--record", recording.string()},
                            scratch.path());
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string state = SavedState(played);
@@ -134,14 +134,16 @@ TEST_F(RecordReplayTest, ACutOrDamagedRecordingIsRefusedAtItsFrameAndNothingIsWr
     };
     const Case cases[] = {
         {"cut short", whole.substr(0, whole.find("frame 120 ")), ": cut short after frame 119"},
-        {"a damaged step", std::regex_replace(whole, std::regex("frame 77 [^\n]*"), "frame 77 -1p+0"), ": frame 77: the time step"},
+        {"a damaged step", std::regex_replace(whole, std::regex("frame 77 [^\n]*"), "frame 77 -1p+0"),
+         ": frame 77: the time step"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::ofstream(recording, std::ios::trunc | std::ios::binary) << c.text;
         const Outcome r = Game({"--replay", recording.string(), "--data-dir", again.string()}, scratch.path());
         EXPECT_EQ(r.status, 1);
-        EXPECT_NE(r.err.find("brimvale-drive: the recording is refused: " + recording.string() + c.says), std::string::npos)
+        EXPECT_NE(r.err.find("brimvale-drive: the recording is refused: " + recording.string() + c.says),
+                  std::string::npos)
             << r.err;
         EXPECT_TRUE(fs::is_empty(again));
     }

@@ -44,7 +44,6 @@ std::string SavedState(const fs::path& dir) {
     return prefs.out;
 }
 
-
 const std::vector<std::string> kAutoplay = {"--autoplay", "--seconds", "600"};
 
 std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more) {

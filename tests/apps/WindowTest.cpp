@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "support/VirtualDisplay.h"
 #include "platform/engine/CalendarClock.h"
 #include "platform/render/Texture2D.h"
+#include "support/VirtualDisplay.h"
 
 namespace fs = std::filesystem;
 
@@ -57,7 +57,8 @@ protected:
     }
     void Tool(const std::string& args) {
         std::string out;
-        ASSERT_EQ(Run(std::string("'") + BRIMVALE_TOOL_EXE + "' --data-dir '" + data.string() + "' " + args, out), 0) << out;
+        ASSERT_EQ(Run(std::string("'") + BRIMVALE_TOOL_EXE + "' --data-dir '" + data.string() + "' " + args, out), 0)
+            << out;
     }
     // A full-screen ad the simulated network puts up would cover what these tests look at, at a
     // moment that depends on the machine's speed; the ad screen has tests of its own.
@@ -78,9 +79,9 @@ protected:
     render::Texture2D Shot(const std::string& args, int frames, const std::string& name) {
         const fs::path png = root / (name + ".png");
         std::string out;
-        const std::string command = display.Environment() + "'" + BRIMVALE_DRIVE_EXE + "' --size 1280x720 --data-dir '" +
-                                    data.string() + "' --screenshot '" + png.string() + "' --frames " +
-                                    std::to_string(frames) + args;
+        const std::string command = display.Environment() + "'" + BRIMVALE_DRIVE_EXE +
+                                    "' --size 1280x720 --data-dir '" + data.string() + "' --screenshot '" +
+                                    png.string() + "' --frames " + std::to_string(frames) + args;
         EXPECT_EQ(Run(command, out), 0) << out;
         render::Texture2D picture(1, 1);
         const std::string bytes = Slurp(png);
@@ -159,10 +160,10 @@ TEST_F(WindowTest, TheDrivingSceneDrawsTheRoadTheFuelGaugeThePadsFacesAndTheSpee
         const char* what;
         int left, top, right, bottom;
     };
-    for (Region r : {Region{"left", 25, 570, 105, 650}, Region{"right", 235, 570, 315, 650},
-                     Region{"brake", 985, 540, 1085, 680},
-                     Region{"gas", 1135, 530, 1235, 690}, Region{"nitro", 1145, 415, 1235, 505},
-                     Region{"hand brake", 45, 415, 135, 505}, Region{"speed", 375, 632, 525, 668}}) {
+    for (Region r :
+         {Region{"left", 25, 570, 105, 650}, Region{"right", 235, 570, 315, 650}, Region{"brake", 985, 540, 1085, 680},
+          Region{"gas", 1135, 530, 1235, 690}, Region{"nitro", 1145, 415, 1235, 505},
+          Region{"hand brake", 45, 415, 135, 505}, Region{"speed", 375, 632, 525, 668}}) {
         SCOPED_TRACE(r.what);
         EXPECT_GT(WhiteIn(driving, r.left, r.top, r.right, r.bottom), 40);
     }
@@ -177,9 +178,8 @@ TEST_F(WindowTest, ClicksInTheWindowChangeTheClassAndTheCarOnShow) {
     const render::Texture2D classA = Shot(Click("GARAGE", 5) + Click("A_Class", 15), 40, "classA");
     EXPECT_FALSE(Reddish(At(classA, 122, 570))) << "the first class button shows the A class cars for sale";
 
-    const render::Texture2D after = Shot(Click("GARAGE", 5) + Click("B_Class", 15) + Click("Harbor GT", 25) +
-                                             Click("CLOSE", 32),
-                                         45, "after");
+    const render::Texture2D after =
+        Shot(Click("GARAGE", 5) + Click("B_Class", 15) + Click("Harbor GT", 25) + Click("CLOSE", 32), 45, "after");
     EXPECT_FALSE(Reddish(At(after, 122, 570))) << "the B class list starts with another car";
     EXPECT_FALSE(RedCarOnShow(after)) << "the car pressed in the list is on show";
 }
@@ -244,11 +244,12 @@ TEST_F(WindowTest, TheHeadlessAndTheWindowedGamePlayTheSame) {
     const fs::path headlessData = root / "headless";
     fs::create_directories(headlessData);
     std::string headless, windowed;
-    ASSERT_EQ(Run(std::string("'") + BRIMVALE_DRIVE_EXE + "' --headless" + common + headlessData.string() + "'", headless),
-              0)
+    ASSERT_EQ(
+        Run(std::string("'") + BRIMVALE_DRIVE_EXE + "' --headless" + common + headlessData.string() + "'", headless), 0)
         << headless;
-    ASSERT_EQ(Run(display.Environment() + "'" + BRIMVALE_DRIVE_EXE + "' --window" + common + data.string() + "'", windowed),
-              0)
+    ASSERT_EQ(
+        Run(display.Environment() + "'" + BRIMVALE_DRIVE_EXE + "' --window" + common + data.string() + "'", windowed),
+        0)
         << windowed;
     const auto played = [](const std::string& log) {
         std::istringstream lines(log);
@@ -264,8 +265,9 @@ TEST_F(WindowTest, TheHeadlessAndTheWindowedGamePlayTheSame) {
     ASSERT_EQ(Run(std::string("'") + BRIMVALE_TOOL_EXE + "' --data-dir '" + headlessData.string() + "' prefs list",
                   headlessPrefs),
               0);
-    ASSERT_EQ(Run(std::string("'") + BRIMVALE_TOOL_EXE + "' --data-dir '" + data.string() + "' prefs list", windowedPrefs),
-              0);
+    ASSERT_EQ(
+        Run(std::string("'") + BRIMVALE_TOOL_EXE + "' --data-dir '" + data.string() + "' prefs list", windowedPrefs),
+        0);
     EXPECT_EQ(windowedPrefs, headlessPrefs);
 }
 
@@ -324,10 +326,11 @@ TEST_F(WindowTest, TheLoadingBarGrowsInTheWindowOnTheWayToTheRoad) {
     const fs::path script = root / "load.txt";
     std::ofstream(script) << "press \"PLAY\"\nscreenshot shots/1.png\nscreenshot shots/2.png\nscreenshot shots/3.png\n";
     std::string out;
-    ASSERT_EQ(Run(display.Environment() + "'" + BRIMVALE_DRIVE_EXE + "' --window --seed 1 --size 1280x720 --data-dir '" +
-                      data.string() + "' --ui-script '" + script.string() + "'",
-                  out),
-              0)
+    ASSERT_EQ(
+        Run(display.Environment() + "'" + BRIMVALE_DRIVE_EXE + "' --window --seed 1 --size 1280x720 --data-dir '" +
+                data.string() + "' --ui-script '" + script.string() + "'",
+            out),
+        0)
         << out;
     // On the loading screen's black, its caption and its bar are what is white.
     std::vector<int> white;

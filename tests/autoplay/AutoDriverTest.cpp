@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/AutoDriver.h"
+#include "autoplay/DrivingScreens.h"
+#include "autoplay/ScreenKeeper.h"
 #include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
 #include "driving/FuelManager.h"
@@ -17,9 +20,6 @@
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/DriveInput.h"
 #include "platform/vehicle/PlayerDriveInput.h"
-#include "autoplay/AutoDriver.h"
-#include "autoplay/DrivingScreens.h"
-#include "autoplay/ScreenKeeper.h"
 #include "scenes/driving/DrivingHudBuilder.h"
 #include "scenes/driving/DrivingSceneContext.h"
 #include "scenes/driving/FuelScreensBuilder.h"

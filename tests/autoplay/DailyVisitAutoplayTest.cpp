@@ -32,7 +32,8 @@ protected:
 
     void Drive(std::optional<std::chrono::seconds> stampAgo) {
         if (stampAgo)
-            PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_DAILY_KEY, CalendarClock::Format(kNow - *stampAgo));
+            PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_DAILY_KEY,
+                                  CalendarClock::Format(kNow - *stampAgo));
         CalendarClock::UseGameCalendar(kNow);
         engine::SceneManager::LoadSceneAsync(scenes::GameScenes::kDriving);
         ASSERT_TRUE(RunFramesUntilScene("Driving"));

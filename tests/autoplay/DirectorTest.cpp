@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include <cstdlib>
 #include <cxxabi.h>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -45,7 +45,8 @@ namespace {
 
 std::string TypeOf(const engine::Component& c) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(c).name(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(c).name(), nullptr, nullptr, &status),
+                                                std::free);
     return status == 0 ? name.get() : typeid(c).name();
 }
 
@@ -90,7 +91,8 @@ TEST(Director, TheScenesAreBuiltTheSameWithAndWithoutIt) {
         if (scene == scenes::GameScenes::kDriving) {
             // The player's own controls are there for the director to drive through.
             bool playerControls = false;
-            for (const std::string& line : directed) playerControls |= line.find("vehicle::PlayerDriveInput") != std::string::npos;
+            for (const std::string& line : directed)
+                playerControls |= line.find("vehicle::PlayerDriveInput") != std::string::npos;
             EXPECT_TRUE(playerControls);
         }
     }
@@ -151,7 +153,7 @@ TEST_F(DirectorTest, ATankThatRunsDryAsAMissionEndsIsRefilledAndThePlayerGoesOn)
 TEST_F(DirectorTest, AScreenThatComesUpOverAMissionsScreensIsDealtWithAndTheMissionStarts) {
     struct Case {
         const char* what;
-        const char* when;  // the mission's screen it comes over
+        const char* when;   // the mission's screen it comes over
         const char* panel;  // what comes up, on the driving screen
         const char* dealt;  // the log says so
     } cases[] = {
@@ -210,8 +212,9 @@ TEST_F(DirectorTest, ADirectorThatStopsPressingIsCaughtByItsWatchdogAndTheRunFai
     EXPECT_TRUE(engine::Application::quitRequested());
     bool reported = false;
     for (const std::string& line : log.Lines())
-        reported |= line.starts_with("Autoplay: stalled: nothing has moved on for 600 s of game time since the garage "
-                                     "loaded, with missions left; on the screen: it offers \"ACCEPT TERMS\"");
+        reported |= line.starts_with(
+            "Autoplay: stalled: nothing has moved on for 600 s of game time since the garage "
+            "loaded, with missions left; on the screen: it offers \"ACCEPT TERMS\"");
     EXPECT_TRUE(reported);
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/PrefsStore.h"
 #include "core/CarObject.h"
+#include "core/PrefsStore.h"
 #include "platform/engine/Debug.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -28,11 +28,8 @@ TEST_F(CarObjectTest, TheKeyIsTheGivenOneOrTheNameTrimmedLowerCasedAndWithoutSpa
         std::string key;
     };
     const Case cases[] = {
-        {" Sport GT 500 ", true, "car", "sportgt500"},
-        {"\tRex\n", true, "car", "rex"},
-        {"Rex", false, "car", "car"},
-        {"Rex", false, "rex_key", "rex_key"},
-        {"   ", true, "car", ""},
+        {" Sport GT 500 ", true, "car", "sportgt500"}, {"\tRex\n", true, "car", "rex"}, {"Rex", false, "car", "car"},
+        {"Rex", false, "rex_key", "rex_key"},          {"   ", true, "car", ""},
     };
     for (const Case& c : cases) {
         CarObject* car = Entry();
@@ -65,11 +62,13 @@ TEST_F(CarObjectTest, AStoredValueThatIsNoBooleanIsReportedAndCountsAsLocked) {
     PrefsStore::SetString("car", "yes please");
     engine::LogCapture log;
     EXPECT_TRUE(car->StoredLock());
-    EXPECT_TRUE(log.Contains("the value \"yes please\" stored under \"car\" is not a boolean (true or false); read as true"));
+    EXPECT_TRUE(
+        log.Contains("the value \"yes please\" stored under \"car\" is not a boolean (true or false); read as true"));
 }
 
 TEST_F(CarObjectTest, ClassesShowAsTheirNameInCapitalsWithASpace) {
-    const std::pair<C, const char*> cases[] = {{C::A_Class, "A CLASS"}, {C::C_Class, "C CLASS"}, {C::S_Class, "S CLASS"}};
+    const std::pair<C, const char*> cases[] = {
+        {C::A_Class, "A CLASS"}, {C::C_Class, "C CLASS"}, {C::S_Class, "S CLASS"}};
     for (const auto& [c, label] : cases) EXPECT_EQ(CarObject::ClassLabel(c), label);
     EXPECT_EQ(CarObject::ClassName(C::E_Class), "E_Class");
 }

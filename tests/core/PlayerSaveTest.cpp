@@ -104,8 +104,9 @@ class PlayerSaveTest : public EngineTest {
 protected:
     PlayerSaveTest() {
         // A copy: opening a database may write to it (its log, its checkpoints).
-        std::filesystem::copy_file(std::filesystem::path(BRIMVALE_SOURCE_DIR) / "tests/fixtures/saves/player-save.sqlite3",
-                                   dir / "prefs.sqlite3");
+        std::filesystem::copy_file(
+            std::filesystem::path(BRIMVALE_SOURCE_DIR) / "tests/fixtures/saves/player-save.sqlite3",
+            dir / "prefs.sqlite3");
         storage = std::make_shared<prefs::SqliteStorage>(dir / "prefs.sqlite3");
         prefs::PlayerPrefs::Install(storage);
     }

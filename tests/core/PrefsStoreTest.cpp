@@ -95,7 +95,7 @@ TEST_F(PrefsStoreTest, IntAddStartsFromZeroAndStopsAtTheLimitsLoggingItOnceReach
     const struct {
         std::int32_t start, add, stored;
     } cases[] = {
-        {kMax - 5000, 10000, kMax}, {kMax, 1, kMax}, {kMax, kMax, kMax}, {kMax, -1, kMax - 1},
+        {kMax - 5000, 10000, kMax}, {kMax, 1, kMax},    {kMax, kMax, kMax}, {kMax, -1, kMax - 1},
         {kMin + 1, -2, kMin},       {kMin, kMin, kMin}, {kMin, kMax, -1},
     };
     for (const auto& c : cases) {
@@ -103,9 +103,10 @@ TEST_F(PrefsStoreTest, IntAddStartsFromZeroAndStopsAtTheLimitsLoggingItOnceReach
         PrefsStore::SetIntAdd("n", c.add);
         EXPECT_EQ(PrefsStore::GetInt("n"), c.stored) << c.start << " + " << c.add;
     }
-    EXPECT_EQ(log.Count("\"n\" is held at 2147483647, the limit of a saved whole number; what is added beyond it is not "
-                        "kept"),
-              1);  // reached once; the additions that find it there say nothing
+    EXPECT_EQ(
+        log.Count("\"n\" is held at 2147483647, the limit of a saved whole number; what is added beyond it is not "
+                  "kept"),
+        1);  // reached once; the additions that find it there say nothing
     EXPECT_EQ(log.Count("\"n\" is held at -2147483648, the limit of a saved whole number; what is added beyond it is "
                         "not kept"),
               1);

@@ -29,9 +29,7 @@ protected:
         dataDir_ = scratch_.path();
         app::Config::Load(dataDir_);
     }
-    void TearDown() override {
-        app::Config::Reset();
-    }
+    void TearDown() override { app::Config::Reset(); }
 
     static std::string DrError(const std::string& record) {
         try {
@@ -50,16 +48,16 @@ protected:
 
 TEST_F(SMIDTest, DecryptsRecordsOfEveryLengthClassBackToTheirText) {
     const std::string texts[] = {
-        "",                                          // nothing but a block of padding
-        "x",                                         // shorter than a block
-        std::string(31, 'a'),                        // one byte short of a block
-        "ca-app-pub-3940256099942544/630097811",     // 37 bytes
-        std::string(32, 'b'),                        // exactly one block: a whole block of padding follows
+        "",                                       // nothing but a block of padding
+        "x",                                      // shorter than a block
+        std::string(31, 'a'),                     // one byte short of a block
+        "ca-app-pub-3940256099942544/630097811",  // 37 bytes
+        std::string(32, 'b'),                     // exactly one block: a whole block of padding follows
         std::string(33, 'c'),
-        std::string(96, 'd'),                        // several blocks
+        std::string(96, 'd'),  // several blocks
         "ca-app-pub-3940256099942544/6300978111",
         "Caf\xC3\xA9 \xE2\x80\x93 \xF0\x9F\x9A\x97 \xE6\x97\xA5\xE6\x9C\xAC",  // two-, three- and four-byte characters
-        std::string(30, 'e') + "\xE2\x82\xAC",       // a character split across the block boundary
+        std::string(30, 'e') + "\xE2\x82\xAC",  // a character split across the block boundary
     };
     for (const std::string& text : texts) {
         SCOPED_TRACE(testing::PrintToString(text));
@@ -137,7 +135,8 @@ TEST_F(SMIDTest, FailsOnBadPaddingAndOnTextThatIsNotUtf8) {
 
 TEST_F(SMIDTest, RecordsUnderAnotherPassPhraseOpenOnlyWhenTheSettingHoldsIt) {
     std::vector<std::string> records;
-    for (int n = 0; n < 20; ++n) records.push_back(crypto::SealedText::Seal("unit-" + std::to_string(n), "another phrase"));
+    for (int n = 0; n < 20; ++n)
+        records.push_back(crypto::SealedText::Seal("unit-" + std::to_string(n), "another phrase"));
     for (const auto& record : records) EXPECT_THROW(SMID::DX(record), crypto::CryptoError);
 
     app::Config::Set("protected_strings.pass_phrase", "another phrase");

@@ -29,7 +29,8 @@ protected:
 }  // namespace
 
 TEST_F(ProtectToolTest, ProtectAndUnprotectRoundTripUnderTheConfiguredPassPhrase) {
-    const std::string ids[] = {"ca-app-pub-3940256099942544/6300978111", "Caf\xC3\xA9 \xF0\x9F\x9A\x97", std::string(70, 'k')};
+    const std::string ids[] = {"ca-app-pub-3940256099942544/6300978111", "Caf\xC3\xA9 \xF0\x9F\x9A\x97",
+                               std::string(70, 'k')};
     for (const std::string& id : ids) {
         const ToolRun sealed = Tool({"protect", id});
         ASSERT_EQ(sealed.status, 0) << sealed.err;

@@ -41,9 +41,8 @@ protected:
     void SetUp() override {
         prefs::PlayerPrefs::Install(std::make_shared<prefs::MemoryStorage>());
         SceneManager::Register(0, {"Menu", nullptr, BuildMenuScene});
-        SceneManager::Register(1, {"Drive", [] { return std::any(); }, [](engine::Scene&, std::any&) {
-                                       GameObject::Create("drive-root");
-                                   }});
+        SceneManager::Register(1, {"Drive", [] { return std::any(); },
+                                   [](engine::Scene&, std::any&) { GameObject::Create("drive-root"); }});
         SceneManager::LoadScene(0);
         RunFrames(1);
     }
@@ -95,7 +94,8 @@ TEST_F(SceneLoaderTest, LevelRootSelectorShowsTheStoredRootOrTheLast) {
         PrefsStore::SetInt("LevelID", c.stored);
         GameObject* holder = Make("levels");
         auto* selector = holder->AddComponent<LevelLoader>();
-        for (int i = 0; i < 3; ++i) selector->Levels.emplace_back(Make("level" + std::to_string(i), holder->transform()));
+        for (int i = 0; i < 3; ++i)
+            selector->Levels.emplace_back(Make("level" + std::to_string(i), holder->transform()));
         RunFrames(1);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(selector->Levels[i]->activeSelf(), i == c.shown) << "root " << i;
         engine::Object::DestroyImmediate(holder);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "driving/AiVehicleDamagable.h"
-#include "driving/HealthBarFixture.h"
 #include "driving/HealthBar.h"
+#include "driving/HealthBarFixture.h"
 #include "platform/engine/Debug.h"
 #include "platform/ui/Image.h"
 #include "platform/vehicle/AiCarController.h"

@@ -46,13 +46,15 @@ TEST_F(CameraMoveTest, OutsideTheGarageItOrbitsThePlayersCarFromTheStartAngle) {
     EXPECT_EQ(orbit->target.get(), car);
     EXPECT_FLOAT_EQ(orbit->x, -15.0f);
     // With the default speed of 5 the camera sits exactly on its orbit: no lag behind the car.
-    const Vector3 expected = engine::Quaternion::Euler(orbit->y, orbit->x, 0) * Vector3{0, 0, -orbit->distance} + car->transform()->position();
+    const Vector3 expected = engine::Quaternion::Euler(orbit->y, orbit->x, 0) * Vector3{0, 0, -orbit->distance} +
+                             car->transform()->position();
     const Vector3 at = orbit->transform()->position();
     EXPECT_NEAR(at.x, expected.x, 1e-4f);
     EXPECT_NEAR(at.z, expected.z, 1e-4f);
     car->transform()->SetPosition({50, 0, 50});
     RunFrames(1);
-    EXPECT_NEAR(Vector3::Distance(orbit->transform()->position(), car->transform()->position()), orbit->distance, 1e-3f);
+    EXPECT_NEAR(Vector3::Distance(orbit->transform()->position(), car->transform()->position()), orbit->distance,
+                1e-3f);
 }
 
 TEST_F(CameraMoveTest, ElevationStaysBetweenItsLimitsWhileTheHeadingTurnsFreely) {

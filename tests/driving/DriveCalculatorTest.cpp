@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "core/CarObject.h"
 #include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
 #include "driving/DriveCalculator.h"
 #include "driving/GameManager.h"
-#include "core/CarObject.h"
 #include "platform/engine/AwakeBatch.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
@@ -136,7 +136,8 @@ TEST_F(DriveCalculatorTest, TheTotalDisplayShowsKilometresAndMetresWithEmptyZero
         float metres;
         const char* shown;
     };
-    for (Case c : {Case{12345.6f, "12KM\n345M"}, Case{999.0f, "KM\n999M"}, Case{0.0f, "KM\nM"}, Case{3000.0f, "3KM\nM"}}) {
+    for (Case c :
+         {Case{12345.6f, "12KM\n345M"}, Case{999.0f, "KM\n999M"}, Case{0.0f, "KM\nM"}, Case{3000.0f, "3KM\nM"}}) {
         PrefsStore::SetFloat(PrefKeys::TOTAL_DRIVEN_KEY, c.metres);
         Counter();
         EXPECT_EQ(total->text, c.shown) << c.metres;
@@ -174,7 +175,8 @@ TEST_F(DriveCalculatorTest, BonusCarsComeOneASampleForEachStepPassedAndNotAtTheS
     for (const Case& c : cases) {
         storage = std::make_shared<prefs::MemoryStorage>();
         prefs::PlayerPrefs::Install(storage);
-        for (engine::Transform* t = cars->transform(); t->childCount() > 0;) engine::Object::DestroyImmediate(t->GetChild(0)->gameObject());
+        for (engine::Transform* t = cars->transform(); t->childCount() > 0;)
+            engine::Object::DestroyImmediate(t->GetChild(0)->gameObject());
         std::vector<CarObject*> ofClass;
         CarObject* other = Entry("Other", c.carClass == Classes::A_Class ? Classes::B_Class : Classes::A_Class);
         for (int i = 0; i < 5; ++i) ofClass.push_back(Entry("Car" + std::to_string(i), c.carClass));
@@ -193,7 +195,9 @@ TEST_F(DriveCalculatorTest, BonusCarsComeOneASampleForEachStepPassedAndNotAtTheS
         EXPECT_EQ(log.Count("Distence Completed Checking for car to unlock"), 5);
         EXPECT_EQ(notice->activeSelf(), c.handedOut > 0);
         if (c.handedOut > 0) {
-            EXPECT_EQ(log.Count("Bonus Car Car0 in Class " + std::string(CarObject::ClassName(c.carClass)) + " is Unlocked"), 1);
+            EXPECT_EQ(
+                log.Count("Bonus Car Car0 in Class " + std::string(CarObject::ClassName(c.carClass)) + " is Unlocked"),
+                1);
         }
         notice->SetActive(false);
     }

@@ -154,7 +154,7 @@ TEST_F(FuelBarTest, ACarRunningDryIsStoppedAtSevenAndAHalfPercentOnceUntilTheRef
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(bar->FuelEnd);
     EXPECT_LE(levelAtEnd, 0.375f);
-    EXPECT_GT(levelAtEnd, 0.35f);  // well before empty
+    EXPECT_GT(levelAtEnd, 0.35f);    // well before empty
     EXPECT_GT(car->fuelTank, 0.3f);  // and nothing burns once it stands
     EXPECT_FALSE(car->engineRunning);
     EXPECT_FALSE(car->canControl);

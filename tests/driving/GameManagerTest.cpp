@@ -79,7 +79,8 @@ TEST_F(GameManagerTest, ThePlayModeDecidesBetweenTheCourseAndTheMissions) {
         std::optional<int> mode;
         bool course, missions;
     };
-    const Case cases[] = {{std::nullopt, true, false}, {0, true, false}, {1, false, true}, {2, false, false}, {7, true, false}};
+    const Case cases[] = {
+        {std::nullopt, true, false}, {0, true, false}, {1, false, true}, {2, false, false}, {7, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode ? std::to_string(*c.mode) : "nothing stored");
         if (c.mode) PrefsStore::SetInt(PrefKeys::CURRENT_MODE_KEY, *c.mode);
@@ -188,10 +189,11 @@ class GameManagerScenesTest : public GameTest {
 protected:
     void SetUp() override {
         for (int i = 0; i < 2; ++i)
-            engine::SceneManager::Register(i, {i == 0 ? "Garage" : "Driving", nullptr, [this](engine::Scene&, std::any&) {
-                                                   game = Make("GameManager")->AddComponent<GameManager>();
-                                                   ++builds;
-                                               }});
+            engine::SceneManager::Register(i,
+                                           {i == 0 ? "Garage" : "Driving", nullptr, [this](engine::Scene&, std::any&) {
+                                                game = Make("GameManager")->AddComponent<GameManager>();
+                                                ++builds;
+                                            }});
         engine::SceneManager::LoadScene(1);
         RunFrames(1);
     }

@@ -7,9 +7,9 @@
 #include "driving/SkidMarkPool.h"
 #include "driving/SkidMarks.h"
 #include "driving/Statistics.h"
-#include "missions/StatisticsBridge.h"
 #include "driving/TrailerCamera.h"
 #include "missions/MissionsManager.h"
+#include "missions/StatisticsBridge.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Prefab.h"
@@ -69,7 +69,8 @@ TEST_F(LegacyInputTest, TheStoredControlChoiceShowsItsPads) {
         int stored;
         bool wheel, arrowKeys, wheelSteers, tilt;
     };
-    const Case cases[] = {{0, true, false, true, false}, {1, false, true, false, false}, {3, false, false, false, true}};
+    const Case cases[] = {
+        {0, true, false, true, false}, {1, false, true, false, false}, {3, false, false, false, true}};
     for (const Case& c : cases) {
         Build(c.stored);
         EXPECT_EQ(wheelPad->activeSelf(), c.wheel) << c.stored;

@@ -112,7 +112,8 @@ TEST_F(MirrorTest, AFloorMirrorDrawsTheSceneFromBelowIntoItsTextureWithoutPixelL
     EXPECT_FALSE(engine::GL::invertCulling());
     ExpectNear(reflection->transform()->position(), eye->transform()->position());  // put back
     // The reflection looks from below the floor: its view of the world is the eye's, mirrored.
-    const Matrix4x4 expected = eye->worldToCameraMatrix() * MirrorReflection::CalculateReflectionMatrix({0, 1, 0, -0.07f});
+    const Matrix4x4 expected =
+        eye->worldToCameraMatrix() * MirrorReflection::CalculateReflectionMatrix({0, 1, 0, -0.07f});
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c) EXPECT_NEAR(reflection->worldToCameraMatrix()(r, c), expected(r, c), 1e-4f);
     const auto& draws = renderer->draws();
@@ -133,7 +134,8 @@ TEST_F(MirrorTest, TwoCamerasGetTwoReflectionCamerasAndAMirrorInsideAReflectionI
     // Each mirror drew once per eye that saw it, never from inside the other's reflection.
     int reflectionDraws = 0;
     for (const auto& draw : renderer->draws()) reflectionDraws += draw.nesting == 1 ? 1 : 0;
-    EXPECT_EQ(reflectionDraws, static_cast<int>(mirror->m_ReflectionCameras.size() + ceiling->m_ReflectionCameras.size()));
+    EXPECT_EQ(reflectionDraws,
+              static_cast<int>(mirror->m_ReflectionCameras.size() + ceiling->m_ReflectionCameras.size()));
 }
 
 TEST_F(MirrorTest, ANewTextureSizeReplacesTheTextureAndDisablingReleasesEverything) {

@@ -20,9 +20,7 @@ protected:
     DriveCalculator* counter = Make("DriveCalculator")->AddComponent<DriveCalculator>();
     VehicleBridge* bridge = Make("Bridge")->AddComponent<VehicleBridge>();
 
-    static CarController* Car(bool ai) {
-        return vehicle::CarBuilder::Build({.ai = ai})->GetComponent<CarController>();
-    }
+    static CarController* Car(bool ai) { return vehicle::CarBuilder::Build({.ai = ai})->GetComponent<CarController>(); }
 };
 
 TEST_F(VehicleBridgeTest, ThePlayersCarIsTrackedAndAMissionsAiCarIsNot) {

@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "GarageTest.h"
 #include "core/PrefsStore.h"
 #include "garage/CarGarage.h"
 #include "garage/FillAmountLerp.h"
-#include "GarageTest.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -25,9 +25,9 @@ protected:
         stats = holder->AddComponent<CarGarage>();
         stats->nameText = Make("Name")->AddComponent<ui::Text>();
         stats->classText = Make("Class")->AddComponent<ui::Text>();
-        engine::Ref<FillAmountLerp>* slots[10] = {&stats->EngineBar,  &stats->SpeedBar,  &stats->BrakeBar,  &stats->NosBar,
-                                                  &stats->FuelBar,    &stats->EngineBar2, &stats->SpeedBar2, &stats->BrakeBar2,
-                                                  &stats->NosBar2,    &stats->FuelBar2};
+        engine::Ref<FillAmountLerp>* slots[10] = {
+            &stats->EngineBar,  &stats->SpeedBar,  &stats->BrakeBar,  &stats->NosBar,  &stats->FuelBar,
+            &stats->EngineBar2, &stats->SpeedBar2, &stats->BrakeBar2, &stats->NosBar2, &stats->FuelBar2};
         for (int i = 0; i < 10; ++i) {
             engine::GameObject* bar = Make("Bar");
             bar->AddComponent<ui::Image>()->SetFillAmount(0.7f);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "garage/CarUiButton.h"
 #include "GarageTest.h"
+#include "garage/CarUiButton.h"
 #include "platform/ui/Text.h"
 
 namespace {

@@ -51,8 +51,8 @@ TEST_F(CarUpgradeTest, TheSelectedCarsLevelsTurnIntoItsDrivingValues) {
         {"speed 3", "Speed2", 3, nullptr, 200.0f, &vehicle::CarController::maxSpeed},
         {"speed 3 with the extra tenth", "Speed2", 3, [](CarUpgrade& u) { u.ExtraSpeedUpgrade = true; }, 206.0f,
          &vehicle::CarController::maxSpeed},
-        {"engine 4 with the extra tenth", "Engine2", 4, [](CarUpgrade& u) { u.ExtraTorqueUpgrade = true; },
-         1440.0f, &vehicle::CarController::engineTorque},
+        {"engine 4 with the extra tenth", "Engine2", 4, [](CarUpgrade& u) { u.ExtraTorqueUpgrade = true; }, 1440.0f,
+         &vehicle::CarController::engineTorque},
         {"brake 2 on a car of its own", "Brake2", 2,
          [](CarUpgrade& u) {
              u.BasicForce = 1500.0f;

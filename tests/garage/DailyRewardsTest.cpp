@@ -45,8 +45,9 @@ protected:
     static std::string Ago(std::chrono::seconds ago) { return CalendarClock::Format(kNow - ago); }
 
     // A garage with a free car and two for sale, its fuel stock, and the rewards starting at kNow.
-    void Start(const std::vector<CarEntry>& entries = {{"Free", 0, Classes::A_Class}, {"First", 1000, Classes::B_Class},
-                                                   {"Second", 2000, Classes::A_Class}}) {
+    void Start(const std::vector<CarEntry>& entries = {{"Free", 0, Classes::A_Class},
+                                                       {"First", 1000, Classes::B_Class},
+                                                       {"Second", 2000, Classes::A_Class}}) {
         BuildGarage(entries);
         AddRewards();
         CalendarClock::UseGameCalendar(kNow);
@@ -82,7 +83,8 @@ TEST_F(DailyRewardsTest, AFirstStartWelcomesThePlayerSetsBothStampsAndGivesNothi
     EXPECT_EQ(Stamp(PrefKeysManager::TIME_STAMP_DAILY_KEY), "2026-12-25T10:00:00");
     EXPECT_FALSE(rewards->dailyRewardPending());
     const auto lines = log.Lines();
-    auto line = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("Next Weekly Reward after "); });
+    auto line = std::find_if(lines.begin(), lines.end(),
+                             [](const std::string& l) { return l.starts_with("Next Weekly Reward after "); });
     ASSERT_NE(line, lines.end());
     const double days = std::stod(line->substr(25));
     EXPECT_LT(days, 5.0);  // the start came a frame after the stamp's whole second

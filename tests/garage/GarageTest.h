@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "garage/CarBody.h"
 #include "core/CarObject.h"
+#include "garage/CarBody.h"
 #include "garage/CarUiButton.h"
 #include "garage/MenuManager.h"
 #include "platform/engine/AwakeBatch.h"
@@ -65,7 +65,8 @@ protected:
 
     // An empty scene over fresh storage, for a table of garages in one test.
     void StartOver() {
-        for (engine::GameObject* root : engine.activeScene().GetRootGameObjects()) engine::Object::DestroyImmediate(root);
+        for (engine::GameObject* root : engine.activeScene().GetRootGameObjects())
+            engine::Object::DestroyImmediate(root);
         storage = std::make_shared<prefs::MemoryStorage>();
         prefs::PlayerPrefs::Install(storage);
         bodies.clear();
@@ -74,9 +75,13 @@ protected:
 
     CarObject* Car(int i) const { return menu->Cars.at(i).get(); }
     CarUiButton* ButtonOf(int i) const { return menu->CarsUI.at(i).get(); }
-    bool Cross(int clas) const { return menu->ClassesButtons[clas]->transform()->Find("Cross")->gameObject()->activeSelf(); }
+    bool Cross(int clas) const {
+        return menu->ClassesButtons[clas]->transform()->Find("Cross")->gameObject()->activeSelf();
+    }
     bool Interactable(int clas) const { return menu->ClassesButtons[clas]->GetComponent<ui::Button>()->interactable(); }
-    bool UnderPurchased(int i) const { return ButtonOf(i)->transform()->parent() == menu->PurchasedParent->transform(); }
+    bool UnderPurchased(int i) const {
+        return ButtonOf(i)->transform()->parent() == menu->PurchasedParent->transform();
+    }
     bool UnderShowroom(int i) const { return ButtonOf(i)->transform()->parent() == menu->ShowroomParent->transform(); }
     bool Shown(int i) const { return ButtonOf(i)->gameObject()->activeSelf(); }
     std::vector<int> ShownCars() const {

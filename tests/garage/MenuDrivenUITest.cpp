@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "GarageTest.h"
 #include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
 #include "garage/MenuDrivenUI.h"
-#include "GarageTest.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -24,7 +24,8 @@ protected:
 
 TEST_F(MenuDrivenUITest, TheDistanceShowsInKilometresWithOneDecimalAndAnEmptyFigureAsZero) {
     const std::pair<float, const char*> cases[] = {
-        {12345.0f, "12.3KM"}, {500.0f, ".5KM"}, {20.0f, "0.0 KM"}, {0.0f, "0.0 KM"}, {1000.0f, "1KM"}, {49.0f, "0.0 KM"},
+        {12345.0f, "12.3KM"}, {500.0f, ".5KM"}, {20.0f, "0.0 KM"},
+        {0.0f, "0.0 KM"},     {1000.0f, "1KM"}, {49.0f, "0.0 KM"},
     };
     for (const auto& [metres, shown] : cases) {
         PrefsStore::SetFloat(PrefKeys::TOTAL_DRIVEN_KEY, metres);

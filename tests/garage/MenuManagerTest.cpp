@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "GarageTest.h"
 #include "ads/ConditionalAdRequest.h"
 #include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
 #include "core/TAVRIPLUGINS/LevelLoader.h"
 #include "driving/FuelManager.h"
-#include "GarageTest.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"

@@ -113,13 +113,14 @@ TEST_F(PresentationTest, TheTumblerTurnsRoundTheCentreOfWhatItDraws) {
 }
 
 TEST_F(PresentationTest, TheMenuCameraStandsDownInScenesNamedGarageOnly) {
-    const std::pair<const char*, bool> scenes[] = {{"Garage", false}, {"GarageNight", false}, {"OldGarage", false},
-                                                   {"Menu", true}, {"garage", true}};
+    const std::pair<const char*, bool> scenes[] = {
+        {"Garage", false}, {"GarageNight", false}, {"OldGarage", false}, {"Menu", true}, {"garage", true}};
     int index = 10;
     for (const auto& [name, stays] : scenes) {
-        engine::SceneManager::Register(index, {name, nullptr, [](engine::Scene&, std::any&) {
-            engine::GameObject::Create("Scenery Camera")->AddComponent<MenuCamera>();
-        }});
+        engine::SceneManager::Register(index,
+                                       {name, nullptr, [](engine::Scene&, std::any&) {
+                                            engine::GameObject::Create("Scenery Camera")->AddComponent<MenuCamera>();
+                                        }});
         engine::SceneManager::LoadScene(index++);
         RunFrames(2);
         auto* found = engine::FindObjectOfType<MenuCamera>(true);

@@ -51,7 +51,8 @@ protected:
     }
     static std::vector<bool> Showing(RingParent* wheel) {
         std::vector<bool> on;
-        for (int i = 0; i < 3; ++i) on.push_back(wheel->transform()->Find("Rim" + std::to_string(i))->gameObject()->activeSelf());
+        for (int i = 0; i < 3; ++i)
+            on.push_back(wheel->transform()->Find("Rim" + std::to_string(i))->gameObject()->activeSelf());
         return on;
     }
 };

@@ -1,9 +1,10 @@
 #pragma once
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
+#include "garage/GarageTest.h"
 #include "garage/SkinButton.h"
 #include "garage/SkinsMenu.h"
 #include "platform/render/Texture2D.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widgets.h"
-#include "garage/GarageTest.h"
 
 // A garage whose car 0 has two skins of its own and three general ones (plain 400 × 970
 // textures, each its own colour), the skins menu with its template, buy control and
@@ -61,7 +61,9 @@ protected:
         skins->GetFreeMoney->SetActive(false);
     }
 
-    bool LockShown(int skin) const { return row->transform()->Find(std::to_string(skin))->Find("Lock")->gameObject()->activeSelf(); }
+    bool LockShown(int skin) const {
+        return row->transform()->Find(std::to_string(skin))->Find("Lock")->gameObject()->activeSelf();
+    }
     std::string BodyTexture() const {
         auto texture = bodies[0]->mainTexture();
         return texture ? texture->name : "none";

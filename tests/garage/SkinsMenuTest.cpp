@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/PrefsStore.h"
-#include "garage/SkinsFixture.h"
 #include "garage/CarSkins.h"
+#include "garage/SkinsFixture.h"
 #include "platform/app/Config.h"
 #include "platform/engine/Debug.h"
 
@@ -10,7 +10,9 @@ namespace {
 
 class SkinsMenuTest : public SkinsFixture {
 protected:
-    void Press(int skin) { row->transform()->Find(std::to_string(skin))->gameObject()->GetComponent<ui::Button>()->Click(); }
+    void Press(int skin) {
+        row->transform()->Find(std::to_string(skin))->gameObject()->GetComponent<ui::Button>()->Click();
+    }
 };
 
 TEST_F(SkinsMenuTest, TwoOwnAndThreeGeneralSkinsGiveFiveButtonsWithOnlyTheFirstFreeAndShown) {
@@ -140,7 +142,8 @@ TEST_F(SkinsMenuTest, SkinsPastTheCarsDecodedBudgetAreSkippedAndTheRestOffered) 
     EXPECT_EQ(skins->skins[2]->name, "g1");
     EXPECT_EQ(skins->buttons.size(), 3u);
     for (const char* skipped : {"g2.png (400x970)", "g3.png (400x970)"})
-        EXPECT_TRUE(log.Contains(std::string(skipped) + " would go past the decoded size its textures may take")) << skipped;
+        EXPECT_TRUE(log.Contains(std::string(skipped) + " would go past the decoded size its textures may take"))
+            << skipped;
 }
 
 }  // namespace

@@ -20,11 +20,12 @@ std::string SampleFeedPath() { return app::Assets::Path("houseads/feed.txt").str
 
 // The sample feed, record by record, as `feed check` prints it.
 const std::string kSampleListing = "FullScreen\tcom.brimvale.rally\t480x270\t" + kStore + "com.brimvale.rally\n" +
-                                   "Banner250x350\tcom.brimvale.haulage\t250x350\t" + kStore + "com.brimvale.haulage\n" +
-                                   "Icon200x200\tcom.brimvale.rally\t200x200\t" + kStore + "com.brimvale.rally\n" +
-                                   "Banner250x350\tcom.brimvale.parking\t250x350\t" + kStore + "com.brimvale.parking\n" +
-                                   "Icon200x200\tcom.brimvale.haulage\t200x200\t" + kStore + "com.brimvale.haulage\n" +
-                                   "Icon200x200\tcom.brimvale.parking\t200x200\t" + kStore + "com.brimvale.parking\n";
+                                   "Banner250x350\tcom.brimvale.haulage\t250x350\t" + kStore +
+                                   "com.brimvale.haulage\n" + "Icon200x200\tcom.brimvale.rally\t200x200\t" + kStore +
+                                   "com.brimvale.rally\n" + "Banner250x350\tcom.brimvale.parking\t250x350\t" + kStore +
+                                   "com.brimvale.parking\n" + "Icon200x200\tcom.brimvale.haulage\t200x200\t" + kStore +
+                                   "com.brimvale.haulage\n" + "Icon200x200\tcom.brimvale.parking\t200x200\t" + kStore +
+                                   "com.brimvale.parking\n";
 
 class FeedToolTest : public ToolTest {
 protected:
@@ -32,7 +33,9 @@ protected:
         const std::vector<std::uint8_t> png = render::Texture2D(w, h).EncodeToPNG();
         std::ofstream(dir_ / name, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
     }
-    void Write(const std::string& name, const std::string& text) { std::ofstream(dir_ / name, std::ios::binary) << text; }
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir_ / name, std::ios::binary) << text;
+    }
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 };
 
@@ -47,7 +50,8 @@ TEST_F(FeedToolTest, CheckListsTheSampleFeedFromItsFileItsAssetAddressAndOverHtt
     http.server.Get("/gone", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
     ASSERT_TRUE(http.Start());
 
-    for (const std::string& source : {SampleFeedPath(), std::string("asset:houseads/feed.txt"), http.Url("/feed.txt")}) {
+    for (const std::string& source :
+         {SampleFeedPath(), std::string("asset:houseads/feed.txt"), http.Url("/feed.txt")}) {
         const ToolRun run = Tool({"feed", "check", source});
         EXPECT_EQ(run.status, 0) << source << ": " << run.err;
         EXPECT_EQ(run.out, kSampleListing) << source;

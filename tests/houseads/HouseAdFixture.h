@@ -11,10 +11,10 @@
 #include "houseads/NewAd.h"
 #include "houseads/NewCrypt.h"
 #include "platform/crypto/SealedText.h"
-#include "platform/render/Texture2D.h"
-#include "platform/ui/Image.h"
 #include "platform/engine/AwakeBatch.h"
 #include "platform/engine/Debug.h"
+#include "platform/render/Texture2D.h"
+#include "platform/ui/Image.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 

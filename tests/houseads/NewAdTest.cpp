@@ -7,15 +7,15 @@
 #include <iterator>
 
 #include "houseads/AdList.h"
+#include "houseads/HouseAdFixture.h"
 #include "houseads/NewAdTimer.h"
 #include "houseads/testHouseAd.h"
-#include "houseads/HouseAdFixture.h"
 #include "platform/app/Assets.h"
 #include "platform/app/Config.h"
-#include "platform/engine/Find.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Find.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -101,9 +101,9 @@ TEST_F(NewAdTest, BundleIdsDecryptScrambledOrPlainAndAFailureStillMakesARecord) 
     ASSERT_NE(scrambled.find("*_*"), std::string::npos);
 
     const std::string image = "[{bits}]" + Bytes(Png(2, 2)) + "[{/bits}]";
-    const NewAd::FeedRead read = NewAd::ReadFeed(image + "[{bid}]" + scrambled + "[{/bid}]spliting" + image + "[{bid}]" +
-                                                 plain + "[{/bid}]spliting" + image + "[{bid}]not base64 & more[{/bid}]" +
-                                                 "spliting" + image);
+    const NewAd::FeedRead read =
+        NewAd::ReadFeed(image + "[{bid}]" + scrambled + "[{/bid}]spliting" + image + "[{bid}]" + plain +
+                        "[{/bid}]spliting" + image + "[{bid}]not base64 & more[{/bid}]" + "spliting" + image);
     ASSERT_EQ(read.records.size(), 4u) << read.stopReason;
     EXPECT_EQ(read.records[0].bundleId, appId);
     EXPECT_EQ(read.records[1].bundleId, appId);
@@ -132,7 +132,8 @@ TEST_F(NewAdTest, ParsingStopsAtABadImageFieldOrAClosingTagBeforeItsOpeningTag) 
         {"an empty image field", "[{bits}][{/bits}]" + bundle + "spliting" + good, 0, 1, "empty"},
         {"no image field", bundle + "spliting" + good, 0, 1, "empty"},
         {"closing tag first", good + "spliting[{/bits}]" + bundle + "[{bits}]137-80", 1, 2, "comes before its opening"},
-        {"closing kind tag first", good + "spliting[{/head}]#FS[{head}][{bits}]1-2[{/bits}]" + bundle, 1, 2, "[{/head}]"},
+        {"closing kind tag first", good + "spliting[{/head}]#FS[{head}][{bits}]1-2[{/bits}]" + bundle, 1, 2,
+         "[{/head}]"},
         // A closing tag before the opening one is fine while another follows it.
         {"closing tag before and after", "[{/head}]" + good + "spliting[{bits}]1", 1, 2, "empty"},
         {"a body ending with spliting", good + "spliting" + good + "spliting", 2, 3, "empty"},
@@ -165,8 +166,8 @@ TEST_F(NewAdTest, AnImageThatDoesNotDecodeLeavesA2x2TextureAndTheRecordIsKept) {
     liar[16] = 0, liar[17] = 0, liar[18] = 0x07, liar[19] = 0xd0;
     liar[20] = 0, liar[21] = 0, liar[22] = 0x07, liar[23] = 0xd0;
     const std::string bundle = "[{bid}]" + Protected("com.example.img") + "[{/bid}]";
-    const NewAd::FeedRead read = NewAd::ReadFeed("[{bits}]1-2-3[{/bits}]" + bundle + "spliting[{bits}]" + Bytes(liar) +
-                                                 "[{/bits}]" + bundle);
+    const NewAd::FeedRead read =
+        NewAd::ReadFeed("[{bits}]1-2-3[{/bits}]" + bundle + "spliting[{bits}]" + Bytes(liar) + "[{/bits}]" + bundle);
     ASSERT_EQ(read.records.size(), 2u);
     for (const NewAd::AdObject& record : read.records) {
         EXPECT_EQ(record.texture2d->width(), 2);
@@ -190,10 +191,12 @@ TEST_F(NewAdTest, ImagesPastTheHouseAdLimitsAreSkippedFromTheirHeaderAndTheRestK
     std::vector<std::string> kept;
     for (const NewAd::AdObject& record : registry->AdObjects) kept.push_back(record.bundleId);
     EXPECT_EQ(kept, (std::vector<std::string>{"com.brimvale.one", "com.brimvale.three", "com.brimvale.five"}));
-    EXPECT_TRUE(log.Contains("House ads: skipped the feed's entry 2: its image of 2049x1 is larger than 2048 on a side "
-                             "(setting houseads.max_image_side)"));
-    EXPECT_TRUE(log.Contains("House ads: skipped the feed's entry 4: its image of 100x100 would take the feed's images "
-                             "past the decoded size they may have (setting houseads.max_decoded_bytes)"));
+    EXPECT_TRUE(
+        log.Contains("House ads: skipped the feed's entry 2: its image of 2049x1 is larger than 2048 on a side "
+                     "(setting houseads.max_image_side)"));
+    EXPECT_TRUE(
+        log.Contains("House ads: skipped the feed's entry 4: its image of 100x100 would take the feed's images "
+                     "past the decoded size they may have (setting houseads.max_decoded_bytes)"));
 }
 
 TEST_F(NewAdTest, TheStoreLinkCarriesTheAppIdAsOneEncodedQueryValue) {

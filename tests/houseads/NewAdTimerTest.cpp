@@ -67,14 +67,16 @@ TEST_F(NewAdTimerTest, TheFirstShowingCountsFromFourThenEveryLaterOneFromThree) 
         EXPECT_TRUE(close->interactable());
         EXPECT_FLOAT_EQ(timer->timeRemaining, 3.0f);
         // Every whole second shown once, counting down, before the X.
-        const std::vector<std::string> expected =
-            first == std::string("4") ? std::vector<std::string>{"4", "3", "2", "1"} : std::vector<std::string>{"3", "2", "1"};
+        const std::vector<std::string> expected = first == std::string("4")
+                                                      ? std::vector<std::string>{"4", "3", "2", "1"}
+                                                      : std::vector<std::string>{"3", "2", "1"};
         EXPECT_TRUE(std::equal(expected.begin(), expected.end(), labels.begin())) << labels.size();
     }
 }
 
 TEST_F(NewAdTimerTest, DisplayTimeShowsTheSecondsLeftRoundedUpAsAWholeNumber) {
-    const std::pair<float, const char*> cases[] = {{3.99f, "4"}, {3.0f, "4"}, {2.5f, "3"}, {0.01f, "1"}, {-0.5f, "0"}, {59.5f, "0"}};
+    const std::pair<float, const char*> cases[] = {{3.99f, "4"}, {3.0f, "4"},  {2.5f, "3"},
+                                                   {0.01f, "1"}, {-0.5f, "0"}, {59.5f, "0"}};
     for (const auto& [seconds, text] : cases) {
         timer->DisplayTime(seconds);
         EXPECT_EQ(Label(), text) << seconds;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "houseads/HouseAdFeedWriter.h"
 #include "houseads/Secure.h"
 #include "platform/crypto/CryptoError.h"
@@ -12,9 +11,7 @@ namespace {
 
 TEST(NewCryptTest, DescramblingTurnsGroupsBackIntoKAndDropsFillers) {
     const std::pair<std::string, std::string> cases[] = {
-        {"a?-#-?b", "aKb"},
-        {"*_*a*_**_*b*_*", "ab"},
-        {"?-#-?*_*?-#-?", "KK"},
+        {"a?-#-?b", "aKb"},    {"*_*a*_**_*b*_*", "ab"}, {"?-#-?*_*?-#-?", "KK"},
         {"?-#*_*-?", "?-#-?"},  // a filler inside a group is only a filler: the group stays as written
         {"plain", "plain"},
     };

@@ -57,15 +57,16 @@ TEST_F(GuidanceTest, TheArrowTurnsTowardsTheTargetSeenFromTheCar) {
         Vector3 target;
         Vector3 angles;
     };
-    for (Case c : {Case{0, {0, 0, 50}, {0, 180, 180}}, Case{0, {50, 0, 0}, {0, 180, 270}},
-                   Case{0, {-50, 0, 0}, {0, 180, 90}}, Case{0, {0, 0, -50}, {0, 180, 360}},
-                   Case{0, {30, 5, 30}, {0, 180, 225}}, Case{90, {50, 0, 0}, {0, 180, 180}},
-                   Case{90, {0, 0, 50}, {0, 180, 90}}}) {
+    for (Case c :
+         {Case{0, {0, 0, 50}, {0, 180, 180}}, Case{0, {50, 0, 0}, {0, 180, 270}}, Case{0, {-50, 0, 0}, {0, 180, 90}},
+          Case{0, {0, 0, -50}, {0, 180, 360}}, Case{0, {30, 5, 30}, {0, 180, 225}}, Case{90, {50, 0, 0}, {0, 180, 180}},
+          Case{90, {0, 0, 50}, {0, 180, 90}}}) {
         SCOPED_TRACE(testing::Message() << "heading " << c.heading << " target " << c.target);
         DirectionalArrow* arrow = Arrow(c.heading);
         arrow->StartFollow(Target(c.target));
         RunFrames(1);
-        EXPECT_LT(Quaternion::Angle(arrow->ArrowUIParent->transform()->localRotation(), Quaternion::Euler(c.angles)), 0.05f);
+        EXPECT_LT(Quaternion::Angle(arrow->ArrowUIParent->transform()->localRotation(), Quaternion::Euler(c.angles)),
+                  0.05f);
     }
 }
 
@@ -74,7 +75,8 @@ TEST_F(GuidanceTest, TheDistanceIsShownInWholeMetresRoundedHalfToEven) {
         float distance;
         const char* shown;
     };
-    for (Case c : {Case{125.2f, "125M"}, Case{12.5f, "12M"}, Case{13.5f, "14M"}, Case{0.4f, "0M"}, Case{1999.7f, "2000M"}}) {
+    for (Case c :
+         {Case{125.2f, "125M"}, Case{12.5f, "12M"}, Case{13.5f, "14M"}, Case{0.4f, "0M"}, Case{1999.7f, "2000M"}}) {
         SCOPED_TRACE(c.distance);
         DirectionalArrow* arrow = Arrow();
         arrow->StartFollow(Target({0, 0, c.distance}));

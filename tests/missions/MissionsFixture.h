@@ -58,12 +58,12 @@ protected:
         health->healthBarImage = Make("HealthImage")->AddComponent<ui::Image>();
 
         manager = Make("MissionsManager")->AddComponent<MissionsManager>();
-        manager->MissionsText = std::make_shared<resources::TextAsset>("missions", "Mission zero\nMission one\nMission two\n"
-                                                                                   "Mission three\nMission four\nMission five");
+        manager->MissionsText = std::make_shared<resources::TextAsset>("missions",
+                                                                       "Mission zero\nMission one\nMission two\n"
+                                                                       "Mission three\nMission four\nMission five");
         manager->MissionPointsParent = points;
-        manager->ParticalsTemplate = engine::Prefab("Particals", [](engine::Transform* parent) {
-            return engine::GameObject::Create("Particals", parent);
-        });
+        manager->ParticalsTemplate = engine::Prefab(
+            "Particals", [](engine::Transform* parent) { return engine::GameObject::Create("Particals", parent); });
         manager->newMissionNotification = notice;
         manager->MissionsDetailsPopup = details;
         manager->MissionsCompletePopup = complete;

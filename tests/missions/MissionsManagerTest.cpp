@@ -93,7 +93,8 @@ TEST_F(MissionsManagerTest, FollowingShowsOnePointWithItsMarkerAndTheStoredMissi
     GameObject* marker = manager->LastParticals.get();
     EXPECT_EQ(marker->transform()->parent(), point->transform());
     EXPECT_EQ(marker->transform()->localPosition(), Vector3(0, -1.5f, 0));
-    EXPECT_LT(engine::Quaternion::Angle(marker->transform()->localRotation(), engine::Quaternion::Euler(-90, 0, 0)), 0.01f);
+    EXPECT_LT(engine::Quaternion::Angle(marker->transform()->localRotation(), engine::Quaternion::Euler(-90, 0, 0)),
+              0.01f);
     EXPECT_TRUE(arrow->Following);
     EXPECT_EQ(arrow->Point.get(), point);
 
@@ -186,7 +187,8 @@ TEST_F(MissionsManagerTest, CountdownDisplayTable) {
         float length;
         const char* shown;
     };
-    for (Case c : {Case{61, "01:00"}, Case{120.5f, "01:59"}, Case{3600, "59:59"}, Case{6001, "100:00"}, Case{1.5f, "00:00"}}) {
+    for (Case c :
+         {Case{61, "01:00"}, Case{120.5f, "01:59"}, Case{3600, "59:59"}, Case{6001, "100:00"}, Case{1.5f, "00:00"}}) {
         SCOPED_TRACE(c.length);
         manager->missions[0].timeInSeconds = c.length;
         manager->StartTimer();
@@ -419,7 +421,8 @@ TEST_F(MissionsManagerTest, AiCarsAppearOnTheirSpawnPointsAndChaseTargetsTakeDam
             s->transform()->SetRotation(engine::Quaternion::Euler(0, 90, 0));
         }
         m.AiCarsSpawnPointsContainer = spawns;
-        engine::Prefab rival("Rival", [](engine::Transform* parent) { return engine::GameObject::Create("Rival", parent); });
+        engine::Prefab rival("Rival",
+                             [](engine::Transform* parent) { return engine::GameObject::Create("Rival", parent); });
         m.AiCars = {rival, rival, rival};  // one more car than spawn points: it stays out
         SetStoredMission(0);
         AcceptAndStart();

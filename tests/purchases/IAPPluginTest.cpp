@@ -11,8 +11,8 @@
 
 #include "platform/app/Config.h"
 #include "platform/engine/Application.h"
-#include "platform/iap/StoreCheckout.h"
 #include "platform/iap/ProductCatalog.h"
+#include "platform/iap/StoreCheckout.h"
 #include "platform/prefs/SqliteStorage.h"
 #include "purchases/PurchaseLedger.h"
 #include "purchases/PurchasesFixture.h"
@@ -52,9 +52,12 @@ TEST_F(IAPPluginTest, EachProductGrantsItsStoredStateAndRaisesItsEvent) {
         int vip;
     };
     const Case cases[] = {
-        {InAppResults::kCoinsPackStarter, 10000, 0, 0}, {InAppResults::kCoinsPackAmateur, 50000, 0, 0},
-        {InAppResults::kCoinsPackPro, 100000, 0, 0},    {InAppResults::kCoinsPackExclusive, 150000, 0, 0},
-        {InAppResults::kRemoveAds, 0, 1, 0},            {InAppResults::kVipDriver, 5000, 0, 1},
+        {InAppResults::kCoinsPackStarter, 10000, 0, 0},
+        {InAppResults::kCoinsPackAmateur, 50000, 0, 0},
+        {InAppResults::kCoinsPackPro, 100000, 0, 0},
+        {InAppResults::kCoinsPackExclusive, 150000, 0, 0},
+        {InAppResults::kRemoveAds, 0, 1, 0},
+        {InAppResults::kVipDriver, 5000, 0, 1},
     };
     StartGame();
     for (const Case& c : cases) {
@@ -114,8 +117,9 @@ TEST_F(IAPPluginTest, ForgedTamperedAndReplayedRecordsAreRefusedWithNothingGrant
     iap::ReceiptSigner::Generate().Sign(forged);
     account->AddPending(forged.productId, forged.transactionId, forged.Encode());
 
-    auto genuine = iap::StoreCheckout::Buy(*account, iap::ReceiptSigner::Development(),
-                                           Definition(InAppResults::kCoinsPackStarter), std::chrono::system_clock::now());
+    auto genuine =
+        iap::StoreCheckout::Buy(*account, iap::ReceiptSigner::Development(),
+                                Definition(InAppResults::kCoinsPackStarter), std::chrono::system_clock::now());
     iap::Receipt tampered = *genuine.receipt;
     tampered.transactionId = "Ttampered";  // a new transaction id under the old signature
     account->AddPending(InAppResults::kCoinsPackExclusive, tampered.transactionId, tampered.Encode());
@@ -124,8 +128,9 @@ TEST_F(IAPPluginTest, ForgedTamperedAndReplayedRecordsAreRefusedWithNothingGrant
 
     StartGame();
     EXPECT_EQ(Coins(), 10000);  // the genuine one alone
-    EXPECT_TRUE(log.Contains("ProcessPurchase: REFUSED. Product: 'com.brimvale.coinspackpro': its receipt is not "
-                             "signed by the store; nothing is granted"));
+    EXPECT_TRUE(
+        log.Contains("ProcessPurchase: REFUSED. Product: 'com.brimvale.coinspackpro': its receipt is not "
+                     "signed by the store; nothing is granted"));
     EXPECT_TRUE(log.Contains("'com.brimvale.coinspackexclusive': its receipt is for com.brimvale.coinspackstarter"));
     EXPECT_EQ(Account()->Pending().size(), 3u);  // refused, so never confirmed
 
@@ -177,8 +182,9 @@ TEST_F(IAPPluginTest, APurchaseRefusedForABadPublicKeyWaitsWithTheStoreUntilTheK
 
 TEST_F(IAPPluginTest, PurchaseDeliveredAgainAfterCrashBetweenGrantAndConfirmationIsGrantedOnce) {
     // The grant was committed, then the game died before the store heard "complete".
-    auto bought = iap::StoreCheckout::Buy(*Account(), iap::ReceiptSigner::Development(),
-                                          Definition(InAppResults::kCoinsPackAmateur), std::chrono::system_clock::now());
+    auto bought =
+        iap::StoreCheckout::Buy(*Account(), iap::ReceiptSigner::Development(),
+                                Definition(InAppResults::kCoinsPackAmateur), std::chrono::system_clock::now());
     storage->SetInt("Coins", 51000);
     storage->SetString(PurchaseLedger::GrantKey(bought.receipt->transactionId), "true");
 
@@ -203,9 +209,15 @@ public:
         if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
         const std::string mark = PurchaseLedger::GrantKey(transactionId);
         if (Count("SELECT count(*) FROM prefs WHERE key = '" + mark + "'") == 0)
-            sqlite3_exec(db_, ("INSERT INTO prefs VALUES ('" + mark + "', 'true');"
-                               "INSERT INTO prefs VALUES ('Coins', " + std::to_string(coins) + ") ON CONFLICT(key) "
-                               "DO UPDATE SET value = value + " + std::to_string(coins)).c_str(),
+            sqlite3_exec(db_,
+                         ("INSERT INTO prefs VALUES ('" + mark +
+                          "', 'true');"
+                          "INSERT INTO prefs VALUES ('Coins', " +
+                          std::to_string(coins) +
+                          ") ON CONFLICT(key) "
+                          "DO UPDATE SET value = value + " +
+                          std::to_string(coins))
+                             .c_str(),
                          nullptr, nullptr, nullptr);
         return sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
     }
@@ -239,7 +251,7 @@ TEST_F(IAPPluginTest, APurchaseGrantedByAnotherGameWhileOursGrantsItIsNotGranted
     plugin->OnSuccessfulPurchase.AddListener(results, &InAppResults::onSuccess);
     Buy(InAppResults::kCoinsPackStarter);
     ASSERT_FALSE(transaction.empty());
-    EXPECT_FALSE(otherGotIn);  // ours holds the saves from its look to its commit
+    EXPECT_FALSE(otherGotIn);                      // ours holds the saves from its look to its commit
     ASSERT_TRUE(other.Grant(transaction, 10000));  // and the other, trying again, finds the mark
     EXPECT_EQ(prefs::SqliteStorage(file).GetInt("Coins"), 10000);
     prefs::PlayerPrefs::Install(storage);
@@ -296,8 +308,9 @@ TEST_F(IAPPluginTest, RestoreIsAnAppleAndMacServiceAndDeliversOwnedPurchasesOnce
         Settle();
         EXPECT_TRUE(log.Contains("RestorePurchases started ..."));
         EXPECT_TRUE(log.Contains("restore failed"));  // the Samsung store is not this one
-        EXPECT_TRUE(log.Contains("RestorePurchases continuing: True. If no further messages, no purchases available "
-                                 "to restore."));
+        EXPECT_TRUE(
+            log.Contains("RestorePurchases continuing: True. If no further messages, no purchases available "
+                         "to restore."));
         EXPECT_TRUE(log.Contains("ALREADY GRANTED. Product: 'com.brimvale.removeads'"));
     }
     // On a new device (fresh saved state) the same restore grants the ad removal.
@@ -375,14 +388,17 @@ TEST_F(IAPPluginTest, InitialisationFailureIsLoggedWithItsReasonAndPurchasesStay
     const Case cases[] = {
         {"no store", [] { iap::Store::Install(nullptr); },
          "OnInitializeFailed InitializationFailureReason:PurchasingUnavailable"},
-        {"store refusing", [this] {
+        {"store refusing",
+         [this] {
              iap::SimulatedStoreSettings settings;
              settings.accountFile = AccountFile();
              settings.initializationFailure = iap::InitializationFailureReason::AppNotKnown;
              store = std::make_shared<iap::SimulatedStore>(settings, iap::ReceiptSigner::Development(), clock);
              iap::Store::Install(store);
-         }, "OnInitializeFailed InitializationFailureReason:AppNotKnown"},
-        {"account of another program", [this] { std::ofstream(AccountFile()) << "not a database"; }, "OnInitializeFailed InitializationFailureReason:PurchasingUnavailable"},
+         },
+         "OnInitializeFailed InitializationFailureReason:AppNotKnown"},
+        {"account of another program", [this] { std::ofstream(AccountFile()) << "not a database"; },
+         "OnInitializeFailed InitializationFailureReason:PurchasingUnavailable"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

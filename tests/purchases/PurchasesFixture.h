@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "platform/timing/ManualClock.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MainThread.h"
@@ -12,6 +11,7 @@
 #include "platform/iap/SimulatedStore.h"
 #include "platform/iap/StoreAccount.h"
 #include "platform/prefs/TempDir.h"
+#include "platform/timing/ManualClock.h"
 #include "platform/ui/Text.h"
 #include "purchases/IAPPlugin.h"
 #include "purchases/InAppResults.h"

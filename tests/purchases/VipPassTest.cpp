@@ -7,12 +7,12 @@
 #include <fstream>
 #include <functional>
 
-#include "driving/GameManager.h"
 #include "core/CarObject.h"
+#include "driving/GameManager.h"
 #include "platform/engine/CalendarClock.h"
-#include "platform/rng/Streams.h"
 #include "platform/iap/ProductCatalog.h"
 #include "platform/iap/StoreCheckout.h"
+#include "platform/rng/Streams.h"
 #include "platform/ui/Button.h"
 #include "purchases/PurchasesFixture.h"
 #include "purchases/StoreController.h"

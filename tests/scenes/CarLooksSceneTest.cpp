@@ -4,9 +4,9 @@
 #include <set>
 #include <string>
 
+#include "core/CarObject.h"
 #include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
-#include "core/CarObject.h"
 #include "driving/MirrorReflection.h"
 #include "garage/RingParent.h"
 #include "platform/engine/Find.h"
@@ -115,9 +115,11 @@ TEST_F(CarLooksSceneTest, WheelsRollWithTheirCollidersAndTheFrontOnesSteer) {
     RunFor(0.5);
     std::vector<Vector3> upBefore;
     for (const char* wheel : kWheels)
-        upBefore.push_back(InCar(*car, *car->transform()->Find(std::string(wheel) + "/Model/Wheel/Tyre"), Vector3::up()));
+        upBefore.push_back(
+            InCar(*car, *car->transform()->Find(std::string(wheel) + "/Model/Wheel/Tyre"), Vector3::up()));
     for (const char* wheel : kWheels)
-        EXPECT_LT(Toe(*car, *car->transform()->Find(std::string(wheel) + "/Model/Wheel/Tyre")), 1.0f) << wheel << " straight";
+        EXPECT_LT(Toe(*car, *car->transform()->Find(std::string(wheel) + "/Model/Wheel/Tyre")), 1.0f)
+            << wheel << " straight";
 
     vehicle::DriveInput::Player().throttle = 0.7f;
     vehicle::DriveInput::Player().steering = 1.0f;
@@ -128,7 +130,8 @@ TEST_F(CarLooksSceneTest, WheelsRollWithTheirCollidersAndTheFrontOnesSteer) {
         engine::Transform* tyre = car->transform()->Find(std::string(kWheels[i]) + "/Model/Wheel/Tyre");
         const Vector3 up = InCar(*car, *tyre, Vector3::up());
         EXPECT_GT(Vector3::Angle(up, upBefore[i]), 10.0f) << "rolled";
-        const float steer = car->transform()->Find(kWheels[i])->gameObject()->GetComponent<physics::WheelCollider>()->steerAngle;
+        const float steer =
+            car->transform()->Find(kWheels[i])->gameObject()->GetComponent<physics::WheelCollider>()->steerAngle;
         if (i < 2) {
             EXPECT_GT(steer, 5.0f);
             EXPECT_NEAR(Toe(*car, *tyre), steer, 2.0f) << "turned with its collider";
@@ -163,7 +166,8 @@ TEST_F(CarLooksSceneTest, TheBrakeLampsLightWhileTheDriverBrakesAndTheIndicators
         seen.insert(indicators->activeSelf());
     }
     EXPECT_EQ(seen.size(), 2u) << "on and off by turns";
-    EXPECT_EQ(GameObject::Find("DrivingCanvas")->transform()->Find("Indicators"), nullptr) << "no squares on the screen";
+    EXPECT_EQ(GameObject::Find("DrivingCanvas")->transform()->Find("Indicators"), nullptr)
+        << "no squares on the screen";
 }
 
 // Every car's mirror is the glass of its driver's wing mirror: beside the body below its roof,
@@ -177,14 +181,16 @@ TEST_F(CarLooksSceneTest, EachCarsMirrorIsTheGlassOfItsDriversWingMirrorFacingBa
         SCOPED_TRACE(car->gameObject()->name());
         engine::Transform* shell = car->transform()->Find("Shell");
         ASSERT_NE(shell, nullptr);
-        const render::Bounds body = shell->Find("Body")->gameObject()->GetComponent<render::MeshFilter>()->sharedMesh->bounds();
+        const render::Bounds body =
+            shell->Find("Body")->gameObject()->GetComponent<render::MeshFilter>()->sharedMesh->bounds();
         const auto mirrors = car->gameObject()->GetComponentsInChildren<MirrorReflection>(true);
         ASSERT_EQ(mirrors.size(), 1u);
         const Vector3 at = shell->InverseTransformPoint(mirrors.front()->transform()->position());
         EXPECT_LT(at.y, body.max().y - 0.2f) << "below the roof";
         EXPECT_LT(at.x, -body.extents.x * 0.9f) << "beside the body, on the driver's side";
         EXPECT_GT(at.z, 0.0f) << "by the windscreen";
-        EXPECT_LT(Vector3::Dot(mirrors.front()->transform()->up(), car->transform()->forward()), -0.95f) << "facing back";
+        EXPECT_LT(Vector3::Dot(mirrors.front()->transform()->up(), car->transform()->forward()), -0.95f)
+            << "facing back";
     }
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "ads/AdmobManager.h"
+#include "ads/ConditionalAdRequest.h"
 #include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
 #include "driving/FuelManager.h"
@@ -14,7 +15,6 @@
 #include "platform/engine/VirtualClock.h"
 #include "platform/rewardvideo/Advertisement.h"
 #include "platform/rewardvideo/ScriptedNetwork.h"
-#include "ads/ConditionalAdRequest.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -154,22 +154,26 @@ TEST_F(DrivingAdsTest, ThePauseMenusAdButtonGrantsItsCoinsOncePerPress) {
 TEST_F(DrivingAdsTest, TheOutOfFuelScreensFreeCanIsPaidByItsVideoWhateverAShowAskedForMeanwhileDoes) {
     PrefsStore::SetInt(PrefKeys::FUEL_KEY, 0);
     ASSERT_TRUE(Open());
-    const int cans = RewardWithAShowAskedForMeanwhile([this] {
-        ButtonAt("DrivingCanvas/EngineButtons/StartEngine")->Click();
-        RunFrames(2);
-        vehicle::VehicleSceneManager::Instance()->activePlayerVehicle()->fuelTank = 0.01f;
-        RunFrames(2);
-        Press("DrivingCanvas/OutOfFuel/FreeCanAd");
-    }, [] { return engine::FindObjectOfType<FuelManager>()->Gallons(); });
+    const int cans = RewardWithAShowAskedForMeanwhile(
+        [this] {
+            ButtonAt("DrivingCanvas/EngineButtons/StartEngine")->Click();
+            RunFrames(2);
+            vehicle::VehicleSceneManager::Instance()->activePlayerVehicle()->fuelTank = 0.01f;
+            RunFrames(2);
+            Press("DrivingCanvas/OutOfFuel/FreeCanAd");
+        },
+        [] { return engine::FindObjectOfType<FuelManager>()->Gallons(); });
     EXPECT_EQ(cans, 1);
 }
 
 TEST_F(DrivingAdsTest, ThePauseMenusCoinsArePaidByItsVideoWhateverAShowAskedForMeanwhileDoes) {
     ASSERT_TRUE(Open());
-    const int coins = RewardWithAShowAskedForMeanwhile([this] {
-        Press("DrivingCanvas/PauseMenuButton");
-        Press("DrivingCanvas/PauseMenu/CoinsAd");
-    }, [] { return PrefsStore::GetInt(PrefKeys::MONEY_KEY, 0); });
+    const int coins = RewardWithAShowAskedForMeanwhile(
+        [this] {
+            Press("DrivingCanvas/PauseMenuButton");
+            Press("DrivingCanvas/PauseMenu/CoinsAd");
+        },
+        [] { return PrefsStore::GetInt(PrefKeys::MONEY_KEY, 0); });
     EXPECT_EQ(coins, 100);
 }
 

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "scenes/content/DrivingMap.h"
 #include "scenes/driving/RoadPath.h"
 
+using engine::Vector3;
 using scenes::DrivingMap;
 using scenes::RoadPath;
-using engine::Vector3;
 
 namespace {
 
@@ -48,7 +48,8 @@ TEST(DrivingMapTest, ABrokenMapSaysWhatAndWhereAndGivesNoRoad) {
         {R"({"road": {"points": [[0, 0], [0, 10], [10, "x"], [10, 0]]}})", "road.points[2] must be a number"},
         {R"({"road": {"points": [[0, 0], [0, 10], [0, 10.5], [10, 0]]}})", "road.points[2] is less than a metre"},
         {R"({"road": {"points": [[0, 0], [0, 10], [10, 10], [0, 0]]}})", "must not repeat its first point"},
-        {R"({"road": {"width": 2, "points": [[0, 0], [0, 100], [100, 100], [100, 0]]}})", "road.width must be a number from 4"},
+        {R"({"road": {"width": 2, "points": [[0, 0], [0, 100], [100, 100], [100, 0]]}})",
+         "road.width must be a number from 4"},
         {R"({"road": {"points": [[0, 0], [0, 100], [100, 100], [100, 0]]}, "fuelStations": [{"along": -5}]})",
          "fuelStations[0].along must be a number from 0"},
         {R"({"road": {"points": [[0, 0], [0, 100], [100, 100], [100, 0]]}, "breakables": [{"size": [1, 0, 1]}]})",

@@ -14,8 +14,8 @@
 #include "platform/engine/Find.h"
 #include "platform/engine/GamePause.h"
 #include "platform/engine/Scene.h"
-#include "platform/engine/Screen.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/VirtualClock.h"
 #include "platform/input/InputSystem.h"
@@ -100,7 +100,8 @@ protected:
                 continue;
             }
             if (!after || g->transform()->IsChildOf(panel.transform())) continue;
-            if (Overlap(g->GetComponent<ui::RectTransform>()->screenRect(), area)) over.push_back(g->gameObject()->name());
+            if (Overlap(g->GetComponent<ui::RectTransform>()->screenRect(), area))
+                over.push_back(g->gameObject()->name());
         }
         return over;
     }
@@ -245,7 +246,8 @@ TEST_F(DrivingPlayTest, ThePauseMenusScreensReplaceEachOther) {
         engine::Transform* canvas = GameObject::Find("DrivingCanvas")->transform();
         for (int i = 0; i < canvas->childCount(); ++i) {
             const GameObject* panel = canvas->GetChild(i)->gameObject();
-            if (panel->name() == "StatisticsPanel(Clone)" && panel->activeInHierarchy() && !panel->IsDestroying()) ++shown;
+            if (panel->name() == "StatisticsPanel(Clone)" && panel->activeInHierarchy() && !panel->IsDestroying())
+                ++shown;
         }
         return shown;
     };

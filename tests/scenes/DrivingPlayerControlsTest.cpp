@@ -16,9 +16,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "platform/vehicle/Gearbox.h"
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/DriveInput.h"
+#include "platform/vehicle/Gearbox.h"
 #include "platform/vehicle/PlayerDriveInput.h"
 #include "platform/vehicle/VehicleSceneManager.h"
 #include "scenes/GameScenes.h"
@@ -134,7 +134,8 @@ TEST_F(DrivingPlayerControlsTest, WithManualGearsTheGearPadsAppearAndPutTheCarIn
     device.BeginTouch(1, CentreOf("Pedals/Gas"));
     RunFor(3);
     EXPECT_LT(car->forwardSpeed(), -5.0f);
-    EXPECT_LT(Vector3::Dot(car->transform()->position() - from, car->transform()->forward()), -3.0f) << "it backed away";
+    EXPECT_LT(Vector3::Dot(car->transform()->position() - from, car->transform()->forward()), -3.0f)
+        << "it backed away";
     device.EndTouch(1);
     device.BeginTouch(1, CentreOf("Pedals/Brake"));
     RunFor(3);
@@ -160,9 +161,9 @@ TEST_F(DrivingPlayerControlsTest, EveryPadShowsWhatItDoesAndAPressOnItsFaceReach
         engine::FindObjectOfType<MobileControllerType>()->SetController(controller);
         RunFrames(2);
         for (Case c : {Case{"Steering/Left", "Steer left", nullptr}, Case{"Steering/Right", "Steer right", nullptr},
-                       Case{"Steering/SteeringWheel", "Steering wheel", nullptr}, Case{"Pedals/Brake", nullptr, "BRAKE"},
-                       Case{"Pedals/Gas", nullptr, "GAS"}, Case{"Nitro/Pad", nullptr, "NOS"},
-                       Case{"HandBrake/Pad", "Hand brake ring", "P"}}) {
+                       Case{"Steering/SteeringWheel", "Steering wheel", nullptr},
+                       Case{"Pedals/Brake", nullptr, "BRAKE"}, Case{"Pedals/Gas", nullptr, "GAS"},
+                       Case{"Nitro/Pad", nullptr, "NOS"}, Case{"HandBrake/Pad", "Hand brake ring", "P"}}) {
             SCOPED_TRACE(std::string(c.pad) + " with controller " + std::to_string(controller));
             engine::Transform* pad = controls->Find(c.pad);
             ASSERT_NE(pad, nullptr);
@@ -189,6 +190,5 @@ TEST_F(DrivingPlayerControlsTest, EveryPadShowsWhatItDoesAndAPressOnItsFaceReach
     }
     EXPECT_TRUE(controls->Find("Steering/SteeringWheel")->gameObject()->activeInHierarchy());
 }
-
 
 }  // namespace

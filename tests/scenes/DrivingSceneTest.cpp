@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "core/CarObject.h"
 #include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
 #include "driving/AiVehicleDamagable.h"
@@ -25,9 +26,8 @@
 #include "driving/GameManager.h"
 #include "driving/HealthBar.h"
 #include "driving/Speedometer.h"
-#include "core/CarObject.h"
-#include "missions/CheckPoints.h"
 #include "garage/CarUpgrade.h"
+#include "missions/CheckPoints.h"
 #include "platform/app/Assets.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Debug.h"
@@ -103,7 +103,8 @@ TEST_F(DrivingSceneTest, TheCarContainerHoldsTheGarageCarsInOrderAndOnlyTheChose
     EXPECT_FALSE(car->engineRunning);  // it waits for the start button
     EXPECT_TRUE(car->useFuel);         // tuned by its upgrades
     EXPECT_EQ(engine::FindObjectOfType<DriveCalculator>()->car, car);
-    EXPECT_LT(engine::Vector3::Distance(car->transform()->position(), game->spawnPoints[0]->transform()->position()), 0.5f);
+    EXPECT_LT(engine::Vector3::Distance(car->transform()->position(), game->spawnPoints[0]->transform()->position()),
+              0.5f);
 }
 
 TEST_F(DrivingSceneTest, TheMapHasTheFreeDriveCourseWithOnlyItsFirstGateShown) {
@@ -275,7 +276,8 @@ TEST_F(DrivingSceneTest, ACrashOffersARepairThatMendsTheCar) {
     Find("DrivingCanvas/EngineButtons/StartEngine")->GetComponent<ui::Button>()->Click();
     vehicle::CarController* car = PlayerCar();
     GameObject* wall = GameObject::Create("Wall");
-    wall->transform()->SetPositionAndRotation(car->transform()->TransformPoint({0, 1, 20}), car->transform()->rotation());
+    wall->transform()->SetPositionAndRotation(car->transform()->TransformPoint({0, 1, 20}),
+                                              car->transform()->rotation());
     wall->AddComponent<physics::BoxCollider>()->SetSize({10, 2, 1});
     car->rigidbody()->SetVelocity(car->transform()->forward() * (60.0f / 3.6f));
     RunFor(2);
@@ -286,7 +288,6 @@ TEST_F(DrivingSceneTest, ACrashOffersARepairThatMendsTheCar) {
     EXPECT_FALSE(repair->activeSelf());
     RunFrames(3);
     EXPECT_TRUE(car->dents().empty());
-
 }
 
 TEST_F(DrivingSceneTest, ADentedChasedCarLosesHealthOncePerHit) {
@@ -302,8 +303,8 @@ TEST_F(DrivingSceneTest, ADentedChasedCarLosesHealthOncePerHit) {
     wall->transform()->SetPositionAndRotation(spawn->TransformPoint({-40, 1, 20}), spawn->rotation());
     wall->AddComponent<physics::BoxCollider>()->SetSize({10, 2, 1});
     float directness = 0.0f;
-    auto id = vehicle::CarController::Damaged.Subscribe(
-        [&](vehicle::CarController* hit, const physics::Collision&, float d) {
+    auto id =
+        vehicle::CarController::Damaged.Subscribe([&](vehicle::CarController* hit, const physics::Collision&, float d) {
             if (hit->gameObject() == chased) directness += d;
         });
     RunFor(1);

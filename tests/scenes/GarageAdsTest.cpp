@@ -111,7 +111,8 @@ TEST_F(GarageAdsTest, TheCoinsPanelShowsItsRectangleBannerAndItsAdAddsCoinsToThe
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_EQ(Text("GarageCanvas/TopBar/Coins"), "140");
     RunFor(2);
-    for (const auto& unit : AdmobManager::Instance()->BannerADS) EXPECT_NE(unit->ID, "coinsrect") << "gone with its panel";
+    for (const auto& unit : AdmobManager::Instance()->BannerADS)
+        EXPECT_NE(unit->ID, "coinsrect") << "gone with its panel";
 }
 
 TEST_F(GarageAdsTest, WithNoCoinsAndNoFuelTheAutoplayWatchesAnAdForACanAndDrivesOff) {

@@ -32,7 +32,8 @@ TEST(GarageContent, TheShippedCatalogueHasThirtyCarsFiveAClassWithOnlyTheFirstFr
     EXPECT_EQ(keys.size(), 30u);
     EXPECT_EQ(names.size(), 30u);
     // A new player's thousand coins buy one car and leave something for an upgrade.
-    const int cheapest = std::min_element(cars.begin() + 1, cars.end(), [](auto& a, auto& b) { return a.price < b.price; })->price;
+    const int cheapest =
+        std::min_element(cars.begin() + 1, cars.end(), [](auto& a, auto& b) { return a.price < b.price; })->price;
     EXPECT_LT(cheapest, 1000);
 }
 
@@ -41,7 +42,8 @@ TEST(GarageContent, EntriesTakeTheirDefaultsForWhatTheyLeaveOut) {
         {"name": "Rex", "class": "D_Class"},
         {"name": "Sport GT", "class": "S_Class", "price": 0, "useNameAsKey": true, "colors": [[1, 0, 0], [0, 0, 1, 0.5]],
          "driving": {"basicSpeed": 210, "extraSpeed": true}}
-    ]})", "test");
+    ]})",
+                                                       "test");
     ASSERT_TRUE(catalogue.ok()) << catalogue.error();
     const auto& rex = catalogue.cars()[0];
     EXPECT_EQ(rex.price, 1000);

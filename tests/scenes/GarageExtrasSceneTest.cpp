@@ -75,8 +75,8 @@ TEST_F(GarageExtrasSceneTest, ANewPlayersGarageWelcomesAndOffersSkinsRimsAndReme
 
     auto* picker = engine::FindObjectOfType<ColorPicker>(true);
     ASSERT_NE(picker, nullptr);
-    EXPECT_EQ(picker->Colors, std::vector<engine::Color>(scenes::PaintPalette::kColors.begin(),
-                                                         scenes::PaintPalette::kColors.end()));
+    EXPECT_EQ(picker->Colors,
+              std::vector<engine::Color>(scenes::PaintPalette::kColors.begin(), scenes::PaintPalette::kColors.end()));
     GameObject* player = GameObject::FindWithTag("Player");
     ASSERT_NE(player, nullptr);
     EXPECT_NE(player->GetComponent<ObjectDragRotate>(), nullptr);
@@ -110,7 +110,8 @@ TEST_F(GarageExtrasSceneTest, TheChosenSkinRimAndColourAreOnTheCarInTheDrivingSc
 
 TEST_F(GarageExtrasSceneTest, ClosingTheDailyPanelStillGrantsTheRewardOnce) {
     const auto now = CalendarClock::SystemNow();
-    PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_KEY, CalendarClock::Format(now - std::chrono::hours(2)));
+    PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_KEY,
+                          CalendarClock::Format(now - std::chrono::hours(2)));
     PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_DAILY_KEY,
                           CalendarClock::Format(now - std::chrono::hours(24)));
     test_support::RegisteredPlayer();
@@ -128,7 +129,8 @@ TEST_F(GarageExtrasSceneTest, ClosingTheDailyPanelStillGrantsTheRewardOnce) {
 TEST_F(GarageExtrasSceneTest, OnARewardDayTheAutoplayClaimsItDressesItsCarAndThenShops) {
     engine::LogCapture log;
     const auto now = CalendarClock::SystemNow();
-    PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_KEY, CalendarClock::Format(now - std::chrono::hours(30)));
+    PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_KEY,
+                          CalendarClock::Format(now - std::chrono::hours(30)));
     PrefsStore::SetString(TavriPlugins::PrefKeysManager::TIME_STAMP_DAILY_KEY,
                           CalendarClock::Format(now - std::chrono::hours(25)));
     test_support::GameTimeServices services;  // an ad that comes up on the way plays out on the game's time

@@ -12,8 +12,8 @@
 #include "core/PrefsStore.h"
 #include "driving/CameraMove.h"
 #include "garage/CarGarage.h"
-#include "garage/FillAmountLerp.h"
 #include "garage/CarUiButton.h"
+#include "garage/FillAmountLerp.h"
 #include "garage/MenuManager.h"
 #include "garage/RingParent.h"
 #include "platform/audio/AudioListener.h"
@@ -26,12 +26,12 @@
 #include "platform/engine/Find.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/picking/PointerPicker.h"
 #include "platform/engine/Screen.h"
+#include "platform/picking/PointerPicker.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -42,10 +42,10 @@
 #include "settings/MusicPlayer.h"
 #include "settings/RegistrationManager.h"
 #include "settings/ToggleButtonControl.h"
-#include "ui/UIScreenFader.h"
 #include "support/GameTest.h"
 #include "support/ReturningPlayer.h"
 #include "support/ScenePointer.h"
+#include "ui/UIScreenFader.h"
 
 namespace {
 
@@ -112,7 +112,8 @@ TEST_F(GaragePlayTest, TheShowroomCameraHasItsOrbitAndTheListener) {
     for (float x = 0.05f; x < 1.0f && empty.x < 0.0f; x += 0.05f)
         for (float y = 0.05f; y < 1.0f && empty.x < 0.0f; y += 0.05f) {
             const engine::Vector2 at{x * engine::Screen::width(), y * engine::Screen::height()};
-            if (ui::EventSystem::RaycastAll(at).empty() && picker->PointerTarget(at) == picker->gameObject()) empty = at;
+            if (ui::EventSystem::RaycastAll(at).empty() && picker->PointerTarget(at) == picker->gameObject())
+                empty = at;
         }
     ASSERT_GE(empty.x, 0.0f);
     input::SimulatedInput& mouse = input::InputSystem::Get().simulated();
@@ -131,7 +132,8 @@ TEST_F(GaragePlayTest, ADragAcrossTheCarTurnsIt) {
     ASSERT_TRUE(Click("GarageCanvas/MainMenu/GarageButton"));
     GameObject* cars = MenuManager::menuManager->CarsParent.get();
     ASSERT_NE(cars, nullptr);
-    const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(cars->transform()->position() + engine::Vector3{0.0f, 0.8f, 0.0f});
+    const engine::Vector3 at =
+        engine::Camera::main()->WorldToScreenPoint(cars->transform()->position() + engine::Vector3{0.0f, 0.8f, 0.0f});
     const float before = cars->transform()->eulerAngles().y;
     test_support::MouseDrag(engine, {at.x - 50.0f, at.y}, {at.x + 50.0f, at.y});
     const float turned = std::fabs(std::remainder(cars->transform()->eulerAngles().y - before, 360.0f));
@@ -146,7 +148,8 @@ TEST_F(GaragePlayTest, APressOnTheTurningCarStopsIt) {
     ASSERT_TRUE(Click("GarageCanvas/MainMenu/GarageButton"));
     GameObject* cars = MenuManager::menuManager->CarsParent.get();
     ASSERT_NE(cars, nullptr);
-    const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(cars->transform()->position() + engine::Vector3{0.0f, 0.8f, 0.0f});
+    const engine::Vector3 at =
+        engine::Camera::main()->WorldToScreenPoint(cars->transform()->position() + engine::Vector3{0.0f, 0.8f, 0.0f});
     auto yaw = [cars] { return cars->transform()->eulerAngles().y; };
     auto turnedOver = [&](int frames) {
         const float before = yaw();
@@ -285,7 +288,8 @@ TEST_F(GaragePlayTest, SavedLevelsOutsideTheirRangeReadAsTheNearestLevelEverywhe
     EXPECT_FLOAT_EQ(engineBar, 1.0f);
     EXPECT_LT(brakeBar, engineBar) << "level 9 is not level 10";
     EXPECT_FLOAT_EQ(stats->SpeedBar->GetComponent<ui::Image>()->fillAmount(),
-                    stats->NosBar->GetComponent<ui::Image>()->fillAmount()) << "-10 reads as 0";
+                    stats->NosBar->GetComponent<ui::Image>()->fillAmount())
+        << "-10 reads as 0";
     vehicle::CarController* car = PlayAndDrive();
     ASSERT_NE(car, nullptr);
     EXPECT_FLOAT_EQ(car->maxSpeed, 140.0f);
@@ -330,7 +334,8 @@ TEST_F(GaragePlayTest, ARimOnlyPreviewedStaysInTheGarage) {
     ASSERT_TRUE(Click("GarageCanvas/RimPurchaseWindow/Close"));
     ASSERT_NE(PlayAndDrive(), nullptr);
     std::vector<int> worn;
-    for (RingParent* rims : PlayerCarObject()->GetComponentsInChildren<RingParent>(false)) worn.push_back(rims->currentRing());
+    for (RingParent* rims : PlayerCarObject()->GetComponentsInChildren<RingParent>(false))
+        worn.push_back(rims->currentRing());
     EXPECT_EQ(worn, std::vector<int>(4, 3)) << "the road car wears its bought rim";
 }
 
@@ -498,7 +503,8 @@ TEST_F(GaragePlayTest, EveryCarsIconStandsOutFromItsPlate) {
         };
         // The door in the middle of the car's side against the plate's corner.
         const int doorX = static_cast<int>(r.width) / 2, doorY = static_cast<int>(r.height * 0.4f);
-        EXPECT_GT(std::fabs(lightness(doorX, doorY) - lightness(1, 1)), 0.2f) << MenuManager::menuManager->Cars[card->id()]->CarName;
+        EXPECT_GT(std::fabs(lightness(doorX, doorY) - lightness(1, 1)), 0.2f)
+            << MenuManager::menuManager->Cars[card->id()]->CarName;
     }
 }
 
@@ -519,7 +525,8 @@ TEST_F(GaragePlayTest, TheCarOnShowStandsClearOfTheCarLists) {
     ReturningPlayer();
     OpenGarage();
     ASSERT_TRUE(Click("GarageCanvas/MainMenu/GarageButton"));
-    const engine::Vector3 ground = engine::Camera::main()->WorldToScreenPoint(MenuManager::menuManager->CarsParent->transform()->position());
+    const engine::Vector3 ground =
+        engine::Camera::main()->WorldToScreenPoint(MenuManager::menuManager->CarsParent->transform()->position());
     EXPECT_GT(ground.y, RectOf("GarageCanvas/Garage/CarLists").yMax());
 }
 
@@ -544,7 +551,8 @@ TEST_F(GaragePlayTest, TheVipBadgeStandsClearOfTheProfile) {
     for (const char* other : {"GarageCanvas/MainMenu/ProfileAvatar", "GarageCanvas/MainMenu/ProfileName",
                               "GarageCanvas/MainMenu/ProfileButton"}) {
         const render::Rect r = RectOf(other);
-        EXPECT_FALSE(badge.xMin() < r.xMax() && r.xMin() < badge.xMax() && badge.yMin() < r.yMax() && r.yMin() < badge.yMax())
+        EXPECT_FALSE(badge.xMin() < r.xMax() && r.xMin() < badge.xMax() && badge.yMin() < r.yMax() &&
+                     r.yMin() < badge.yMax())
             << other;
     }
 }

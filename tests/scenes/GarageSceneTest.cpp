@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <set>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -24,31 +24,31 @@
 #include "platform/adsdk/ScriptedAdNetwork.h"
 #include "platform/engine/CalendarClock.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Find.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Screen.h"
+#include "platform/input/InputSystem.h"
+#include "platform/prefs/SqliteStorage.h"
+#include "platform/prefs/TempDir.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
 #include "platform/rewardvideo/Advertisement.h"
 #include "platform/rewardvideo/ScriptedNetwork.h"
-#include "platform/engine/Debug.h"
-#include "platform/engine/Find.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/input/InputSystem.h"
-#include "platform/prefs/SqliteStorage.h"
-#include "platform/prefs/TempDir.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/CarController.h"
 #include "scenes/GameScenes.h"
 #include "support/DirectedScenes.h"
-#include "ui/ModalBackdrop.h"
 #include "support/GameTest.h"
 #include "support/GameTimeServices.h"
 #include "support/MouseClick.h"
 #include "support/ReturningPlayer.h"
 #include "support/ScreenSizes.h"
+#include "ui/ModalBackdrop.h"
 
 namespace {
 
@@ -95,8 +95,9 @@ TEST_P(DamagedCoinsTest, IsLoggedWhenTheGarageShowsTheStartingBalance) {
     Open(false);
     ASSERT_TRUE(WaitForScene("Garage"));
     RunFrames(2);
-    EXPECT_TRUE(log.Contains("the value stored under \"Coins\" is not a whole number of 32 bits (a text, a real, a "
-                             "blob or a larger integer); the balance reads as 1000"));
+    EXPECT_TRUE(
+        log.Contains("the value stored under \"Coins\" is not a whole number of 32 bits (a text, a real, a "
+                     "blob or a larger integer); the balance reads as 1000"));
     EXPECT_EQ(Label("GarageCanvas/TopBar/Coins")->text, "1,000");
 }
 
@@ -116,7 +117,8 @@ TEST_F(GarageSceneTest, AFreshPlayerFindsThirtyCarsWithTheFirstOwnedAndTheRestFo
     for (int i = 0; i < 30; ++i) {
         EXPECT_EQ(garage->CarsUI[i]->id(), i);
         EXPECT_EQ(garage->Cars[i]->gameObject()->activeSelf(), i == 0) << i;
-        EXPECT_EQ(garage->CarsUI[i]->gameObject()->activeSelf(), garage->Cars[i]->CarClass == CarObject::CarClasses::A_Class);
+        EXPECT_EQ(garage->CarsUI[i]->gameObject()->activeSelf(),
+                  garage->Cars[i]->CarClass == CarObject::CarClasses::A_Class);
         ASSERT_NE(garage->Cars[i]->GetComponent<vehicle::CarController>(), nullptr);
         EXPECT_FALSE(garage->Cars[i]->GetComponent<vehicle::CarController>()->canControl);
     }
@@ -145,7 +147,8 @@ TEST_F(GarageSceneTest, EveryCarsButtonShowsItsOwnModelFromTheSide) {
         const auto& icon = garage->CarsUI[i]->iconImage->sprite;
         ASSERT_TRUE(icon);
         const render::Rect r = icon->rect();
-        const int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y), w = static_cast<int>(r.width), h = static_cast<int>(r.height);
+        const int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y), w = static_cast<int>(r.width),
+                  h = static_cast<int>(r.height);
         const render::Color32 plate = icon->texture()->GetPixel32(x0, y0);
         std::vector<bool> outline;
         int tyres[2] = {0, 0};
@@ -227,7 +230,8 @@ TEST_F(GarageSceneTest, EveryCarOfAListHasItsOwnPlaceAndAPressThereShowsThatCar)
         pointer.ReleaseMouseButton(0);
         RunFrames(2);
         for (size_t k = 0; k < Garage()->Cars.size(); ++k)
-            EXPECT_EQ(Garage()->Cars[k]->gameObject()->activeSelf(), static_cast<int>(k) == shown[i]->id()) << i << " " << k;
+            EXPECT_EQ(Garage()->Cars[k]->gameObject()->activeSelf(), static_cast<int>(k) == shown[i]->id())
+                << i << " " << k;
         engine::GameObject* buy = engine::GameObject::Find("GarageCanvas/BuyUI");
         if (buy) buy->SetActive(false);  // the offer of a car for sale lies over the list
     }
@@ -275,7 +279,8 @@ TEST_F(GarageSceneTest, WithNoCoinsAndNoFuelTheAutoplaySaysSoAndStaysInTheGarage
     rewardvideo::Advertisement::Install(std::make_shared<rewardvideo::ScriptedNetwork>());
     engine::LogCapture log;
     Open(true);
-    engine.RunUntil([&] { return log.Contains("Autoplay: no fuel and no coins for it; staying in the garage"); }, 400.0);
+    engine.RunUntil([&] { return log.Contains("Autoplay: no fuel and no coins for it; staying in the garage"); },
+                    400.0);
     adsdk::AdNetwork::Install(nullptr);
     rewardvideo::Advertisement::Install(nullptr);
     EXPECT_TRUE(log.Contains("Autoplay: no fuel and no coins for it; watching a rewarded ad for a fuel can"));
@@ -298,9 +303,9 @@ std::vector<std::string> UpgradeRows() {
     std::vector<std::string> parts;
     const char* names[] = {"ENGINE", "SPEED", "BRAKE", "NITRO", "FUEL TANK"};
     for (int i = 0; i < 5; ++i)
-        for (const std::string& part : {std::string(names[i]) + "Label", "Upgrade" + std::to_string(i) + "Back",
-                                        "Level" + std::to_string(i), "Price" + std::to_string(i),
-                                        "Buy" + std::to_string(i)})
+        for (const std::string& part :
+             {std::string(names[i]) + "Label", "Upgrade" + std::to_string(i) + "Back", "Level" + std::to_string(i),
+              "Price" + std::to_string(i), "Buy" + std::to_string(i)})
             parts.push_back(part);
     return parts;
 }
@@ -346,10 +351,25 @@ TEST_P(GarageLayoutTest, NoPanelOfTheGarageHasPartsCoveringEachOtherOrStickingOu
     const std::string options = "MenuOverlayCanvas/OptionsScreen/Backdrop/Screen";
     const LaidOutPanel panels[] = {
         {"GarageCanvas",
-         {"/MenuOverlayCanvas/SettingsButton", "TopBar/FuelCaption", "TopBar/Fuel", "TopBar/CoinsCaption", "TopBar/Coins", "MainMenu/Title",
-          "MainMenu/Distance", "MainMenu/Missions", "MainMenu/Cars", "MainMenu/GarageButton", "MainMenu/PlayButton",
-          "MainMenu/ProfileAvatar", "MainMenu/ProfileName", "MainMenu/ProfileButton", "MainMenu/RateUs",
-          "MainMenu/StoreButton", "MainMenu/VipButton", "MainMenu/NoAdsButton", "MainMenu/HouseAdBanner",
+         {"/MenuOverlayCanvas/SettingsButton",
+          "TopBar/FuelCaption",
+          "TopBar/Fuel",
+          "TopBar/CoinsCaption",
+          "TopBar/Coins",
+          "MainMenu/Title",
+          "MainMenu/Distance",
+          "MainMenu/Missions",
+          "MainMenu/Cars",
+          "MainMenu/GarageButton",
+          "MainMenu/PlayButton",
+          "MainMenu/ProfileAvatar",
+          "MainMenu/ProfileName",
+          "MainMenu/ProfileButton",
+          "MainMenu/RateUs",
+          "MainMenu/StoreButton",
+          "MainMenu/VipButton",
+          "MainMenu/NoAdsButton",
+          "MainMenu/HouseAdBanner",
           "MainMenu/HouseAdIcon"}},
         {"GarageCanvas",
          {"TopBar", "Garage/Classes", "Garage/MyCars", "Garage/Showroom", "Garage/Stats", "Garage/CarLists",
@@ -362,18 +382,21 @@ TEST_P(GarageLayoutTest, NoPanelOfTheGarageHasPartsCoveringEachOtherOrStickingOu
         {"GarageCanvas/BuyUI", {"Message", "Buy", "Close"}},
         {"GarageCanvas/RimPurchaseWindow", {"Offer", "Buy", "Close"}},
         {"GarageCanvas/VipPassPages", {"Page0", "Next", "Close"}},
-        {"StoreCanvas/StorePanel", {"Title", "Pack0", "Pack1", "Pack2", "Pack3", "RemoveAds", "VipPass", "Restore", "Close"}},
+        {"StoreCanvas/StorePanel",
+         {"Title", "Pack0", "Pack1", "Pack2", "Pack3", "RemoveAds", "VipPass", "Restore", "Close"}},
         {options, {"Title", "GRAPHICSTab", "SOUNDTab", "CONTROLSTab", "Pages", "Close"}},
         {options + "/Pages/CONTROLS",
-         {"THROTTLELabel", "THROTTLE", "BRAKELabel", "BRAKE", "STEER LEFTLabel", "STEER LEFT", "STEER RIGHTLabel",
-          "STEER RIGHT", "ENGINELabel", "ENGINE", "HAND BRAKELabel", "HAND BRAKE", "NITROLabel", "NITRO",
-          "GEAR UPLabel", "GEAR UP", "GEAR DOWNLabel", "GEAR DOWN", "Defaults", "Hint"}},
+         {"THROTTLELabel",   "THROTTLE",         "BRAKELabel",  "BRAKE",       "STEER LEFTLabel",
+          "STEER LEFT",      "STEER RIGHTLabel", "STEER RIGHT", "ENGINELabel", "ENGINE",
+          "HAND BRAKELabel", "HAND BRAKE",       "NITROLabel",  "NITRO",       "GEAR UPLabel",
+          "GEAR UP",         "GEAR DOWNLabel",   "GEAR DOWN",   "Defaults",    "Hint"}},
         {options + "/Pages/GRAPHICS",
-         {"QUALITYLabel", "QUALITY", "RESOLUTIONLabel", "RESOLUTION", "TEXTURESLabel", "TEXTURES",
-          "ANTI-ALIASINGLabel", "ANTI-ALIASING", "VERTICAL SYNCLabel", "VERTICAL SYNC", "QualityNotification"}},
+         {"QUALITYLabel", "QUALITY", "RESOLUTIONLabel", "RESOLUTION", "TEXTURESLabel", "TEXTURES", "ANTI-ALIASINGLabel",
+          "ANTI-ALIASING", "VERTICAL SYNCLabel", "VERTICAL SYNC", "QualityNotification"}},
         {options + "/Pages/SOUND",
          {"VolumeLabel", "Volume", "MUSICLabel", "MUSIC", "SOUNDLabel", "SOUND", "AMBIENCELabel", "AMBIENCE"}},
-        {"MenuOverlayCanvas/RegistrationScreen/Backdrop/Screen", {"Title", "Name", "Error", "Avatars", "Confirm", "Close"}},
+        {"MenuOverlayCanvas/RegistrationScreen/Backdrop/Screen",
+         {"Title", "Name", "Error", "Avatars", "Confirm", "Close"}},
         {"MenuOverlayCanvas/ConsentDialog/Panel", {"Title", "Text", "AcceptPrivacy", "AcceptTerms"}},
     };
     for (const LaidOutPanel& laidOut : panels) {
@@ -382,8 +405,9 @@ TEST_P(GarageLayoutTest, NoPanelOfTheGarageHasPartsCoveringEachOtherOrStickingOu
         const size_t slash = laidOut.panel.find('/');
         engine::GameObject* canvas = engine::GameObject::Find(laidOut.panel.substr(0, slash));
         ASSERT_NE(canvas, nullptr);
-        engine::Transform* found =
-            slash == std::string::npos ? canvas->transform() : canvas->transform()->Find(laidOut.panel.substr(slash + 1));
+        engine::Transform* found = slash == std::string::npos
+                                       ? canvas->transform()
+                                       : canvas->transform()->Find(laidOut.panel.substr(slash + 1));
         ASSERT_NE(found, nullptr);
         engine::GameObject* panel = found->gameObject();
         const render::Rect outline = panel->GetComponent<ui::RectTransform>()->screenRect();

@@ -10,20 +10,20 @@
 #include "houseads/NewAd.h"
 #include "houseads/NewAdTimer.h"
 #include "houseads/NewCrypt.h"
-#include "platform/input/InputSystem.h"
-#include "platform/input/SimulatedInput.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/app/Config.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/SimulatedInput.h"
+#include "platform/render/Texture2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
-#include "platform/render/Texture2D.h"
 #include "support/DirectedScenes.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
@@ -165,10 +165,12 @@ TEST_F(HouseAdsSceneTest, AFeedWithoutAFullScreenAdOpensNothingAndTheConditional
     std::vector<HouseAdFeedWriter::Entry> entries(2);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         render::Texture2D picture(20, 10);
-        entries[i] = {i == 0 ? Kind::Banner250x350 : Kind::Icon200x200, picture.EncodeToPNG(), "com.brimvale.app" + std::to_string(i)};
+        entries[i] = {i == 0 ? Kind::Banner250x350 : Kind::Icon200x200, picture.EncodeToPNG(),
+                      "com.brimvale.app" + std::to_string(i)};
     }
     const std::string body = HouseAdFeedWriter::Body(entries, NewCrypt::myepcode());
-    http.server.Get("/feed", [&body](const httplib::Request&, httplib::Response& res) { res.set_content(body, "text/plain"); });
+    http.server.Get("/feed",
+                    [&body](const httplib::Request&, httplib::Response& res) { res.set_content(body, "text/plain"); });
     ASSERT_TRUE(http.Start());
     app::Config::Set("houseads.feed_url", HouseAdFeedWriter::Protect(http.Url("/feed"), NewCrypt::myepcode()));
     PrefsStore::SetBool(PrefKeys::PRIVACY_KEY, true);

@@ -3,26 +3,26 @@
 #include <functional>
 
 #include "core/PrefKeys.h"
-#include "core/PrefsStore.h"
 #include "core/PrefKeysManager.h"
+#include "core/PrefsStore.h"
 #include "garage/DailyRewards.h"
-#include "platform/engine/Find.h"
-#include "platform/input/SimulatedInput.h"
-#include "platform/ui/Text.h"
-#include "platform/engine/CalendarClock.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/CalendarClock.h"
+#include "platform/engine/Find.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/QualitySettings.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/SimulatedInput.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
 #include "settings/InternetConnectivity.h"
 #include "settings/MusicPlayer.h"
@@ -94,8 +94,8 @@ TEST_F(MenuFrameSceneTest, TheWelcomeWaitsUntilTheNewPlayersScreensHaveGone) {
     auto frame = [&] {
         RunFrames(1);
         // A new player's screens last from the dialog to the end of the registration's fade.
-        const bool screenUp = consent->activeInHierarchy() || !RegistrationManager::IsUserRegistered() ||
-                              registration->alpha > 0.0f;
+        const bool screenUp =
+            consent->activeInHierarchy() || !RegistrationManager::IsUserRegistered() || registration->alpha > 0.0f;
         if (screenUp && welcome->activeInHierarchy()) ++together;
     };
     input::SimulatedInput& mouse = input::InputSystem::Get().simulated();
@@ -155,7 +155,8 @@ TEST_F(MenuFrameSceneTest, ARegisteredPlayerLeavesTheProfileUnchangedByCloseOrEs
         const char* what;
         std::function<void()> leave;
     };
-    const Way ways[] = {{"CLOSE", [&] {
+    const Way ways[] = {{"CLOSE",
+                         [&] {
                              close->GetComponent<ui::Button>()->Click();
                              RunFor(3.0);
                          }},
@@ -211,7 +212,8 @@ TEST_F(MenuFrameSceneTest, TheSettingsScreenStoresAndAppliesAChoiceAndASavedMusi
     GameObject* quality = GameObject::Find("MenuOverlayCanvas/OptionsScreen/Backdrop/Screen/Pages/GRAPHICS/QUALITY");
     ASSERT_NE(quality, nullptr);
     EXPECT_TRUE(quality->activeInHierarchy());
-    engine::Transform* sound = GameObject::Find("MenuOverlayCanvas/OptionsScreen/Backdrop/Screen/Pages")->transform()->Find("SOUND");
+    engine::Transform* sound =
+        GameObject::Find("MenuOverlayCanvas/OptionsScreen/Backdrop/Screen/Pages")->transform()->Find("SOUND");
     ASSERT_NE(sound, nullptr);
     EXPECT_FALSE(sound->gameObject()->activeSelf());
     quality->GetComponent<ui::Dropdown>()->SetValue(2);

@@ -8,8 +8,8 @@
 
 #include "platform/resources/Resources.h"
 #include "scenes/content/DrivingMap.h"
-#include "scenes/driving/RoadPath.h"
 #include "scenes/content/MissionContent.h"
+#include "scenes/driving/RoadPath.h"
 
 using scenes::MissionContent;
 using Types = MissionsManager::MissionsTypes;
@@ -19,7 +19,8 @@ namespace {
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> out;
     size_t begin = 0;
-    for (size_t end; (end = text.find('\n', begin)) != std::string::npos; begin = end + 1) out.push_back(text.substr(begin, end - begin));
+    for (size_t end; (end = text.find('\n', begin)) != std::string::npos; begin = end + 1)
+        out.push_back(text.substr(begin, end - begin));
     if (begin < text.size()) out.push_back(text.substr(begin));
     return out;
 }
@@ -42,7 +43,8 @@ std::set<int> Numbers(const std::string& line) {
 
 int Props(const MissionContent::Entry& m) {
     int count = 0;
-    for (const MissionContent::Row& row : m.breakables) count += static_cast<int>(std::floor((row.to - row.from) / row.every)) + 1;
+    for (const MissionContent::Row& row : m.breakables)
+        count += static_cast<int>(std::floor((row.to - row.from) / row.every)) + 1;
     return count;
 }
 
@@ -89,7 +91,8 @@ TEST(MissionsContent, DescriptionsQuoteTheMissionsOwnFigures) {
         }
         for (const char* props : {" of them", " crates", " boxes", " barrels"}) {
             const size_t at = lower.find(props);
-            if (at == std::string::npos || at == 0 || !std::isdigit(static_cast<unsigned char>(lower[at - 1]))) continue;
+            if (at == std::string::npos || at == 0 || !std::isdigit(static_cast<unsigned char>(lower[at - 1])))
+                continue;
             size_t from = at;
             while (from > 0 && std::isdigit(static_cast<unsigned char>(lower[from - 1]))) --from;
             EXPECT_EQ(std::stoi(lower.substr(from, at - from)), Props(m)) << "props";
@@ -103,8 +106,8 @@ TEST(MissionsContent, DescriptionsQuoteTheMissionsOwnFigures) {
         // A patrol that catches the player, or props left standing, lose nothing: these missions
         // are won whenever they end, so no description may speak of a way to lose them.
         if (m.type == Types::Police || m.type == Types::BreakObjects) {
-            for (const char* promise : {"caught", "free", "box you in", "without", "everything", "clear the", "break the",
-                                        "not let", "escape", "before"})
+            for (const char* promise : {"caught", "free", "box you in", "without", "everything", "clear the",
+                                        "break the", "not let", "escape", "before"})
                 EXPECT_EQ(lower.find(promise), std::string::npos) << "promises a way to lose: " << promise;
         }
         EXPECT_EQ(lower.find(" lap"), std::string::npos) << "no mission is a lap of the loop";
@@ -139,9 +142,7 @@ TEST(MissionsContent, TheShippedTableHasThirtyMissionsOfEveryKindEachWithItsDesc
                 EXPECT_FALSE(m.cars.empty());
                 EXPECT_LE(m.positionMustBe, static_cast<int>(m.cars.size()));
                 break;
-            case Types::BreakObjects:
-                EXPECT_FALSE(m.breakables.empty());
-                break;
+            case Types::BreakObjects: EXPECT_FALSE(m.breakables.empty()); break;
             case Types::ChaseAndDamage:
                 EXPECT_GT(m.time, 0.0f) << "only the clock ends a chase";
                 ASSERT_EQ(m.cars.size(), 1u);
@@ -152,9 +153,7 @@ TEST(MissionsContent, TheShippedTableHasThirtyMissionsOfEveryKindEachWithItsDesc
                 EXPECT_FALSE(m.cars.empty());
                 for (const auto& car : m.cars) EXPECT_EQ(car.kind, MissionContent::Car::Kind::Police);
                 break;
-            case Types::Stunt:
-                ADD_FAILURE() << "a stunt can never be won";
-                break;
+            case Types::Stunt: ADD_FAILURE() << "a stunt can never be won"; break;
         }
     }
     EXPECT_EQ(kinds, (std::set<Types>{Types::Race, Types::BreakObjects, Types::ChaseAndDamage, Types::Police}));
@@ -167,7 +166,8 @@ TEST(MissionsContent, TheShippedTableHasThirtyMissionsOfEveryKindEachWithItsDesc
 
 TEST(MissionsContent, WhatAMissionLeavesOutTakesItsDefault) {
     const MissionContent content = MissionContent::Parse(R"({"meetingPoints": [{"along": 10}],
-        "missions": [{"type": "Police", "start": {"along": 5}, "time": 30}]})", "test");
+        "missions": [{"type": "Police", "start": {"along": 5}, "time": 30}]})",
+                                                         "test");
     ASSERT_TRUE(content.ok()) << content.error();
     const MissionContent::Entry& m = content.missions.at(0);
     EXPECT_EQ(m.id, "Mission1");
@@ -192,7 +192,8 @@ TEST(MissionsContent, MistakesAreReportedWithWhereTheyAreAndGiveNoMissions) {
          "test.missions[0].type must be one of Race, Stunt, BreakObjects, ChaseAndDamage, Police"},
         {R"({"meetingPoints": [{"along": 1}], "missions": [{"type": "Race", "start": {"along": 1}}]})",
          "test.missions[0] has neither a finish nor a time"},
-        {R"({"meetingPoints": [{"along": 1}], "missions": [{"type": "Race", "time": 5}]})", "test.missions[0].start is missing"},
+        {R"({"meetingPoints": [{"along": 1}], "missions": [{"type": "Race", "time": 5}]})",
+         "test.missions[0].start is missing"},
         {R"({"meetingPoints": [{"along": 1}], "missions": [{"type": "Race", "start": {"along": 1}, "time": -1}]})",
          "test.missions[0].time must be a number from 0 to 3600"},
         {R"({"meetingPoints": [{"along": 1}], "missions": [{"type": "Race", "start": {"along": 1}, "time": 9,
@@ -204,7 +205,8 @@ TEST(MissionsContent, MistakesAreReportedWithWhereTheyAreAndGiveNoMissions) {
         {R"({"meetingPoints": [{"along": 1}], "missions": [{"type": "Race", "start": {"along": 1}, "time": 9,
              "positionMustBe": 1.5}]})",
          "test.missions[0].positionMustBe must be a whole number"},
-        {R"({"meetingPoints": [{"along": 1}], "startZone": [1, 2], "missions": []})", "test.startZone must be [width, height, depth]"},
+        {R"({"meetingPoints": [{"along": 1}], "startZone": [1, 2], "missions": []})",
+         "test.startZone must be [width, height, depth]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);

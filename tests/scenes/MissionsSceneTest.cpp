@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <set>
 #include <cmath>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -27,13 +27,13 @@
 #include "platform/input/SimulatedInput.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/Environment.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/render/Environment.h"
-#include "platform/render/MeshFilter.h"
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/LightBar.h"
 #include "platform/vehicle/VehicleSceneManager.h"
@@ -83,7 +83,8 @@ protected:
     // Puts the player's car down at a point, facing along it, as if driven there.
     void DriveInto(const GameObject* point, float height = 0.4f) {
         physics::RigidBody* body = PlayerCar()->rigidbody();
-        body->SetPosition(point->transform()->position() + Vector3{0, height, 0} - point->transform()->forward() * 2.0f);
+        body->SetPosition(point->transform()->position() + Vector3{0, height, 0} -
+                          point->transform()->forward() * 2.0f);
         body->SetRotation(point->transform()->rotation());
         body->SetVelocity(Vector3::zero());
         RunFrames(5);
@@ -238,8 +239,8 @@ TEST_F(MissionsSceneTest, AWholeRaceIsPlayedThroughTheScenesOwnScreensAndTrigger
     EXPECT_TRUE(Shown("GuidanceArrow/Arrow"));
     // The marker's glow stands on the point, where the player sees it, not high above it.
     ASSERT_TRUE(manager->LastParticals);
-    const Vector3 glow = manager->LastParticals->transform()->GetChild(0)->position() -
-                         manager->LastPoint->transform()->position();
+    const Vector3 glow =
+        manager->LastParticals->transform()->GetChild(0)->position() - manager->LastPoint->transform()->position();
     EXPECT_LT(std::hypot(glow.x, glow.z), 1.0f);
     EXPECT_GT(glow.y, 0.0f);
     EXPECT_LT(glow.y, 8.0f);
@@ -330,7 +331,8 @@ TEST_F(MissionsSceneTest, TheScriptedPlayerWinsTheFirstMissionOnItsOwn) {
     EXPECT_TRUE(log.Contains("Autoplay: mission 1 started"));
     bool reported = false;
     for (const std::string& line : log.Lines())
-        if (line.rfind("Autoplay: mission 1 (Race) won, +50 coins", 0) == 0 && line.find("saved mission number 1") != std::string::npos)
+        if (line.rfind("Autoplay: mission 1 (Race) won, +50 coins", 0) == 0 &&
+            line.find("saved mission number 1") != std::string::npos)
             reported = true;
     EXPECT_TRUE(reported);
 }
@@ -476,13 +478,30 @@ TEST_P(DrivingLayoutTest, NothingThatStaysOnTheDrivingScreenCoversAnythingElseTh
     ASSERT_TRUE(Open(false));
     engine::Screen::SetShownSize(GetParam().width, GetParam().height);
     engine::Transform* canvas = GameObject::Find("DrivingCanvas")->transform();
-    const char* panels[] = {"FuelGauges", "SeatBeltButton", "MissionTimer", "MissionEarnings", "TargetHealth",
-                            "Distance", "GuidanceArrow/Arrow", "GuidanceArrow/Distance", "HouseAdIcon",
-                            "HouseAdBanner", "ViewButton", "PauseMenuButton", "Speed", "EngineButtons/StartEngine",
-                            "RepairButton", "TouchControls/Steering/Left",
-                            "TouchControls/Steering/Right", "TouchControls/Pedals/Brake", "TouchControls/Pedals/Gas",
-                            "TouchControls/HandBrake/Pad", "TouchControls/Nitro/Pad", "TouchControls/Gears/ShiftUp",
-                            "TouchControls/Gears/Gear", "TouchControls/Gears/ShiftDown"};
+    const char* panels[] = {"FuelGauges",
+                            "SeatBeltButton",
+                            "MissionTimer",
+                            "MissionEarnings",
+                            "TargetHealth",
+                            "Distance",
+                            "GuidanceArrow/Arrow",
+                            "GuidanceArrow/Distance",
+                            "HouseAdIcon",
+                            "HouseAdBanner",
+                            "ViewButton",
+                            "PauseMenuButton",
+                            "Speed",
+                            "EngineButtons/StartEngine",
+                            "RepairButton",
+                            "TouchControls/Steering/Left",
+                            "TouchControls/Steering/Right",
+                            "TouchControls/Pedals/Brake",
+                            "TouchControls/Pedals/Gas",
+                            "TouchControls/HandBrake/Pad",
+                            "TouchControls/Nitro/Pad",
+                            "TouchControls/Gears/ShiftUp",
+                            "TouchControls/Gears/Gear",
+                            "TouchControls/Gears/ShiftDown"};
     std::vector<std::pair<std::string, render::Rect>> placed;
     for (const char* path : panels) {
         engine::Transform* panel = canvas->Find(path);

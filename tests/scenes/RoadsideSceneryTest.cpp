@@ -13,9 +13,9 @@
 #include "platform/render/MeshRenderer.h"
 #include "scenes/GameScenes.h"
 #include "scenes/content/DrivingMap.h"
+#include "scenes/content/MissionContent.h"
 #include "scenes/driving/RoadPath.h"
 #include "scenes/driving/SceneryBuilder.h"
-#include "scenes/content/MissionContent.h"
 #include "support/GameTest.h"
 
 using engine::GameObject;
@@ -41,8 +41,10 @@ bool Overlap(const Footprint& p, const Footprint& q) {
             const Vector3 edge = (*shape)[(i + 1) % 4] - (*shape)[i];
             const Vector3 axis{-edge.z, 0.0f, edge.x};
             float pMin = 1e9f, pMax = -1e9f, qMin = 1e9f, qMax = -1e9f;
-            for (const Vector3& v : p) pMin = std::min(pMin, Vector3::Dot(v, axis)), pMax = std::max(pMax, Vector3::Dot(v, axis));
-            for (const Vector3& v : q) qMin = std::min(qMin, Vector3::Dot(v, axis)), qMax = std::max(qMax, Vector3::Dot(v, axis));
+            for (const Vector3& v : p)
+                pMin = std::min(pMin, Vector3::Dot(v, axis)), pMax = std::max(pMax, Vector3::Dot(v, axis));
+            for (const Vector3& v : q)
+                qMin = std::min(qMin, Vector3::Dot(v, axis)), qMax = std::max(qMax, Vector3::Dot(v, axis));
             if (pMax < qMin || qMax < pMin) return false;
         }
     return true;
@@ -73,15 +75,18 @@ TEST_F(RoadsideSceneryTest, TheSceneryLeavesEveryMissionsRouteAndZoneAndTheStati
     auto zone = [&](const std::string& what, float along, float side, float width, float depth) {
         zones.emplace_back(what, Rectangle(road.Place(along, side), road.DirectionAt(along), width, depth));
     };
-    for (const auto& p : missions.meetingPoints) zone("meeting point", p.along, p.side, missions.meetingZone.x, missions.meetingZone.z);
+    for (const auto& p : missions.meetingPoints)
+        zone("meeting point", p.along, p.side, missions.meetingZone.x, missions.meetingZone.z);
     for (const auto& a : missions.deadAreas) zone("water", a.place.along, a.place.side, a.size.x, a.size.z);
     for (const auto& m : missions.missions) {
         zone("start", m.start.along, m.start.side, missions.startZone.x, missions.startZone.z);
         if (m.finish) zone("finish", m.finish->along, m.finish->side, missions.finishGate.x, missions.finishGate.z);
         for (const auto& row : m.breakables)
-            for (float along = row.from; along <= row.to + 0.01f; along += row.every) zone("mission prop", along, row.side, 1, 1);
+            for (float along = row.from; along <= row.to + 0.01f; along += row.every)
+                zone("mission prop", along, row.side, 1, 1);
     }
-    for (const auto& s : map.fuelStations) zone("station bay", s.along, s.side, map.fuelStationZone.x, map.fuelStationZone.z);
+    for (const auto& s : map.fuelStations)
+        zone("station bay", s.along, s.side, map.fuelStationZone.x, map.fuelStationZone.z);
     for (const auto* props : {&map.breakables, &map.tappables})
         for (const auto& p : *props) zone("map prop", p.place.along, p.place.side, p.size.x, p.size.z);
     const std::vector<Vector3> centreline = road.Sample(1.0f);

@@ -60,7 +60,8 @@ std::string Compare(const model::Model& made, const model::Model& shipped) {
 TEST(ShippedModels, TheShippedModelsAreWhatTheToolMakes) {
     const fs::path out = fs::temp_directory_path() / ("brimvale-models-made-" + std::to_string(getpid()));
     fs::remove_all(out);
-    const std::string command = std::string("'") + BRIMVALE_TOOL_EXE + "' models --out '" + out.string() + "' > /dev/null";
+    const std::string command =
+        std::string("'") + BRIMVALE_TOOL_EXE + "' models --out '" + out.string() + "' > /dev/null";
     const int raw = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0);
     std::set<std::string> made;
@@ -70,7 +71,8 @@ TEST(ShippedModels, TheShippedModelsAreWhatTheToolMakes) {
     EXPECT_EQ(made, std::set<std::string>(shipped.begin(), shipped.end())) << "the same files";
     for (const std::string& name : made) {
         SCOPED_TRACE(name);
-        const auto a = model::GlbReader::ReadFile(out / name), b = model::GlbReader::ReadFile(model::ModelLibrary::Folder() / name);
+        const auto a = model::GlbReader::ReadFile(out / name),
+                   b = model::GlbReader::ReadFile(model::ModelLibrary::Folder() / name);
         ASSERT_TRUE(a.ok()) << a.error;
         ASSERT_TRUE(b.ok()) << b.error;
         EXPECT_EQ(Compare(*a.model, *b.model), "");
@@ -100,7 +102,9 @@ TEST(ShippedModels, EveryModelIsWithinTheLimitsAndItsNormalsAndTextureCoordinate
                 const Vector3 face = Vector3::Cross(b - a, c - a);
                 if (face.magnitude() < 1e-6f) continue;
                 ++faces;
-                agree += Vector3::Dot(face, m.normals()[t[i]] + m.normals()[t[i + 1]] + m.normals()[t[i + 2]]) > 0.0f ? 1 : 0;
+                agree += Vector3::Dot(face, m.normals()[t[i]] + m.normals()[t[i + 1]] + m.normals()[t[i + 2]]) > 0.0f
+                             ? 1
+                             : 0;
             }
             EXPECT_EQ(agree, faces) << m.name << ": every face wound the way its normals face";
         }
@@ -117,15 +121,18 @@ TEST(ShippedModels, EveryCarHasAModelWithItsPartsAndTheClassesHaveSilhouettesOfT
         SCOPED_TRACE(car.name);
         const auto m = model::ModelLibrary::Get(scenes::CarModels::FileOf(car.name));
         ASSERT_NE(m, nullptr);
-        for (const char* part : {scenes::CarModels::kBody, scenes::CarModels::kBrakeLights, scenes::CarModels::kIndicators})
+        for (const char* part :
+             {scenes::CarModels::kBody, scenes::CarModels::kBrakeLights, scenes::CarModels::kIndicators})
             EXPECT_GE(m->FindNode(part), 0) << part;
         for (const char* wheel : scenes::CarModels::kWheels) EXPECT_GE(m->FindNode(wheel), 0) << wheel;
-        const auto& body = m->meshes[static_cast<size_t>(m->nodes[static_cast<size_t>(m->FindNode(scenes::CarModels::kBody))].mesh)];
+        const auto& body =
+            m->meshes[static_cast<size_t>(m->nodes[static_cast<size_t>(m->FindNode(scenes::CarModels::kBody))].mesh)];
         EXPECT_EQ(m->materials[static_cast<size_t>(body.materials.front())]->name, "Paint");
         float lowU = 1, highU = 0, lowV = 1, highV = 0;
         for (int i : body.mesh->SubMeshTriangles(0)) {
             const engine::Vector2 uv = body.mesh->uv()[static_cast<size_t>(i)];
-            lowU = std::min(lowU, uv.x), highU = std::max(highU, uv.x), lowV = std::min(lowV, uv.y), highV = std::max(highV, uv.y);
+            lowU = std::min(lowU, uv.x), highU = std::max(highU, uv.x), lowV = std::min(lowV, uv.y),
+            highV = std::max(highV, uv.y);
         }
         EXPECT_LT(lowU, 0.02f);
         EXPECT_GT(highU, 0.98f);

@@ -57,7 +57,8 @@ TEST(SkinTextures, EachCarHasTwoOwnSkinsAndThreeSharedAllDistinctLargeEnoughAndS
 TEST(SkinTextures, TheShippedTexturesAreWhatTheToolDraws) {
     const fs::path out = fs::temp_directory_path() / ("brimvale-skins-drawn-" + std::to_string(getpid()));
     fs::remove_all(out);
-    const std::string command = std::string("'") + BRIMVALE_TOOL_EXE + "' skins --out '" + out.string() + "' > /dev/null";
+    const std::string command =
+        std::string("'") + BRIMVALE_TOOL_EXE + "' skins --out '" + out.string() + "' > /dev/null";
     const int raw = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0);
     const fs::path shipped = resources::Resources::Root() / "cts";

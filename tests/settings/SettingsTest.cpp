@@ -112,7 +112,7 @@ TEST_F(SettingsTest, AResolutionTheDisplayHasNoRoomForGivesWayToTheLargestThatFi
         int displayWidth, displayHeight, chosen;
         int width, height;
     };
-    const Case cases[] = {{1280, 720, 4, 1280, 720},  {800, 600, 4, 640, 360},    {2560, 1440, 4, 1920, 1080},
+    const Case cases[] = {{1280, 720, 4, 1280, 720},  {800, 600, 4, 640, 360},   {2560, 1440, 4, 1920, 1080},
                           {1920, 1050, 4, 1600, 900}, {1920, 1080, 1, 960, 540}, {500, 300, 3, 640, 360},
                           {0, 0, 4, 1920, 1080}};
     MakeScreen();
@@ -169,9 +169,9 @@ TEST_F(SettingsTest, AntiAliasingAndVerticalSyncFollowTheirTablesAndIgnoreOtherV
         int expected;  // -1: unchanged
     };
     const Case cases[] = {
-        {"AntiAliasing", 0, 0}, {"AntiAliasing", 1, 2}, {"AntiAliasing", 2, 4}, {"AntiAliasing", 3, 8},
-        {"AntiAliasing", 5, -1}, {"AntiAliasing", -1, -1}, {"vSync", 0, 0},  {"vSync", 3, 1},
-        {"vSync", 1, -1},        {"vSync", 2, -1},        {"vSync", 7, -1},
+        {"AntiAliasing", 0, 0},  {"AntiAliasing", 1, 2},   {"AntiAliasing", 2, 4}, {"AntiAliasing", 3, 8},
+        {"AntiAliasing", 5, -1}, {"AntiAliasing", -1, -1}, {"vSync", 0, 0},        {"vSync", 3, 1},
+        {"vSync", 1, -1},        {"vSync", 2, -1},         {"vSync", 7, -1},
     };
     for (const Case& c : cases) {
         const bool aa = std::string(c.key) == "AntiAliasing";

@@ -8,10 +8,10 @@
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Widgets.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Widgets.h"
 #include "settings/ButtonTapSound.h"
 #include "settings/MusicPlayer.h"
 #include "settings/ToggleButtonControl.h"
@@ -135,8 +135,9 @@ TEST_F(ToggleButtonsTest, TheTapSoundPlaysForAPressOnAButtonAndNotForAPressOnNot
 TEST_F(ToggleButtonsTest, TheMusicPlayerSetsTheOverallVolumeByKindAndPausesItsMusic) {
     auto* player = Make("Music")->AddComponent<MusicPlayer>();
     ASSERT_NE(player->BackgroundMusicPlayer(), nullptr);  // made when it was enabled
-    const std::pair<MusicPlayer::VolumeTypes, float> kinds[] = {
-        {MusicPlayer::VolumeTypes::Medium, 0.5f}, {MusicPlayer::VolumeTypes::Low, 0.3f}, {MusicPlayer::VolumeTypes::Full, 1.0f}};
+    const std::pair<MusicPlayer::VolumeTypes, float> kinds[] = {{MusicPlayer::VolumeTypes::Medium, 0.5f},
+                                                                {MusicPlayer::VolumeTypes::Low, 0.3f},
+                                                                {MusicPlayer::VolumeTypes::Full, 1.0f}};
     for (auto [kind, volume] : kinds) {
         player->SetVolume(kind);
         EXPECT_FLOAT_EQ(audio::AudioListener::volume(), volume);

@@ -24,7 +24,7 @@ namespace test_support {
 //
 // A script that does not parse comes back failed at the line the parser names.
 inline autoplay::UiScriptPlayer::Outcome RunUiScript(engine::Engine& engine, std::string_view text,
-                                                      double maxSeconds = 600.0) {
+                                                     double maxSeconds = 600.0) {
     std::string error;
     std::optional<autoplay::UiScript> script = autoplay::UiScript::Parse(text, error);
     if (!script) {

@@ -172,7 +172,8 @@ std::vector<IncludeRules::Include> IncludeRules::IncludesBetweenParts(const std:
         for (std::string line; std::getline(in, line);) {
             ++number;
             const std::string included = QuotedInclude(line);
-            if (!included.empty()) out.push_back(Include{relative, number, included, part, PartOfInclude(root, file, included)});
+            if (!included.empty())
+                out.push_back(Include{relative, number, included, part, PartOfInclude(root, file, included)});
         }
     }
     return out;
@@ -186,10 +187,10 @@ std::vector<IncludeRules::Violation> IncludeRules::Check(const std::filesystem::
         std::string allowed;
         for (const std::string& p : rules.includes) allowed += (allowed.empty() ? "" : " ") + p;
         out.push_back(Violation{include.file, include.line, include.included,
-                                include.to.empty() ? "it is in no part of the tree"
-                                                   : include.from + " may not include " + include.to +
-                                                         " (it may include: " + (allowed.empty() ? "nothing else" : allowed) +
-                                                         ")"});
+                                include.to.empty()
+                                    ? "it is in no part of the tree"
+                                    : include.from + " may not include " + include.to +
+                                          " (it may include: " + (allowed.empty() ? "nothing else" : allowed) + ")"});
     }
     return out;
 }
@@ -229,10 +230,12 @@ std::vector<IncludeRules::Loop> IncludeRules::Loops(const std::filesystem::path&
         std::rotate(key.begin(), std::min_element(key.begin(), key.end()), key.end());
         if (!seen.insert(key).second) continue;
         Loop loop;
-        for (size_t i = 0; i < circle.size(); ++i) loop.steps.push_back(edges[circle[i]].at(circle[(i + 1) % circle.size()]));
+        for (size_t i = 0; i < circle.size(); ++i)
+            loop.steps.push_back(edges[circle[i]].at(circle[(i + 1) % circle.size()]));
         loops.push_back(std::move(loop));
     }
-    std::stable_sort(loops.begin(), loops.end(), [](const Loop& a, const Loop& b) { return a.steps.size() < b.steps.size(); });
+    std::stable_sort(loops.begin(), loops.end(),
+                     [](const Loop& a, const Loop& b) { return a.steps.size() < b.steps.size(); });
     return loops;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/PrefsStore.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSystem.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/GameTest.h"
-#include "core/PrefsStore.h"
 #include "ui/DisableOnTime.h"
 #include "ui/OnStartEvent.h"
 #include "ui/RandomColorOnClick.h"

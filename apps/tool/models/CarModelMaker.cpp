@@ -21,7 +21,8 @@ struct Slots {
 
 Slots MakeMaterials(ModelAssembly& a, const CarModelMaker::Livery& livery) {
     Slots s{};
-    s.paint = a.Material("Paint", {livery.paint, livery.metallic, livery.smoothness, engine::Color::black(), livery.picture});
+    s.paint =
+        a.Material("Paint", {livery.paint, livery.metallic, livery.smoothness, engine::Color::black(), livery.picture});
     s.glass = a.Material("Glass", {{0.09f, 0.11f, 0.13f, 1.0f}, 0.3f, 0.95f});
     s.trim = a.Material("Trim", {{0.07f, 0.07f, 0.08f, 1.0f}, 0.0f, 0.35f});
     s.chrome = a.Material("Chrome", {{0.85f, 0.86f, 0.88f, 1.0f}, 1.0f, 0.85f});
@@ -68,8 +69,17 @@ public:
 
     // Every station, rear to front: the outline's corners, the wheel arches' curves, the pillar.
     std::vector<Station> Stations() const {
-        std::vector<float> zs = {rear_, rear_ + 0.1f, windowBase_, roofRear_, pillar() - 0.05f, pillar() + 0.05f,
-                                 roofFront_, screenBase_, (screenBase_ + front_) * 0.5f, front_ - 0.14f, front_};
+        std::vector<float> zs = {rear_,
+                                 rear_ + 0.1f,
+                                 windowBase_,
+                                 roofRear_,
+                                 pillar() - 0.05f,
+                                 pillar() + 0.05f,
+                                 roofFront_,
+                                 screenBase_,
+                                 (screenBase_ + front_) * 0.5f,
+                                 front_ - 0.14f,
+                                 front_};
         const float axles[2] = {-s_.wheelbase * 0.5f, s_.wheelbase * 0.5f};
         for (float axle : axles) {
             zs.push_back(axle - arch_ - 0.002f);
@@ -92,8 +102,8 @@ private:
         const float cowl = belt + 0.05f;
         // The top line through its corners, rear to front.
         const float deck = s_.rear == CarShape::Rear::Hatch ? s_.tail : std::max(belt + 0.06f, s_.tail);
-        const std::vector<Vector2> top = {{rear_, s_.tail - 0.05f}, {rear_ + 0.1f, s_.tail}, {windowBase_, deck},
-                                          {roofRear_, s_.height}, {roofFront_, s_.height}, {screenBase_, cowl},
+        const std::vector<Vector2> top = {{rear_, s_.tail - 0.05f},  {rear_ + 0.1f, s_.tail},  {windowBase_, deck},
+                                          {roofRear_, s_.height},    {roofFront_, s_.height},  {screenBase_, cowl},
                                           {front_ - 0.14f, s_.nose}, {front_, s_.nose - 0.08f}};
         float height = top.back().y;
         for (size_t i = 0; i + 1 < top.size(); ++i)
@@ -126,7 +136,8 @@ std::vector<Vector3> Ring(const Station& st, float roofWidth) {
     const float lower = std::min(st.bottom + 0.1f, st.belt - 0.04f);
     const float shoulder = st.belt + (st.top - st.belt) * 0.15f;
     const float shoulderHalf = st.cabin ? w - 0.04f : w - 0.02f;
-    const std::vector<Vector2> half = {{w - 0.07f, st.bottom}, {w, lower}, {w, st.belt}, {shoulderHalf, shoulder}, {topHalf, st.top}};
+    const std::vector<Vector2> half = {
+        {w - 0.07f, st.bottom}, {w, lower}, {w, st.belt}, {shoulderHalf, shoulder}, {topHalf, st.top}};
     std::vector<Vector3> ring;
     for (const Vector2& p : half) ring.push_back({-p.x, p.y, st.z});
     for (auto it = half.rbegin(); it != half.rend(); ++it) ring.push_back({it->x, it->y, st.z});
@@ -201,7 +212,8 @@ private:
         }
     }
 
-    void Underside(MeshBuilder& m, const std::vector<Station>& stations, const std::vector<std::vector<Vector3>>& rings) const {
+    void Underside(MeshBuilder& m, const std::vector<Station>& stations,
+                   const std::vector<std::vector<Vector3>>& rings) const {
         std::vector<std::vector<Vector3>> grid;
         std::vector<std::vector<Vector2>> uv;
         for (size_t i = 0; i < stations.size(); ++i) {
@@ -219,7 +231,8 @@ private:
         Vector3 centre{0, (st.bottom + st.top) * 0.5f, st.z};
         const int c = m.Vertex(centre, normal, {0.5f, facing > 0 ? 1.0f : 0.0f});
         std::vector<int> rim;
-        for (const Vector3& p : ring) rim.push_back(m.Vertex(p, normal, {p.x / shape_.width + 0.5f, facing > 0 ? 1.0f : 0.0f}));
+        for (const Vector3& p : ring)
+            rim.push_back(m.Vertex(p, normal, {p.x / shape_.width + 0.5f, facing > 0 ? 1.0f : 0.0f}));
         for (size_t i = 0; i < rim.size(); ++i) m.Triangle(c, rim[i], rim[(i + 1) % rim.size()]);
     }
 
@@ -242,11 +255,11 @@ struct WingMirror {
 void Details(MeshBuilder& m, const CarShape& s, const Outline& o, const Slots& slots) {
     const float w = s.width * 0.5f * 0.93f, front = o.front(), rear = o.rear();
     m.Slot(slots.trim);
-    m.Box({0, s.clearance + 0.08f, front - 0.02f}, {s.width * 0.9f, 0.12f, 0.1f});           // front lip
-    m.Box({0, s.clearance + 0.08f, rear + 0.02f}, {s.width * 0.9f, 0.12f, 0.1f});            // rear bumper
-    m.Box({0, s.nose - 0.3f, front + 0.005f}, {s.width * 0.42f, 0.16f, 0.04f});              // grille
+    m.Box({0, s.clearance + 0.08f, front - 0.02f}, {s.width * 0.9f, 0.12f, 0.1f});  // front lip
+    m.Box({0, s.clearance + 0.08f, rear + 0.02f}, {s.width * 0.9f, 0.12f, 0.1f});   // rear bumper
+    m.Box({0, s.nose - 0.3f, front + 0.005f}, {s.width * 0.42f, 0.16f, 0.04f});     // grille
     m.Slot(slots.chrome);
-    m.Box({0, s.nose - 0.21f, front + 0.01f}, {s.width * 0.44f, 0.025f, 0.04f});             // its frame
+    m.Box({0, s.nose - 0.21f, front + 0.01f}, {s.width * 0.44f, 0.025f, 0.04f});              // its frame
     m.Cylinder({w - 0.3f, s.clearance + 0.06f, rear + 0.05f}, {0, 0, -1}, 0.04f, 0.12f, 10);  // exhaust
     for (float side : {-1.0f, 1.0f}) {
         m.Slot(slots.headLight);
@@ -271,18 +284,21 @@ void Details(MeshBuilder& m, const CarShape& s, const Outline& o, const Slots& s
     if (s.spoiler) {
         const float z = rear + 0.18f, y = s.tail + (s.height < 1.2f ? 0.22f : 0.08f);
         m.Box({0, y, z}, {s.width * 0.86f, 0.035f, 0.24f});
-        for (float side : {-1.0f, 1.0f}) m.Box({side * s.width * 0.3f, (y + s.tail) * 0.5f, z}, {0.04f, y - s.tail, 0.1f});
+        for (float side : {-1.0f, 1.0f})
+            m.Box({side * s.width * 0.3f, (y + s.tail) * 0.5f, z}, {0.04f, y - s.tail, 0.1f});
     }
     if (s.roofRails)
         for (float side : {-1.0f, 1.0f})
-            m.Box({side * s.width * 0.5f * s.roofWidth * 0.85f, s.height + 0.04f, (o.roofFront() + o.roofRear()) * 0.5f},
-                  {0.04f, 0.05f, (o.roofFront() - o.roofRear()) * 0.95f});
+            m.Box(
+                {side * s.width * 0.5f * s.roofWidth * 0.85f, s.height + 0.04f, (o.roofFront() + o.roofRear()) * 0.5f},
+                {0.04f, 0.05f, (o.roofFront() - o.roofRear()) * 0.95f});
 }
 
 // The glowing lamps, a little outside the lenses they light.
 void BrakeGlow(MeshBuilder& m, const CarShape& s, const Outline& o) {
     const float w = s.width * 0.5f * 0.93f;
-    for (float side : {-1.0f, 1.0f}) m.Box({side * (w - 0.24f), s.tail - 0.16f, o.rear() + 0.02f}, {0.33f, 0.11f, 0.08f});
+    for (float side : {-1.0f, 1.0f})
+        m.Box({side * (w - 0.24f), s.tail - 0.16f, o.rear() + 0.02f}, {0.33f, 0.11f, 0.08f});
     m.Box({0, s.height - 0.04f, o.roofRear() - 0.02f}, {0.3f, 0.04f, 0.04f});  // the high third lamp
 }
 
@@ -331,8 +347,8 @@ model::Model CarModelMaker::Make(const std::string& name, const CarShape& shape,
     if (livery.lightBar) LightBar(a, root, shape, body.outline(), slots);
     // The driver's mirror (on the left), a hair behind the chrome of its glass, facing back.
     const WingMirror driver(shape, body.outline(), -1.0f);
-    a.Node(CarModels::kMirror, root, nullptr, driver.glass - Vector3{0, 0, 0.016f}, engine::Quaternion::Euler(-90, 0, 0),
-           {WingMirror::kGlass.x, 1.0f, WingMirror::kGlass.y});
+    a.Node(CarModels::kMirror, root, nullptr, driver.glass - Vector3{0, 0, 0.016f},
+           engine::Quaternion::Euler(-90, 0, 0), {WingMirror::kGlass.x, 1.0f, WingMirror::kGlass.y});
     // The wheels' centres at rest; the tyre's outer face just inside the body's side.
     const float scale = shape.wheelRadius / CarModels::kTyreRadius;
     const float track = shape.width - 0.26f * scale - 0.06f;

@@ -89,12 +89,14 @@ void MeshBuilder::Lathe(const std::vector<Vector2>& profile, Vector3 centre, Vec
     }
     float length = 0.0f;
     std::vector<float> travelled{0.0f};
-    for (size_t i = 0; i + 1 < profile.size(); ++i) travelled.push_back(length += (profile[i + 1] - profile[i]).magnitude());
+    for (size_t i = 0; i + 1 < profile.size(); ++i)
+        travelled.push_back(length += (profile[i + 1] - profile[i]).magnitude());
     auto point = [&](size_t i, int s, Vector2 n) {
         const float angle = turn + 2.0f * kPi * static_cast<float>(s) / static_cast<float>(segments);
         const Vector3 out = a * std::cos(angle) + b * std::sin(angle);
-        return Vertex(centre + axis * profile[i].x + out * profile[i].y, axis * n.x + out * n.y,
-                      {static_cast<float>(s) / static_cast<float>(segments), length > 0.0f ? travelled[i] / length : 0.0f});
+        return Vertex(
+            centre + axis * profile[i].x + out * profile[i].y, axis * n.x + out * n.y,
+            {static_cast<float>(s) / static_cast<float>(segments), length > 0.0f ? travelled[i] / length : 0.0f});
     };
     for (size_t i = 0; i + 1 < profile.size(); ++i) {
         // A joint shades smoothly unless the profile turns sharply there (a cap's rim).
@@ -108,7 +110,8 @@ void MeshBuilder::Lathe(const std::vector<Vector2>& profile, Vector3 centre, Vec
         };
         const Vector2 n0 = normalAt(i), n1 = normalAt(i + 1);
         for (int s = 0; s < segments; ++s) {
-            const int p00 = point(i, s, n0), p01 = point(i, s + 1, n0), p11 = point(i + 1, s + 1, n1), p10 = point(i + 1, s, n1);
+            const int p00 = point(i, s, n0), p01 = point(i, s + 1, n0), p11 = point(i + 1, s + 1, n1),
+                      p10 = point(i + 1, s, n1);
             Quad(p00, p01, p11, p10);
         }
     }
@@ -154,7 +157,8 @@ void MeshBuilder::Grid(const std::vector<std::vector<Vector3>>& points, const st
     for (size_t r = 0; r + 1 < rows; ++r)
         for (size_t c = 0; c + 1 < columns; ++c) {
             Vector3 n = Vector3::Cross(at(r + 1, c) - at(r, c), at(r, c + 1) - at(r, c));
-            if (n.sqrMagnitude() < 1e-12f) n = Vector3::Cross(at(r + 1, c + 1) - at(r, c + 1), at(r + 1, c + 1) - at(r + 1, c));
+            if (n.sqrMagnitude() < 1e-12f)
+                n = Vector3::Cross(at(r + 1, c + 1) - at(r, c + 1), at(r + 1, c + 1) - at(r + 1, c));
             const Vector3 mid = (at(r, c) + at(r + 1, c + 1)) * 0.5f;
             if (Vector3::Dot(n, mid - inside(mid)) < 0.0f) n = -n;
             for (const auto& [dr, dc] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) normals[r + dr][c + dc] += n;
@@ -163,7 +167,8 @@ void MeshBuilder::Grid(const std::vector<std::vector<Vector3>>& points, const st
     for (size_t r = 0; r < rows; ++r)
         for (size_t c = 0; c < columns; ++c) index[r][c] = Vertex(at(r, c), normals[r][c], uv[r][c]);
     for (size_t r = 0; r + 1 < rows; ++r)
-        for (size_t c = 0; c + 1 < columns; ++c) Quad(index[r][c], index[r + 1][c], index[r + 1][c + 1], index[r][c + 1]);
+        for (size_t c = 0; c + 1 < columns; ++c)
+            Quad(index[r][c], index[r + 1][c], index[r + 1][c + 1], index[r][c + 1]);
 }
 
 std::shared_ptr<render::Mesh> MeshBuilder::Build(const std::string& name, std::vector<int>& slots) const {

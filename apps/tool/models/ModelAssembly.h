@@ -27,7 +27,8 @@ public:
     // A node under `parent` (-1: a root); a builder with nothing in it leaves the node empty.
     int Node(const std::string& name, int parent, const MeshBuilder* mesh = nullptr,
              engine::Vector3 position = engine::Vector3::zero(),
-             engine::Quaternion rotation = engine::Quaternion::identity(), engine::Vector3 scale = engine::Vector3::one());
+             engine::Quaternion rotation = engine::Quaternion::identity(),
+             engine::Vector3 scale = engine::Vector3::one());
 
     const model::Model& model() const { return model_; }
 

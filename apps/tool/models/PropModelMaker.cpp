@@ -40,8 +40,10 @@ void Extrude(MeshBuilder& m, const std::vector<Vector2>& profile, float halfLeng
     for (const Vector2& p : profile) mid += p.y / static_cast<float>(profile.size());
     // Each face of the profile a strip of its own, so the edges stay crisp.
     for (size_t i = 0; i + 1 < profile.size(); ++i)
-        m.Grid({{grid[0][i], grid[0][i + 1]}, {grid[1][i], grid[1][i + 1]}}, {{uv[0][i], uv[0][i + 1]}, {uv[1][i], uv[1][i + 1]}},
-               [mid](Vector3 p) { return Vector3{p.x, mid, 0.0f}; });
+        m.Grid({{grid[0][i], grid[0][i + 1]}, {grid[1][i], grid[1][i + 1]}},
+               {{uv[0][i], uv[0][i + 1]}, {uv[1][i], uv[1][i + 1]}}, [mid](Vector3 p) {
+                   return Vector3{p.x, mid, 0.0f};
+               });
     for (float side : {-1.0f, 1.0f}) {
         const Vector3 n{side, 0, 0};
         const int centre = m.Vertex({side * halfLength, mid, 0.0f}, n, {0.5f, 0.5f});
@@ -97,18 +99,29 @@ model::Model PropModelMaker::Crate() {
 model::Model PropModelMaker::Barrier() {
     ModelAssembly a;
     const int concrete = a.Material("Concrete", Paint({0.72f, 0.71f, 0.68f, 1.0f}, 0.15f));
-    const int stripes = a.Material("BarrierStripes", {Color::white(), 0.0f, 0.5f, Color::black(), ModelPictures::HazardStripes()});
+    const int stripes =
+        a.Material("BarrierStripes", {Color::white(), 0.0f, 0.5f, Color::black(), ModelPictures::HazardStripes()});
     MeshBuilder m;
     m.Slot(concrete);
     // The safety shape: a broad foot, a sloped face, a narrow top.
-    Extrude(m, {{-0.3f, 0.0f}, {-0.3f, 0.08f}, {-0.14f, 0.26f}, {-0.09f, 0.82f}, {0.09f, 0.82f}, {0.14f, 0.26f}, {0.3f, 0.08f}, {0.3f, 0.0f}},
+    Extrude(m,
+            {{-0.3f, 0.0f},
+             {-0.3f, 0.08f},
+             {-0.14f, 0.26f},
+             {-0.09f, 0.82f},
+             {0.09f, 0.82f},
+             {0.14f, 0.26f},
+             {0.3f, 0.08f},
+             {0.3f, 0.0f}},
             1.0f);
     m.Slot(stripes);
     for (float side : {-1.0f, 1.0f}) {
         const float z = side * 0.1f;
         const Vector3 n{0, 0.05f, side};
-        const int p0 = m.Vertex({-0.98f, 0.55f, z + side * 0.018f}, n, {0, 0}), p1 = m.Vertex({0.98f, 0.55f, z + side * 0.018f}, n, {4, 0});
-        const int p2 = m.Vertex({0.98f, 0.7f, z + side * 0.006f}, n, {4, 1}), p3 = m.Vertex({-0.98f, 0.7f, z + side * 0.006f}, n, {0, 1});
+        const int p0 = m.Vertex({-0.98f, 0.55f, z + side * 0.018f}, n, {0, 0}),
+                  p1 = m.Vertex({0.98f, 0.55f, z + side * 0.018f}, n, {4, 0});
+        const int p2 = m.Vertex({0.98f, 0.7f, z + side * 0.006f}, n, {4, 1}),
+                  p3 = m.Vertex({-0.98f, 0.7f, z + side * 0.006f}, n, {0, 1});
         m.Quad(p0, p1, p2, p3);
     }
     Solid(a, a.Node("Barrier", -1, &m), {0, 0.41f, 0}, {2.0f, 0.82f, 0.6f});
@@ -166,10 +179,12 @@ model::Model PropModelMaker::RoundTree() {
     return a.model();
 }
 
-model::Model PropModelMaker::Building(const std::string& name, int storeys, int style, float width, float depth, bool pitched) {
+model::Model PropModelMaker::Building(const std::string& name, int storeys, int style, float width, float depth,
+                                      bool pitched) {
     ModelAssembly a;
     const int walls = a.Material("Walls", {Color::white(), 0.0f, 0.25f, Color::black(), ModelPictures::Facade(style)});
-    const int roof = a.Material("Roof", Paint(pitched ? Color{0.55f, 0.22f, 0.16f, 1.0f} : Color{0.3f, 0.3f, 0.32f, 1.0f}, 0.3f));
+    const int roof =
+        a.Material("Roof", Paint(pitched ? Color{0.55f, 0.22f, 0.16f, 1.0f} : Color{0.3f, 0.3f, 0.32f, 1.0f}, 0.3f));
     const int base = a.Material("Plinth", Paint({0.35f, 0.34f, 0.33f, 1.0f}, 0.2f));
     const float storey = 3.0f, height = storey * static_cast<float>(storeys);
     MeshBuilder m;
@@ -179,8 +194,10 @@ model::Model PropModelMaker::Building(const std::string& name, int storeys, int 
         Vector3 normal, across;
         float length, at;
     };
-    const Side sides[] = {{{0, 0, 1}, {-1, 0, 0}, width, depth * 0.5f}, {{0, 0, -1}, {1, 0, 0}, width, depth * 0.5f},
-                          {{1, 0, 0}, {0, 0, 1}, depth, width * 0.5f}, {{-1, 0, 0}, {0, 0, -1}, depth, width * 0.5f}};
+    const Side sides[] = {{{0, 0, 1}, {-1, 0, 0}, width, depth * 0.5f},
+                          {{0, 0, -1}, {1, 0, 0}, width, depth * 0.5f},
+                          {{1, 0, 0}, {0, 0, 1}, depth, width * 0.5f},
+                          {{-1, 0, 0}, {0, 0, -1}, depth, width * 0.5f}};
     for (const Side& s : sides) {
         const float tiles = std::max(1.0f, std::round(s.length / 6.0f));
         const Vector3 c = s.normal * s.at, h = s.across * (s.length * 0.5f);
@@ -296,7 +313,8 @@ model::Model PropModelMaker::FuelStation() {
 
 model::Model PropModelMaker::ShowroomFloor(float side) {
     ModelAssembly a;
-    const int slabs = a.Material("PolishedSlabs", {Color::white(), 0.0f, 0.6f, Color::black(), ModelPictures::Paving()});
+    const int slabs =
+        a.Material("PolishedSlabs", {Color::white(), 0.0f, 0.6f, Color::black(), ModelPictures::Paving()});
     MeshBuilder m;
     m.Slot(slabs);
     // One picture is two slabs a side, each slab a metre.

@@ -21,7 +21,8 @@ public:
     static model::Model PineTree();
     static model::Model RoundTree();
     // A building of `storeys`, its facade style (ModelPictures::Facade) and width and depth.
-    static model::Model Building(const std::string& name, int storeys, int style, float width, float depth, bool pitched);
+    static model::Model Building(const std::string& name, int storeys, int style, float width, float depth,
+                                 bool pitched);
     static model::Model Shop();
     static model::Model Gantry();
     static model::Model FuelStation();

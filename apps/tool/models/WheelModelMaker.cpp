@@ -21,10 +21,10 @@ const Vector3 kAxle{1, 0, 0};
 struct Design {
     int spokes;
     float spokeWidth;
-    float dish;     // how far the spokes sit in from the lip
-    bool split;     // each spoke two thin ones side by side
-    bool disc;      // a closed face with vents instead of spokes
-    float twist;    // degrees the spokes lean round the hub (a turbine)
+    float dish;   // how far the spokes sit in from the lip
+    bool split;   // each spoke two thin ones side by side
+    bool disc;    // a closed face with vents instead of spokes
+    float twist;  // degrees the spokes lean round the hub (a turbine)
 };
 
 constexpr Design kDesigns[scenes::RimRange::kCount] = {
@@ -55,7 +55,11 @@ model::Model WheelModelMaker::Tyre() {
     const float r = scenes::CarModels::kTyreRadius, w = kHalfWidth;
     // Inner sidewall from the rim out, round the shoulder, across the tread and back in.
     // Few sides: round enough in motion, and a car's four tyres are drawn in every view.
-    m.Lathe({{-w * 0.85f, kRimRadius}, {-w, r - 0.05f}, {-w * 0.7f, r}, {w * 0.7f, r}, {w, r - 0.05f},
+    m.Lathe({{-w * 0.85f, kRimRadius},
+             {-w, r - 0.05f},
+             {-w * 0.7f, r},
+             {w * 0.7f, r},
+             {w, r - 0.05f},
              {w * 0.85f, kRimRadius}},
             {}, kAxle, 18, true);
     m.Slot(well);
@@ -74,7 +78,9 @@ model::Model WheelModelMaker::Rim(int design) {
     const float face = kHalfWidth * 0.8f;  // the rim's outer lip
     m.Slot(metal);
     // The lip and the barrel inside it, facing out.
-    m.Lathe({{face - 0.1f, kRimRadius - 0.01f}, {face, kRimRadius}, {face + 0.006f, kRimRadius - 0.016f},
+    m.Lathe({{face - 0.1f, kRimRadius - 0.01f},
+             {face, kRimRadius},
+             {face + 0.006f, kRimRadius - 0.016f},
              {face - 0.004f, kRimRadius - 0.024f}},
             {}, kAxle, 18, true);
     m.Slot(dark);

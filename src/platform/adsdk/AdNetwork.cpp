@@ -44,7 +44,8 @@ std::shared_ptr<AdNetwork> AdNetwork::Current() {
     Slot& slot = Installed();
     std::lock_guard lock(slot.mutex);
     if (!slot.network)
-        slot.network = std::make_shared<SimulatedAdNetwork>(AdNetworkConfig::FromFile(app::Assets::Path("content/ad_network.json")));
+        slot.network = std::make_shared<SimulatedAdNetwork>(
+            AdNetworkConfig::FromFile(app::Assets::Path("content/ad_network.json")));
     return slot.network;
 }
 

@@ -1,8 +1,8 @@
 #include "platform/adsdk/AdNetworkConfig.h"
 
 #include <functional>
-#include <vector>
 #include <system_error>
+#include <vector>
 
 #include "platform/engine/Debug.h"
 #include "platform/json/Reader.h"
@@ -25,8 +25,10 @@ public:
     void Seconds(const json& node, const char* name, const std::string& where, double& into) const {
         if (!node.contains(name)) return;
         const json& v = node[name];
-        if (v.is_number() && v.get<double>() >= 0) into = v.get<double>();
-        else Problem(where + "." + name, "must be a number of seconds, 0 or more; default kept");
+        if (v.is_number() && v.get<double>() >= 0)
+            into = v.get<double>();
+        else
+            Problem(where + "." + name, "must be a number of seconds, 0 or more; default kept");
     }
 
     AdUnitBehaviour Behaviour(const json& node, const std::string& where, AdUnitBehaviour b) const {
@@ -36,23 +38,31 @@ public:
         }
         if (node.contains("fill_rate")) {
             const json& v = node["fill_rate"];
-            if (v.is_number() && v.get<double>() >= 0 && v.get<double>() <= 1) b.fillRate = v.get<double>();
-            else Problem(where + ".fill_rate", "must be a number from 0 to 1; default kept");
+            if (v.is_number() && v.get<double>() >= 0 && v.get<double>() <= 1)
+                b.fillRate = v.get<double>();
+            else
+                Problem(where + ".fill_rate", "must be a number from 0 to 1; default kept");
         }
         Seconds(node, "latency_seconds", where, b.latencySeconds);
         Seconds(node, "present_seconds", where, b.presentSeconds);
         Seconds(node, "expiry_seconds", where, b.expirySeconds);
         if (node.contains("failure_message")) {
-            if (node["failure_message"].is_string()) b.failureMessage = node["failure_message"].get<std::string>();
-            else Problem(where + ".failure_message", "must be a text; default kept");
+            if (node["failure_message"].is_string())
+                b.failureMessage = node["failure_message"].get<std::string>();
+            else
+                Problem(where + ".failure_message", "must be a text; default kept");
         }
         if (node.contains("failure_code")) {
-            if (node["failure_code"].is_number_integer()) b.failureCode = node["failure_code"].get<int>();
-            else Problem(where + ".failure_code", "must be a whole number; default kept");
+            if (node["failure_code"].is_number_integer())
+                b.failureCode = node["failure_code"].get<int>();
+            else
+                Problem(where + ".failure_code", "must be a whole number; default kept");
         }
         if (node.contains("revenue_micros")) {
-            if (node["revenue_micros"].is_number_integer()) b.revenueMicros = node["revenue_micros"].get<std::int64_t>();
-            else Problem(where + ".revenue_micros", "must be a whole number; default kept");
+            if (node["revenue_micros"].is_number_integer())
+                b.revenueMicros = node["revenue_micros"].get<std::int64_t>();
+            else
+                Problem(where + ".revenue_micros", "must be a whole number; default kept");
         }
         if (node.contains("reward")) {
             const json& r = node["reward"];
@@ -88,8 +98,10 @@ AdNetworkConfig ReadConfig(const std::function<json()>& parse, std::string_view 
         return config;
     }
     if (root.contains("auto_close")) {
-        if (root["auto_close"].is_boolean()) config.autoClose = root["auto_close"].get<bool>();
-        else reader.Problem("auto_close", "must be true or false; default kept");
+        if (root["auto_close"].is_boolean())
+            config.autoClose = root["auto_close"].get<bool>();
+        else
+            reader.Problem("auto_close", "must be true or false; default kept");
     }
     if (root.contains("default")) config.defaults = reader.Behaviour(root["default"], "default", config.defaults);
     if (root.contains("units")) {

@@ -7,7 +7,7 @@ namespace adsdk {
 class AdSize {
 public:
     static constexpr AdSize Smart() { return AdSize(0, 50, true); }
-    static constexpr AdSize Banner() { return AdSize(320, 50); }           // standard 320x50
+    static constexpr AdSize Banner() { return AdSize(320, 50); }            // standard 320x50
     static constexpr AdSize MediumRectangle() { return AdSize(300, 250); }  // IAB medium rectangle
     static constexpr AdSize FullBanner() { return AdSize(468, 60); }        // IAB full banner
     static constexpr AdSize Leaderboard() { return AdSize(728, 90); }       // IAB leaderboard

@@ -9,8 +9,8 @@ namespace adsdk {
 
 // How the simulated network treats the loads and shows of one ad unit.
 struct AdUnitBehaviour {
-    double fillRate = 1.0;              // share of loads that get an ad, 0 to 1
-    double latencySeconds = 0.5;        // from a load to its answer
+    double fillRate = 1.0;        // share of loads that get an ad, 0 to 1
+    double latencySeconds = 0.5;  // from a load to its answer
     std::string failureMessage = "No fill.";
     int failureCode = AdError::kNoFill;
     double presentSeconds = 5.0;        // how long a shown ad plays before it is complete

@@ -18,8 +18,7 @@ BannerView::BannerView(std::string adUnitId, AdSize size) : adUnitId_(std::move(
     channel_ = AdChannel::Create(std::move(receiver));
 }
 
-BannerView::BannerView(std::string adUnitId, AdSize size, AdPosition position)
-    : BannerView(std::move(adUnitId), size) {
+BannerView::BannerView(std::string adUnitId, AdSize size, AdPosition position) : BannerView(std::move(adUnitId), size) {
     position_ = position;
 }
 

@@ -25,10 +25,10 @@ public:
     BannerView(const BannerView&) = delete;
     BannerView& operator=(const BannerView&) = delete;
 
-    AdEvent<> Loaded;               // one of these two per LoadAd
+    AdEvent<> Loaded;  // one of these two per LoadAd
     AdEvent<AdError> FailedToLoad;
-    AdEvent<> Opening;              // the player opened the banner's ad
-    AdEvent<> Closed;               // and came back from it
+    AdEvent<> Opening;  // the player opened the banner's ad
+    AdEvent<> Closed;   // and came back from it
 
     // Each load replaces the banner's ad when it is filled; a failed load leaves the last one.
     void LoadAd(const AdRequest& request);

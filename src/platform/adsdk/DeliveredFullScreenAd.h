@@ -49,8 +49,10 @@ protected:
         ad->StartLoad(std::move(ad), std::move(request),
                       [weak, completion = std::move(completion)](std::optional<AdError> error) {
                           if (!completion) return;
-                          if (error) completion(nullptr, std::move(error));
-                          else completion(weak.lock(), std::nullopt);
+                          if (error)
+                              completion(nullptr, std::move(error));
+                          else
+                              completion(weak.lock(), std::nullopt);
                       });
     }
     // Presents the ad; onReward runs when the network reports the reward.

@@ -10,8 +10,7 @@ namespace adsdk {
 // Listeners are always called with mutex_ released: they only post to the main loop, but a
 // network must never call out while it holds its own lock.
 
-SimulatedAdNetwork::SimulatedAdNetwork(AdNetworkConfig config, std::shared_ptr<timing::Clock> clock,
-                                       std::uint64_t seed)
+SimulatedAdNetwork::SimulatedAdNetwork(AdNetworkConfig config, std::shared_ptr<timing::Clock> clock, std::uint64_t seed)
     : clock_(std::move(clock)), config_(std::move(config)), random_(seed), queue_(clock_, "Ad network") {}
 
 SimulatedAdNetwork::~SimulatedAdNetwork() { queue_.Stop(); }
@@ -33,7 +32,8 @@ void SimulatedAdNetwork::Load(const LoadRequest& request, std::shared_ptr<AdList
 void SimulatedAdNetwork::Deliver(const std::shared_ptr<AdListener>& listener, const LoadRequest& request,
                                  const AdUnitBehaviour& behaviour, bool filled, double at) {
     if (request.adUnitId.empty()) {
-        listener->OnFailedToLoad(request.id, AdError(AdError::kInvalidRequest, "Invalid request: the ad unit id is empty."));
+        listener->OnFailedToLoad(request.id,
+                                 AdError(AdError::kInvalidRequest, "Invalid request: the ad unit id is empty."));
         return;
     }
     if (!filled) {
@@ -44,8 +44,7 @@ void SimulatedAdNetwork::Deliver(const std::shared_ptr<AdListener>& listener, co
     {
         std::lock_guard lock(mutex_);
         loaded.adId = "sim-" + std::to_string(++lastAd_);
-        ads_[loaded.adId] = Ad{.listener = listener, .format = request.format, .behaviour = behaviour,
-                               .loadedAt = at};
+        ads_[loaded.adId] = Ad{.listener = listener, .format = request.format, .behaviour = behaviour, .loadedAt = at};
     }
     listener->OnLoaded(request.id, loaded);
 }
@@ -94,7 +93,8 @@ void SimulatedAdNetwork::StartPresenting(const std::string& adId, double at) {
         return;
     }
     listener->OnPresented(adId);
-    listener->OnPaid(adId, AdValue{.valueMicros = behaviour.revenueMicros, .currencyCode = "USD",
+    listener->OnPaid(adId, AdValue{.valueMicros = behaviour.revenueMicros,
+                                   .currencyCode = "USD",
                                    .precision = AdValue::Precision::Precise});
     queue_.Post(at + behaviour.presentSeconds, [this, adId, presentation] { FinishPlaying(adId, presentation); });
 }
@@ -155,8 +155,7 @@ bool SimulatedAdNetwork::Click(const std::string& adId) {
         }
         listener->OnPresented(adId);
     });
-    if (closeByItself)
-        queue_.Post(now + openFor, [this, adId, presentation] { Dismiss(adId, presentation); });
+    if (closeByItself) queue_.Post(now + openFor, [this, adId, presentation] { Dismiss(adId, presentation); });
     return true;
 }
 

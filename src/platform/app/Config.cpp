@@ -23,7 +23,10 @@ const Settings& BuiltInDefaults() {
     static const Settings defaults = {
         {"protected_strings.pass_phrase", "QWER#TYUIOP@ZXCVB$*NMK4829&PLOK"},
         // The shipped sample feed, asset:houseads/feed.txt, in the feed's protected form.
-        {"houseads.feed_url", "D*_*jLbcnBHND8DV*_*X7UdEPzS*_*8*_*P*_*Tu*_*F2*_*jktpI*_*itfmp*_*sp8MSoOwWN*_*fdAz*_*qBG/1h?-#-?*_*IQ*_*6GVI*_*iFU*_*MG/sxc0T*_*Hh*_*P*_*frwPiB*_*4*_*zhiqsrMs2*_*Bmf*_*lS/n0Q*_*Vm50*_*F*_*cY*_*bTm8NF/htFCcd*_*T*_*kVU*_*z"},
+        {"houseads.feed_url",
+         "D*_*jLbcnBHND8DV*_*X7UdEPzS*_*8*_*P*_*Tu*_*F2*_*jktpI*_*itfmp*_*sp8MSoOwWN*_*fdAz*_*qBG/"
+         "1h?-#-?*_*IQ*_*6GVI*_*iFU*_*MG/sxc0T*_*Hh*_*P*_*frwPiB*_*4*_*zhiqsrMs2*_*Bmf*_*lS/"
+         "n0Q*_*Vm50*_*F*_*cY*_*bTm8NF/htFCcd*_*T*_*kVU*_*z"},
         {"net.connect_timeout_seconds", "10"},
         {"net.timeout_seconds", "30"},
         {"net.max_body_bytes", "16777216"},
@@ -53,8 +56,7 @@ State& Shared() {
     return state;
 }
 
-void Flatten(const json::Value& node, const std::string& prefix, const std::filesystem::path& file,
-             Settings& into) {
+void Flatten(const json::Value& node, const std::string& prefix, const std::filesystem::path& file, Settings& into) {
     for (const auto& [name, value] : node.items()) {
         const std::string key = prefix.empty() ? name : prefix + "." + name;
         if (value.is_object()) {

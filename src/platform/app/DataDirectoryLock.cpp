@@ -16,8 +16,7 @@ DataDirectoryLock::DataDirectoryLock(const std::filesystem::path& dir) {
     // lock and keep the directory held after the game has gone.
     do fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     while (fd_ < 0 && errno == EINTR);
-    if (fd_ < 0)
-        throw std::runtime_error("cannot open the lock file " + file.string() + ": " + std::strerror(errno));
+    if (fd_ < 0) throw std::runtime_error("cannot open the lock file " + file.string() + ": " + std::strerror(errno));
     int rc;
     do rc = ::flock(fd_, LOCK_EX | LOCK_NB);
     while (rc != 0 && errno == EINTR);

@@ -81,7 +81,8 @@ AudioClip::AudioClip(std::string name, int channels, int frequency, SampleFormat
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples, int channels, int frequency) {
     if (lengthSamples < 1 || channels < 1 || channels > kMaxChannels || frequency < 1) {
-        engine::Debug::LogError("AudioClip '" + name + "' needs at least one frame, 1 to 8 channels and a positive frequency");
+        engine::Debug::LogError("AudioClip '" + name +
+                                "' needs at least one frame, 1 to 8 channels and a positive frequency");
         return nullptr;
     }
     std::vector<uint8_t> pcm(static_cast<size_t>(lengthSamples) * static_cast<size_t>(channels) *

@@ -14,10 +14,10 @@ enum class PlayKind { Play, OneShot, AtPoint };
 // One sound that started: what, from where, how loud and when.
 struct PlayRecord {
     std::string clip;
-    std::string source;          // name of the source's object
-    engine::Vector3 position;    // world position of the source when it started
-    float volume = 0.0f;         // source volume x one-shot scale x listener volume (0 when muted)
-    float time = 0.0f;           // game time when it started
+    std::string source;        // name of the source's object
+    engine::Vector3 position;  // world position of the source when it started
+    float volume = 0.0f;       // source volume x one-shot scale x listener volume (0 when muted)
+    float time = 0.0f;         // game time when it started
     PlayKind kind = PlayKind::Play;
 };
 

@@ -15,16 +15,16 @@ namespace audio {
 class AudioSource : public engine::Component {
 public:
     std::shared_ptr<AudioClip> clip;
-    float volume = 1.0f;            // 0..1
-    float pitch = 1.0f;             // playback speed, up to 3
+    float volume = 1.0f;  // 0..1
+    float pitch = 1.0f;   // playback speed, up to 3
     bool loop = false;
-    bool mute = false;              // keeps playing, silently
-    bool playOnAwake = true;        // starts `clip` whenever the source becomes enabled
+    bool mute = false;                 // keeps playing, silently
+    bool playOnAwake = true;           // starts `clip` whenever the source becomes enabled
     bool ignoreListenerPause = false;  // for sounds of a pause menu
     // A sound effect (a skid, the horn), silent while the listener's effects are off. One-shots,
     // and sounds played at a point, are effects whatever this says.
     bool effect = false;
-    float spatialBlend = 0.0f;      // 0 flat, 1 fully positioned in the world
+    float spatialBlend = 0.0f;  // 0 flat, 1 fully positioned in the world
     // A positioned sound is heard at full volume up to minDistance (metres) from the listener,
     // then falls off as minDistance / distance, no further beyond maxDistance.
     float minDistance = 1.0f;

@@ -70,8 +70,8 @@ std::vector<PlayingSound> AudioSystem::Playing() const {
         auto add = [&](const AudioSource::Voice& v, bool loops) {
             if (v.state != AudioSource::State::Playing) return;
             out.push_back(PlayingSound{v.clip->name(), s->gameObject()->name(), s->transform()->position(),
-                                       s->EffectiveVolume(v.scale, v.kind), static_cast<float>(v.position), v.kind, loops,
-                                       s->rate(), s->spatialBlend, s->ignoreListenerPause, v.clip,
+                                       s->EffectiveVolume(v.scale, v.kind), static_cast<float>(v.position), v.kind,
+                                       loops, s->rate(), s->spatialBlend, s->ignoreListenerPause, v.clip,
                                        s->minDistance, s->maxDistance});
         };
         add(s->main_, s->loop);

@@ -18,9 +18,7 @@ constexpr uint16_t kFormatExtensible = 0xFFFE;
 constexpr std::array<uint8_t, 14> kSubFormatTail = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
                                                     0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
 
-uint16_t Le16(std::span<const uint8_t> b, size_t at) {
-    return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
-}
+uint16_t Le16(std::span<const uint8_t> b, size_t at) { return static_cast<uint16_t>(b[at] | (b[at + 1] << 8)); }
 
 uint32_t Le32(std::span<const uint8_t> b, size_t at) {
     return static_cast<uint32_t>(b[at]) | (static_cast<uint32_t>(b[at + 1]) << 8) |
@@ -137,8 +135,8 @@ std::optional<WavData> WavReader::Read(std::span<const uint8_t> bytes, std::stri
         return std::nullopt;
     }
     if (riffSize + 8 > bytes.size()) {
-        error = "truncated: the file holds " + std::to_string(bytes.size()) + " of " +
-                std::to_string(riffSize + 8) + " bytes";
+        error = "truncated: the file holds " + std::to_string(bytes.size()) + " of " + std::to_string(riffSize + 8) +
+                " bytes";
         return std::nullopt;
     }
     const size_t end = static_cast<size_t>(riffSize + 8);

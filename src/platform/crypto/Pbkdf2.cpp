@@ -15,8 +15,8 @@ std::vector<std::uint8_t> Pbkdf2::HmacSha1(std::string_view passPhrase, std::spa
     if (passPhrase.size() > INT_MAX || salt.size() > INT_MAX) throw CryptoError("PBKDF2 input is too long");
     std::vector<std::uint8_t> key(keyLength);
     const int ok = PKCS5_PBKDF2_HMAC(passPhrase.data(), static_cast<int>(passPhrase.size()), salt.data(),
-                                     static_cast<int>(salt.size()), iterations, EVP_sha1(),
-                                     static_cast<int>(keyLength), key.data());
+                                     static_cast<int>(salt.size()), iterations, EVP_sha1(), static_cast<int>(keyLength),
+                                     key.data());
     if (ok != 1) throw CryptoError("PBKDF2-HMAC-SHA1 failed in OpenSSL");
     return key;
 }

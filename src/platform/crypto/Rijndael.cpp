@@ -30,10 +30,22 @@ constexpr std::uint32_t Ror32(std::uint32_t v, int n) { return n == 0 ? v : (v >
 // ShiftRows offsets of rows 1, 2 and 3 for each block length.
 template <int Nb>
 struct Shift;
-template <> struct Shift<4> { static constexpr int c1 = 1, c2 = 2, c3 = 3; };
-template <> struct Shift<5> { static constexpr int c1 = 1, c2 = 2, c3 = 3; };
-template <> struct Shift<6> { static constexpr int c1 = 1, c2 = 2, c3 = 3; };
-template <> struct Shift<7> { static constexpr int c1 = 1, c2 = 2, c3 = 4; };
+template <>
+struct Shift<4> {
+    static constexpr int c1 = 1, c2 = 2, c3 = 3;
+};
+template <>
+struct Shift<5> {
+    static constexpr int c1 = 1, c2 = 2, c3 = 3;
+};
+template <>
+struct Shift<6> {
+    static constexpr int c1 = 1, c2 = 2, c3 = 3;
+};
+template <>
+struct Shift<7> {
+    static constexpr int c1 = 1, c2 = 2, c3 = 4;
+};
 
 inline std::uint32_t Load(const std::uint8_t* p) {
     return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
@@ -55,12 +67,18 @@ inline std::uint32_t B3(std::uint32_t w) { return w & 0xFF; }
 struct Forward {
     static constexpr const auto& t = kTables.te;
     static constexpr const auto& s = kTables.sbox;
-    template <int Nb> static constexpr int Col(int c, int shift) { return (c + shift) % Nb; }
+    template <int Nb>
+    static constexpr int Col(int c, int shift) {
+        return (c + shift) % Nb;
+    }
 };
 struct Backward {
     static constexpr const auto& t = kTables.td;
     static constexpr const auto& s = kTables.inverseSbox;
-    template <int Nb> static constexpr int Col(int c, int shift) { return (c + Nb - shift) % Nb; }
+    template <int Nb>
+    static constexpr int Col(int c, int shift) {
+        return (c + Nb - shift) % Nb;
+    }
 };
 
 // One full round, every column index a compile-time constant (C runs over 0..Nb-1).
@@ -199,8 +217,7 @@ Rijndael::Rijndael(std::span<const std::uint8_t> key, std::size_t blockBytes, Pa
     std::uint32_t* d = decryptKeys_.data();
     for (int r = 0; r <= rounds_; ++r) {
         const std::uint32_t* source = w + (rounds_ - r) * nb_;
-        for (int c = 0; c < nb_; ++c)
-            d[r * nb_ + c] = (r == 0 || r == rounds_) ? source[c] : InvMixColumn(source[c]);
+        for (int c = 0; c < nb_; ++c) d[r * nb_ + c] = (r == 0 || r == rounds_) ? source[c] : InvMixColumn(source[c]);
     }
 
     if (path == Path::Automatic) path = AutomaticPath(blockBytes);

@@ -125,13 +125,13 @@ bool Rijndael256ArmCrypto::Supported() {
 #endif
 }
 
-void Rijndael256ArmCrypto::Encrypt(const std::uint8_t* roundKeys, int rounds, const std::uint8_t* in,
-                                   std::uint8_t* out, std::size_t blocks) {
+void Rijndael256ArmCrypto::Encrypt(const std::uint8_t* roundKeys, int rounds, const std::uint8_t* in, std::uint8_t* out,
+                                   std::size_t blocks) {
     Crypt<Encrypting, false>(roundKeys, rounds, in, out, blocks, nullptr);
 }
 
-void Rijndael256ArmCrypto::Decrypt(const std::uint8_t* roundKeys, int rounds, const std::uint8_t* in,
-                                   std::uint8_t* out, std::size_t blocks, const std::uint8_t* previous) {
+void Rijndael256ArmCrypto::Decrypt(const std::uint8_t* roundKeys, int rounds, const std::uint8_t* in, std::uint8_t* out,
+                                   std::size_t blocks, const std::uint8_t* previous) {
     if (previous)
         Crypt<Decrypting, true>(roundKeys, rounds, in, out, blocks, previous);
     else

@@ -61,8 +61,8 @@ BRIMVALE_INLINE std::uint32_t Pick(const State& s) {
 template <class Dir, int C>
 BRIMVALE_INLINE Pair MixedColumn(const State& s) {
     constexpr const auto& t = TableOf<Dir, C % 2 == 0>();
-    return Pair{t[0][Pick<Dir, C, 0>(s)]} ^ Pair{t[1][Pick<Dir, C, 1>(s)]} ^ Pair{t[2][Pick<Dir, C, 2>(s)]} ^
-           Pair{t[3][Pick<Dir, C, 3>(s)]};
+    return Pair{t[0][Pick<Dir, C, 0>(s)]} ^ Pair { t[1][Pick<Dir, C, 1>(s)] } ^ Pair { t[2][Pick<Dir, C, 2>(s)] } ^
+           Pair { t[3][Pick<Dir, C, 3>(s)] };
 }
 
 template <class Dir, int C>

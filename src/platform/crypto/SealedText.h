@@ -22,8 +22,8 @@ public:
     // A fresh random salt and initialisation vector for each record.
     static std::string Seal(std::string_view plainText, std::string_view passPhrase);
     // With the salt and initialisation vector given (for tests and reproducible records).
-    static std::string Seal(std::string_view plainText, std::string_view passPhrase,
-                            std::span<const std::uint8_t> salt, std::span<const std::uint8_t> iv);
+    static std::string Seal(std::string_view plainText, std::string_view passPhrase, std::span<const std::uint8_t> salt,
+                            std::span<const std::uint8_t> iv);
 
     // Throws CryptoError when the record is not canonical Base64, too short, not whole blocks,
     // or does not decrypt under the pass phrase to valid UTF-8 text.

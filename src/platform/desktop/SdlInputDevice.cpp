@@ -77,17 +77,21 @@ void SdlInputDevice::Add(const SDL_Event& e, int width, int height, float scale)
             if (e.button.which == SDL_TOUCH_MOUSEID) return;
             const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
             events_.push_back(InputEvent::At(Type::PointerMove, at(e.button.x, e.button.y)));
-            events_.push_back(InputEvent::Button(e.type == SDL_MOUSEBUTTONDOWN ? Type::MouseButtonDown : Type::MouseButtonUp,
-                                                 button, at(e.button.x, e.button.y)));
+            events_.push_back(
+                InputEvent::Button(e.type == SDL_MOUSEBUTTONDOWN ? Type::MouseButtonDown : Type::MouseButtonUp, button,
+                                   at(e.button.x, e.button.y)));
             return;
         }
         case SDL_MOUSEWHEEL:
-            events_.push_back(InputEvent::At(Type::Scroll, {static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)}));
+            events_.push_back(
+                InputEvent::At(Type::Scroll, {static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)}));
             return;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            const Type t = e.type == SDL_FINGERDOWN ? Type::TouchBegan : e.type == SDL_FINGERUP ? Type::TouchEnded : Type::TouchMoved;
+            const Type t = e.type == SDL_FINGERDOWN ? Type::TouchBegan
+                           : e.type == SDL_FINGERUP ? Type::TouchEnded
+                                                    : Type::TouchMoved;
             const engine::Vector2 p{e.tfinger.x * width, (1.0f - e.tfinger.y) * height};
             events_.push_back(InputEvent::Finger(t, static_cast<int>(e.tfinger.fingerId & 0x7fffffff), p));
             return;

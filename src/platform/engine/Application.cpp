@@ -42,7 +42,8 @@ bool Application::isMobilePlatform() {
 
 NetworkReachability Application::internetReachability() {
     if (State().reachabilityOverride) return *State().reachabilityOverride;
-    return ReachabilityMonitor::Shared().reachable() ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+    return ReachabilityMonitor::Shared().reachable() ? NetworkReachability::ReachableViaLocalAreaNetwork
+                                                     : NetworkReachability::NotReachable;
 }
 
 void Application::OverrideInternetReachability(NetworkReachability value) { State().reachabilityOverride = value; }

@@ -63,8 +63,7 @@ LocalTime CalendarClock::SystemNow() {
     std::tm local{};
     localtime_r(&seconds, &local);
     const auto day = std::chrono::year(local.tm_year + 1900) / (local.tm_mon + 1) / local.tm_mday;
-    const auto sinceSecond =
-        std::chrono::floor<milliseconds>(now.time_since_epoch()) % std::chrono::seconds(1);
+    const auto sinceSecond = std::chrono::floor<milliseconds>(now.time_since_epoch()) % std::chrono::seconds(1);
     return std::chrono::local_days(day) + std::chrono::hours(local.tm_hour) + std::chrono::minutes(local.tm_min) +
            std::chrono::seconds(local.tm_sec) + (sinceSecond.count() < 0 ? milliseconds(0) : sinceSecond);
 }

@@ -33,10 +33,14 @@ public:
     // Enabled and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
 
-    template <class T> T* GetComponent() const;
-    template <class T> T* GetComponentInParent() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInParent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
     // Lifecycle, in the order the engine calls them.
     virtual void Awake() {}
@@ -60,11 +64,15 @@ public:
     void StopAllRoutines();
 
     // Timed calls by member function. Scheduling never cancels a pending call.
-    template <class T> void Invoke(void (T::*method)(), float delay);
-    template <class T> void InvokeRepeating(void (T::*method)(), float delay, float rate);
-    template <class T> void CancelInvoke(void (T::*method)());
+    template <class T>
+    void Invoke(void (T::*method)(), float delay);
+    template <class T>
+    void InvokeRepeating(void (T::*method)(), float delay, float rate);
+    template <class T>
+    void CancelInvoke(void (T::*method)());
     void CancelInvoke();
-    template <class T> bool IsInvoking(void (T::*method)()) const;
+    template <class T>
+    bool IsInvoking(void (T::*method)()) const;
     bool IsInvoking() const;
 
     uint32_t callbacks() const { return callbacks_; }
@@ -121,13 +129,15 @@ constexpr uint32_t Component::CallbacksOf() {
 template <class T>
 void Component::Invoke(void (T::*method)(), float delay) {
     T* self = static_cast<T*>(this);
-    ScheduleInvoke(MemberKey::Of(method), [self, method] { (self->*method)(); }, delay, -1.0f);
+    ScheduleInvoke(
+        MemberKey::Of(method), [self, method] { (self->*method)(); }, delay, -1.0f);
 }
 
 template <class T>
 void Component::InvokeRepeating(void (T::*method)(), float delay, float rate) {
     T* self = static_cast<T*>(this);
-    ScheduleInvoke(MemberKey::Of(method), [self, method] { (self->*method)(); }, delay, rate);
+    ScheduleInvoke(
+        MemberKey::Of(method), [self, method] { (self->*method)(); }, delay, rate);
 }
 
 template <class T>

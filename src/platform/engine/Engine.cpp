@@ -13,8 +13,8 @@
 #include "platform/engine/MainThread.h"
 #include "platform/engine/QualitySettings.h"
 #include "platform/engine/Scene.h"
-#include "platform/engine/Screen.h"
 #include "platform/engine/ScratchList.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/VirtualClock.h"
 
@@ -335,7 +335,8 @@ void Engine::BuildInto(std::unique_ptr<Scene>& scene, std::vector<Ref<Component>
         Engine& engine;
         std::unique_ptr<Scene>& scene;
         std::vector<Ref<Component>>& awaiting;
-        Swapped(Engine& e, std::unique_ptr<Scene>& s, std::vector<Ref<Component>>& a) : engine(e), scene(s), awaiting(a) {
+        Swapped(Engine& e, std::unique_ptr<Scene>& s, std::vector<Ref<Component>>& a)
+            : engine(e), scene(s), awaiting(a) {
             std::swap(engine.activeScene_, scene);
             std::swap(engine.awakeQueue_, awaiting);
             ++engine.awakeBatchDepth_;

@@ -12,7 +12,7 @@ enum FrameList : int {
 #define BRIMVALE_FRAME_LIST(name) k##name##List,
     BRIMVALE_FRAME_CALLBACKS(BRIMVALE_FRAME_LIST)
 #undef BRIMVALE_FRAME_LIST
-    kFrameListCount
+        kFrameListCount
 };
 
 // Which of them a component type overrides, one bit per list.

@@ -43,13 +43,19 @@ public:
     template <class T, class... Args>
     T* AddComponent(Args&&... args);
 
-    template <class T> T* GetComponent() const;
-    template <class T> std::vector<T*> GetComponents() const;
-    template <class T> T* GetComponentInParent() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInParent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     // The same into `out` (cleared first), for callers that keep a list to reuse.
-    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     // The per-frame callbacks (engine::Callback bits) that any of its components needs, so a
@@ -133,7 +139,8 @@ std::vector<T*> GameObject::GetComponents() const {
 
 template <class T>
 T* GameObject::GetComponentInParent() const {
-    for (const GameObject* go = this; go; go = go->transform_.parent() ? go->transform_.parent()->gameObject() : nullptr)
+    for (const GameObject* go = this; go;
+         go = go->transform_.parent() ? go->transform_.parent()->gameObject() : nullptr)
         if (T* t = go->GetComponent<T>()) return t;
     return nullptr;
 }

@@ -13,8 +13,8 @@ namespace engine {
 class GamePause {
 public:
     enum class Source : std::uint8_t {
-        Menu = 1 << 0,           // the player's pause menu
-        WindowFocus = 1 << 1,    // the window lost the keyboard focus
+        Menu = 1 << 0,         // the player's pause menu
+        WindowFocus = 1 << 1,  // the window lost the keyboard focus
         WindowMinimised = 1 << 2,
     };
     static void Hold(Source source);

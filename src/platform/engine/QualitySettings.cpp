@@ -27,7 +27,7 @@ std::vector<std::string>& Names() {
 }
 
 // Lowest level first: "Very Low" and "Low" keep the blob shadows.
-constexpr QualitySettings::Shadows kShadows[] = {{0, 0.0f, false},    {0, 0.0f, false},     {1024, 35.0f, false},
+constexpr QualitySettings::Shadows kShadows[] = {{0, 0.0f, false},     {0, 0.0f, false},     {1024, 35.0f, false},
                                                  {1024, 45.0f, false}, {1024, 55.0f, false}, {2048, 80.0f, true}};
 constexpr int kAntiAliasing[] = {0, 0, 0, 0, 0, 4};
 

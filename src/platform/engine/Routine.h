@@ -14,11 +14,11 @@ class Component;
 struct RoutineWait {
     enum class Kind { None, NextFrame, Seconds, SecondsRealtime, EndOfFrame, Until, Async, Child };
     Kind kind = Kind::None;
-    double target = 0.0;     // Seconds / SecondsRealtime: the clock value to reach
-    uint64_t frame = 0;      // frame in which the routine suspended
+    double target = 0.0;  // Seconds / SecondsRealtime: the clock value to reach
+    uint64_t frame = 0;   // frame in which the routine suspended
     std::function<bool()> until{};
     std::shared_ptr<AsyncOperation> operation{};
-    uint64_t child = 0;      // Child: the routine being awaited
+    uint64_t child = 0;  // Child: the routine being awaited
 };
 
 // A routine: a C++20 coroutine that the engine resumes over frames.

@@ -42,7 +42,9 @@ void SceneManager::LoadScene(const std::string& name) {
     m.Begin(index, false);
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) { return Instance().Begin(buildIndex, true); }
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
+    return Instance().Begin(buildIndex, true);
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
     SceneManager& m = Instance();

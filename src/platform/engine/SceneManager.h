@@ -84,8 +84,8 @@ private:
         std::unique_ptr<Scene> staged;
         std::vector<Ref<Component>> awaiting;
         SceneSteps steps;
-        size_t finished = 0;       // steps built and prepared by the front end
-        bool stepBuilt = false;    // the next step is built, its preparation not yet done
+        size_t finished = 0;     // steps built and prepared by the front end
+        bool stepBuilt = false;  // the next step is built, its preparation not yet done
     };
     static SceneManager& Instance();
     std::shared_ptr<AsyncOperation> Begin(int buildIndex, bool async);

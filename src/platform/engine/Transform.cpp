@@ -47,8 +47,8 @@ void Transform::SetPosition(Vector3 worldPosition) {
 }
 
 void Transform::SetRotation(Quaternion worldRotation) {
-    localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * worldRotation).normalized()
-                             : worldRotation.normalized();
+    localRotation_ =
+        parent_ ? (Quaternion::Inverse(parent_->rotation()) * worldRotation).normalized() : worldRotation.normalized();
     Changed();
 }
 
@@ -65,7 +65,8 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
     Vector3 unrotated = Quaternion::Inverse(localRotation_) * (p - localPosition_);
     auto safeDiv = [](float v, float s) { return s != 0.0f ? v / s : 0.0f; };
-    return {safeDiv(unrotated.x, localScale_.x), safeDiv(unrotated.y, localScale_.y), safeDiv(unrotated.z, localScale_.z)};
+    return {safeDiv(unrotated.x, localScale_.x), safeDiv(unrotated.y, localScale_.y),
+            safeDiv(unrotated.z, localScale_.z)};
 }
 
 void Transform::LookAt(Vector3 worldTarget, Vector3 up) {

@@ -54,7 +54,8 @@ std::optional<FallbackFonts::Found> FallbackFonts::Look(char32_t c, bool colourO
 std::optional<FallbackFonts::Found> FallbackFonts::First(const FcFontSet* fonts, char32_t c, bool colourOnly) {
     for (int i = 0; i < fonts->nfont; ++i) {
         FcBool colour = FcFalse;
-        if (colourOnly && (FcPatternGetBool(fonts->fonts[i], FC_COLOR, 0, &colour) != FcResultMatch || !colour)) continue;
+        if (colourOnly && (FcPatternGetBool(fonts->fonts[i], FC_COLOR, 0, &colour) != FcResultMatch || !colour))
+            continue;
         FcCharSet* has = nullptr;
         FcChar8* file = nullptr;
         int index = 0;

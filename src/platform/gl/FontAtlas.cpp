@@ -53,7 +53,8 @@ render::Color32 Pixel(const FT_Bitmap& bm, int x, int y) {
             auto straight = [a](int v) { return static_cast<uint8_t>(std::min(255, v * 255 / a)); };
             return {straight(p[2]), straight(p[1]), straight(p[0]), static_cast<uint8_t>(a)};
         }
-        case FT_PIXEL_MODE_MONO: return {255, 255, 255, static_cast<uint8_t>((row[x / 8] & (0x80 >> (x % 8))) ? 255 : 0)};
+        case FT_PIXEL_MODE_MONO:
+            return {255, 255, 255, static_cast<uint8_t>((row[x / 8] & (0x80 >> (x % 8))) ? 255 : 0)};
         default: return {255, 255, 255, row[x]};
     }
 }
@@ -72,7 +73,8 @@ render::Color32 Sample(const FT_Bitmap& bm, int x, int y, float scale) {
             r += p.r * p.a, g += p.g * p.a, b += p.b * p.a, a += p.a;
         }
     if (n == 0 || a == 0) return {255, 255, 255, 0};
-    return {static_cast<uint8_t>(r / a), static_cast<uint8_t>(g / a), static_cast<uint8_t>(b / a), static_cast<uint8_t>(a / n)};
+    return {static_cast<uint8_t>(r / a), static_cast<uint8_t>(g / a), static_cast<uint8_t>(b / a),
+            static_cast<uint8_t>(a / n)};
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ public:
         int width = 0, height = 0;  // pixels
         int left = 0, top = 0;      // from the pen position to the bitmap's upper-left corner
         int advance = 0;
-        unsigned index = 0;  // in the game's face, for kerning; 0 when another font drew it
+        unsigned index = 0;    // in the game's face, for kerning; 0 when another font drew it
         bool colored = false;  // its own colours (an emoji), not the label's
     };
     static constexpr int kSize = 1024;

@@ -51,7 +51,8 @@ bool GlRenderer::Prepare(engine::Scene& scene, double seconds) {
                     return;
                 }
                 for (const auto& c : go->components()) {
-                    if (const auto* renderer = dynamic_cast<const render::Renderer*>(c.get()); renderer && renderer->enabled())
+                    if (const auto* renderer = dynamic_cast<const render::Renderer*>(c.get());
+                        renderer && renderer->enabled())
                         meshes_.Prepare(*renderer);
                     else if (const auto* image = dynamic_cast<const ui::Image*>(c.get()); image && image->enabled())
                         ui_.Prepare(*image);

@@ -18,8 +18,8 @@ class Texture2D;
 namespace gl {
 
 // Draws one frame of the running engine into the current OpenGL 3.3 core context: each camera's
-// meshes and the world-space canvases it sees, then the screen-space interface on top. A front end makes the context current, calls Render
-// after each engine frame and swaps.
+// meshes and the world-space canvases it sees, then the screen-space interface on top. A front end makes the context
+// current, calls Render after each engine frame and swaps.
 class GlRenderer {
 public:
     // The font files by face (regular, bold, italic, bold italic).

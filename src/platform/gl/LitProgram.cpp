@@ -184,10 +184,10 @@ void main() {
 engine::Color Squared(engine::Color c) { return {c.r * c.r, c.g * c.g, c.b * c.b, c.a}; }
 
 std::string Source(const char* body, const LitProgram::Features& f) {
-    return "#version 330 core\n#define LIT " + std::to_string(f.lit) + "\n#define TEXTURED " + std::to_string(f.textured) +
-           "\n#define SCREEN_SPACE " + std::to_string(f.screenSpace) + "\n#define GLOSSY " + std::to_string(f.glossy) +
-           "\n#define SHADOWS " + std::to_string(f.shadows) + "\n#define COLORED " + std::to_string(f.colored) + "\n" +
-           kCommon + body;
+    return "#version 330 core\n#define LIT " + std::to_string(f.lit) + "\n#define TEXTURED " +
+           std::to_string(f.textured) + "\n#define SCREEN_SPACE " + std::to_string(f.screenSpace) +
+           "\n#define GLOSSY " + std::to_string(f.glossy) + "\n#define SHADOWS " + std::to_string(f.shadows) +
+           "\n#define COLORED " + std::to_string(f.colored) + "\n" + kCommon + body;
 }
 
 }  // namespace
@@ -233,7 +233,8 @@ struct LitProgram::Stage {
 };
 
 int LitProgram::Features::Key() const {
-    return (lit ? 1 : 0) | (textured ? 2 : 0) | (screenSpace ? 4 : 0) | (glossy ? 8 : 0) | (colored ? 16 : 0) | (shadows << 5);
+    return (lit ? 1 : 0) | (textured ? 2 : 0) | (screenSpace ? 4 : 0) | (glossy ? 8 : 0) | (colored ? 16 : 0) |
+           (shadows << 5);
 }
 
 bool LitProgram::Glossy(float metallic, float smoothness) { return !render::Material::IsMatte(metallic, smoothness); }

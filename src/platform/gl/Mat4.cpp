@@ -11,7 +11,8 @@ Mat4 Mat4::Identity() {
 }
 
 Mat4 Mat4::TRS(engine::Vector3 p, engine::Quaternion q, engine::Vector3 s) {
-    const engine::Vector3 x = q * engine::Vector3{1, 0, 0}, y = q * engine::Vector3{0, 1, 0}, z = q * engine::Vector3{0, 0, 1};
+    const engine::Vector3 x = q * engine::Vector3{1, 0, 0}, y = q * engine::Vector3{0, 1, 0},
+                          z = q * engine::Vector3{0, 0, 1};
     Mat4 r;
     r.m = {x.x * s.x, x.y * s.x, x.z * s.x, 0, y.x * s.y, y.y * s.y, y.z * s.y, 0,
            z.x * s.z, z.y * s.z, z.z * s.z, 0, p.x,       p.y,       p.z,       1};
@@ -19,7 +20,8 @@ Mat4 Mat4::TRS(engine::Vector3 p, engine::Quaternion q, engine::Vector3 s) {
 }
 
 Mat4 Mat4::InverseRigid(engine::Vector3 p, engine::Quaternion q) {
-    const engine::Vector3 x = q * engine::Vector3{1, 0, 0}, y = q * engine::Vector3{0, 1, 0}, z = q * engine::Vector3{0, 0, 1};
+    const engine::Vector3 x = q * engine::Vector3{1, 0, 0}, y = q * engine::Vector3{0, 1, 0},
+                          z = q * engine::Vector3{0, 0, 1};
     auto dot = [](engine::Vector3 a, engine::Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; };
     Mat4 r;
     // Rows are the axes: the transpose of the rotation, then the position taken back.

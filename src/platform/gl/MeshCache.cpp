@@ -56,7 +56,8 @@ void MeshCache::Layout(const render::Mesh& mesh, std::vector<float>& vertices, s
         const Vector3 n = FaceNormal(v[t[i]], v[t[i + 1]], v[t[i + 2]]);
         for (size_t k = i; k < i + 3; ++k) {
             const int index = t[k];
-            Put(vertices, v[index], n, uv ? mesh.uv()[index] : Projected(mesh.bounds(), v[index]), color(static_cast<size_t>(index)));
+            Put(vertices, v[index], n, uv ? mesh.uv()[index] : Projected(mesh.bounds(), v[index]),
+                color(static_cast<size_t>(index)));
             indices.push_back(static_cast<uint32_t>(k));
         }
     }

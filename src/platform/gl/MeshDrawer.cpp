@@ -125,8 +125,12 @@ int MeshDrawer::DrawCameras(int width, int height, const AfterCamera& afterCamer
     for (const engine::Camera* camera : cameras) {
         if (!camera->isActiveAndEnabled()) continue;
         glClear(GL_DEPTH_BUFFER_BIT);
-        const View view{CameraView::Of(*camera, aspect), camera->transform()->position(), camera->cullingMask, false,
-                        static_cast<float>(width), static_cast<float>(height),
+        const View view{CameraView::Of(*camera, aspect),
+                        camera->transform()->position(),
+                        camera->cullingMask,
+                        false,
+                        static_cast<float>(width),
+                        static_cast<float>(height),
                         camera->clearFlags == engine::CameraClearFlags::Skybox};
         calls += DrawView(view);
         if (afterCamera) afterCamera(view.matrices.projection * view.matrices.view, camera->cullingMask);
@@ -162,13 +166,17 @@ void MeshDrawer::PrepareLight(const engine::Camera* eye) {
                 casters_.push_back(r);
         shadowMapCalls_ = shadowMap_.Render(casters_, meshes_);
         shadowMap_.Bind(LitProgram::kShadowUnit);
-        shadows = {true, quality.soft && (!light || light->shadows == render::Light::Shadows::Soft), shadowMap_.worldToMap(),
-                   shadowMap_.texel(), quality.distance, shadowMap_.texelMetres() * 1.5f};
+        shadows = {true,
+                   quality.soft && (!light || light->shadows == render::Light::Shadows::Soft),
+                   shadowMap_.worldToMap(),
+                   shadowMap_.texel(),
+                   quality.distance,
+                   shadowMap_.texelMetres() * 1.5f};
     } else {
         blobs_.Gather();
     }
-    lit_.SetLight({env.skyTop, env.skyHorizon, env.ground, env.ambientIntensity, env.fog, env.fogStart, env.fogEnd}, sun,
-                  shadows);
+    lit_.SetLight({env.skyTop, env.skyHorizon, env.ground, env.ambientIntensity, env.fog, env.fogStart, env.fogEnd},
+                  sun, shadows);
 }
 
 void MeshDrawer::UseState() {

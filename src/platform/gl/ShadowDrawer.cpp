@@ -58,8 +58,8 @@ void ShadowDrawer::Gather() {
             const engine::Vector3 c = centre + across * (u * s->size.x * 0.5f) + along * (v * s->size.y * 0.5f);
             vertices_.insert(vertices_.end(), {c.x, y, c.z, u, v, s->opacity});
         };
-        for (const auto& [u, v] : {std::pair{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, -1.0f}, {1.0f, 1.0f},
-                                   {-1.0f, 1.0f}})
+        for (const auto& [u, v] :
+             {std::pair{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}})
             corner(u, v);
     }
 }

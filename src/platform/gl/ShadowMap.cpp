@@ -77,7 +77,8 @@ void ShadowMap::Allocate(int resolution) {
 void ShadowMap::Fit(Vector3 toSun, Vector3 eye, Vector3 forward, float distance, int resolution) {
     Allocate(resolution);
     half_ = distance * 0.5f;
-    const engine::Quaternion facing = engine::Quaternion::LookRotation(-toSun, std::fabs(toSun.y) > 0.99f ? Vector3::forward() : Vector3::up());
+    const engine::Quaternion facing =
+        engine::Quaternion::LookRotation(-toSun, std::fabs(toSun.y) > 0.99f ? Vector3::forward() : Vector3::up());
     right_ = facing * Vector3::right();
     up_ = facing * Vector3::up();
     along_ = facing * Vector3::forward();

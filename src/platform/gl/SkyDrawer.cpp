@@ -48,13 +48,15 @@ void SkyDrawer::Draw(const Mat4& view, const Mat4& projection, engine::Color top
     const engine::Vector3 right = row(0) * tanX, up = row(1) * tanY, forward = -row(2);
     vertices_.clear();
     auto corner = [&](int c, int r) {
-        const float x = -1.0f + 2.0f * static_cast<float>(c) / kColumns, y = -1.0f + 2.0f * static_cast<float>(r) / kRows;
+        const float x = -1.0f + 2.0f * static_cast<float>(c) / kColumns,
+                    y = -1.0f + 2.0f * static_cast<float>(r) / kRows;
         const engine::Color color = Toward(forward + right * x + up * y, top, horizon, ground);
         vertices_.insert(vertices_.end(), {x, y, color.r, color.g, color.b});
     };
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c)
-            for (const auto& [dc, dr] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}) corner(c + dc, r + dr);
+            for (const auto& [dc, dr] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}})
+                corner(c + dc, r + dr);
     grid_.Upload(vertices_, true);
     program_.Use();
     glDepthFunc(GL_LEQUAL);

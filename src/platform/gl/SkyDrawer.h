@@ -18,7 +18,8 @@ public:
     // The view's matrices give the direction of each point of the grid.
     void Draw(const Mat4& view, const Mat4& projection, engine::Color top, engine::Color horizon, engine::Color ground);
 
-    static engine::Color Toward(engine::Vector3 direction, engine::Color top, engine::Color horizon, engine::Color ground);
+    static engine::Color Toward(engine::Vector3 direction, engine::Color top, engine::Color horizon,
+                                engine::Color ground);
 
 private:
     GlProgram program_;

@@ -36,8 +36,8 @@ std::vector<SpriteSlices::Quad> SpriteSlices::Cut(render::Rect rect, render::Rec
                                                   bool tiled, engine::Vector2 tile, bool fillCenter) {
     const std::vector<Span> xs = Axis(rect.x, rect.width, uv.x, uv.width, screen.left, screen.right, uvBorders.left,
                                       uvBorders.right, tiled, tile.x);
-    const std::vector<Span> ys = Axis(rect.y, rect.height, uv.y, uv.height, screen.bottom, screen.top,
-                                      uvBorders.bottom, uvBorders.top, tiled, tile.y);
+    const std::vector<Span> ys = Axis(rect.y, rect.height, uv.y, uv.height, screen.bottom, screen.top, uvBorders.bottom,
+                                      uvBorders.top, tiled, tile.y);
     std::vector<Quad> quads;
     quads.reserve(xs.size() * ys.size());
     for (const Span& y : ys)

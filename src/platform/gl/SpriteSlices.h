@@ -20,8 +20,8 @@ public:
     // pixels, `uvBorders` the same borders in texture coordinates; `tile` the screen size of one
     // repeat of the middle (ignored unless `tiled`). Borders wider than the rectangle shrink in
     // proportion; a middle that would need more than kMaxTiles repeats per side grows.
-    static std::vector<Quad> Cut(render::Rect rect, render::Rect uv, Borders screen, Borders uvBorders,
-                                 bool tiled, engine::Vector2 tile, bool fillCenter);
+    static std::vector<Quad> Cut(render::Rect rect, render::Rect uv, Borders screen, Borders uvBorders, bool tiled,
+                                 engine::Vector2 tile, bool fillCenter);
 
     static constexpr int kMaxTiles = 64;
 
@@ -30,8 +30,8 @@ private:
         float lo, hi, tlo, thi;
         bool middle;
     };
-    static std::vector<Span> Axis(float lo, float length, float tlo, float tlength, float bLo, float bHi,
-                                  float tbLo, float tbHi, bool tiled, float tile);
+    static std::vector<Span> Axis(float lo, float length, float tlo, float tlength, float bLo, float bHi, float tbLo,
+                                  float tbHi, bool tiled, float tile);
 };
 
 }  // namespace gl

@@ -26,8 +26,8 @@ using engine::Vector2;
 bool ParseColor(std::string v, engine::Color& out) {
     if (!v.empty() && v.front() == '"') v = v.substr(1, v.size() > 1 ? v.size() - 2 : 0);
     static const std::pair<const char*, engine::Color> names[] = {
-        {"white", {1, 1, 1, 1}},     {"black", {0, 0, 0, 1}},       {"red", {1, 0, 0, 1}},
-        {"green", {0, 0.5f, 0, 1}},  {"lime", {0, 1, 0, 1}},        {"blue", {0, 0, 1, 1}},
+        {"white", {1, 1, 1, 1}},           {"black", {0, 0, 0, 1}},      {"red", {1, 0, 0, 1}},
+        {"green", {0, 0.5f, 0, 1}},        {"lime", {0, 1, 0, 1}},       {"blue", {0, 0, 1, 1}},
         {"yellow", {1, 0.92f, 0.016f, 1}}, {"orange", {1, 0.65f, 0, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}},
     };
     for (const auto& [name, color] : names)
@@ -43,7 +43,9 @@ bool ParseColor(std::string v, engine::Color& out) {
 }
 
 // A font size in the canvas's units as screen pixels.
-int Scaled(int size, float scale) { return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale))); }
+int Scaled(int size, float scale) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale)));
+}
 
 std::vector<UiDrawer::StyledChar> Style(const ui::Text& t, engine::Color base, float scale) {
     std::vector<UiDrawer::StyledChar> out;
@@ -62,8 +64,10 @@ std::vector<UiDrawer::StyledChar> Style(const ui::Text& t, engine::Color base, f
                 const std::string name = tag.substr(0, tag.find('='));
                 const std::string value = tag.find('=') == std::string::npos ? "" : tag.substr(tag.find('=') + 1);
                 bool known = true;
-                if (name == "b") bold += closing ? -1 : 1;
-                else if (name == "i") italic += closing ? -1 : 1;
+                if (name == "b")
+                    bold += closing ? -1 : 1;
+                else if (name == "i")
+                    italic += closing ? -1 : 1;
                 else if (name == "color") {
                     engine::Color c = colors.back();
                     if (closing) {
@@ -133,8 +137,10 @@ int UiDrawer::DrawWorld(const std::vector<ui::Canvas*>& canvases, const Mat4& vi
         if (layer < 0 || layer > 31 || !(cullingMask & (1u << layer))) continue;
         Mat4 toWorld;
         if (!CanvasToWorld(*canvas, toWorld)) continue;
-        if (begun) batch_.SetProjection(viewProjection * toWorld);
-        else batch_.BeginInWorld(viewProjection * toWorld);
+        if (begun)
+            batch_.SetProjection(viewProjection * toWorld);
+        else
+            batch_.BeginInWorld(viewProjection * toWorld);
         begun = true;
         graphics.clear();
         ui::CanvasWalk::AppendGraphics(*canvas, graphics);
@@ -151,8 +157,10 @@ void UiDrawer::DrawGraphics(const std::vector<ui::Graphic*>& graphics) {
         std::optional<render::Rect> clip;
         render::Rect c;
         if (ui::RectMask2D::ClipRectOf(g->gameObject(), c)) clip = c;
-        if (auto* image = dynamic_cast<const ui::Image*>(g)) DrawImage(*image, alpha, clip);
-        else if (auto* text = dynamic_cast<const ui::Text*>(g)) DrawText(*text, alpha, clip);
+        if (auto* image = dynamic_cast<const ui::Image*>(g))
+            DrawImage(*image, alpha, clip);
+        else if (auto* text = dynamic_cast<const ui::Text*>(g))
+            DrawText(*text, alpha, clip);
     }
 }
 
@@ -164,7 +172,8 @@ int UiDrawer::Finish() {
 }
 
 void UiDrawer::Prepare(const ui::Image& image) {
-    if (const render::Sprite* sprite = image.sprite.get(); sprite && sprite->texture()) textures_.Get(sprite->texture());
+    if (const render::Sprite* sprite = image.sprite.get(); sprite && sprite->texture())
+        textures_.Get(sprite->texture());
 }
 
 void UiDrawer::DrawImage(const ui::Image& image, float alpha, const std::optional<render::Rect>& clip) {
@@ -197,13 +206,17 @@ void UiDrawer::DrawImage(const ui::Image& image, float alpha, const std::optiona
         font_.Publish();
         batch_.SetTexture(fontTexture_ = textures_.Get(font_.texture()));
     }
-    if (rt->IsTurned() && image.type != Type::Filled) DrawTurned(*rt, uv, c, clip);
-    else if (image.type == Type::Filled) DrawFilled(image, r, uv, c, clip);
-    else batch_.Quad(r, uv, c, clip);
+    if (rt->IsTurned() && image.type != Type::Filled)
+        DrawTurned(*rt, uv, c, clip);
+    else if (image.type == Type::Filled)
+        DrawFilled(image, r, uv, c, clip);
+    else
+        batch_.Quad(r, uv, c, clip);
 }
 
-void UiDrawer::DrawSliced(const ui::Image& image, const render::Sprite& sprite, render::Rect r, engine::Vector2 onScreen,
-                          render::Rect uv, engine::Color c, const std::optional<render::Rect>& clip) {
+void UiDrawer::DrawSliced(const ui::Image& image, const render::Sprite& sprite, render::Rect r,
+                          engine::Vector2 onScreen, render::Rect uv, engine::Color c,
+                          const std::optional<render::Rect>& clip) {
     // One sprite pixel covers one unit of the canvas at the default density, scaled with it.
     const float density = render::Sprite::kDefaultPixelsPerUnit /
                           (sprite.pixelsPerUnit() * std::max(image.pixelsPerUnitMultiplier, 1e-3f));
@@ -224,8 +237,8 @@ void UiDrawer::DrawSliced(const ui::Image& image, const render::Sprite& sprite, 
 void UiDrawer::DrawTurned(const ui::RectTransform& rt, render::Rect uv, engine::Color c,
                           const std::optional<render::Rect>& clip) {
     const std::array<Vector2, 4> p = rt.ScreenCorners();
-    const Vector2 t[4] = {{uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height},
-                          {uv.x, uv.y + uv.height}};
+    const Vector2 t[4] = {
+        {uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height}, {uv.x, uv.y + uv.height}};
     const Vector2 first[3] = {p[0], p[1], p[2]}, firstUv[3] = {t[0], t[1], t[2]};
     const Vector2 second[3] = {p[0], p[2], p[3]}, secondUv[3] = {t[0], t[2], t[3]};
     batch_.Triangle(first, firstUv, c, clip);

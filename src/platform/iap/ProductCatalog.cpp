@@ -51,7 +51,8 @@ ProductDefinition Entry(const json& entry, const std::string& where) {
     product.price = Text(entry, "price", where, false);
     const bool subscription = product.type == ProductType::Subscription;
     if (entry.contains("period_days") != subscription)
-        throw CatalogError(where + (subscription ? ".period_days is missing" : ".period_days is only for subscriptions"));
+        throw CatalogError(where +
+                           (subscription ? ".period_days is missing" : ".period_days is only for subscriptions"));
     if (subscription) {
         const json& days = entry["period_days"];
         if (!days.is_number_integer() || days.get<long long>() < 1 || days.get<long long>() > 3660)

@@ -54,7 +54,8 @@ void StoreAccount::Open() {
     if (!empty) {
         const auto check = Select("SELECT integrity_check, '', '', 0 FROM pragma_integrity_check(1)");
         if (check.empty() || check.front().productId != "ok")
-            Refuse("it is damaged (" + (check.empty() ? std::string("no check result") : check.front().productId) + ")");
+            Refuse("it is damaged (" + (check.empty() ? std::string("no check result") : check.front().productId) +
+                   ")");
     }
     Exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;");
     Exec(std::string("BEGIN IMMEDIATE;") + kSchema + "PRAGMA application_id = " + std::to_string(kApplicationId) +
@@ -80,11 +81,13 @@ void StoreAccount::Exec(const std::string& sql) {
     if (sqlite3_exec(db_.get(), sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) return;
     const std::string detail = sqlite3_errmsg(db_.get());
     if (!sqlite3_get_autocommit(db_.get())) sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-    throw StoreAccountError("Cannot use the store account '" + file_.string() + "': writing it failed (" + detail + ")");
+    throw StoreAccountError("Cannot use the store account '" + file_.string() + "': writing it failed (" + detail +
+                            ")");
 }
 
 // Binds the texts as ?1, ?2, ... and the numbers after them.
-void StoreAccount::Run(const char* sql, const std::vector<std::string>& texts, const std::vector<std::int64_t>& numbers) {
+void StoreAccount::Run(const char* sql, const std::vector<std::string>& texts,
+                       const std::vector<std::int64_t>& numbers) {
     Statement s;
     if (sqlite3_prepare_v2(db_.get(), sql, -1, &s.raw, nullptr) != SQLITE_OK) Fail("writing it failed");
     int index = 1;
@@ -98,7 +101,8 @@ void StoreAccount::Run(const char* sql, const std::vector<std::string>& texts, c
 std::vector<StoreAccount::Entry> StoreAccount::Select(const char* sql, const std::string& parameter) {
     Statement s;
     if (sqlite3_prepare_v2(db_.get(), sql, -1, &s.raw, nullptr) != SQLITE_OK) Fail("reading it failed");
-    if (!parameter.empty()) sqlite3_bind_text64(s.raw, 1, parameter.data(), parameter.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    if (!parameter.empty())
+        sqlite3_bind_text64(s.raw, 1, parameter.data(), parameter.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
     std::vector<Entry> rows;
     int rc;
     while ((rc = sqlite3_step(s.raw)) == SQLITE_ROW)
@@ -116,7 +120,8 @@ std::vector<StoreAccount::Entry> StoreAccount::Subscriptions() {
 }
 
 std::optional<StoreAccount::Entry> StoreAccount::Subscription(const std::string& productId) {
-    auto rows = Select("SELECT product, transaction_id, receipt, expires_ms FROM subscriptions WHERE product = ?1", productId);
+    auto rows =
+        Select("SELECT product, transaction_id, receipt, expires_ms FROM subscriptions WHERE product = ?1", productId);
     if (rows.empty()) return std::nullopt;
     return rows.front();
 }
@@ -139,7 +144,8 @@ void StoreAccount::RecordPurchase(const ProductDefinition& product, const Receip
             Run("INSERT OR REPLACE INTO owned (product, transaction_id, receipt) VALUES (?1, ?2, ?3)",
                 {product.id, receipt.transactionId, text});
         if (product.type == ProductType::Subscription)
-            Run("INSERT OR REPLACE INTO subscriptions (product, transaction_id, receipt, expires_ms) VALUES (?1, ?2, ?3, ?4)",
+            Run("INSERT OR REPLACE INTO subscriptions (product, transaction_id, receipt, expires_ms) VALUES (?1, ?2, "
+                "?3, ?4)",
                 {product.id, receipt.transactionId, text}, {receipt.expiresMs});
     } catch (...) {
         sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -150,7 +156,8 @@ void StoreAccount::RecordPurchase(const ProductDefinition& product, const Receip
 
 void StoreAccount::AddPending(const std::string& productId, const std::string& transactionId,
                               const std::string& receiptText) {
-    Run("INSERT INTO pending (transaction_id, product, receipt) VALUES (?1, ?2, ?3)", {transactionId, productId, receiptText});
+    Run("INSERT INTO pending (transaction_id, product, receipt) VALUES (?1, ?2, ?3)",
+        {transactionId, productId, receiptText});
 }
 
 void StoreAccount::ReplaceSubscription(const std::string& productId, const Receipt& receipt) {
@@ -165,7 +172,9 @@ bool StoreAccount::Confirm(const std::string& transactionId) {
 
 std::int64_t StoreAccount::PurchasesRecorded() {
     // AUTOINCREMENT keeps the largest sequence number ever given, also once its row is confirmed.
-    return Select("SELECT '', '', '', COALESCE((SELECT seq FROM sqlite_sequence WHERE name = 'pending'), 0)").at(0).expiresMs;
+    return Select("SELECT '', '', '', COALESCE((SELECT seq FROM sqlite_sequence WHERE name = 'pending'), 0)")
+        .at(0)
+        .expiresMs;
 }
 
 std::int64_t StoreAccount::DataVersion() {

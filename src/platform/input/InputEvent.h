@@ -19,10 +19,18 @@ inline constexpr int kPadAxisCount = static_cast<int>(PadAxis::Brake) + 1;
 // A game pad's buttons by where they are on a pad of the usual layout (A at the bottom of the
 // four face buttons, B right of it, X left, Y on top), whatever the pad prints on them.
 enum class PadButton {
-    A, B, X, Y,
-    Back, Start,
-    LeftShoulder, RightShoulder,
-    DPadUp, DPadDown, DPadLeft, DPadRight,
+    A,
+    B,
+    X,
+    Y,
+    Back,
+    Start,
+    LeftShoulder,
+    RightShoulder,
+    DPadUp,
+    DPadDown,
+    DPadLeft,
+    DPadRight,
 };
 inline constexpr int kPadButtonCount = static_cast<int>(PadButton::DPadRight) + 1;
 
@@ -34,15 +42,15 @@ struct InputEvent {
         KeyUp,
         MouseButtonDown,  // `button` at `position`
         MouseButtonUp,
-        PointerMove,      // the pointer is now at `position`
-        Scroll,           // `position` holds the wheel movement in notches (y: away from the user)
-        TouchBegan,       // finger `fingerId` at `position`
+        PointerMove,  // the pointer is now at `position`
+        Scroll,       // `position` holds the wheel movement in notches (y: away from the user)
+        TouchBegan,   // finger `fingerId` at `position`
         TouchMoved,
         TouchEnded,
         TouchCanceled,
-        Text,             // characters typed, UTF-8 in `text`; "\b" erases one, "\n" confirms
-        PadAxisMoved,     // the pad's `axis` now reads `value`
-        PadButtonDown,    // the pad's button `button` (a PadButton)
+        Text,           // characters typed, UTF-8 in `text`; "\b" erases one, "\n" confirms
+        PadAxisMoved,   // the pad's `axis` now reads `value`
+        PadButtonDown,  // the pad's button `button` (a PadButton)
         PadButtonUp,
     };
     Type type = Type::PointerMove;

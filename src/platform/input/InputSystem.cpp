@@ -19,12 +19,18 @@ InputSystem* cached = nullptr;
 
 // The driving axes: the arrows, and beside them the player's keys.
 VirtualAxis Horizontal(const KeyBindings& keys) {
-    return VirtualAxis({.name = "Horizontal", .positive = KeyCode::RightArrow, .altPositive = keys.Key(DriveAction::SteerRight),
-                        .negative = KeyCode::LeftArrow, .altNegative = keys.Key(DriveAction::SteerLeft)});
+    return VirtualAxis({.name = "Horizontal",
+                        .positive = KeyCode::RightArrow,
+                        .altPositive = keys.Key(DriveAction::SteerRight),
+                        .negative = KeyCode::LeftArrow,
+                        .altNegative = keys.Key(DriveAction::SteerLeft)});
 }
 VirtualAxis Vertical(const KeyBindings& keys) {
-    return VirtualAxis({.name = "Vertical", .positive = KeyCode::UpArrow, .altPositive = keys.Key(DriveAction::Throttle),
-                        .negative = KeyCode::DownArrow, .altNegative = keys.Key(DriveAction::Brake)});
+    return VirtualAxis({.name = "Vertical",
+                        .positive = KeyCode::UpArrow,
+                        .altPositive = keys.Key(DriveAction::Throttle),
+                        .negative = KeyCode::DownArrow,
+                        .altNegative = keys.Key(DriveAction::Brake)});
 }
 
 std::vector<VirtualAxis> DefaultAxes() {
@@ -214,7 +220,8 @@ void InputSystem::Apply(const InputEvent& e) {
         case Type::TouchMoved:
         case Type::TouchEnded:
         case Type::TouchCanceled:
-            if (touches_.Apply(e, engine::Time::unscaledTime())) pressedAt_.push_back({e.position.x, e.position.y, 0.0f});
+            if (touches_.Apply(e, engine::Time::unscaledTime()))
+                pressedAt_.push_back({e.position.x, e.position.y, 0.0f});
             return;
     }
 }

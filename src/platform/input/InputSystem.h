@@ -84,8 +84,8 @@ private:
     SimulatedInput simulated_;
     std::unique_ptr<InputDevice> external_;
     Drained drained_;
-    std::vector<InputEvent> waiting_;  // events held back for the next frame, oldest first
-    std::vector<InputEvent> frameEvents_;   // BeginFrame's lists, kept for their storage
+    std::vector<InputEvent> waiting_;      // events held back for the next frame, oldest first
+    std::vector<InputEvent> frameEvents_;  // BeginFrame's lists, kept for their storage
     std::vector<InputEvent> freshEvents_;
     std::vector<int64_t> heldChannels_;
     std::vector<engine::Vector3> pressedNow_;

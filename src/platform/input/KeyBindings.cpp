@@ -9,22 +9,24 @@ namespace input {
 
 namespace {
 
-constexpr std::string_view kActionNames[kDriveActionCount] = {"Throttle", "Brake",     "SteerLeft", "SteerRight", "HandBrake",
-                                                              "Nitro",    "StartStop", "ShiftUp",   "ShiftDown"};
+constexpr std::string_view kActionNames[kDriveActionCount] = {
+    "Throttle", "Brake", "SteerLeft", "SteerRight", "HandBrake", "Nitro", "StartStop", "ShiftUp", "ShiftDown"};
 
 // In KeyCode's order, from None.
 constexpr std::string_view kKeyNames[kKeyCount] = {
-    "None",   "A",      "B",      "C",      "D",      "E",      "F",      "G",      "H",         "I",          "J",
-    "K",      "L",      "M",      "N",      "O",      "P",      "Q",      "R",      "S",         "T",          "U",
-    "V",      "W",      "X",      "Y",      "Z",      "Alpha0", "Alpha1", "Alpha2", "Alpha3",    "Alpha4",     "Alpha5",
-    "Alpha6", "Alpha7", "Alpha8", "Alpha9", "UpArrow", "DownArrow", "LeftArrow", "RightArrow", "Space", "Escape",
-    "Return", "LeftShift", "RightShift", "LeftControl", "RightControl", "Backspace", "Tab", "F11",
+    "None",       "A",      "B",      "C",      "D",         "E",          "F",           "G",
+    "H",          "I",      "J",      "K",      "L",         "M",          "N",           "O",
+    "P",          "Q",      "R",      "S",      "T",         "U",          "V",           "W",
+    "X",          "Y",      "Z",      "Alpha0", "Alpha1",    "Alpha2",     "Alpha3",      "Alpha4",
+    "Alpha5",     "Alpha6", "Alpha7", "Alpha8", "Alpha9",    "UpArrow",    "DownArrow",   "LeftArrow",
+    "RightArrow", "Space",  "Escape", "Return", "LeftShift", "RightShift", "LeftControl", "RightControl",
+    "Backspace",  "Tab",    "F11",
 };
 
 }  // namespace
 
 std::array<KeyCode, kDriveActionCount> KeyBindings::Defaults() {
-    return {KeyCode::W, KeyCode::S,         KeyCode::A, KeyCode::D, KeyCode::Space,
+    return {KeyCode::W,         KeyCode::S, KeyCode::A, KeyCode::D, KeyCode::Space,
             KeyCode::LeftShift, KeyCode::I, KeyCode::E, KeyCode::Q};
 }
 

@@ -54,7 +54,8 @@ void TouchTracker::EndFrame() {
 }
 
 TouchTracker::Finger* TouchTracker::Find(int fingerId) {
-    auto it = std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.touch.fingerId == fingerId; });
+    auto it =
+        std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.touch.fingerId == fingerId; });
     return it == fingers_.end() ? nullptr : &*it;
 }
 
@@ -63,7 +64,8 @@ const TouchTracker::Finger* TouchTracker::Find(int fingerId) const {
 }
 
 bool TouchTracker::Begin(const InputEvent& event, float now) {
-    bool anotherDown = std::any_of(fingers_.begin(), fingers_.end(), [](const Finger& f) { return !IsOver(f.touch.phase); });
+    bool anotherDown =
+        std::any_of(fingers_.begin(), fingers_.end(), [](const Finger& f) { return !IsOver(f.touch.phase); });
     if (!multiTouch_ && anotherDown) return false;
     Finger f;
     f.touch = Touch{event.fingerId, event.position, {}, TapCountAt(event.position, now), TouchPhase::Began};

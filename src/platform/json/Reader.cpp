@@ -113,8 +113,10 @@ std::size_t FirstTooDeep(std::string_view text, int maxDepth) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
@@ -148,8 +150,7 @@ ReadError ErrorAt(std::string_view text, std::string_view source, std::size_t in
 
 Value Reader::Parse(std::string_view text, std::string_view source, const Limits& limits) {
     if (text.size() > limits.maxBytes)
-        throw ReadError(std::string(source), 0, 0, 0,
-                        "is larger than " + std::to_string(limits.maxBytes) + " bytes");
+        throw ReadError(std::string(source), 0, 0, 0, "is larger than " + std::to_string(limits.maxBytes) + " bytes");
     TreeBuilder builder(limits.maxDepth);
     if (Value::sax_parse(text.begin(), text.end(), &builder)) return builder.TakeRoot();
     if (builder.tooDeep())
@@ -171,7 +172,8 @@ Value Reader::ReadFile(const std::filesystem::path& file, const Limits& limits) 
     // One byte past the limit tells a file at the limit from one over it, even if it grows
     // while we read.
     const std::uintmax_t size = std::filesystem::file_size(file, ec);
-    std::string text(static_cast<std::size_t>(std::min<std::uintmax_t>(ec ? limits.maxBytes : size, limits.maxBytes)) + 1, '\0');
+    std::string text(
+        static_cast<std::size_t>(std::min<std::uintmax_t>(ec ? limits.maxBytes : size, limits.maxBytes)) + 1, '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (in.bad()) throw ReadError(source, 0, 0, 0, "cannot be read");
     text.resize(static_cast<std::size_t>(in.gcount()));

@@ -23,7 +23,8 @@ void ItemShop::ShowPurchaseWindow(bool open) {
     if (backButton) backButton->SetActive(!open);
     for (const auto& button : itemButtons)
         if (button) button->SetInteractable(!open);
-    if (open && purchaseText) purchaseText->text = "RIM " + std::to_string(itemId) + ": " + std::to_string(OfferPrice());
+    if (open && purchaseText)
+        purchaseText->text = "RIM " + std::to_string(itemId) + ": " + std::to_string(OfferPrice());
 }
 
 int ItemShop::OfferPrice() const {

@@ -20,7 +20,8 @@ void MoneyDisplay::Start() {
         // with nothing said; it stays stored as it is until coins are next added or spent.
         engine::Debug::LogError("the value stored under \"" + balanceKey +
                                 "\" is not a whole number of 32 bits (a text, a real, a blob or a larger "
-                                "integer); the balance reads as " + std::to_string(startingBalance));
+                                "integer); the balance reads as " +
+                                std::to_string(startingBalance));
     Refresh();
 }
 

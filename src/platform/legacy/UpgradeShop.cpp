@@ -54,8 +54,8 @@ bool UpgradeShop::Buy(Upgrade upgrade) {
     }
     const int car = carIndex();
     prefs::PlayerPrefs::SetInt(LevelKey(upgrade, car), next);
-    engine::Debug::Log("Upgraded " + std::string(kNames[static_cast<int>(upgrade)]) + " of car " +
-                       std::to_string(car) + " to level " + std::to_string(next));
+    engine::Debug::Log("Upgraded " + std::string(kNames[static_cast<int>(upgrade)]) + " of car " + std::to_string(car) +
+                       " to level " + std::to_string(next));
     UpdateUI();
     onUpgraded.Invoke(car);
     return true;
@@ -69,16 +69,15 @@ int UpgradeShop::StoredLevel(Upgrade upgrade, int carIndex) {
     return std::clamp(prefs::PlayerPrefs::GetInt(LevelKey(upgrade, carIndex), 0), 0, kMaxLevel);
 }
 
-int UpgradeShop::Price(Upgrade upgrade) const {
-    return basePrices[static_cast<int>(upgrade)] * (Level(upgrade) + 1);
-}
+int UpgradeShop::Price(Upgrade upgrade) const { return basePrices[static_cast<int>(upgrade)] * (Level(upgrade) + 1); }
 
 void UpgradeShop::UpdateUI() {
     for (int i = 0; i < kUpgradeCount; ++i) {
         const auto upgrade = static_cast<Upgrade>(i);
         if (levelTexts[i]) levelTexts[i]->text = std::to_string(Level(upgrade)) + "/" + std::to_string(kMaxLevel);
         if (priceTexts[i])
-            priceTexts[i]->text = IsMaxed(upgrade) ? "MAX" : text::NumberFormat::Plain(static_cast<long long>(Price(upgrade)));
+            priceTexts[i]->text =
+                IsMaxed(upgrade) ? "MAX" : text::NumberFormat::Plain(static_cast<long long>(Price(upgrade)));
     }
 }
 

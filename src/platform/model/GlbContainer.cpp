@@ -4,12 +4,13 @@ namespace model {
 
 namespace {
 
-constexpr uint32_t kMagic = 0x46546C67;      // "glTF"
-constexpr uint32_t kJsonChunk = 0x4E4F534A;  // "JSON"
+constexpr uint32_t kMagic = 0x46546C67;        // "glTF"
+constexpr uint32_t kJsonChunk = 0x4E4F534A;    // "JSON"
 constexpr uint32_t kBinaryChunk = 0x004E4942;  // "BIN\0"
 
 uint32_t Word(std::span<const uint8_t> bytes, size_t at) {
-    return uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8 | uint32_t(bytes[at + 2]) << 16 | uint32_t(bytes[at + 3]) << 24;
+    return uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8 | uint32_t(bytes[at + 2]) << 16 |
+           uint32_t(bytes[at + 3]) << 24;
 }
 
 std::nullopt_t Refuse(std::string* whyNot, std::string reason) {
@@ -28,7 +29,8 @@ std::optional<GlbContainer> GlbContainer::Open(std::span<const uint8_t> bytes, s
                                   std::to_string(bytes.size()));
     const uint64_t jsonLength = Word(bytes, 12);
     if (Word(bytes, 16) != kJsonChunk) return Refuse(whyNot, "its first chunk is not JSON");
-    if (jsonLength == 0 || 20 + jsonLength > bytes.size()) return Refuse(whyNot, "its JSON chunk runs past the end of the file");
+    if (jsonLength == 0 || 20 + jsonLength > bytes.size())
+        return Refuse(whyNot, "its JSON chunk runs past the end of the file");
     GlbContainer glb;
     glb.json = std::string_view(reinterpret_cast<const char*>(bytes.data() + 20), static_cast<size_t>(jsonLength));
     const size_t rest = 20 + static_cast<size_t>(jsonLength);

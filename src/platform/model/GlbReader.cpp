@@ -41,7 +41,8 @@ bool DecodePicture(tinygltf::Image* image, const int index, std::string* err, st
         return false;
     }
     texture->name = image->name.empty() ? name : image->name;
-    if (pictures->decoded.size() <= static_cast<size_t>(index)) pictures->decoded.resize(static_cast<size_t>(index) + 1);
+    if (pictures->decoded.size() <= static_cast<size_t>(index))
+        pictures->decoded.resize(static_cast<size_t>(index) + 1);
     pictures->decoded[static_cast<size_t>(index)] = std::move(texture);
     image->width = pictures->decoded[static_cast<size_t>(index)]->width();
     image->height = pictures->decoded[static_cast<size_t>(index)]->height();
@@ -68,7 +69,8 @@ GlbReader::Result Refused(std::string_view source, const std::string& reason) {
 
 GlbReader::Result GlbReader::Read(std::span<const uint8_t> bytes, std::string_view source, const ModelLimits& limits) {
     if (bytes.size() > limits.fileBytes)
-        return Refused(source, std::to_string(bytes.size()) + " bytes, more than the limit of " + std::to_string(limits.fileBytes));
+        return Refused(source, std::to_string(bytes.size()) + " bytes, more than the limit of " +
+                                   std::to_string(limits.fileBytes));
     std::string why;
     const std::optional<GlbContainer> glb = GlbContainer::Open(bytes, &why);
     if (!glb) return Refused(source, why);
@@ -86,7 +88,8 @@ GlbReader::Result GlbReader::Read(std::span<const uint8_t> bytes, std::string_vi
             return Refused(source, err.empty() ? "the glTF parser refused it" : err.substr(0, err.find('\n')));
 
         auto made = std::make_shared<Model>();
-        if (auto refused = GltfImport(gltf, std::move(pictures.decoded), limits).Run(*made)) return Refused(source, *refused);
+        if (auto refused = GltfImport(gltf, std::move(pictures.decoded), limits).Run(*made))
+            return Refused(source, *refused);
         return {std::move(made), {}};
     } catch (const json::ReadError& e) {
         return {nullptr, e.what()};
@@ -102,7 +105,8 @@ GlbReader::Result GlbReader::ReadFile(const std::filesystem::path& file, const M
     const auto size = std::filesystem::file_size(file, ec);
     if (ec) return Refused(source, "cannot be read: " + ec.message());
     if (size > limits.fileBytes)
-        return Refused(source, std::to_string(size) + " bytes, more than the limit of " + std::to_string(limits.fileBytes));
+        return Refused(source,
+                       std::to_string(size) + " bytes, more than the limit of " + std::to_string(limits.fileBytes));
     std::ifstream in(file, std::ios::binary);
     std::vector<uint8_t> bytes(static_cast<size_t>(size));
     if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))

@@ -33,12 +33,13 @@ std::optional<std::string> GltfAccessors::Locate(int index, int type, size_t ele
     if (a.bufferView < 0 || static_cast<size_t>(a.bufferView) >= gltf_.bufferViews.size())
         return Named(index) + " names no buffer view";
     const tinygltf::BufferView& view = gltf_.bufferViews[static_cast<size_t>(a.bufferView)];
-    if (view.buffer < 0 || static_cast<size_t>(view.buffer) >= gltf_.buffers.size()) return Named(index) + " names no buffer";
+    if (view.buffer < 0 || static_cast<size_t>(view.buffer) >= gltf_.buffers.size())
+        return Named(index) + " names no buffer";
     const std::vector<unsigned char>& data = gltf_.buffers[static_cast<size_t>(view.buffer)].data;
     const uint64_t stride = view.byteStride ? view.byteStride : elementBytes;
     if (stride < elementBytes) return Named(index) + " has a stride shorter than its elements";
-    if (view.byteOffset > data.size() || view.byteLength > data.size() - view.byteOffset || a.byteOffset > view.byteLength ||
-        a.count > data.size() || stride > data.size())
+    if (view.byteOffset > data.size() || view.byteLength > data.size() - view.byteOffset ||
+        a.byteOffset > view.byteLength || a.count > data.size() || stride > data.size())
         return Named(index) + " reaches past the end of its data";
     // Each term is now at most the buffer's size, so none of this wraps.
     const uint64_t need = a.count == 0 ? 0 : uint64_t(a.byteOffset) + stride * (a.count - 1) + elementBytes;

@@ -75,11 +75,13 @@ Why GltfImport::Materials(Model& out) {
             return Item("materials", static_cast<int>(i)) + " holds a value that is not a finite number";
         auto material = std::make_shared<render::Material>(render::Shader::Find("Standard"));
         material->name = m.name.empty() ? "Material " + std::to_string(i) : m.name;
-        const float alpha = m.alphaMode == "BLEND" && pbr.baseColorFactor.size() > 3 ? float(pbr.baseColorFactor[3]) : 1.0f;
+        const float alpha =
+            m.alphaMode == "BLEND" && pbr.baseColorFactor.size() > 3 ? float(pbr.baseColorFactor[3]) : 1.0f;
         material->SetColor(FactorColor(pbr.baseColorFactor, alpha));
         material->SetFloat("_Metallic", std::clamp(float(pbr.metallicFactor), 0.0f, 1.0f));
         material->SetFloat("_Glossiness", 1.0f - std::clamp(float(pbr.roughnessFactor), 0.0f, 1.0f));
-        engine::Color glow = FactorColor(m.emissiveFactor.empty() ? std::vector<double>{0, 0, 0} : m.emissiveFactor, 1.0f);
+        engine::Color glow =
+            FactorColor(m.emissiveFactor.empty() ? std::vector<double>{0, 0, 0} : m.emissiveFactor, 1.0f);
         material->SetColor("_EmissionColor", glow);
         if (const int texture = pbr.baseColorTexture.index; texture >= 0) {
             if (static_cast<size_t>(texture) >= gltf_.textures.size())
@@ -90,9 +92,11 @@ Why GltfImport::Materials(Model& out) {
             if (pbr.baseColorTexture.texCoord != 0)
                 return Item("materials", static_cast<int>(i)) + " maps its picture through a second set of coordinates";
             const int sampler = gltf_.textures[static_cast<size_t>(texture)].sampler;
-            const bool repeat = sampler < 0 || (static_cast<size_t>(sampler) < gltf_.samplers.size() &&
-                                                gltf_.samplers[static_cast<size_t>(sampler)].wrapS == TINYGLTF_TEXTURE_WRAP_REPEAT);
-            images_[static_cast<size_t>(source)]->wrapMode = repeat ? render::Texture::WrapMode::Repeat : render::Texture::WrapMode::Clamp;
+            const bool repeat =
+                sampler < 0 || (static_cast<size_t>(sampler) < gltf_.samplers.size() &&
+                                gltf_.samplers[static_cast<size_t>(sampler)].wrapS == TINYGLTF_TEXTURE_WRAP_REPEAT);
+            images_[static_cast<size_t>(source)]->wrapMode =
+                repeat ? render::Texture::WrapMode::Repeat : render::Texture::WrapMode::Clamp;
             material->SetMainTexture(images_[static_cast<size_t>(source)]);
         }
         out.materials.push_back(std::move(material));
@@ -149,7 +153,8 @@ Why GltfImport::Place(const tinygltf::Node& node, Model::Node& out) const {
         if (node.translation.size() == 3)
             out.position = {float(node.translation[0]), float(node.translation[1]), float(node.translation[2])};
         if (node.rotation.size() == 4)
-            out.rotation = {float(node.rotation[0]), float(node.rotation[1]), float(node.rotation[2]), float(node.rotation[3])};
+            out.rotation = {float(node.rotation[0]), float(node.rotation[1]), float(node.rotation[2]),
+                            float(node.rotation[3])};
         if (node.scale.size() == 3) out.scale = {float(node.scale[0]), float(node.scale[1]), float(node.scale[2])};
     }
     out.position = GltfAxes::Mirror(out.position);
@@ -170,7 +175,8 @@ Why GltfImport::MeshOf(int index, Model& out, int& made) {
         g.materials.push_back(p.material >= 0 ? p.material : DefaultMaterial(out));
     }
     for (int m : g.materials)
-        if (static_cast<size_t>(m) >= out.materials.size()) return Item("meshes", index) + " names no material of the file";
+        if (static_cast<size_t>(m) >= out.materials.size())
+            return Item("meshes", index) + " names no material of the file";
     auto mesh = std::make_shared<render::Mesh>();
     mesh->name = source.name.empty() ? "Mesh " + std::to_string(index) : source.name;
     mesh->SetVertices(std::move(g.vertices));
@@ -210,11 +216,13 @@ Why GltfImport::AddVertices(const tinygltf::Primitive& p, Gathered& g, size_t& c
     // Counted before anything is read, so a file cannot make the reader size a buffer past the limits.
     const int positions = p.attributes.at("POSITION");
     vertices_ = Plus(vertices_, accessors_.Count(positions).value_or(0));
-    if (vertices_ > static_cast<uint64_t>(limits_.vertices)) return "more than " + std::to_string(limits_.vertices) + " vertices";
+    if (vertices_ > static_cast<uint64_t>(limits_.vertices))
+        return "more than " + std::to_string(limits_.vertices) + " vertices";
     std::vector<float> floats;
     if (Why why = accessors_.Floats(positions, 3, floats)) return why;
     count = floats.size() / 3;
-    for (size_t i = 0; i < count; ++i) g.vertices.push_back(GltfAxes::Mirror(Vector3{floats[3 * i], floats[3 * i + 1], floats[3 * i + 2]}));
+    for (size_t i = 0; i < count; ++i)
+        g.vertices.push_back(GltfAxes::Mirror(Vector3{floats[3 * i], floats[3 * i + 1], floats[3 * i + 2]}));
 
     const auto normal = p.attributes.find("NORMAL");
     if (normal == p.attributes.end()) {
@@ -223,7 +231,8 @@ Why GltfImport::AddVertices(const tinygltf::Primitive& p, Gathered& g, size_t& c
         if (Why why = accessors_.Floats(normal->second, 3, floats)) return why;
         if (floats.size() != count * 3) return "its normals do not match its positions";
         for (size_t i = 0; i < count; ++i)
-            g.normals.push_back(GltfAxes::Mirror(Vector3{floats[3 * i], floats[3 * i + 1], floats[3 * i + 2]}).normalized());
+            g.normals.push_back(
+                GltfAxes::Mirror(Vector3{floats[3 * i], floats[3 * i + 1], floats[3 * i + 2]}).normalized());
     }
     const auto uv = p.attributes.find("TEXCOORD_0");
     if (uv == p.attributes.end()) {
@@ -238,7 +247,8 @@ Why GltfImport::AddVertices(const tinygltf::Primitive& p, Gathered& g, size_t& c
 
 Why GltfImport::AddTriangles(const tinygltf::Primitive& p, Gathered& g, size_t first, size_t count) {
     indices_ = Plus(indices_, p.indices >= 0 ? accessors_.Count(p.indices).value_or(0) : count);
-    if (indices_ > static_cast<uint64_t>(limits_.indices)) return "more than " + std::to_string(limits_.indices) + " triangle corners";
+    if (indices_ > static_cast<uint64_t>(limits_.indices))
+        return "more than " + std::to_string(limits_.indices) + " triangle corners";
     std::vector<uint32_t> indices;
     if (p.indices >= 0) {
         if (Why why = accessors_.Indices(p.indices, indices)) return why;

@@ -49,7 +49,8 @@ Why CheckViews(const json::Value& gltf, const std::vector<uint64_t>& sizes, size
         const auto buffer = Count(v, "buffer", UINT64_MAX), offset = Count(v, "byteOffset", 0),
                    length = Count(v, "byteLength", UINT64_MAX);
         if (!buffer || *buffer >= sizes.size()) return Item("bufferViews", i) + " names no buffer of the file";
-        if (!offset || !length || *length == UINT64_MAX || *offset > sizes[*buffer] || *length > sizes[*buffer] - *offset)
+        if (!offset || !length || *length == UINT64_MAX || *offset > sizes[*buffer] ||
+            *length > sizes[*buffer] - *offset)
             return Item("bufferViews", i) + " reaches past the end of its buffer";
     }
     return std::nullopt;

@@ -87,7 +87,8 @@ std::shared_ptr<engine::AsyncOperation> WebRequest::SendWebRequest() {
     if (!sent_) {
         sent_ = true;
         // A lockstep run stands in for the network's own latency with one from the seed.
-        const double latency = timing::RunClock::Lockstep() ? rng::Streams::Named("web requests").Range(0.2f, 1.0f) : 0.0;
+        const double latency =
+            timing::RunClock::Lockstep() ? rng::Streams::Named("web requests").Range(0.2f, 1.0f) : 0.0;
         handoff_ = std::make_unique<timing::Handoff>(latency, [this] { Complete(failure_); });
         thread_ = std::thread([this] { handoff_->Run([this] { Run(); }); });
     }
@@ -111,13 +112,15 @@ std::string WebRequest::FailureClass(int curlCode) {
         case CURLE_RECV_ERROR:
         case CURLE_GOT_NOTHING: return "the transfer closed before the whole answer arrived";
         case CURLE_TOO_MANY_REDIRECTS: return "too many redirects";
-        case CURLE_UNSUPPORTED_PROTOCOL: return "a redirect to an address that is not http or https (a file, another protocol)";
+        case CURLE_UNSUPPORTED_PROTOCOL:
+            return "a redirect to an address that is not http or https (a file, another protocol)";
         case CURLE_SSL_CONNECT_ERROR:
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_SSL_CERTPROBLEM:
         case CURLE_SSL_CACERT_BADFILE: return "the secure connection could not be made";
-        default: return std::string(curl_easy_strerror(static_cast<CURLcode>(curlCode))) + " (libcurl error " +
-                        std::to_string(curlCode) + ")";
+        default:
+            return std::string(curl_easy_strerror(static_cast<CURLcode>(curlCode))) + " (libcurl error " +
+                   std::to_string(curlCode) + ")";
     }
 }
 

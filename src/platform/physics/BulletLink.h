@@ -32,8 +32,8 @@ enum ObjectKind : int { kNone = 0, kColliderObject = 1, kBodyObject = 2 };
 
 // Bits of the user index 3, read by the pair filter without touching our components.
 enum ObjectFlags : int {
-    kMoves = 1 << 0,      // has a rigid body (dynamic or kinematic)
-    kDynamic = 1 << 1,    // moved by the simulation
+    kMoves = 1 << 0,    // has a rigid body (dynamic or kinematic)
+    kDynamic = 1 << 1,  // moved by the simulation
     kTrigger = 1 << 2,
 };
 

@@ -59,7 +59,7 @@ private:
 
     PhysicsWorld* world_ = nullptr;  // while enabled
     Role role_ = Role::None;
-    RigidBody* body_ = nullptr;      // Member: part of its shape; Follower: a trigger riding on it
+    RigidBody* body_ = nullptr;  // Member: part of its shape; Follower: a trigger riding on it
     std::unique_ptr<btCollisionShape> shape_;
     std::unique_ptr<btCollisionObject> object_;  // Static and Follower
     Pose pose_;  // Static: world pose last pushed; Member and Follower: pose in the body's frame

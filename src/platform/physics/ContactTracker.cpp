@@ -67,7 +67,8 @@ int ContactTracker::TouchFor(Collider* a, Collider* b, bool trigger, bool& swapp
 
 size_t ContactTracker::SlotOf(const Key& key) const {
     // Instance ids are handed out in sequence; the multiplications spread them over the top bits.
-    const uint64_t h = ((key.a * 0x9E3779B97F4A7C15ull) ^ key.b ^ (key.trigger ? 0x5555ull : 0)) * 0xBF58476D1CE4E5B9ull;
+    const uint64_t h =
+        ((key.a * 0x9E3779B97F4A7C15ull) ^ key.b ^ (key.trigger ? 0x5555ull : 0)) * 0xBF58476D1CE4E5B9ull;
     return static_cast<size_t>(h >> (64 - indexBits_));
 }
 
@@ -96,8 +97,8 @@ void ContactTracker::Diff() {
                                     now->second, order_[i]});
             ++i;
         } else if (before && (!now || before->key < now->key)) {
-            events_.push_back(
-                Event{before->key.trigger ? Kind::TriggerExit : Kind::CollisionExit, before->first, before->second, -1});
+            events_.push_back(Event{before->key.trigger ? Kind::TriggerExit : Kind::CollisionExit, before->first,
+                                    before->second, -1});
             ++j;
         } else {
             ++i;

@@ -54,8 +54,9 @@ void HingeJoint::Sync(PhysicsWorld& world) {
     const Vector3 pivotA = self->InverseTransformDirection(worldAnchor - now.a->worldCenterOfMass());
     const Vector3 pivotB = other->InverseTransformDirection(worldAnchor - now.b->worldCenterOfMass());
     const Vector3 axisB = other->InverseTransformDirection(worldAxis);
-    constraint_ = std::make_unique<btHingeConstraint>(now.a->bullet(), now.b->bullet(), link::ToBt(pivotA), link::ToBt(pivotB),
-                                                      link::ToBt(axis.normalized()), link::ToBt(axisB));
+    constraint_ =
+        std::make_unique<btHingeConstraint>(now.a->bullet(), now.b->bullet(), link::ToBt(pivotA), link::ToBt(pivotB),
+                                            link::ToBt(axis.normalized()), link::ToBt(axisB));
     world.bulletWorld().addConstraint(constraint_.get(), !enableCollision);
     made_ = now;
 }

@@ -23,15 +23,16 @@ public:
     static bool Raycast(engine::Vector3 origin, engine::Vector3 direction, float maxDistance = kInfinity,
                         uint32_t layerMask = Layers::kDefaultRaycast,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    static bool Raycast(engine::Vector3 origin, engine::Vector3 direction, RaycastHit& hit, float maxDistance = kInfinity,
-                        uint32_t layerMask = Layers::kDefaultRaycast,
+    static bool Raycast(engine::Vector3 origin, engine::Vector3 direction, RaycastHit& hit,
+                        float maxDistance = kInfinity, uint32_t layerMask = Layers::kDefaultRaycast,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static bool Raycast(const engine::Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
                         uint32_t layerMask = Layers::kDefaultRaycast,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Every collider along the ray, nearest first.
     static std::vector<RaycastHit> RaycastAll(engine::Vector3 origin, engine::Vector3 direction,
-                                              float maxDistance = kInfinity, uint32_t layerMask = Layers::kDefaultRaycast,
+                                              float maxDistance = kInfinity,
+                                              uint32_t layerMask = Layers::kDefaultRaycast,
                                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);

@@ -8,16 +8,16 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/physics/HingeJoint.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/BulletLink.h"
 #include "platform/physics/BulletPool.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/HingeJoint.h"
 #include "platform/physics/PhysicsWorldContactDispatch.h"
 #include "platform/physics/PhysicsWorldPlacement.h"
 #include "platform/physics/PhysicsWorldPoseSync.h"
 #include "platform/physics/PhysicsWorldQueries.h"
-#include "platform/physics/Collider.h"
 #include "platform/physics/RayQuery.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/WheelCollider.h"
@@ -208,8 +208,6 @@ void PhysicsWorld::FixedStep(float step) {
     stats_.totalSeconds += SecondsSince(start);
 }
 
-
-
 void PhysicsWorld::SimulateWheels(float step) {
     const auto start = Clock::now();
     // A car's wheels look for the ground among what lies under the car, found once for all four.
@@ -247,9 +245,6 @@ void PhysicsWorld::SimulateWheels(float step) {
     for (WheelCollider* w : wheels_) w->Finish(step);
     stats_.wheelSeconds += SecondsSince(start);
 }
-
-
-
 
 void PhysicsWorld::BeginFrame() { PoseSync{*this}.ShowBetweenSteps(); }
 

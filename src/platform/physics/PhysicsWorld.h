@@ -7,8 +7,8 @@
 #include "platform/engine/EngineSystem.h"
 #include "platform/engine/Vector3.h"
 #include "platform/physics/ContactTracker.h"
-#include "platform/physics/Layers.h"
 #include "platform/physics/LayerCollisionMatrix.h"
+#include "platform/physics/Layers.h"
 #include "platform/physics/Pose.h"
 #include "platform/physics/RaycastHit.h"
 
@@ -63,7 +63,8 @@ public:
     bool GetIgnoreLayerCollision(int layerA, int layerB) const;
 
     bool Raycast(engine::Vector3 origin, engine::Vector3 direction, RaycastHit& hit,
-                 float maxDistance = std::numeric_limits<float>::infinity(), uint32_t layerMask = Layers::kDefaultRaycast,
+                 float maxDistance = std::numeric_limits<float>::infinity(),
+                 uint32_t layerMask = Layers::kDefaultRaycast,
                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Every collider along the ray, nearest first.
     std::vector<RaycastHit> RaycastAll(engine::Vector3 origin, engine::Vector3 direction,

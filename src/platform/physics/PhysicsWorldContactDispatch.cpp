@@ -93,7 +93,8 @@ void PhysicsWorld::ContactDispatch::Dispatch() {
                     collision.rigidbody = other->attachedRigidbody();
                     // As scripts expect: the object that was hit is the body's when it has one (a
                     // car's root, not the collider child of its body).
-                    collision.gameObject = collision.rigidbody ? collision.rigidbody->gameObject() : other->gameObject();
+                    collision.gameObject =
+                        collision.rigidbody ? collision.rigidbody->gameObject() : other->gameObject();
                     collision.relativeVelocity = velocityOf(*other) - velocityOf(*self);
                     // The points' storage is lent for an exit too, since it is handed back below
                     // either way (an exit that handed back the collision's own empty list would
@@ -103,7 +104,8 @@ void PhysicsWorld::ContactDispatch::Dispatch() {
                         collision.impulse = w_.contacts_.ImpulseOnFirst(p.touch) * sign;
                         w_.contacts_.PointsOf(p.touch, points);
                         for (const auto& pt : points)
-                            collision.contacts.push_back(ContactPoint{pt.point, pt.normal * sign, pt.separation, self, other});
+                            collision.contacts.push_back(
+                                ContactPoint{pt.point, pt.normal * sign, pt.separation, self, other});
                     }
                     Notify<ICollisionListener>(*self, [&collision, enter](ICollisionListener& l) {
                         if (enter)

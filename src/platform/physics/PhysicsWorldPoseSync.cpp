@@ -19,8 +19,8 @@ namespace physics {
 using engine::Quaternion;
 using engine::Vector3;
 using link::FromBt;
-using link::ShapeTransform;
 using link::SamePlace;
+using link::ShapeTransform;
 using link::ToBt;
 
 void PhysicsWorld::PoseSync::Teleport(RigidBody* b, const Pose& frame) {

@@ -35,14 +35,15 @@ RaycastHit ToHit(const RayHitRecord& raw, Vector3 origin, Vector3 direction, flo
 
 }  // namespace
 
-bool PhysicsWorld::Queries::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, uint32_t layerMask,
-                           QueryTriggerInteraction triggers) {
+bool PhysicsWorld::Queries::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
+                                    uint32_t layerMask, QueryTriggerInteraction triggers) {
     Vector3 dir = direction.normalized();
     if (dir.sqrMagnitude() == 0.0f || !(maxDistance > 0.0f)) return false;
     Placement{w_}.ApplyPendingChanges();
     const float length = std::fmin(maxDistance, kLongestRay);
-    const bool hitTriggers = triggers == QueryTriggerInteraction::UseGlobal ? w_.queriesHitTriggers
-                                                                             : triggers == QueryTriggerInteraction::Collide;
+    const bool hitTriggers = triggers == QueryTriggerInteraction::UseGlobal
+                                 ? w_.queriesHitTriggers
+                                 : triggers == QueryTriggerInteraction::Collide;
     RayHitRecord raw;
     if (!RayQuery::Closest(w_.bulletWorld(), ToBt(origin), ToBt(origin + dir * length),
                            RayFilter{layerMask, hitTriggers, nullptr}, raw))
@@ -52,17 +53,18 @@ bool PhysicsWorld::Queries::Raycast(Vector3 origin, Vector3 direction, RaycastHi
 }
 
 std::vector<RaycastHit> PhysicsWorld::Queries::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
-                                                 uint32_t layerMask, QueryTriggerInteraction triggers) {
+                                                          uint32_t layerMask, QueryTriggerInteraction triggers) {
     std::vector<RaycastHit> out;
     Vector3 dir = direction.normalized();
     if (dir.sqrMagnitude() == 0.0f || !(maxDistance > 0.0f)) return out;
     Placement{w_}.ApplyPendingChanges();
     const float length = std::fmin(maxDistance, kLongestRay);
-    const bool hitTriggers = triggers == QueryTriggerInteraction::UseGlobal ? w_.queriesHitTriggers
-                                                                             : triggers == QueryTriggerInteraction::Collide;
+    const bool hitTriggers = triggers == QueryTriggerInteraction::UseGlobal
+                                 ? w_.queriesHitTriggers
+                                 : triggers == QueryTriggerInteraction::Collide;
     std::vector<RayHitRecord> hits;
-    RayQuery::All(w_.bulletWorld(), ToBt(origin), ToBt(origin + dir * length), RayFilter{layerMask, hitTriggers, nullptr},
-                  hits);
+    RayQuery::All(w_.bulletWorld(), ToBt(origin), ToBt(origin + dir * length),
+                  RayFilter{layerMask, hitTriggers, nullptr}, hits);
     // Nearest first; equal distances by the colliders' ids, so the order never depends on Bullet's.
     std::sort(hits.begin(), hits.end(), [](const RayHitRecord& a, const RayHitRecord& b) {
         if (a.fraction != b.fraction) return a.fraction < b.fraction;
@@ -73,7 +75,8 @@ std::vector<RaycastHit> PhysicsWorld::Queries::RaycastAll(Vector3 origin, Vector
     return out;
 }
 
-bool PhysicsWorld::Queries::CastWheel(Vector3 origin, Vector3 direction, float length, uint32_t layerMask, GroundHit& hit) {
+bool PhysicsWorld::Queries::CastWheel(Vector3 origin, Vector3 direction, float length, uint32_t layerMask,
+                                      GroundHit& hit) {
     RayHitRecord raw;
     if (!RayQuery::ClosestAmong(w_.underCar_, ToBt(origin), ToBt(origin + direction * length),
                                 RayFilter{layerMask, false, nullptr}, raw))

@@ -25,7 +25,8 @@ Pose Pose::Below(const engine::Transform* t, const engine::Transform* ancestor, 
     for (; t && t != ancestor; t = t->parent())
         chain = Pose{t->localPosition() + t->localRotation() * Vector3::Scale(t->localScale(), chain.position),
                      t->localRotation() * chain.rotation, Vector3::Scale(t->localScale(), chain.scale)};
-    return Pose{Vector3::Scale(ancestorScale, chain.position), chain.rotation, Vector3::Scale(ancestorScale, chain.scale)};
+    return Pose{Vector3::Scale(ancestorScale, chain.position), chain.rotation,
+                Vector3::Scale(ancestorScale, chain.scale)};
 }
 
 Pose Pose::Relative(const Pose& world) const {

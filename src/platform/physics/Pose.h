@@ -20,7 +20,8 @@ struct Pose {
     static Pose Child(const Pose& parentWorld, const engine::Transform* transform);
     // A transform's placement in the frame of one of its parents (position and rotation of that
     // parent, whose world scale is given), read in a walk up to that parent only.
-    static Pose Below(const engine::Transform* transform, const engine::Transform* ancestor, engine::Vector3 ancestorScale);
+    static Pose Below(const engine::Transform* transform, const engine::Transform* ancestor,
+                      engine::Vector3 ancestorScale);
 
     engine::Vector3 TransformPoint(engine::Vector3 local) const { return position + rotation * local; }
     engine::Vector3 InverseTransformPoint(engine::Vector3 world) const {

@@ -64,7 +64,8 @@ bool RayShape(const btCollisionShape* shape, const btTransform& place, const btV
             const btTransform inv = place.inverse();
             const btVector3 o = inv * from;
             const btVector3 d = inv.getBasis() * (to - from);
-            if (!RayBox(o, d, static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(), t, normal)) return false;
+            if (!RayBox(o, d, static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(), t, normal))
+                return false;
             normal = place.getBasis() * normal;
             return true;
         }
@@ -101,7 +102,8 @@ public:
         if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
             const auto* compound = static_cast<const btCompoundShape*>(shape);
             for (int i = 0; i < compound->getNumChildShapes(); ++i)
-                TestShape(object, i, compound->getChildShape(i), object->getWorldTransform() * compound->getChildTransform(i));
+                TestShape(object, i, compound->getChildShape(i),
+                          object->getWorldTransform() * compound->getChildTransform(i));
         } else {
             TestShape(object, -1, shape, object->getWorldTransform());
         }

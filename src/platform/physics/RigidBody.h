@@ -137,11 +137,11 @@ private:
     bool placed_ = false;  // has been in the simulation since it was enabled
     bool dirty_ = false;
     int layer_ = 0;
-    int wheels_ = 0;           // wheel colliders that ride on it
-    Pose written_;             // the frame the transform was last seen or set at
-    Pose previous_, current_;  // simulated frames of the last two steps
+    int wheels_ = 0;                // wheel colliders that ride on it
+    Pose written_;                  // the frame the transform was last seen or set at
+    Pose previous_, current_;       // simulated frames of the last two steps
     engine::Vector3 stepVelocity_;  // linear velocity at the start of the step
-    bool hasTarget_ = false;   // MovePosition / MoveRotation pending
+    bool hasTarget_ = false;        // MovePosition / MoveRotation pending
     Pose target_;
 };
 

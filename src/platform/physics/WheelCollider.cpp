@@ -125,7 +125,8 @@ void WheelCollider::Sense(PhysicsWorld& world, float step) {
     Contact& c = contact_;
     c.body = &body;
     c.groundBody = ground.collider->attachedRigidbody();
-    c.pushed = c.groundBody && c.groundBody->InWorld() && !c.groundBody->isKinematic() ? &c.groundBody->bullet() : nullptr;
+    c.pushed =
+        c.groundBody && c.groundBody->InWorld() && !c.groundBody->isKinematic() ? &c.groundBody->bullet() : nullptr;
     c.point = ground.point;
     c.at = ground.point + up * forceAppPointDistance;
     c.normal = ground.normal;

@@ -34,7 +34,8 @@ void PointerPicker::OnDisable() {
 namespace {
 bool HandlesPointer(engine::GameObject* object) {
     using ui::PointerEventType;
-    for (PointerEventType type : {PointerEventType::PointerDown, PointerEventType::Drag, PointerEventType::PointerClick})
+    for (PointerEventType type :
+         {PointerEventType::PointerDown, PointerEventType::Drag, PointerEventType::PointerClick})
         if (ui::EventSystem::FindHandler(object, type)) return true;
     return false;
 }

@@ -46,8 +46,9 @@ void ReportIfOtherType(std::string_view key, ValueType wanted) {
         std::lock_guard lock(w.mutex);
         if (!w.reported.emplace(key).second) return;
     }
-    engine::Debug::LogError("Saved value \"" + std::string(key) + "\" holds " + WithArticle(StoredTypeName(storage, key)) +
-                            " where " + WithArticle(Storage::TypeName(wanted)) + " is read; the default is used instead");
+    engine::Debug::LogError("Saved value \"" + std::string(key) + "\" holds " +
+                            WithArticle(StoredTypeName(storage, key)) + " where " +
+                            WithArticle(Storage::TypeName(wanted)) + " is read; the default is used instead");
 }
 
 }  // namespace

@@ -71,7 +71,8 @@ std::optional<Value> ColumnValue(sqlite3_stmt* statement, int column) {
             return std::optional<Value>(std::in_place, std::in_place_type<float>, static_cast<float>(v));
         }
         case SQLITE_NULL:
-            return std::optional<Value>(std::in_place, std::in_place_type<float>, std::numeric_limits<float>::quiet_NaN());
+            return std::optional<Value>(std::in_place, std::in_place_type<float>,
+                                        std::numeric_limits<float>::quiet_NaN());
         case SQLITE_TEXT: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
             int bytes = sqlite3_column_bytes(statement, column);
@@ -322,7 +323,9 @@ bool SqliteStorage::Upsert(std::string_view key, const Value& value) {
     return rc == SQLITE_DONE;
 }
 
-bool SqliteStorage::Execute(const char* sql) { return sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool SqliteStorage::Execute(const char* sql) {
+    return sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 bool SqliteStorage::BeginBatch() {
     if (batchBegun_) return true;
@@ -400,7 +403,8 @@ std::vector<std::pair<std::string, Value>> SqliteStorage::ReadAll() {
     if (rc != SQLITE_DONE) LogFailure("list the keys of");
     sqlite3_reset(s);
     if (unsaved_.empty()) return entries;
-    std::map<std::string, Value, std::less<>> merged(std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));
+    std::map<std::string, Value, std::less<>> merged(std::make_move_iterator(entries.begin()),
+                                                     std::make_move_iterator(entries.end()));
     for (const auto& [key, value] : unsaved_) merged.insert_or_assign(key, value);
     return {std::make_move_iterator(merged.begin()), std::make_move_iterator(merged.end())};
 }

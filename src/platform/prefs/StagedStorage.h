@@ -36,7 +36,7 @@ protected:
 
 private:
     std::shared_ptr<Storage> under_;
-    Batch staged_;                                     // in writing order
+    Batch staged_;                                      // in writing order
     std::map<std::string, Value, std::less<>> latest_;  // what reads see
     bool saveAsked_ = false;
     bool begun_ = false;  // the batch under it is open until Commit or destruction

@@ -44,7 +44,9 @@ bool Material::HasProperty(std::string_view property) const {
     return colors_.contains(property) || floats_.contains(property) || textures_.contains(property);
 }
 
-engine::Color Material::GetColor(std::string_view property) const { return Lookup(colors_, property, engine::Color::clear()); }
+engine::Color Material::GetColor(std::string_view property) const {
+    return Lookup(colors_, property, engine::Color::clear());
+}
 
 void Material::SetColor(std::string_view property, engine::Color c) { Store(colors_, property, c); }
 
@@ -68,7 +70,9 @@ std::shared_ptr<Texture> Material::GetTexture(std::string_view property) const {
     return s ? s->texture : nullptr;
 }
 
-void Material::SetTexture(std::string_view property, std::shared_ptr<Texture> texture) { Slot(property).texture = std::move(texture); }
+void Material::SetTexture(std::string_view property, std::shared_ptr<Texture> texture) {
+    Slot(property).texture = std::move(texture);
+}
 
 engine::Vector2 Material::GetTextureOffset(std::string_view property) const {
     const TextureSlot* s = FindSlot(property);

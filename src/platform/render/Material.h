@@ -50,7 +50,9 @@ public:
 
     // Matte: so little metal ("_Metallic") and gloss ("_Glossiness") that no highlight or
     // mirrored sky shows; the window lights such surfaces without either.
-    bool IsMatte() const { return IsMatte(GetFloat("_Metallic"), HasProperty("_Glossiness") ? GetFloat("_Glossiness") : 0.5f); }
+    bool IsMatte() const {
+        return IsMatte(GetFloat("_Metallic"), HasProperty("_Glossiness") ? GetFloat("_Glossiness") : 0.5f);
+    }
     static bool IsMatte(float metallic, float smoothness) { return metallic <= 0.05f && smoothness <= 0.35f; }
 
     // The main colour "_Color" and the main texture "_MainTex".

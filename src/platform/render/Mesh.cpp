@@ -18,7 +18,8 @@ int HighestIndex(const std::vector<int>& triangles) {
 
 bool Mesh::AcceptsVertices(size_t count) const {
     if (HighestIndex(triangles_) < static_cast<int>(count)) return true;
-    engine::Debug::LogError("Mesh '" + name + "': " + std::to_string(count) + " vertices are too few for its triangles");
+    engine::Debug::LogError("Mesh '" + name + "': " + std::to_string(count) +
+                            " vertices are too few for its triangles");
     return false;
 }
 
@@ -222,14 +223,18 @@ std::shared_ptr<Mesh> Mesh::CreateCylinder(float radius, float height, int segme
         uv.push_back(t);
         return static_cast<int>(vertices.size()) - 1;
     };
-    const int top = add({0, h, 0}, Vector3::up(), {0.5f, 0.5f}), bottom = add({0, -h, 0}, Vector3::down(), {0.5f, 0.5f});
+    const int top = add({0, h, 0}, Vector3::up(), {0.5f, 0.5f}),
+              bottom = add({0, -h, 0}, Vector3::down(), {0.5f, 0.5f});
     for (int i = 0; i < segments; ++i) {
         const float a0 = 6.2831853f * static_cast<float>(i) / static_cast<float>(segments);
         const float a1 = 6.2831853f * static_cast<float>(i + 1) / static_cast<float>(segments);
         const Vector3 d0{std::sin(a0), 0, std::cos(a0)}, d1{std::sin(a1), 0, std::cos(a1)};
-        const float u0 = static_cast<float>(i) / static_cast<float>(segments), u1 = static_cast<float>(i + 1) / static_cast<float>(segments);
-        const int s0 = add(d0 * radius + Vector3{0, -h, 0}, d0, {u0, 0}), s1 = add(d1 * radius + Vector3{0, -h, 0}, d1, {u1, 0});
-        const int s2 = add(d1 * radius + Vector3{0, h, 0}, d1, {u1, 1}), s3 = add(d0 * radius + Vector3{0, h, 0}, d0, {u0, 1});
+        const float u0 = static_cast<float>(i) / static_cast<float>(segments),
+                    u1 = static_cast<float>(i + 1) / static_cast<float>(segments);
+        const int s0 = add(d0 * radius + Vector3{0, -h, 0}, d0, {u0, 0}),
+                  s1 = add(d1 * radius + Vector3{0, -h, 0}, d1, {u1, 0});
+        const int s2 = add(d1 * radius + Vector3{0, h, 0}, d1, {u1, 1}),
+                  s3 = add(d0 * radius + Vector3{0, h, 0}, d0, {u0, 1});
         // Clockwise seen from outside, as CreateBox's faces.
         triangles.insert(triangles.end(), {s0, s2, s3, s0, s1, s2});
         const int t0 = add(d0 * radius + Vector3{0, h, 0}, Vector3::up(), {0.5f + d0.x * 0.5f, 0.5f + d0.z * 0.5f});

@@ -26,8 +26,8 @@ Bounds MeshRenderer::bounds() const {
     // then the version needs no pose.
     const engine::Matrix4x4 toWorld = t->localToWorldMatrix();
     const uint64_t version = t->hierarchyVersion();
-    if (cache_.hierarchyVersion == version && cache_.mesh == filter->sharedMesh.get() && cache_.local.center == local.center &&
-        cache_.local.extents == local.extents)
+    if (cache_.hierarchyVersion == version && cache_.mesh == filter->sharedMesh.get() &&
+        cache_.local.center == local.center && cache_.local.extents == local.extents)
         return cache_.world;
     // The box's centre goes through the transform; its half-size is the sum of the carried axes'
     // lengths along each world axis (the smallest box round the carried box).
@@ -35,7 +35,8 @@ Bounds MeshRenderer::bounds() const {
     const Vector3 ax = toWorld.MultiplyVector(Vector3::right() * e.x);
     const Vector3 ay = toWorld.MultiplyVector(Vector3::up() * e.y);
     const Vector3 az = toWorld.MultiplyVector(Vector3::forward() * e.z);
-    const Vector3 half{std::fabs(ax.x) + std::fabs(ay.x) + std::fabs(az.x), std::fabs(ax.y) + std::fabs(ay.y) + std::fabs(az.y),
+    const Vector3 half{std::fabs(ax.x) + std::fabs(ay.x) + std::fabs(az.x),
+                       std::fabs(ax.y) + std::fabs(ay.y) + std::fabs(az.y),
                        std::fabs(ax.z) + std::fabs(ay.z) + std::fabs(az.z)};
     Bounds world(toWorld.MultiplyPoint3x4(local.center), Vector3::zero());
     world.extents = half;

@@ -59,8 +59,7 @@ std::optional<std::string> PngLimits::Check(std::span<const std::uint8_t> bytes,
     const std::uint32_t width = size->width, height = size->height;
     const std::uint8_t bitDepth = bytes[24], colourType = bytes[25];
     const int channels = ChannelsOf(colourType);
-    if (width == 0 || height == 0 || channels == 0 || bitDepth == 0 || bitDepth > 16)
-        return "PNG header is malformed";
+    if (width == 0 || height == 0 || channels == 0 || bitDepth == 0 || bitDepth > 16) return "PNG header is malformed";
     const auto limit = static_cast<std::uint32_t>(maxSide);
     if (width > limit || height > limit)
         return "PNG image of " + Side(width, height) + " is larger than the limit of " + Side(limit, limit) +

@@ -13,7 +13,7 @@ class RenderTexture;
 // the whole pass run for the cameras drawing into it (a reflection someone reads). Main thread.
 class RenderObserver {
 public:
-    RenderObserver();                                            // everything
+    RenderObserver();                                                 // everything
     explicit RenderObserver(std::shared_ptr<RenderTexture> texture);  // the draws into one texture
     ~RenderObserver();
     RenderObserver(const RenderObserver&) = delete;

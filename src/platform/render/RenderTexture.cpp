@@ -13,7 +13,9 @@ constexpr int kMaxSide = 4096;
 RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureFormat format)
     : width_(std::clamp(width, 1, kMaxSide)),
       height_(std::clamp(height, 1, kMaxSide)),
-      depth_(depth >= 24 ? 24 : depth >= 16 ? 16 : 0),
+      depth_(depth >= 24   ? 24
+             : depth >= 16 ? 16
+                           : 0),
       format_(format) {}
 
 RenderTexture::~RenderTexture() { Release(); }

@@ -15,11 +15,10 @@ struct Registry {
 
     Registry() {
         Add(std::make_shared<Shader>(
-            "Standard", std::vector<Shader::Property>{Shader::ColorProperty("_Color", Color::white()),
-                                                      Shader::TextureProperty("_MainTex"),
-                                                      Shader::FloatProperty("_Metallic", 0.0f),
-                                                      Shader::FloatProperty("_Glossiness", 0.5f),
-                                                      Shader::ColorProperty("_EmissionColor", Color::black())}));
+            "Standard", std::vector<Shader::Property>{
+                            Shader::ColorProperty("_Color", Color::white()), Shader::TextureProperty("_MainTex"),
+                            Shader::FloatProperty("_Metallic", 0.0f), Shader::FloatProperty("_Glossiness", 0.5f),
+                            Shader::ColorProperty("_EmissionColor", Color::black())}));
         Add(std::make_shared<Shader>("Unlit/Color",
                                      std::vector<Shader::Property>{Shader::ColorProperty("_Color", Color::white())}));
         Add(std::make_shared<Shader>("Unlit/Texture",

@@ -21,8 +21,7 @@ public:
     // bottom, right, top in texture pixels) marks the edges a sliced image keeps unstretched.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect,
                                           engine::Vector2 pivot = {0.5f, 0.5f},
-                                          float pixelsPerUnit = kDefaultPixelsPerUnit,
-                                          engine::Vector4 border = {});
+                                          float pixelsPerUnit = kDefaultPixelsPerUnit, engine::Vector4 border = {});
 
     std::string name;
 

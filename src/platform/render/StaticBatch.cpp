@@ -13,8 +13,8 @@ using engine::Vector3;
 
 bool StaticBatch::Plain(const Material& m) {
     const engine::Color glow = m.GetColor("_EmissionColor");
-    return !m.mainTexture() && m.color().a >= 1.0f && glow.r <= 0.0f && glow.g <= 0.0f && glow.b <= 0.0f && m.IsMatte() &&
-           !m.HasProperty("_ReflectionTex");
+    return !m.mainTexture() && m.color().a >= 1.0f && glow.r <= 0.0f && glow.g <= 0.0f && glow.b <= 0.0f &&
+           m.IsMatte() && !m.HasProperty("_ReflectionTex");
 }
 
 const std::shared_ptr<Material>& StaticBatch::Painted() {
@@ -54,7 +54,8 @@ void StaticBatch::Add(const Mesh& mesh, const std::vector<std::shared_ptr<Materi
             if (fresh) {
                 const size_t i = static_cast<size_t>(t);
                 part.vertices.push_back(toWorld.MultiplyPoint3x4(mesh.vertices()[i]));
-                part.normals.push_back(normals ? forNormals.MultiplyVector(mesh.normals()[i]).normalized() : Vector3::up());
+                part.normals.push_back(normals ? forNormals.MultiplyVector(mesh.normals()[i]).normalized()
+                                               : Vector3::up());
                 part.uv.push_back(uv ? mesh.uv()[i] : engine::Vector2{0, 0});
                 const engine::Color c = colored ? mesh.colors()[i] : engine::Color::white();
                 part.colors.push_back({c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a});

@@ -27,7 +27,8 @@ public:
     explicit StaticBatch(float cellSize) : cellSize_(cellSize) {}
 
     // `materials` one per sub-mesh of `mesh` (the last repeats for any more).
-    void Add(const Mesh& mesh, const std::vector<std::shared_ptr<Material>>& materials, const engine::Matrix4x4& toWorld);
+    void Add(const Mesh& mesh, const std::vector<std::shared_ptr<Material>>& materials,
+             const engine::Matrix4x4& toWorld);
     // One object per square under `parent`, named `name` and the square, drawn no further than
     // `drawDistance` from the eye (0: as far as the view reaches); returns how many.
     int Build(engine::Transform* parent, const std::string& name, float drawDistance = 0.0f);

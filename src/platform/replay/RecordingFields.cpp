@@ -15,13 +15,20 @@ constexpr struct {
     Type type;
     const char* name;
 } kTypes[] = {
-    {Type::KeyDown, "key-down"},         {Type::KeyUp, "key-up"},
-    {Type::MouseButtonDown, "mouse-down"}, {Type::MouseButtonUp, "mouse-up"},
-    {Type::PointerMove, "pointer"},      {Type::Scroll, "scroll"},
-    {Type::TouchBegan, "touch-began"},   {Type::TouchMoved, "touch-moved"},
-    {Type::TouchEnded, "touch-ended"},   {Type::TouchCanceled, "touch-canceled"},
-    {Type::Text, "text"},                {Type::PadAxisMoved, "pad-axis"},
-    {Type::PadButtonDown, "pad-down"},   {Type::PadButtonUp, "pad-up"},
+    {Type::KeyDown, "key-down"},
+    {Type::KeyUp, "key-up"},
+    {Type::MouseButtonDown, "mouse-down"},
+    {Type::MouseButtonUp, "mouse-up"},
+    {Type::PointerMove, "pointer"},
+    {Type::Scroll, "scroll"},
+    {Type::TouchBegan, "touch-began"},
+    {Type::TouchMoved, "touch-moved"},
+    {Type::TouchEnded, "touch-ended"},
+    {Type::TouchCanceled, "touch-canceled"},
+    {Type::Text, "text"},
+    {Type::PadAxisMoved, "pad-axis"},
+    {Type::PadButtonDown, "pad-down"},
+    {Type::PadButtonUp, "pad-up"},
 };
 
 bool StandsAsItIs(unsigned char c) { return c > ' ' && c <= '~' && c != '%'; }
@@ -34,7 +41,9 @@ int HexDigit(char c) {
 
 }  // namespace
 
-std::string RecordingFields::Text(std::string_view text) { return "=" + text::PercentEncoding::Encode(text, StandsAsItIs); }
+std::string RecordingFields::Text(std::string_view text) {
+    return "=" + text::PercentEncoding::Encode(text, StandsAsItIs);
+}
 
 std::optional<std::string> RecordingFields::ReadText(std::string_view field) {
     if (field.empty() || field[0] != '=') return std::nullopt;

@@ -23,7 +23,8 @@ std::optional<std::vector<std::string_view>> Split(std::string_view line) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t space = line.find(' ', start);
-        const std::string_view field = line.substr(start, space == std::string_view::npos ? std::string_view::npos : space - start);
+        const std::string_view field =
+            line.substr(start, space == std::string_view::npos ? std::string_view::npos : space - start);
         if (field.empty()) return std::nullopt;
         fields.push_back(field);
         if (space == std::string_view::npos) return fields;
@@ -59,8 +60,8 @@ private:
         ++lineNumber_;
         for (int c; (c = in_.get()) != std::char_traits<char>::eof();) {
             if (c == '\n') return true;
-            if (line_.size() >= RecordingReader::kMaxLineBytes) Fail("a line is longer than the limit of " +
-                                                                     std::to_string(RecordingReader::kMaxLineBytes) + " bytes");
+            if (line_.size() >= RecordingReader::kMaxLineBytes)
+                Fail("a line is longer than the limit of " + std::to_string(RecordingReader::kMaxLineBytes) + " bytes");
             line_ += static_cast<char>(c);
         }
         if (!line_.empty()) CutShort();
@@ -68,7 +69,9 @@ private:
     }
     std::vector<std::string_view> Fields(std::size_t count, const char* what) {
         auto fields = Split(line_);
-        if (!fields || fields->size() != count) Fail(std::string("a \"") + what + "\" line needs " + std::to_string(count - 1) + " fields separated by single spaces");
+        if (!fields || fields->size() != count)
+            Fail(std::string("a \"") + what + "\" line needs " + std::to_string(count - 1) +
+                 " fields separated by single spaces");
         return *fields;
     }
     void Expect(const char* keyword) {
@@ -128,8 +131,10 @@ private:
         const auto key = F::ReadText(fields[2]);
         const auto text = F::ReadText(fields[3]);
         if (!key || !text) Fail("a saved key or value is not a text field (\"=\" and %XX escapes)");
-        if (key->empty() || key->size() > RecordingReader::kMaxFieldBytes || text->size() > RecordingReader::kMaxFieldBytes)
-            Fail("a saved key is empty, or a key or value is longer than " + std::to_string(RecordingReader::kMaxFieldBytes) + " bytes");
+        if (key->empty() || key->size() > RecordingReader::kMaxFieldBytes ||
+            text->size() > RecordingReader::kMaxFieldBytes)
+            Fail("a saved key is empty, or a key or value is longer than " +
+                 std::to_string(RecordingReader::kMaxFieldBytes) + " bytes");
         if (!recording_.prefs.empty() && *key <= recording_.prefs.back().key)
             Fail("saved values are listed once each, in key order");
         if (value.type == "int") {
@@ -148,9 +153,12 @@ private:
     }
 
     std::string Image(std::string_view field, std::size_t limit, const char* what) {
-        if (field.size() / 4 * 3 > limit + 3) Fail(std::string("the ") + what + " file is larger than the limit of " + std::to_string(limit) + " bytes");
+        if (field.size() / 4 * 3 > limit + 3)
+            Fail(std::string("the ") + what + " file is larger than the limit of " + std::to_string(limit) + " bytes");
         const auto bytes = crypto::Base64::TryDecode(field);
-        if (!bytes || bytes->size() > limit) Fail(std::string("the ") + what + " file is not canonical Base64 within " + std::to_string(limit) + " bytes");
+        if (!bytes || bytes->size() > limit)
+            Fail(std::string("the ") + what + " file is not canonical Base64 within " + std::to_string(limit) +
+                 " bytes");
         return std::string(bytes->begin(), bytes->end());
     }
 
@@ -158,7 +166,8 @@ private:
     // Within a frame its lines come in the order the game writes them: the shown size, touch
     // support, the motion state (each at most once), then the events.
     void InOrder(int stage) {
-        if (stage < stage_ || (stage == stage_ && stage < kEvents)) Fail("the lines of a frame are out of order or repeated");
+        if (stage < stage_ || (stage == stage_ && stage < kEvents))
+            Fail("the lines of a frame are out of order or repeated");
         stage_ = stage;
     }
     static constexpr int kScreen = 1, kTouch = 2, kMotion = 3, kEvents = 4;
@@ -183,7 +192,8 @@ private:
                 Fail("input before the first frame");
             } else if (kind == "event") {
                 InOrder(kEvents);
-                if (++events > RecordingReader::kMaxEventsPerFrame) Fail("more events than the limit of " + std::to_string(RecordingReader::kMaxEventsPerFrame));
+                if (++events > RecordingReader::kMaxEventsPerFrame)
+                    Fail("more events than the limit of " + std::to_string(RecordingReader::kMaxEventsPerFrame));
                 Event(Fields(11, "event"));
             } else if (kind == "motion") {
                 InOrder(kMotion);
@@ -204,7 +214,8 @@ private:
     }
 
     void NewFrame(const std::vector<std::string_view>& f) {
-        if (frame_ >= RecordingReader::kMaxFrames) Fail("more frames than the limit of " + std::to_string(RecordingReader::kMaxFrames));
+        if (frame_ >= RecordingReader::kMaxFrames)
+            Fail("more frames than the limit of " + std::to_string(RecordingReader::kMaxFrames));
         const auto number = F::ReadWhole(f[1], 1, RecordingReader::kMaxFrames);
         if (!number || *number != frame_ + 1) {
             ++frame_;
@@ -212,7 +223,8 @@ private:
         }
         frame_ = static_cast<long>(*number);
         const auto step = F::ReadNumber(f[2]);
-        if (!step || *step < 0 || *step > RecordingReader::kMaxStep) Fail("the time step is not a number of seconds from 0 to 1");
+        if (!step || *step < 0 || *step > RecordingReader::kMaxStep)
+            Fail("the time step is not a number of seconds from 0 to 1");
         recording_.steps.push_back(*step);
     }
 
@@ -248,7 +260,8 @@ private:
         e.axis = static_cast<input::PadAxis>(*axis);
         e.value = Coordinate(f[9]);
         const auto text = F::ReadText(f[10]);
-        if (!text || text->size() > RecordingReader::kMaxFieldBytes) Fail("an event's text is not a text field within the limit");
+        if (!text || text->size() > RecordingReader::kMaxFieldBytes)
+            Fail("an event's text is not a text field within the limit");
         e.text = *text;
         recording_.inputs.push_back({frame_, std::move(e)});
     }

@@ -24,11 +24,11 @@ public:
     static constexpr std::size_t kMaxImageBytes = 16u << 20;    // the store's account file
     static constexpr std::size_t kMaxSettingsBytes = 4u << 20;  // as json::Reader reads it
     static constexpr std::size_t kMaxPrefs = 100000;
-    static constexpr std::size_t kMaxFieldBytes = 64u << 10;    // a saved key or value, a typed text
-    static constexpr long kMaxFrames = 10000000;                // 46 hours at 60 frames a second
+    static constexpr std::size_t kMaxFieldBytes = 64u << 10;  // a saved key or value, a typed text
+    static constexpr long kMaxFrames = 10000000;              // 46 hours at 60 frames a second
     static constexpr std::size_t kMaxEventsPerFrame = 4096;
-    static constexpr double kMaxStep = 1.0;                     // seconds; the window caps at 0.1
-    static constexpr double kMaxCoordinate = 1e7;               // pixels, notches, motion values
+    static constexpr double kMaxStep = 1.0;        // seconds; the window caps at 0.1
+    static constexpr double kMaxCoordinate = 1e7;  // pixels, notches, motion values
     static constexpr int kMaxScreenSide = 16384;
 
     // Throws RecordingError, naming `name`.

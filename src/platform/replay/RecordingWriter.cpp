@@ -19,8 +19,8 @@ void RecordingWriter::Start(const Recording& start) {
          << "calendar " << engine::CalendarClock::Format(start.calendarStart) << "\n"
          << "ads-close-themselves " << (start.adsCloseThemselves ? 1 : 0) << "\n";
     for (const Recording::SavedValue& value : start.prefs)
-        out_ << "pref " << value.type << " " << RecordingFields::Text(value.key) << " " << RecordingFields::Text(value.text)
-             << "\n";
+        out_ << "pref " << value.type << " " << RecordingFields::Text(value.key) << " "
+             << RecordingFields::Text(value.text) << "\n";
     if (start.storeImage) out_ << "store " << crypto::Base64::Encode(*start.storeImage) << "\n";
     if (start.settings) out_ << "settings " << crypto::Base64::Encode(*start.settings) << "\n";
 }

@@ -40,7 +40,8 @@ bool IsPng(const fs::directory_entry& entry) {
     std::error_code ec;
     if (!entry.is_regular_file(ec)) return false;
     std::string ext = entry.path().extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return ext == ".png";
 }
 
@@ -113,8 +114,8 @@ std::vector<std::shared_ptr<render::Texture2D>> Resources::LoadAllTextures(std::
                                  : std::span<const uint8_t>();
         const auto claimed = render::PngLimits::Claimed(image);
         if (claimed && claimed->DecodedBytes() > decodedBudget) {
-            engine::Debug::LogError("Texture resource skipped: " + file.string() + " (" + std::to_string(claimed->width) +
-                                    "x" + std::to_string(claimed->height) +
+            engine::Debug::LogError("Texture resource skipped: " + file.string() + " (" +
+                                    std::to_string(claimed->width) + "x" + std::to_string(claimed->height) +
                                     ") would go past the decoded size its textures may take");
             continue;
         }

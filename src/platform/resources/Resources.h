@@ -29,7 +29,7 @@ public:
     // before it is decoded: an image that would go past what is left is skipped (logged), and
     // what the loaded ones take is taken from the budget.
     static std::vector<std::shared_ptr<render::Texture2D>> LoadAllTextures(std::string_view folder,
-                                                                          std::uint64_t& decodedBudget);
+                                                                           std::uint64_t& decodedBudget);
 
     // The folder resources come from; tests point it at their own.
     static std::filesystem::path Root();

@@ -38,7 +38,8 @@ void SimulatedNetwork::Show(const std::string& placementId, std::shared_ptr<Show
     if (!initialized_ || !ready_ || showing_) {
         const ShowError error = !initialized_ ? ShowError::NotInitialized : ShowError::NotReady;
         const std::string message = !initialized_ ? "The network is not initialised" : "No video is ready";
-        if (listener) At(now, [listener, placementId, error, message] { listener->OnShowFailure(placementId, error, message); });
+        if (listener)
+            At(now, [listener, placementId, error, message] { listener->OnShowFailure(placementId, error, message); });
         return;
     }
     ready_ = false;
@@ -55,7 +56,8 @@ void SimulatedNetwork::Show(const std::string& placementId, std::shared_ptr<Show
     const bool skipped = random_.Chance(behaviour_.skipRate);
     const double played = skipped ? behaviour_.showSeconds * 0.3 : behaviour_.showSeconds;
     if (listener) At(now, [listener, placementId] { listener->OnShowStart(placementId); });
-    if (listener && random_.Chance(behaviour_.clickRate)) At(now + played / 2, [listener, placementId] { listener->OnShowClick(placementId); });
+    if (listener && random_.Chance(behaviour_.clickRate))
+        At(now + played / 2, [listener, placementId] { listener->OnShowClick(placementId); });
     showEndsAt_ = now + played;
     At(now + played, [this, placementId, listener, skipped] { Finish(placementId, listener, skipped); });
 }
@@ -72,7 +74,8 @@ void SimulatedNetwork::Finish(std::string placementId, std::shared_ptr<ShowListe
         showing_ = false;
         LoadLocked(behaviour_.latencySeconds);
     }
-    if (listener) listener->OnShowComplete(placementId, skipped ? ShowCompletionState::Skipped : ShowCompletionState::Completed);
+    if (listener)
+        listener->OnShowComplete(placementId, skipped ? ShowCompletionState::Skipped : ShowCompletionState::Completed);
 }
 
 void SimulatedNetwork::LoadLocked(double delay) {
@@ -84,8 +87,10 @@ void SimulatedNetwork::LoadLocked(double delay) {
 void SimulatedNetwork::Answer() {
     std::lock_guard lock(mutex_);
     loading_ = false;
-    if (random_.Chance(behaviour_.fillRate)) ready_ = true;
-    else LoadLocked(behaviour_.retrySeconds);
+    if (random_.Chance(behaviour_.fillRate))
+        ready_ = true;
+    else
+        LoadLocked(behaviour_.retrySeconds);
 }
 
 void SimulatedNetwork::At(double due, std::function<void()> task) { queue_.Post(due, std::move(task)); }

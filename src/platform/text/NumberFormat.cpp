@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <string_view>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
 
 namespace text {
 
@@ -152,7 +152,7 @@ std::string NumberFormat::Compose(std::string_view pattern, std::span<const Arg>
                 out += *s;
             } else {
                 double v = std::holds_alternative<long long>(a) ? static_cast<double>(std::get<long long>(a))
-                                                                 : std::get<double>(a);
+                                                                : std::get<double>(a);
                 if (!custom.empty())
                     out += Custom(v, custom);
                 else if (std::holds_alternative<long long>(a))

@@ -52,7 +52,8 @@ public:
             handing_ = true;
             wake_.notify_one();
         }
-        idle_.wait(lock, [&] { return stopping_ || (!running_ && !handing_ && (lockstep_ || !DueLocked(clock_->Now()))); });
+        idle_.wait(lock,
+                   [&] { return stopping_ || (!running_ && !handing_ && (lockstep_ || !DueLocked(clock_->Now()))); });
     }
 
     void Stop() {

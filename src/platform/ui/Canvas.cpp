@@ -32,7 +32,8 @@ float Canvas::scaleFactor() const {
     if (renderMode == RenderMode::WorldSpace) return 1.0f;
     const CanvasScaler* scaler = GetComponent<CanvasScaler>();
     if (!scaler || !isRootCanvas()) return 1.0f;
-    return scaler->ScaleFor({static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())});
+    return scaler->ScaleFor(
+        {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())});
 }
 
 Canvas* Canvas::rootCanvas() {

@@ -59,8 +59,10 @@ void Dropdown::RefreshShownValue() {
 
 void Dropdown::OnPointerClick(PointerEventData& eventData) {
     if (eventData.button != PointerButton::Left) return;
-    if (isExpanded()) Hide();
-    else Show();
+    if (isExpanded())
+        Hide();
+    else
+        Show();
 }
 
 void Dropdown::Show() {
@@ -100,7 +102,8 @@ void Dropdown::Show() {
     listRect->sizeDelta = {at.width, height};
     list_ = list->gameObject();
     for (size_t i = 0; i < options_.size(); ++i) {
-        Widgets::LabeledButton item = Widgets::MakeButton(list->transform(), "Item " + std::to_string(i), options_[i].text);
+        Widgets::LabeledButton item =
+            Widgets::MakeButton(list->transform(), "Item " + std::to_string(i), options_[i].text);
         Image* back = item.button->GetComponent<Image>();
         back->color = static_cast<int>(i) == value_ ? engine::Color{0.25f, 0.45f, 0.8f, 1.0f}
                                                     : engine::Color{0.2f, 0.21f, 0.25f, 1.0f};

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/engine/Event.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/render/Sprite.h"
-#include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Selectable.h"

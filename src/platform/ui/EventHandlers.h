@@ -9,6 +9,7 @@ namespace ui {
 class IPointerDownHandler {
 public:
     virtual void OnPointerDown(PointerEventData& eventData) = 0;
+
 protected:
     ~IPointerDownHandler() = default;
 };
@@ -16,6 +17,7 @@ protected:
 class IPointerUpHandler {
 public:
     virtual void OnPointerUp(PointerEventData& eventData) = 0;
+
 protected:
     ~IPointerUpHandler() = default;
 };
@@ -23,6 +25,7 @@ protected:
 class IPointerClickHandler {
 public:
     virtual void OnPointerClick(PointerEventData& eventData) = 0;
+
 protected:
     ~IPointerClickHandler() = default;
 };
@@ -30,6 +33,7 @@ protected:
 class IBeginDragHandler {
 public:
     virtual void OnBeginDrag(PointerEventData& eventData) = 0;
+
 protected:
     ~IBeginDragHandler() = default;
 };
@@ -37,6 +41,7 @@ protected:
 class IDragHandler {
 public:
     virtual void OnDrag(PointerEventData& eventData) = 0;
+
 protected:
     ~IDragHandler() = default;
 };
@@ -44,6 +49,7 @@ protected:
 class IEndDragHandler {
 public:
     virtual void OnEndDrag(PointerEventData& eventData) = 0;
+
 protected:
     ~IEndDragHandler() = default;
 };

@@ -6,20 +6,19 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/engine/GamePause.h"
-#include "platform/engine/Time.h"
-#include "platform/input/Input.h"
 #include "platform/engine/Find.h"
+#include "platform/engine/GamePause.h"
 #include "platform/engine/ScratchList.h"
 #include "platform/engine/Time.h"
+#include "platform/input/Input.h"
 #include "platform/render/RenderObserver.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasWalk.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/RectMask2D.h"
@@ -88,7 +87,8 @@ auto WithRoute(PointerEventType type, Use use) {
     switch (type) {
         case PointerEventType::PointerDown: return use(Route<IPointerDownHandler>{&IPointerDownHandler::OnPointerDown});
         case PointerEventType::PointerUp: return use(Route<IPointerUpHandler>{&IPointerUpHandler::OnPointerUp});
-        case PointerEventType::PointerClick: return use(Route<IPointerClickHandler>{&IPointerClickHandler::OnPointerClick});
+        case PointerEventType::PointerClick:
+            return use(Route<IPointerClickHandler>{&IPointerClickHandler::OnPointerClick});
         case PointerEventType::BeginDrag: return use(Route<IBeginDragHandler>{&IBeginDragHandler::OnBeginDrag});
         case PointerEventType::Drag: return use(Route<IDragHandler>{&IDragHandler::OnDrag});
         case PointerEventType::EndDrag: return use(Route<IEndDragHandler>{&IEndDragHandler::OnEndDrag});
@@ -311,8 +311,10 @@ void EventSystem::ReadInput() {
     using input::Input;
     const engine::Vector3 m = Input::mousePosition();
     const engine::Vector2 mouse{m.x, m.y};
-    if (Input::GetMouseButtonDown(0)) PointerPressed(-1, mouse);
-    else if (mouse != lastMouse_) PointerMoved(-1, mouse);
+    if (Input::GetMouseButtonDown(0))
+        PointerPressed(-1, mouse);
+    else if (mouse != lastMouse_)
+        PointerMoved(-1, mouse);
     if (Input::GetMouseButtonUp(0)) PointerReleased(-1, mouse);
     TrackHover(mouse);
     lastMouse_ = mouse;
@@ -429,8 +431,7 @@ void EventSystem::Pressed(NavigationKey key, bool arrowsStart) {
     }
     if (!navigating_) {
         // The first arrow only shows where the keyboard is.
-        if (arrowsStart && IsArrow(key))
-            NavigateTo(selected ? selected : KeyboardNavigation::Next(nullptr, false));
+        if (arrowsStart && IsArrow(key)) NavigateTo(selected ? selected : KeyboardNavigation::Next(nullptr, false));
         return;
     }
     if (editing || !selected) return;  // a field being edited takes its own keys as text
@@ -465,8 +466,10 @@ void EventSystem::Submit(Selectable& selected) {
     if (auto* field = dynamic_cast<InputField*>(&selected)) return field->ActivateInputField();
     const std::vector<Selectable*> before = KeyboardNavigation::Reachable();
     engine::Ref<Selectable> pressed = &selected;
-    if (auto* toggle = dynamic_cast<Toggle*>(&selected)) toggle->Click();
-    else if (auto* button = dynamic_cast<Button*>(&selected)) button->Click();
+    if (auto* toggle = dynamic_cast<Toggle*>(&selected))
+        toggle->Click();
+    else if (auto* button = dynamic_cast<Button*>(&selected))
+        button->Click();
     FollowWhatOpened(pressed.get(), before);
     // An option picked: the list closes (it goes at the end of the frame), the keyboard goes
     // back to its drop-down.

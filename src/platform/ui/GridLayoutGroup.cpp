@@ -32,7 +32,8 @@ void GridLayoutGroup::SetLayout() {
     const int usedColumns = std::min(columns, count);
     const Vector2 used{usedColumns * cellSize.x + std::max(0, usedColumns - 1) * spacing.x,
                        rows * cellSize.y + std::max(0, rows - 1) * spacing.y};
-    if (fitToContent) FitTo({used.x + padding.left + padding.right, used.y + padding.top + padding.bottom}, false, true);
+    if (fitToContent)
+        FitTo({used.x + padding.left + padding.right, used.y + padding.top + padding.bottom}, false, true);
 
     const Vector2 box = own->rect().size();
     const Vector2 align = AlignmentFractions();

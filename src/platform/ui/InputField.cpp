@@ -76,9 +76,8 @@ void InputField::OnPointerClick(PointerEventData& eventData) {
 
 void InputField::ForceLabelUpdate() {
     if (Text* label = textComponent.get()) {
-        label->text = CharacterValidator::IsMasked(contentType)
-                          ? std::string(Utf8Text::Decode(text_).size(), '*')
-                          : text_;
+        label->text =
+            CharacterValidator::IsMasked(contentType) ? std::string(Utf8Text::Decode(text_).size(), '*') : text_;
     }
     if (Graphic* hint = placeholder.get()) hint->SetEnabled(text_.empty());
 }

@@ -14,7 +14,7 @@ struct PointerEventData {
     engine::Vector2 position{};
     engine::Vector2 delta{};          // movement since the previous event of this pointer
     engine::Vector2 pressPosition{};  // where the press began
-    int pointerId = -1;             // -1 the left mouse button, 0 and up touches
+    int pointerId = -1;               // -1 the left mouse button, 0 and up touches
     PointerButton button = PointerButton::Left;
     int clickCount = 0;
     bool dragging = false;

@@ -39,7 +39,8 @@ Text* Widgets::MakeText(engine::Transform* parent, const std::string& name, cons
     return label;
 }
 
-Widgets::LabeledButton Widgets::MakeButton(engine::Transform* parent, const std::string& name, const std::string& label) {
+Widgets::LabeledButton Widgets::MakeButton(engine::Transform* parent, const std::string& name,
+                                           const std::string& label) {
     Image* background = MakeImage(parent, name);
     Button* button = background->gameObject()->AddComponent<Button>();
     Text* text = MakeText(background->transform(), "Text", label);
@@ -110,7 +111,8 @@ Dropdown* Widgets::MakeDropdown(engine::Transform* parent, const std::string& na
     return dropdown;
 }
 
-InputField* Widgets::MakeInputField(engine::Transform* parent, const std::string& name, const std::string& placeholder) {
+InputField* Widgets::MakeInputField(engine::Transform* parent, const std::string& name,
+                                    const std::string& placeholder) {
     Image* background = MakeImage(parent, name);
     InputField* field = background->gameObject()->AddComponent<InputField>();
     Text* hint = MakeText(background->transform(), "Placeholder", placeholder);

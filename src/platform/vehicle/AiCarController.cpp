@@ -60,7 +60,8 @@ DriveInput AiCarController::Drive(const CarController& car) {
         in.brake = 1.0f;
         return in;
     }
-    const float limit = std::fmin(maximumSpeed, car.maxSpeed) * Mathf::Lerp(1.0f, cornerSpeedShare, std::fabs(in.steering));
+    const float limit =
+        std::fmin(maximumSpeed, car.maxSpeed) * Mathf::Lerp(1.0f, cornerSpeedShare, std::fabs(in.steering));
     const float speed = car.forwardSpeed();
     if (speed < limit)
         in.throttle = Mathf::Clamp01((limit - speed) / 10.0f + 0.2f);

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
 #include "platform/vehicle/DriveInput.h"
 
 namespace vehicle {

@@ -20,7 +20,8 @@ struct WheelPlace {
     float side;  // -1 left, +1 right
     bool front;
 };
-constexpr WheelPlace kWheels[] = {{"Wheel FL", -1, true}, {"Wheel FR", 1, true}, {"Wheel RL", -1, false}, {"Wheel RR", 1, false}};
+constexpr WheelPlace kWheels[] = {
+    {"Wheel FL", -1, true}, {"Wheel FR", 1, true}, {"Wheel RL", -1, false}, {"Wheel RR", 1, false}};
 
 CarWheel MakeWheel(const CarDefinition& d, GameObject* root, const WheelPlace& place) {
     GameObject* go = GameObject::Create(place.name, root->transform());
@@ -41,7 +42,8 @@ CarWheel MakeWheel(const CarDefinition& d, GameObject* root, const WheelPlace& p
     wheel.collider = w;
     wheel.model = model;
     wheel.steer = place.front;
-    wheel.power = d.drive == CarController::DriveWheels::All || (d.drive == CarController::DriveWheels::Front) == place.front;
+    wheel.power =
+        d.drive == CarController::DriveWheels::All || (d.drive == CarController::DriveWheels::Front) == place.front;
     wheel.handbrake = !place.front;
     return wheel;
 }
@@ -78,7 +80,8 @@ GameObject* CarBuilder::Build(const CarDefinition& d, engine::Transform* parent)
 
 engine::Prefab CarBuilder::MakePrefab(CarDefinition definition) {
     std::string name = definition.name;
-    return engine::Prefab(std::move(name), [definition](engine::Transform* parent) { return Build(definition, parent); });
+    return engine::Prefab(std::move(name),
+                          [definition](engine::Transform* parent) { return Build(definition, parent); });
 }
 
 }  // namespace vehicle

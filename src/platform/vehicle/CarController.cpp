@@ -11,8 +11,8 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/vehicle/AiCarController.h"
-#include "platform/vehicle/VehicleSceneManager.h"
 #include "platform/vehicle/VehicleRuntime.h"
+#include "platform/vehicle/VehicleSceneManager.h"
 
 namespace vehicle {
 
@@ -40,7 +40,8 @@ float CarController::Directness(const physics::Collision& collision) {
 float CarController::MinimumCollisionImpulse(const physics::RigidBody* other) const {
     const physics::RigidBody* rb = body_.get();
     float mass = rb ? rb->mass() : 0.0f;
-    if (other && other != rb && !other->isKinematic() && other->mass() > 0.0f) mass = mass * other->mass() / (mass + other->mass());
+    if (other && other != rb && !other->isKinematic() && other->mass() > 0.0f)
+        mass = mass * other->mass() / (mass + other->mass());
     return mass * minimumImpactSpeed / kMsToKmh;
 }
 
@@ -303,7 +304,8 @@ const std::vector<render::MeshFilter*>& CarController::DentableMeshes() {
         bool wheelPart = false;
         for (const CarWheel& w : wheels) {
             const engine::Transform* t = m->transform();
-            if ((w.model && t->IsChildOf(w.model->transform())) || (w.collider && t->IsChildOf(w.collider->transform()))) {
+            if ((w.model && t->IsChildOf(w.model->transform())) ||
+                (w.collider && t->IsChildOf(w.collider->transform()))) {
                 wheelPart = true;
                 break;
             }

@@ -50,19 +50,19 @@ public:
     float engineTorque = 1000.0f;  // newton metres at the wheels in top gear, more in lower gears
     float brakeTorque = 1000.0f;   // newton metres per wheel at full brake
     float handbrakeTorque = 3000.0f;
-    float maxSteerAngle = 35.0f;          // degrees, at a standstill
-    float highSpeedSteerAngle = 12.0f;    // degrees, at top speed
-    float steeringSpeed = 160.0f;         // degrees per second the wheels turn at
-    float handbrakeGrip = 0.5f;           // share of the rear wheels' sideways grip left on the hand brake
-    float airDrag = 0.4f;                 // newtons per (m/s) squared
+    float maxSteerAngle = 35.0f;        // degrees, at a standstill
+    float highSpeedSteerAngle = 12.0f;  // degrees, at top speed
+    float steeringSpeed = 160.0f;       // degrees per second the wheels turn at
+    float handbrakeGrip = 0.5f;         // share of the rear wheels' sideways grip left on the hand brake
+    float airDrag = 0.4f;               // newtons per (m/s) squared
     DriveWheels drive = DriveWheels::All;
     Gearbox gearbox;
 
     // Nitro: NOS 0 to 100, burnt while boosting and slowly refilled otherwise.
     float nosLevel = 100.0f;
-    float nitroConsumption = 25.0f;   // NOS per second of boost
-    float nitroRegeneration = 5.0f;   // NOS per second without boost
-    float nitroBoost = 1.5f;          // engine torque multiplier while boosting
+    float nitroConsumption = 25.0f;  // NOS per second of boost
+    float nitroRegeneration = 5.0f;  // NOS per second without boost
+    float nitroBoost = 1.5f;         // engine torque multiplier while boosting
 
     // Fuel: while useFuel is on, each physics step burns
     // rpm / 10000 × fuelConsumptionRate × step from the tank, never below 0.
@@ -73,7 +73,7 @@ public:
 
     // Engine and driver.
     bool engineRunning = true;
-    bool canControl = true;   // the player's controls reach this car
+    bool canControl = true;  // the player's controls reach this car
     // A car nobody drives (no control, no AI) holds its brakes, as a parked car does.
     bool holdBrakesWhenIdle = true;
 
@@ -83,7 +83,7 @@ public:
     // A hit counts (the player-collision signal, a dent) from an impact at about this closing
     // speed, km/h, whatever the car weighs: into a wall, or into another car.
     float minimumImpactSpeed = 10.0f;
-    float dentPerImpulse = 0.00004f;         // metres of dent per newton second
+    float dentPerImpulse = 0.00004f;  // metres of dent per newton second
     float maxDentDepth = 0.12f;
     float dentRadius = 0.6f;
     // Set it and the car is repaired at its next step: dents gone, meshes as built.

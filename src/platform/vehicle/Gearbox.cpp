@@ -23,8 +23,8 @@ float Gearbox::LimiterSpeed(float topSpeed) const {
 }
 
 float Gearbox::Rpm(float wheelSpeed, float topSpeed, float throttle) const {
-    const float share = neutral() ? std::clamp(throttle, 0.0f, 1.0f)
-                                  : std::min(std::fabs(wheelSpeed) / LimiterSpeed(topSpeed), 1.0f);
+    const float share =
+        neutral() ? std::clamp(throttle, 0.0f, 1.0f) : std::min(std::fabs(wheelSpeed) / LimiterSpeed(topSpeed), 1.0f);
     return idleRPM + (maxRPM - idleRPM) * share;
 }
 

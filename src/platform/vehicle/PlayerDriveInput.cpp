@@ -26,8 +26,8 @@ using input::KeyCode;
 using input::PadButton;
 
 bool Same(const DriveInput& a, const DriveInput& b) {
-    return a.throttle == b.throttle && a.brake == b.brake && a.steering == b.steering &&
-           a.handBrake == b.handBrake && a.nitro == b.nitro;
+    return a.throttle == b.throttle && a.brake == b.brake && a.steering == b.steering && a.handBrake == b.handBrake &&
+           a.nitro == b.nitro;
 }
 
 bool Idle(const DriveInput& in) { return Same(in, DriveInput{}); }
@@ -57,8 +57,8 @@ DriveInput ReadKeysAndPad() {
     const float vertical = Input::GetAxis("Vertical");
     in.throttle = std::max(std::max(vertical, 0.0f), Input::GetPadAxis(input::PadAxis::Throttle));
     in.brake = std::max(std::max(-vertical, 0.0f), Input::GetPadAxis(input::PadAxis::Brake));
-    in.steering = Stronger(Stronger(Input::GetAxis("Horizontal"), Input::GetPadAxis(input::PadAxis::Steering)),
-                           DPadSteering());
+    in.steering =
+        Stronger(Stronger(Input::GetAxis("Horizontal"), Input::GetPadAxis(input::PadAxis::Steering)), DPadSteering());
     in.handBrake = Amount(Key(DriveAction::HandBrake) || Input::GetPadButton(PadButton::A));
     in.nitro = Key(DriveAction::Nitro) || Input::GetPadButton(PadButton::X);
     return in;
@@ -131,7 +131,8 @@ void PlayerDriveInput::StartOrStop() {
     if (ui::EventSystem::KeyboardTakenByInterface()) return;
     if (!KeyDown(DriveAction::StartStop) && !Input::GetPadButtonDown(PadButton::Y)) return;
     for (const engine::Ref<ui::Button>& button : {pads.startEngine, pads.stopEngine})
-        if (ui::Button* shown = button.get(); shown && shown->IsInteractable() && shown->gameObject()->activeInHierarchy()) {
+        if (ui::Button* shown = button.get();
+            shown && shown->IsInteractable() && shown->gameObject()->activeInHierarchy()) {
             shown->Click();
             return;
         }
@@ -150,7 +151,8 @@ void PlayerDriveInput::GatherPressedPoints() {
 bool PlayerDriveInput::Held(const engine::Ref<ui::RectTransform>& pad) const {
     const ui::RectTransform* rect = pad.get();
     if (!rect || !rect->gameObject()->activeInHierarchy()) return false;
-    return std::any_of(pressed_.begin(), pressed_.end(), [rect](engine::Vector2 p) { return rect->ContainsScreenPoint(p); });
+    return std::any_of(pressed_.begin(), pressed_.end(),
+                       [rect](engine::Vector2 p) { return rect->ContainsScreenPoint(p); });
 }
 
 float PlayerDriveInput::ScreenSteering(MobileController kind) const {

@@ -11,7 +11,7 @@ namespace ui {
 class Button;
 class RectTransform;
 class Text;
-}
+}  // namespace ui
 
 namespace vehicle {
 
@@ -37,7 +37,8 @@ namespace vehicle {
 //
 // With manual gears (the settings' automatic gear off) the player shifts the active player
 // vehicle: the shift-up key (E), the right shoulder button or the shift-up pad one gear up, the
-// shift-down key (Q), the left shoulder or the shift-down pad one down, a shift for each press. The gear pads and the gear label are shown only in manual mode.
+// shift-down key (Q), the left shoulder or the shift-down pad one down, a shift for each press. The gear pads and the
+// gear label are shown only in manual mode.
 class PlayerDriveInput final : public engine::Component {
 public:
     // The on-screen controls it reads; any may be missing. Hidden pads are not read.
@@ -51,7 +52,7 @@ public:
         engine::Ref<ui::RectTransform> nitro;
         engine::Ref<ui::RectTransform> shiftUp;
         engine::Ref<ui::RectTransform> shiftDown;
-        engine::Ref<ui::Text> gear;  // "R", "N", "1", "2", ...
+        engine::Ref<ui::Text> gear;           // "R", "N", "1", "2", ...
         engine::Ref<ui::Button> startEngine;  // the engine buttons; one shows at a time
         engine::Ref<ui::Button> stopEngine;
     };

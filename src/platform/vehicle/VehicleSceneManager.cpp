@@ -23,7 +23,8 @@ void VehicleSceneManager::Awake() {
     if (current == this) return;
     // The scene brought a second one: the first keeps the job and whatever it learnt.
     engine::Debug::LogWarning("A second vehicle scene manager was removed from '" + gameObject()->name() + "'");
-    if (!current->activePlayerVehicle() && activePlayerVehicle()) current->SetActivePlayerVehicle(activePlayerVehicle());
+    if (!current->activePlayerVehicle() && activePlayerVehicle())
+        current->SetActivePlayerVehicle(activePlayerVehicle());
     Destroy(this);
 }
 

@@ -27,15 +27,15 @@ NetworkAdOverlay* NetworkAdOverlayBuilder::Build() {
     ui::Text* title = UiLayout::Label(art->transform(), "Title", "", {0.5f, 0.62f}, {0, 0}, {600, 60});
     title->fontSize = 40;
     title->color = engine::Color::white();
-    ui::Text* sponsor = UiLayout::Label(art->transform(), "Sponsor", "A WORD FROM OUR SPONSORS", {0.5f, 0.35f}, {0, 0},
-                                        {600, 40});
+    ui::Text* sponsor =
+        UiLayout::Label(art->transform(), "Sponsor", "A WORD FROM OUR SPONSORS", {0.5f, 0.35f}, {0, 0}, {600, 40});
     sponsor->color = engine::Color::white();
     sponsor->fontSize = 22;
     ui::Text* countdown = UiLayout::Label(screen->transform(), "Countdown", "", {0.5f, 0.22f}, {0, 0}, {400, 40});
     countdown->color = engine::Color::white();
     countdown->fontSize = 26;
-    ui::Button* close =
-        UiLayout::EscapePresses(UiLayout::Button(screen->transform(), "Close", "CLOSE", {1.0f, 1.0f}, {-130, -50}, {220, 56}));
+    ui::Button* close = UiLayout::EscapePresses(
+        UiLayout::Button(screen->transform(), "Close", "CLOSE", {1.0f, 1.0f}, {-130, -50}, {220, 56}));
 
     screen->gameObject()->SetActive(false);
     auto* overlay = holder->AddComponent<NetworkAdOverlay>();

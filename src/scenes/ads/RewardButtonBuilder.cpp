@@ -10,8 +10,8 @@ namespace scenes {
 
 GetRewards* RewardButtonBuilder::Build(engine::Transform* screen, const Offer& offer) {
     ui::Button* button = UiLayout::Button(screen, offer.name, offer.label, offer.anchor, offer.offset, offer.size);
-    ui::Text* notice = UiLayout::Label(screen, offer.name + "NoAd", "NO AD READY: TRY AGAIN SOON", {0.5f, 0.08f}, {0, 0},
-                                       {380, 28});
+    ui::Text* notice =
+        UiLayout::Label(screen, offer.name + "NoAd", "NO AD READY: TRY AGAIN SOON", {0.5f, 0.08f}, {0, 0}, {380, 28});
     notice->gameObject()->SetActive(false);
 
     auto* trigger = button->gameObject()->AddComponent<GetRewards>();

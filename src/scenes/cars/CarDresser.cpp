@@ -35,7 +35,8 @@ GameObject* PlaceShell(GameObject* car, const model::Model& m, const vehicle::Ca
     shell->transform()->SetLocalPosition({0.0f, CarDresser::GroundHeight(d), 0.0f});
     shell->transform()->SetLocalRotation(Quaternion::identity());
     for (const char* wheel : CarModels::kWheels)
-        if (engine::Transform* place = shell->transform()->Find(wheel)) GameObject::DestroyImmediate(place->gameObject());
+        if (engine::Transform* place = shell->transform()->Find(wheel))
+            GameObject::DestroyImmediate(place->gameObject());
     return shell;
 }
 
@@ -57,7 +58,8 @@ std::vector<engine::Transform*> FitTyres(GameObject* car, const vehicle::CarDefi
             model::ModelInstance::Create(*tyre, "Tyre", pivot->transform());
         else
             SceneShapes::Box(pivot->transform(), "Tyre", pivot->transform()->position(), pivot->transform()->rotation(),
-                             {0.26f, 0.7f, 0.7f}, SceneShapes::Paint("Tyre", {0.08f, 0.08f, 0.08f}), SceneShapes::Solidity::Visual);
+                             {0.26f, 0.7f, 0.7f}, SceneShapes::Paint("Tyre", {0.08f, 0.08f, 0.08f}),
+                             SceneShapes::Solidity::Visual);
         pivots.push_back(pivot->transform());
     }
     return pivots;
@@ -102,7 +104,8 @@ void CarDresser::Measure(const model::Model& m, vehicle::CarDefinition& d) {
     }
     const int body = m.FindNode(CarModels::kBody);
     if (body >= 0 && m.nodes[static_cast<size_t>(body)].mesh >= 0) {
-        const render::Bounds box = m.meshes[static_cast<size_t>(m.nodes[static_cast<size_t>(body)].mesh)].mesh->bounds();
+        const render::Bounds box =
+            m.meshes[static_cast<size_t>(m.nodes[static_cast<size_t>(body)].mesh)].mesh->bounds();
         d.bodySize = box.size();
         d.bodyCenter = box.center + m.NodePosition(body) + Vector3{0.0f, GroundHeight(d), 0.0f};
     }
@@ -117,9 +120,9 @@ CarDresser::Dressed CarDresser::Dress(GameObject* car, const model::Model* m, co
         WireLamps(car, shell, dressed);
         SetLayerBelow(shell, d.layer);
     } else {
-        GameObject* shell = SceneShapes::Box(car->transform(), "Shell", car->transform()->TransformPoint(d.bodyCenter),
-                                             car->transform()->rotation(), d.bodySize,
-                                             SceneShapes::Paint("PlainBody", {0.7f, 0.7f, 0.7f}), SceneShapes::Solidity::Visual);
+        GameObject* shell = SceneShapes::Box(
+            car->transform(), "Shell", car->transform()->TransformPoint(d.bodyCenter), car->transform()->rotation(),
+            d.bodySize, SceneShapes::Paint("PlainBody", {0.7f, 0.7f, 0.7f}), SceneShapes::Solidity::Visual);
         dressed.body = shell->GetComponent<render::MeshRenderer>();
     }
     dressed.wheels = FitTyres(car, d);
@@ -144,9 +147,10 @@ GameObject* CarDresser::Still(const model::Model& m, const std::string& name, en
 
 GameObject* CarDresser::FitRim(engine::Transform* wheel, int rim, const std::string& name) {
     const std::shared_ptr<const model::Model> made = model::ModelLibrary::Get(CarModels::RimFile(rim));
-    GameObject* go = made ? model::ModelInstance::Create(*made, name, wheel)
-                          : SceneShapes::Box(wheel, name, wheel->position(), wheel->rotation(), {0.28f, 0.45f, 0.45f},
-                                             SceneShapes::Paint("PlainRim", {0.6f, 0.6f, 0.62f}), SceneShapes::Solidity::Visual);
+    GameObject* go =
+        made ? model::ModelInstance::Create(*made, name, wheel)
+             : SceneShapes::Box(wheel, name, wheel->position(), wheel->rotation(), {0.28f, 0.45f, 0.45f},
+                                SceneShapes::Paint("PlainRim", {0.6f, 0.6f, 0.62f}), SceneShapes::Solidity::Visual);
     go->SetName(name);
     go->SetLayer(wheel->gameObject()->layer());
     return go;

@@ -33,9 +33,9 @@ public:
     static float GroundHeight(const vehicle::CarDefinition& definition);
 
     struct Dressed {
-        render::MeshRenderer* body = nullptr;            // its first material is the paint
-        engine::GameObject* indicators = nullptr;        // the blinking lamps, hidden
-        std::vector<engine::Transform*> wheels;          // per wheel, where its rims go
+        render::MeshRenderer* body = nullptr;      // its first material is the paint
+        engine::GameObject* indicators = nullptr;  // the blinking lamps, hidden
+        std::vector<engine::Transform*> wheels;    // per wheel, where its rims go
     };
     // On a car CarBuilder made from a definition that Measure filled in. Without a model the car
     // gets plain boxes for its body and tyres.

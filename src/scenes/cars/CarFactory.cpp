@@ -1,7 +1,7 @@
 #include "scenes/cars/CarFactory.h"
 
-#include "garage/CarBody.h"
 #include "core/CarObject.h"
+#include "garage/CarBody.h"
 #include "garage/CarUpgrade.h"
 #include "garage/RingObject.h"
 #include "garage/RingParent.h"
@@ -15,8 +15,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/vehicle/CarBuilder.h"
 #include "scenes/cars/CarDresser.h"
-#include "scenes/content/CarModels.h"
 #include "scenes/cars/CarSharedAssets.h"
+#include "scenes/content/CarModels.h"
 #include "scenes/content/PaintPalette.h"
 #include "scenes/content/RimRange.h"
 
@@ -44,8 +44,10 @@ void FitRims(const CarDresser::Dressed& dressed) {
 // Tags the package's wheels for the garage's wheel lookups.
 void TagWheels(GameObject* car) {
     const std::pair<const char*, Wheel> wheels[] = {
-        {"Wheel FL", Wheel::FrontLeft}, {"Wheel FR", Wheel::FrontRight},
-        {"Wheel RL", Wheel::RearLeft}, {"Wheel RR", Wheel::RearRight},
+        {"Wheel FL", Wheel::FrontLeft},
+        {"Wheel FR", Wheel::FrontRight},
+        {"Wheel RL", Wheel::RearLeft},
+        {"Wheel RR", Wheel::RearRight},
     };
     for (const auto& [name, position] : wheels)
         if (engine::Transform* wheel = car->transform()->Find(name))

@@ -16,7 +16,7 @@ constexpr int kIconHeight = 64;
 }  // namespace
 
 const std::vector<std::shared_ptr<render::Material>>& CarSharedAssets::BodyMaterials(int index,
-                                                                                    const CarCatalogue::Entry& car) {
+                                                                                     const CarCatalogue::Entry& car) {
     auto& materials = bodies_[index];
     if (!materials.empty()) return materials;
     for (size_t skin = 0; skin < car.colors.size(); ++skin) {
@@ -37,7 +37,8 @@ std::shared_ptr<render::Sprite> CarSharedAssets::Icon(int index, const CarCatalo
     // A dark plate under a light car and a light one under a dark car: a black car on the dark
     // plate was no picture at all.
     const float lightness = 0.3f * paint.r + 0.59f * paint.g + 0.11f * paint.b;
-    const engine::Color plate = lightness < 0.35f ? engine::Color{0.62f, 0.64f, 0.68f, 1.0f} : engine::Color{0.12f, 0.12f, 0.14f, 1.0f};
+    const engine::Color plate =
+        lightness < 0.35f ? engine::Color{0.62f, 0.64f, 0.68f, 1.0f} : engine::Color{0.12f, 0.12f, 0.14f, 1.0f};
     if (const auto look = model::ModelLibrary::Get(CarModels::FileOf(car.name))) {
         const std::vector<engine::Color> side = CarSilhouette::Draw(*look, paint, plate, kIconWidth, kIconHeight);
         if (!side.empty()) {

@@ -13,7 +13,7 @@ namespace {
 using engine::Color;
 using engine::Vector3;
 
-constexpr int kSamples = 2;  // per side of a pixel
+constexpr int kSamples = 2;       // per side of a pixel
 constexpr float kMargin = 0.06f;  // of the picture's width, on every side
 
 // The side view's samples: the colour seen and how near it lies (the larger x, the nearer).
@@ -21,7 +21,11 @@ struct Canvas {
     int width, height;
     std::vector<Color> color;
     std::vector<float> depth;
-    Canvas(int w, int h) : width(w), height(h), color(static_cast<size_t>(w * h)), depth(color.size(), -std::numeric_limits<float>::infinity()) {}
+    Canvas(int w, int h)
+        : width(w),
+          height(h),
+          color(static_cast<size_t>(w * h)),
+          depth(color.size(), -std::numeric_limits<float>::infinity()) {}
     void Put(int x, int y, float near, Color c) {
         const size_t i = static_cast<size_t>(y * width + x);
         if (near <= depth[i]) return;
@@ -68,10 +72,13 @@ void Triangle(Canvas& canvas, const Fit& fit, Vector3 a, Vector3 b, Vector3 c, C
 void Wheel(Canvas& canvas, const Fit& fit, Vector3 centre, float radius) {
     const float cx = fit.X(centre.z), cy = fit.Y(centre.y), r = radius * fit.scale;
     for (int y = std::max(0, static_cast<int>(cy - r)); y <= std::min(canvas.height - 1, static_cast<int>(cy + r)); ++y)
-        for (int x = std::max(0, static_cast<int>(cx - r)); x <= std::min(canvas.width - 1, static_cast<int>(cx + r)); ++x) {
+        for (int x = std::max(0, static_cast<int>(cx - r)); x <= std::min(canvas.width - 1, static_cast<int>(cx + r));
+             ++x) {
             const float d = std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy) / r;
             if (d > 1.0f) continue;
-            const Color c = d > 0.62f ? Color{0.07f, 0.07f, 0.08f} : d > 0.22f ? Color{0.72f, 0.74f, 0.78f} : Color{0.35f, 0.36f, 0.4f};
+            const Color c = d > 0.62f   ? Color{0.07f, 0.07f, 0.08f}
+                            : d > 0.22f ? Color{0.72f, 0.74f, 0.78f}
+                                        : Color{0.35f, 0.36f, 0.4f};
             canvas.Put(x, y, centre.x, c);
         }
 }
@@ -81,7 +88,8 @@ void Wheel(Canvas& canvas, const Fit& fit, Vector3 centre, float radius) {
 std::vector<Color> CarSilhouette::Draw(const model::Model& car, Color paint, Color plate, int width, int height) {
     const int bodyNode = car.FindNode(CarModels::kBody);
     if (bodyNode < 0 || car.nodes[static_cast<size_t>(bodyNode)].mesh < 0) return {};
-    const model::Model::MeshEntry& body = car.meshes[static_cast<size_t>(car.nodes[static_cast<size_t>(bodyNode)].mesh)];
+    const model::Model::MeshEntry& body =
+        car.meshes[static_cast<size_t>(car.nodes[static_cast<size_t>(bodyNode)].mesh)];
     const render::Mesh& mesh = *body.mesh;
     const Vector3 offset = car.NodePosition(bodyNode);
     const render::Bounds box = mesh.bounds();
@@ -91,13 +99,15 @@ std::vector<Color> CarSilhouette::Draw(const model::Model& car, Color paint, Col
     const int w = width * kSamples, h = height * kSamples;
     const float ground = std::min(0.0f, box.min().y + offset.y), top = box.max().y + offset.y;
     const float room = 1.0f - 2.0f * kMargin;
-    const float scale = std::min(static_cast<float>(w) * room / box.size().z, static_cast<float>(h) * room / (top - ground));
+    const float scale =
+        std::min(static_cast<float>(w) * room / box.size().z, static_cast<float>(h) * room / (top - ground));
     const Fit fit{scale, box.center.z + offset.z - static_cast<float>(w) * 0.5f / scale,
                   ground - (static_cast<float>(h) / scale - (top - ground)) * 0.5f};
 
     Canvas canvas(w, h);
     for (int sub = 0; sub < mesh.subMeshCount(); ++sub) {
-        const size_t material = static_cast<size_t>(body.materials[static_cast<size_t>(std::min(sub, static_cast<int>(body.materials.size()) - 1))]);
+        const size_t material = static_cast<size_t>(
+            body.materials[static_cast<size_t>(std::min(sub, static_cast<int>(body.materials.size()) - 1))]);
         const Color base = sub == 0 ? paint : car.materials[material]->color();
         const auto corners = mesh.SubMeshTriangles(sub);
         for (size_t i = 0; i + 2 < corners.size(); i += 3) {

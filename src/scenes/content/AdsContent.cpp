@@ -53,7 +53,8 @@ BannerSettings ReadSettings(const JsonFields& r) {
 std::vector<std::string> ReadAlternates(const JsonFields& r) {
     std::vector<std::string> ids;
     r.Each("alternates", [&](const json& v, const std::string& where) {
-        if (!v.is_string() || v.get<std::string>().empty()) throw ContentError(where + " must be a non-empty ad-unit id");
+        if (!v.is_string() || v.get<std::string>().empty())
+            throw ContentError(where + " must be a non-empty ad-unit id");
         ids.push_back(v.get<std::string>());
     });
     return ids;

@@ -19,7 +19,8 @@ using nlohmann::json;
 using EntryReader = JsonFields;
 
 engine::Color ReadColor(const json& node, const EntryReader& car, const std::string& field) {
-    if (!node.is_array() || (node.size() != 3 && node.size() != 4)) car.Fail(field, "must be [red, green, blue] or [red, green, blue, alpha]");
+    if (!node.is_array() || (node.size() != 3 && node.size() != 4))
+        car.Fail(field, "must be [red, green, blue] or [red, green, blue, alpha]");
     float c[4] = {0, 0, 0, 1};
     for (size_t i = 0; i < node.size(); ++i) {
         if (!node[i].is_number() || node[i].get<double>() < 0 || node[i].get<double>() > 1)
@@ -52,7 +53,8 @@ CarCatalogue::Entry ReadEntry(const json& node, size_t index) {
     e.name = r.Text("name", std::nullopt, false);
     e.price = r.Whole("price", e.price, 0, std::numeric_limits<int>::max());
     const std::string className = r.Text("class", std::nullopt, false);
-    if (!CarCatalogue::ParseClass(className, e.carClass)) r.Fail("class", "must be one of A_Class ... S_Class, not \"" + className + "\"");
+    if (!CarCatalogue::ParseClass(className, e.carClass))
+        r.Fail("class", "must be one of A_Class ... S_Class, not \"" + className + "\"");
     e.prefsKey = r.Text("key", e.prefsKey, false);
     e.useNameAsPrefsKey = r.Flag("useNameAsKey", e.useNameAsPrefsKey);
     if (const json* colors = r.Child("colors")) {

@@ -5,13 +5,13 @@
 
 #include "platform/adsdk/AdNetworkConfig.h"
 #include "platform/app/Assets.h"
-#include "platform/iap/ProductCatalog.h"
 #include "platform/engine/Debug.h"
+#include "platform/iap/ProductCatalog.h"
 #include "scenes/content/AdsContent.h"
 #include "scenes/content/CarCatalogue.h"
-#include "scenes/content/ModelCheck.h"
 #include "scenes/content/DrivingMap.h"
 #include "scenes/content/MissionContent.h"
+#include "scenes/content/ModelCheck.h"
 
 namespace scenes {
 
@@ -54,8 +54,9 @@ std::optional<std::string> ContentCheck::FirstFault(const std::filesystem::path&
         if ((fault = check(contentDir / name))) break;
     // The models beside the content, which the cars and the map name.
     if (!fault)
-        fault = ModelCheck::FirstFault(contentDir.parent_path() / "models", CarCatalogue::Load(contentDir / "cars.json"),
-                                       DrivingMap::Load(contentDir / "driving_map.json"));
+        fault =
+            ModelCheck::FirstFault(contentDir.parent_path() / "models", CarCatalogue::Load(contentDir / "cars.json"),
+                                   DrivingMap::Load(contentDir / "driving_map.json"));
     engine::Debug::RemoveSink(quiet);
     return fault;
 }

@@ -32,7 +32,8 @@ std::vector<engine::Vector2> ReadRoadPoints(const json& node, const std::string&
         const std::string path = where + "[" + std::to_string(i) + "]";
         const json& p = node[i];
         if (!p.is_array() || p.size() != 2) throw MapError(path + " must be [x, z]");
-        engine::Vector2 point{Fields::CheckNumber(p[0], path, -kFar, kFar), Fields::CheckNumber(p[1], path, -kFar, kFar)};
+        engine::Vector2 point{Fields::CheckNumber(p[0], path, -kFar, kFar),
+                              Fields::CheckNumber(p[1], path, -kFar, kFar)};
         // Two control points in one place leave the road without a direction there.
         if (!points.empty() && (point - points.back()).magnitude() < 1.0f)
             throw MapError(path + " is less than a metre from the point before it");
@@ -92,7 +93,8 @@ std::vector<DrivingMap::SceneryRow> ReadScenery(const Fields& map) {
         DrivingMap::SceneryRow row;
         const json& models = f.Required("models");
         if (!models.is_array() || models.empty()) f.Fail("models", "must list at least one model");
-        for (size_t i = 0; i < models.size(); ++i) row.models.push_back(ReadModelName(models[i], f.Path("models") + "[" + std::to_string(i) + "]"));
+        for (size_t i = 0; i < models.size(); ++i)
+            row.models.push_back(ReadModelName(models[i], f.Path("models") + "[" + std::to_string(i) + "]"));
         row.from = f.Number("from", 0.0f, 0.0f, kFar);
         row.to = f.Number("to", row.from, row.from, kFar);
         row.every = f.Number("every", row.every, 1.0f, kFar);
@@ -100,8 +102,9 @@ std::vector<DrivingMap::SceneryRow> ReadScenery(const Fields& map) {
         row.jitter = f.Number("jitter", 0.0f, 0.0f, 100.0f);
         using Turn = DrivingMap::SceneryRow::Turn;
         if (f.Has("turn"))
-            row.turn = f.Choice("turn", std::array<std::pair<std::string_view, Turn>, 3>{
-                                            {{"faceRoad", Turn::FaceRoad}, {"free", Turn::Free}, {"acrossRoad", Turn::AcrossRoad}}});
+            row.turn = f.Choice(
+                "turn", std::array<std::pair<std::string_view, Turn>, 3>{
+                            {{"faceRoad", Turn::FaceRoad}, {"free", Turn::Free}, {"acrossRoad", Turn::AcrossRoad}}});
         rows.push_back(std::move(row));
     });
     return rows;

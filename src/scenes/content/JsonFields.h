@@ -34,7 +34,8 @@ public:
     int Whole(const char* name, int fallback, int min, int max) const;
     bool Flag(const char* name, bool fallback) const;
     // Without a fallback the field is required; allowEmpty=false refuses "".
-    std::string Text(const char* name, std::optional<std::string> fallback = std::nullopt, bool allowEmpty = true) const;
+    std::string Text(const char* name, std::optional<std::string> fallback = std::nullopt,
+                     bool allowEmpty = true) const;
     // [width, height, depth], each from min to max.
     engine::Vector3 Size(const char* name, engine::Vector3 fallback, float min, float max) const;
 

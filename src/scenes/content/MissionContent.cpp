@@ -31,8 +31,8 @@ constexpr std::array<std::pair<std::string_view, MissionContent::Car::Kind>, 3> 
     {"target", MissionContent::Car::Kind::Target},
 }};
 
-constexpr float kFar = 100000.0f;   // metres along the road, wrapping
-constexpr float kWide = 500.0f;     // metres to the side
+constexpr float kFar = 100000.0f;    // metres along the road, wrapping
+constexpr float kWide = 500.0f;      // metres to the side
 constexpr float kLongest = 3600.0f;  // seconds of countdown
 
 using Fields = JsonFields;
@@ -78,7 +78,8 @@ MissionContent::Entry ReadMission(const json& node, const std::string& where, si
     m.time = f.Number("time", 0.0f, 0.0f, kLongest);
     m.quickJump = f.Flag("quickJump", false);
     f.Each("cars", [&m](const json& car, const std::string& path) { m.cars.push_back(ReadCar(car, path)); });
-    f.Each("breakables", [&m](const json& row, const std::string& path) { m.breakables.push_back(ReadRow(row, path)); });
+    f.Each("breakables",
+           [&m](const json& row, const std::string& path) { m.breakables.push_back(ReadRow(row, path)); });
     if (!m.finish && m.time <= 0.0f)
         throw ContentError(where + " has neither a finish nor a time, so nothing would ever end it");
     return m;
@@ -88,14 +89,16 @@ MissionContent ParseOrThrow(std::string_view text, std::string_view sourceName) 
     const json root = ::json::Reader::Parse(text, sourceName);
     Fields f(root, std::string(sourceName));
     MissionContent content;
-    f.Each("meetingPoints", [&](const json& p, const std::string& path) { content.meetingPoints.push_back(ReadPlace(p, path)); });
+    f.Each("meetingPoints",
+           [&](const json& p, const std::string& path) { content.meetingPoints.push_back(ReadPlace(p, path)); });
     if (content.meetingPoints.empty()) throw ContentError(f.Path("meetingPoints") + " must list at least one place");
     content.meetingZone = f.Size("meetingZone", content.meetingZone, 0.1f, 1000.0f);
     content.startZone = f.Size("startZone", content.startZone, 0.1f, 1000.0f);
     content.finishGate = f.Size("finishGate", content.finishGate, 0.1f, 1000.0f);
     f.Each("deadAreas", [&](const json& a, const std::string& path) {
         Fields area(a, path);
-        content.deadAreas.push_back({ReadPlace(a, path), area.Size("size", MissionContent::DeadArea{}.size, 0.1f, 1000.0f)});
+        content.deadAreas.push_back(
+            {ReadPlace(a, path), area.Size("size", MissionContent::DeadArea{}.size, 0.1f, 1000.0f)});
     });
     f.Required("missions");
     f.Each("missions", [&](const json& m, const std::string& path) {

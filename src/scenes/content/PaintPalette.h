@@ -10,8 +10,14 @@ namespace scenes {
 // paints from them in both scenes.
 struct PaintPalette {
     static constexpr std::array<engine::Color, 8> kColors = {{
-        {0.80f, 0.10f, 0.10f}, {0.95f, 0.55f, 0.05f}, {0.95f, 0.85f, 0.10f}, {0.10f, 0.55f, 0.20f},
-        {0.10f, 0.30f, 0.80f}, {0.45f, 0.15f, 0.60f}, {0.90f, 0.90f, 0.92f}, {0.08f, 0.08f, 0.09f},
+        {0.80f, 0.10f, 0.10f},
+        {0.95f, 0.55f, 0.05f},
+        {0.95f, 0.85f, 0.10f},
+        {0.10f, 0.55f, 0.20f},
+        {0.10f, 0.30f, 0.80f},
+        {0.45f, 0.15f, 0.60f},
+        {0.90f, 0.90f, 0.92f},
+        {0.08f, 0.08f, 0.09f},
     }};
 };
 

@@ -17,7 +17,7 @@ struct PropModels {
     static constexpr const char* kOffice = "props/office.glb";
     static constexpr const char* kBrickBlock = "props/brick_block.glb";
     static constexpr const char* kShop = "props/shop.glb";
-    static constexpr const char* kAll[] = {kCrate,     kCone,  kFuelStation, kShowroomFloor, kLampPost, kRoundTree,
+    static constexpr const char* kAll[] = {kCrate,    kCone,  kFuelStation, kShowroomFloor, kLampPost, kRoundTree,
                                            kPineTree, kHouse, kOffice,      kBrickBlock,    kShop};
 };
 

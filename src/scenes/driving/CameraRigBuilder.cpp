@@ -46,8 +46,8 @@ void CameraRigBuilder::Build(DrivingSceneContext& scene) {
     auto* cameras = GameObject::Create("CameraManager")->AddComponent<legacy::CameraManager>();
     cameras->cameras = {chase, orbit};
     if (!scene.canvas) return;
-    ui::Button* view = UiLayout::Button(scene.canvas->transform(), "ViewButton", "VIEW", {1.0f, 1.0f}, {-250, -40},
-                                        {100, 40});
+    ui::Button* view =
+        UiLayout::Button(scene.canvas->transform(), "ViewButton", "VIEW", {1.0f, 1.0f}, {-250, -40}, {100, 40});
     view->onClick.AddListener(cameras, &legacy::CameraManager::NextCamera);
 }
 

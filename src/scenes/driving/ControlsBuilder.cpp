@@ -40,7 +40,8 @@ void BuildGearPads(engine::Transform* root, vehicle::PlayerDriveInput::Pads& pad
     pads.gear = ui::Widgets::MakeText(gears->transform(), "Gear", "1");
     UiLayout::Place(pads.gear.get(), {0.5f, 0.5f}, {0, 0}, {80, 60});
     // The scene starts in automatic.
-    for (engine::Component* part : std::initializer_list<engine::Component*>{pads.shiftUp.get(), pads.shiftDown.get(), pads.gear.get()})
+    for (engine::Component* part :
+         std::initializer_list<engine::Component*>{pads.shiftUp.get(), pads.shiftDown.get(), pads.gear.get()})
         part->gameObject()->SetActive(false);
 }
 

@@ -22,9 +22,12 @@ using engine::Ref;
 void BuildFreeCan(DrivingSceneContext& scene) {
     GameObject* dry = scene.controls.outOfFuel.get();
     if (!dry) return;
-    GetRewards* can = RewardButtonBuilder::Build(
-        dry->transform(), {.name = "FreeCanAd", .label = "FREE CAN: AD", .anchor = {0.5f, 0.32f}, .size = {220, 40},
-                           .reward = {CustomReward::Rewards::Cans, 1}, .key = PrefKeys::FUEL_KEY});
+    GetRewards* can = RewardButtonBuilder::Build(dry->transform(), {.name = "FreeCanAd",
+                                                                    .label = "FREE CAN: AD",
+                                                                    .anchor = {0.5f, 0.32f},
+                                                                    .size = {220, 40},
+                                                                    .reward = {CustomReward::Rewards::Cans, 1},
+                                                                    .key = PrefKeys::FUEL_KEY});
     const Ref<FuelManager> fuel = scene.fuel;
     const Ref<GameObject> noCans = scene.controls.noCans, noCoins = scene.controls.noCoins;
     can->OnRewarded.AddListener([fuel, noCans, noCoins] {
@@ -49,8 +52,7 @@ void BuildPauseCoins(DrivingSceneContext& scene) {
     entry.OnRewarded->AddToPrefs = true;
     entry.OnRewarded->PrefsKey = PrefKeys::MONEY_KEY;
     // The stock's money display is the screen's coin counter.
-    const Ref<legacy::MoneyDisplay> money =
-        scene.fuel ? scene.fuel->GetComponent<legacy::MoneyDisplay>() : nullptr;
+    const Ref<legacy::MoneyDisplay> money = scene.fuel ? scene.fuel->GetComponent<legacy::MoneyDisplay>() : nullptr;
     // Raised before the sum is stored, so the redraw waits a frame.
     entry.OnRewarded->OnRewarded.AddListener([money] {
         if (money) money->Invoke(&legacy::MoneyDisplay::Refresh, 0.0f);

@@ -2,9 +2,9 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
-#include "scenes/shared/MenuSounds.h"
 #include "scenes/ads/NetworkAdOverlayBuilder.h"
 #include "scenes/shared/ConnectivityOverlayBuilder.h"
+#include "scenes/shared/MenuSounds.h"
 #include "settings/SettingsLoader.h"
 
 namespace scenes {

@@ -62,12 +62,15 @@ void BuildEngineOffHint(engine::Transform* canvas) {
     engine::GameObject::Create("EngineOffHintWatch", canvas)->AddComponent<EngineOffHint>()->hint = panel->gameObject();
 }
 
-DriveCalculator* BuildDistance(engine::Transform* canvas, CarObject::CarClasses bonusCarClass, DrivingControls& controls) {
+DriveCalculator* BuildDistance(engine::Transform* canvas, CarObject::CarClasses bonusCarClass,
+                               DrivingControls& controls) {
     ui::Image* panel = ui::Widgets::MakeImage(canvas, "Distance");
     panel->color = {0.0f, 0.0f, 0.0f, 0.5f};
     UiLayout::Place(panel, {0.5f, 1.0f}, {0, -45}, {320, 80});
-    UiLayout::Place(ui::Widgets::MakeText(panel->transform(), "DriveCaption", "THIS DRIVE"), {0.25f, 0.8f}, {0, 0}, {150, 20});
-    UiLayout::Place(ui::Widgets::MakeText(panel->transform(), "TotalCaption", "TOTAL"), {0.75f, 0.8f}, {0, 0}, {150, 20});
+    UiLayout::Place(ui::Widgets::MakeText(panel->transform(), "DriveCaption", "THIS DRIVE"), {0.25f, 0.8f}, {0, 0},
+                    {150, 20});
+    UiLayout::Place(ui::Widgets::MakeText(panel->transform(), "TotalCaption", "TOTAL"), {0.75f, 0.8f}, {0, 0},
+                    {150, 20});
     ui::Text* current = ui::Widgets::MakeText(panel->transform(), "Current", "0KM\n0M");
     UiLayout::Place(current, {0.25f, 0.4f}, {0, 0}, {150, 44});
     ui::Text* total = ui::Widgets::MakeText(panel->transform(), "Total");
@@ -129,8 +132,10 @@ void BuildPauseMenu(engine::Transform* canvas, GameManager& game, DrivingControl
     controls.mainMenu = UiLayout::Button(menu->transform(), "MainMenu", "MENU", {0.5f, 1.0f}, {0, 0}, {150, 36});
     controls.restart = UiLayout::Button(menu->transform(), "Restart", "RESTART", {0.5f, 1.0f}, {0, 0}, {150, 36});
     controls.resetCar = UiLayout::Button(menu->transform(), "ResetCar", "RESET CAR", {0.5f, 1.0f}, {0, 0}, {150, 36});
-    controls.openControls = UiLayout::Button(menu->transform(), "Controls", "CONTROLS", {0.5f, 1.0f}, {0, 0}, {150, 36});
-    controls.freeDrive = UiLayout::Button(menu->transform(), "FreeDrive", "FREE DRIVE", {0.5f, 1.0f}, {0, 0}, {150, 36});
+    controls.openControls =
+        UiLayout::Button(menu->transform(), "Controls", "CONTROLS", {0.5f, 1.0f}, {0, 0}, {150, 36});
+    controls.freeDrive =
+        UiLayout::Button(menu->transform(), "FreeDrive", "FREE DRIVE", {0.5f, 1.0f}, {0, 0}, {150, 36});
     controls.mainMenu->onClick.AddListener(&game, &GameManager::MainMenu);
     controls.restart->onClick.AddListener(&game, &GameManager::Restart);
     controls.resetCar->onClick.AddListener(&game, &GameManager::ResetCar);
@@ -139,8 +144,7 @@ void BuildPauseMenu(engine::Transform* canvas, GameManager& game, DrivingControl
         SavedKeys::PlayMode.Write(GameManager::kFreeDriveMode);
         if (manager) manager->Restart();
     });
-    if (SavedKeys::PlayMode.Read() != GameManager::kMissionsMode)
-        controls.freeDrive->gameObject()->SetActive(false);
+    if (SavedKeys::PlayMode.Read() != GameManager::kMissionsMode) controls.freeDrive->gameObject()->SetActive(false);
     BuildPauseMenuButton(canvas, menu->gameObject(), controls);
 }
 

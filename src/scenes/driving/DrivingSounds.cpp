@@ -37,8 +37,8 @@ std::shared_ptr<audio::AudioClip> Hum(const char* name) {
     std::vector<float> samples(static_cast<size_t>(kRate));
     for (int i = 0; i < kRate; ++i) {
         const float t = static_cast<float>(i) / kRate;
-        const float note = std::sin(kTwoPi * 55.0f * t) + 0.5f * std::sin(kTwoPi * 110.0f * t) +
-                           0.25f * std::sin(kTwoPi * 165.0f * t);
+        const float note =
+            std::sin(kTwoPi * 55.0f * t) + 0.5f * std::sin(kTwoPi * 110.0f * t) + 0.25f * std::sin(kTwoPi * 165.0f * t);
         const float pulse = 0.75f + 0.25f * std::sin(kTwoPi * 25.0f * t);
         samples[static_cast<size_t>(i)] = 0.3f * note * pulse;
     }
@@ -61,8 +61,8 @@ std::shared_ptr<audio::AudioClip> DrivingSounds::EngineStart() {
 }
 
 std::shared_ptr<audio::AudioClip> DrivingSounds::BeltBeep() {
-    static const std::shared_ptr<audio::AudioClip> clip =
-        Tone("BeltBeep", 0.12f, [](float) { return 1760.0f; }, [](float t) { return t < 0.9f ? 0.5f : 5.0f * (1.0f - t); });
+    static const std::shared_ptr<audio::AudioClip> clip = Tone(
+        "BeltBeep", 0.12f, [](float) { return 1760.0f; }, [](float t) { return t < 0.9f ? 0.5f : 5.0f * (1.0f - t); });
     return clip;
 }
 
@@ -73,9 +73,9 @@ std::shared_ptr<audio::AudioClip> DrivingSounds::TyreSkid() {
 }
 
 std::shared_ptr<audio::AudioClip> DrivingSounds::Horn() {
-    static const std::shared_ptr<audio::AudioClip> clip =
-        Tone("Horn", 0.5f, [](float t) { return std::fmod(t * 8.0f, 1.0f) < 0.5f ? 420.0f : 520.0f; },
-             [](float) { return 0.5f; });
+    static const std::shared_ptr<audio::AudioClip> clip = Tone(
+        "Horn", 0.5f, [](float t) { return std::fmod(t * 8.0f, 1.0f) < 0.5f ? 420.0f : 520.0f; },
+        [](float) { return 0.5f; });
     return clip;
 }
 

@@ -21,7 +21,8 @@ engine::Color GrassAt(float x, float z) {
                           std::sin(x * 0.11f - z * 0.07f + 2.1f) * 0.2f;
     const float light = std::clamp(0.9f + 0.1f * patches, 0.0f, 1.2f);
     // Drier, yellower where it is lightest.
-    return {kGrass.r * light * (1.0f + 0.08f * patches), kGrass.g * light, kGrass.b * light * (1.0f - 0.1f * patches), 1.0f};
+    return {kGrass.r * light * (1.0f + 0.08f * patches), kGrass.g * light, kGrass.b * light * (1.0f - 0.1f * patches),
+            1.0f};
 }
 
 }  // namespace
@@ -38,7 +39,8 @@ std::shared_ptr<render::Mesh> GroundMesh::Tile(float x0, float z0, float size, i
             const float x = x0 + step * static_cast<float>(i), z = z0 + step * static_cast<float>(j);
             vertices.push_back({x, 0.0f, z});
             normals.push_back(Vector3::up());
-            uv.push_back({static_cast<float>(i) / static_cast<float>(cells), static_cast<float>(j) / static_cast<float>(cells)});
+            uv.push_back(
+                {static_cast<float>(i) / static_cast<float>(cells), static_cast<float>(j) / static_cast<float>(cells)});
             colors.push_back(GrassAt(x, z));
         }
     const int row = cells + 1;

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "scenes/content/DrivingMap.h"
-#include "scenes/driving/RoadPath.h"
 #include "scenes/content/MissionContent.h"
+#include "scenes/driving/RoadPath.h"
 
 namespace scenes {
 
@@ -60,7 +60,8 @@ KeepClear KeepClear::For(const DrivingMap& map, const RoadPath& path, const Miss
         AddOnRoad(k, path, station.along, sign * outer * 0.5f, outer, map.fuelStationZone.z + 8.0f);
     }
     for (const auto* props : {&map.breakables, &map.tappables})
-        for (const DrivingMap::Prop& p : *props) AddOnRoad(k, path, p.place.along, p.place.side, p.size.x + 3.0f, p.size.z + 3.0f);
+        for (const DrivingMap::Prop& p : *props)
+            AddOnRoad(k, path, p.place.along, p.place.side, p.size.x + 3.0f, p.size.z + 3.0f);
     for (const MissionContent::Place& p : missions.meetingPoints)
         AddOnRoad(k, path, p.along, p.side, missions.meetingZone.x, missions.meetingZone.z);
     for (const MissionContent::DeadArea& a : missions.deadAreas)
@@ -69,7 +70,8 @@ KeepClear KeepClear::For(const DrivingMap& map, const RoadPath& path, const Miss
         AddOnRoad(k, path, m.start.along, m.start.side, missions.startZone.x, missions.startZone.z);
         if (m.finish) AddOnRoad(k, path, m.finish->along, m.finish->side, missions.finishGate.x, missions.finishGate.z);
         for (const MissionContent::Row& row : m.breakables)
-            for (float along = row.from; along <= row.to + 0.01f; along += row.every) AddOnRoad(k, path, along, row.side, 4.0f, 4.0f);
+            for (float along = row.from; along <= row.to + 0.01f; along += row.every)
+                AddOnRoad(k, path, along, row.side, 4.0f, 4.0f);
     }
     return k;
 }

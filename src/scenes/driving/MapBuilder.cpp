@@ -15,14 +15,14 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Shader.h"
 #include "platform/render/StaticBatch.h"
-#include "scenes/shared/ModelParts.h"
+#include "scenes/content/MissionContent.h"
 #include "scenes/content/PropModels.h"
 #include "scenes/driving/GroundMesh.h"
 #include "scenes/driving/PropsBuilder.h"
 #include "scenes/driving/RoadMeshes.h"
 #include "scenes/driving/SceneShapes.h"
 #include "scenes/driving/SceneryBuilder.h"
-#include "scenes/content/MissionContent.h"
+#include "scenes/shared/ModelParts.h"
 
 namespace scenes {
 
@@ -35,10 +35,10 @@ using Solidity = SceneShapes::Solidity;
 
 constexpr float kWallHeight = 3.0f;
 constexpr float kWallThickness = 2.0f;
-constexpr float kRoadStretch = 150.0f;    // metres of road per mesh
-constexpr float kGrassSquare = 160.0f;    // metres a side of a square of grass
-constexpr float kGrassCell = 20.0f;       // metres between the grass's vertices
-constexpr float kWallSection = 40.0f;     // metres of wall between vertices
+constexpr float kRoadStretch = 150.0f;  // metres of road per mesh
+constexpr float kGrassSquare = 160.0f;  // metres a side of a square of grass
+constexpr float kGrassCell = 20.0f;     // metres between the grass's vertices
+constexpr float kWallSection = 40.0f;   // metres of wall between vertices
 
 std::string Numbered(const char* what, int i) {
     char name[48];
@@ -101,7 +101,8 @@ void BuildWalls(engine::Transform* root, const Extent& e, Vector3 centre) {
     const auto concrete = SceneShapes::Paint("Concrete", {0.6f, 0.6f, 0.58f});
     render::StaticBatch batch(SceneryBuilder::kCell);
     for (const Side& side : sides) {
-        SceneShapes::Box(walls->transform(), side.name, side.middle, Quaternion::identity(), side.size, nullptr, Solidity::Solid);
+        SceneShapes::Box(walls->transform(), side.name, side.middle, Quaternion::identity(), side.size, nullptr,
+                         Solidity::Solid);
         const bool alongX = side.size.x > side.size.z;
         const float length = alongX ? side.size.x : side.size.z;
         const int sections = std::max(1, static_cast<int>(std::ceil(length / kWallSection)));
@@ -121,8 +122,8 @@ void BuildWalls(engine::Transform* root, const Extent& e, Vector3 centre) {
 void BuildGround(engine::Transform* root, const Extent& e) {
     const float width = e.maxX - e.minX, depth = e.maxZ - e.minZ;
     const Vector3 centre{(e.minX + e.maxX) * 0.5f, 0.0f, (e.minZ + e.maxZ) * 0.5f};
-    SceneShapes::Box(root, "Ground", centre + Vector3{0, -0.5f, 0}, Quaternion::identity(), {width, 1.0f, depth}, nullptr,
-                     Solidity::Solid);
+    SceneShapes::Box(root, "Ground", centre + Vector3{0, -0.5f, 0}, Quaternion::identity(), {width, 1.0f, depth},
+                     nullptr, Solidity::Solid);
     // The grass over the ground's top in squares, which the camera and the fog leave out where
     // they do not show; the colour is in the squares' vertices.
     GameObject* grass = GameObject::Create("Grass", root);
@@ -207,8 +208,9 @@ void BuildFuelStations(engine::Transform* root, const DrivingMap& map, const Roa
         const Quaternion facing = Quaternion::LookRotation(path.DirectionAt(place.along));
         const Vector3 zone = map.fuelStationZone;
         const Vector3 at = path.Place(place.along, place.side);
-        GameObject* station = SceneShapes::Box(stations->transform(), Numbered("FuelStation", static_cast<int>(i)),
-                                               at + Vector3{0, zone.y * 0.5f, 0}, facing, zone, nullptr, Solidity::Trigger);
+        GameObject* station =
+            SceneShapes::Box(stations->transform(), Numbered("FuelStation", static_cast<int>(i)),
+                             at + Vector3{0, zone.y * 0.5f, 0}, facing, zone, nullptr, Solidity::Trigger);
         out.emplace_back(station->AddComponent<FuelTrigger>());
         DressStation(station, at, facing, zone, place.side);
     }
@@ -257,7 +259,8 @@ engine::SceneSteps MapBuilder::Steps(const DrivingMap& content, Map& map) {
         map.props = props;
     });
     steps.push_back([&content, &map] {
-        SceneryBuilder::Build(map.root->transform(), content, *map.path, MissionContent::Load(MissionContent::DefaultFile()));
+        SceneryBuilder::Build(map.root->transform(), content, *map.path,
+                              MissionContent::Load(MissionContent::DefaultFile()));
         map.spawnPoint = BuildSpawnPoint(map.root->transform(), content, *map.path);
     });
     return steps;

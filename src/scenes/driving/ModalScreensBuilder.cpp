@@ -30,11 +30,11 @@ void ModalScreensBuilder::Build(DrivingSceneContext& scene) {
     const MissionsManager* missions = scene.missions.manager.get();
     auto get = [](const Ref<GameObject>& ref) { return ref.get(); };
     // The controls screen's panel lies inside the full-screen holder of the control settings.
-    GameObject* controlsScreen =
-        c.controlsSettings ? c.controlsSettings->transform()->parent()->gameObject() : nullptr;
+    GameObject* controlsScreen = c.controlsSettings ? c.controlsSettings->transform()->parent()->gameObject() : nullptr;
     Stack({missions ? get(missions->newMissionNotification) : nullptr,
            missions ? get(missions->AllMissionsCompletedUI) : nullptr, get(c.bonusCar), get(c.seatBeltPanel),
-           missions ? get(missions->MissionsDetailsPopup) : nullptr, missions ? get(missions->MissionsCompletePopup) : nullptr,
+           missions ? get(missions->MissionsDetailsPopup) : nullptr,
+           missions ? get(missions->MissionsCompletePopup) : nullptr,
            missions ? get(missions->MissionsFailedPopup) : nullptr, controlsScreen, get(c.fuelStation),
            get(c.outOfFuel)});
 
@@ -42,8 +42,8 @@ void ModalScreensBuilder::Build(DrivingSceneContext& scene) {
     // station's screen would lie over their buttons with no way to drive out of it. They put it
     // away while they show; it comes back if the car is still there.
     if (missions)
-        for (const Ref<GameObject>& panel : {missions->MissionsDetailsPopup, missions->MissionsCompletePopup,
-                                             missions->MissionsFailedPopup})
+        for (const Ref<GameObject>& panel :
+             {missions->MissionsDetailsPopup, missions->MissionsCompletePopup, missions->MissionsFailedPopup})
             if (panel) panel->AddComponent<ModalScreen>()->held = {c.fuelStation};
 
     GameObject* outOfFuel = c.outOfFuel.get();
@@ -54,9 +54,9 @@ void ModalScreensBuilder::Build(DrivingSceneContext& scene) {
     // panels are part of the driving screen, not popups, and stay.
     modal->held = {c.bonusCar, c.seatBeltPanel};
     if (!missions) return;
-    for (const Ref<GameObject>& popup : {missions->newMissionNotification, missions->MissionsDetailsPopup,
-                                         missions->MissionsCompletePopup, missions->MissionsFailedPopup,
-                                         missions->AllMissionsCompletedUI})
+    for (const Ref<GameObject>& popup :
+         {missions->newMissionNotification, missions->MissionsDetailsPopup, missions->MissionsCompletePopup,
+          missions->MissionsFailedPopup, missions->AllMissionsCompletedUI})
         modal->held.push_back(popup);
 }
 

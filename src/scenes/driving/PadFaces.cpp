@@ -7,8 +7,8 @@
 
 #include "platform/render/Sprite.h"
 #include "platform/ui/Widgets.h"
-#include "scenes/shared/PaintedSprite.h"
 #include "scenes/layout/UiLayout.h"
+#include "scenes/shared/PaintedSprite.h"
 
 namespace scenes {
 

@@ -27,8 +27,8 @@ std::string Numbered(const char* what, size_t i) {
 }
 
 // Stands on the ground at its place, turned the way the road runs there.
-GameObject* Place(engine::Transform* parent, const std::string& name, const DrivingMap::Prop& prop, const RoadPath& road,
-                  const std::string& model, const std::shared_ptr<render::Material>& paint) {
+GameObject* Place(engine::Transform* parent, const std::string& name, const DrivingMap::Prop& prop,
+                  const RoadPath& road, const std::string& model, const std::shared_ptr<render::Material>& paint) {
     const Vector3 at = road.Place(prop.place.along, prop.place.side) + Vector3{0, prop.size.y * 0.5f, 0};
     GameObject* go = SceneShapes::Prop(parent, name, at, Quaternion::LookRotation(road.DirectionAt(prop.place.along)),
                                        prop.size, model, paint, Solidity::Solid);
@@ -45,8 +45,8 @@ engine::Prefab BrokenVersion(const std::string& name, Vector3 size) {
         for (int i = 0; i < 4; ++i) {
             const Vector3 offset{(i % 2 ? 0.5f : -0.5f) * piece.x, (i < 2 ? 0.5f : 1.5f) * piece.y - size.y * 0.5f,
                                  0.0f};
-            GameObject* part = SceneShapes::Box(root->transform(), "Piece", Vector3::zero(), Quaternion::identity(), piece,
-                                                paint, Solidity::Solid);
+            GameObject* part = SceneShapes::Box(root->transform(), "Piece", Vector3::zero(), Quaternion::identity(),
+                                                piece, paint, Solidity::Solid);
             part->transform()->SetLocalPosition(offset);
             part->AddComponent<physics::RigidBody>()->SetMass(2.0f);
         }
@@ -60,7 +60,8 @@ engine::Prefab BrokenVersion(const std::string& name, Vector3 size) {
 void PropsBuilder::Build(engine::Transform* props, const DrivingMap& map, const RoadPath& road) {
     const auto crate = SceneShapes::Paint("Crate", {0.55f, 0.38f, 0.2f});
     for (size_t i = 0; i < map.breakables.size(); ++i)
-        Place(props, Numbered("Crate", i), map.breakables[i], road, PropModels::kCrate, crate)->AddComponent<BreakableObjects>();
+        Place(props, Numbered("Crate", i), map.breakables[i], road, PropModels::kCrate, crate)
+            ->AddComponent<BreakableObjects>();
 
     const auto cone = SceneShapes::Paint("Cone", {1.0f, 0.45f, 0.05f});
     for (size_t i = 0; i < map.tappables.size(); ++i) {

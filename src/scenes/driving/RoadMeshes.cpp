@@ -18,15 +18,15 @@ constexpr float kStraightStep = 8.0f;  // and along a straight
 constexpr float kLineWidth = 0.15f;
 constexpr float kEdgeLineInset = 0.35f;
 constexpr float kDash = 3.0f, kDashEvery = 9.0f;
-constexpr float kKerbBlock = 2.0f;     // metres of one colour
+constexpr float kKerbBlock = 2.0f;  // metres of one colour
 constexpr float kKerbHeight = 0.08f;
 constexpr float kMarkingLift = 0.012f;  // over the asphalt
 constexpr float kVergeHeight = 0.012f;  // over the ground
-constexpr float kBendDegrees = 7.0f;   // of turn over 10 m that makes a stretch a bend
+constexpr float kBendDegrees = 7.0f;    // of turn over 10 m that makes a stretch a bend
 
 constexpr engine::Color kAsphalt{0.29f, 0.29f, 0.31f, 1.0f};
-constexpr engine::Color kWorn{0.22f, 0.22f, 0.235f, 1.0f};    // where the wheels roll
-constexpr engine::Color kEdge{0.33f, 0.33f, 0.34f, 1.0f};     // dusty by the kerb
+constexpr engine::Color kWorn{0.22f, 0.22f, 0.235f, 1.0f};  // where the wheels roll
+constexpr engine::Color kEdge{0.33f, 0.33f, 0.34f, 1.0f};   // dusty by the kerb
 constexpr engine::Color kLine{0.92f, 0.92f, 0.88f, 1.0f};
 constexpr engine::Color kRed{0.75f, 0.12f, 0.1f, 1.0f};
 constexpr engine::Color kWhite{0.9f, 0.9f, 0.88f, 1.0f};
@@ -37,7 +37,8 @@ constexpr engine::Color kGrassEdge{0.42f, 0.5f, 0.3f, 1.0f};  // where the grave
 }  // namespace
 
 RoadMeshes::RoadMeshes(const RoadPath& path, float width) : path_(path), half_(width * 0.5f) {
-    for (float along = 0.0f; along < path.length(); along += Bend(along) ? kStep : kStraightStep) stations_.push_back(along);
+    for (float along = 0.0f; along < path.length(); along += Bend(along) ? kStep : kStraightStep)
+        stations_.push_back(along);
     stations_.push_back(path.length());
 }
 
@@ -89,7 +90,8 @@ void RoadMeshes::Riser(Lists& l, float side, engine::Color color, float from, fl
             l.uv.push_back({0.0f, along});
             l.colors.push_back(color);
         }
-        if (previous >= 0) l.triangles.insert(l.triangles.end(), {previous, previous + 1, base + 1, previous, base + 1, base});
+        if (previous >= 0)
+            l.triangles.insert(l.triangles.end(), {previous, previous + 1, base + 1, previous, base + 1, base});
         previous = base;
     }
 }
@@ -102,10 +104,12 @@ bool RoadMeshes::Bend(float along) const {
 void RoadMeshes::Asphalt(Lists& l, float from, float to) const {
     // Across the road: dusty edges, a worn track under each lane's wheels, plain between.
     const float lane = half_ * 0.5f;
-    const float stops[] = {-half_, -lane - 1.1f, -lane - 0.7f, -lane + 0.7f, -lane + 1.1f, 0.0f,
-                           lane - 1.1f, lane - 0.7f, lane + 0.7f, lane + 1.1f, half_};
-    const engine::Color colors[] = {kEdge, kAsphalt, kWorn, kWorn, kAsphalt, kAsphalt, kAsphalt, kWorn, kWorn, kAsphalt, kEdge};
-    for (size_t i = 0; i + 1 < std::size(stops); ++i) Band(l, stops[i], stops[i + 1], colors[i], colors[i + 1], from, to, kRoadLift);
+    const float stops[] = {-half_,      -lane - 1.1f, -lane - 0.7f, -lane + 0.7f, -lane + 1.1f, 0.0f,
+                           lane - 1.1f, lane - 0.7f,  lane + 0.7f,  lane + 1.1f,  half_};
+    const engine::Color colors[] = {kEdge,    kAsphalt, kWorn, kWorn,    kAsphalt, kAsphalt,
+                                    kAsphalt, kWorn,    kWorn, kAsphalt, kEdge};
+    for (size_t i = 0; i + 1 < std::size(stops); ++i)
+        Band(l, stops[i], stops[i + 1], colors[i], colors[i + 1], from, to, kRoadLift);
 }
 
 void RoadMeshes::Lines(Lists& l, float from, float to) const {
@@ -142,7 +146,8 @@ std::shared_ptr<render::Mesh> RoadMeshes::Stretch(float from, float to) const {
     Lines(l, from, to);
     Kerbs(l, from, to);
     for (float side : {-1.0f, 1.0f})
-        Band(l, side * (half_ + kKerbWidth), side * (half_ + kKerbWidth + kVergeWidth), kGravel, kGrassEdge, from, to, kVergeHeight);
+        Band(l, side * (half_ + kKerbWidth), side * (half_ + kKerbWidth + kVergeWidth), kGravel, kGrassEdge, from, to,
+             kVergeHeight);
     auto mesh = std::make_shared<render::Mesh>();
     mesh->name = "Road " + std::to_string(static_cast<int>(from));
     mesh->SetVertices(std::move(l.vertices));

@@ -40,7 +40,8 @@ private:
     };
     // A band between two sides of the centreline from `from` to `to` metres along, at `height`,
     // its colour going from `a` at the first side to `b` at the second.
-    void Band(Lists& l, float sideA, float sideB, engine::Color a, engine::Color b, float from, float to, float height) const;
+    void Band(Lists& l, float sideA, float sideB, engine::Color a, engine::Color b, float from, float to,
+              float height) const;
     // The kerb's face towards the road, from the road up to its top.
     void Riser(Lists& l, float side, engine::Color color, float from, float to) const;
     void Asphalt(Lists& l, float from, float to) const;

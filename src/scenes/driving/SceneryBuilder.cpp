@@ -8,10 +8,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/model/ModelLibrary.h"
 #include "platform/render/StaticBatch.h"
-#include "scenes/shared/ModelParts.h"
 #include "scenes/content/DrivingMap.h"
 #include "scenes/driving/KeepClear.h"
 #include "scenes/driving/SceneryPlan.h"
+#include "scenes/shared/ModelParts.h"
 
 namespace scenes {
 

@@ -15,7 +15,8 @@ class RoadPath;
 // their solid parts as box colliders of their own.
 class SceneryBuilder {
 public:
-    static void Build(engine::Transform* parent, const DrivingMap& map, const RoadPath& path, const MissionContent& missions);
+    static void Build(engine::Transform* parent, const DrivingMap& map, const RoadPath& path,
+                      const MissionContent& missions);
     static constexpr float kCell = 80.0f;  // metres a side of a batched square
     // Metres from the eye past which the scenery is left to the haze.
     static constexpr float kDrawDistance = 320.0f;

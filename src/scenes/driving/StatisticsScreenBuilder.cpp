@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "core/PrefsStore.h"
 #include "driving/FPS.h"
 #include "driving/Statistics.h"
 #include "missions/StatisticsBridge.h"
-#include "core/PrefsStore.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
 #include "platform/ui/Button.h"

@@ -29,8 +29,8 @@ SeatbeltOption* BuildSeatBelt(engine::Transform* canvas, GameObject* cars, Drivi
     ui::Image* warning = ui::Widgets::MakeImage(canvas, "SeatBeltWarning");
     warning->color = {0.5f, 0.05f, 0.05f, 0.85f};
     UiLayout::Place(warning, {0.5f, 0.3f}, {0, 0}, {460, 110});
-    UiLayout::Place(ui::Widgets::MakeText(warning->transform(), "Message", "FASTEN YOUR SEAT BELT"), {0.5f, 0.7f}, {0, 0},
-                    {420, 36});
+    UiLayout::Place(ui::Widgets::MakeText(warning->transform(), "Message", "FASTEN YOUR SEAT BELT"), {0.5f, 0.7f},
+                    {0, 0}, {420, 36});
     controls.fastenBelt = UiLayout::Button(warning->transform(), "Fasten", "FASTEN", {0.5f, 0.25f}, {0, 0}, {160, 40});
     belt->seatBeltUI = warning->gameObject();
     controls.seatBeltPanel = warning->gameObject();

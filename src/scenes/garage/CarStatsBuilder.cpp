@@ -88,7 +88,8 @@ void BuildUpgradeShop(Transform* screen, CarGarage& stats, UpgradeShop& shop, Ga
         ownedOnly->buttons.emplace_back(buy.button);
     }
     // Over the first row, in the page's top margin.
-    ui::Text* reason = UiLayout::Label(root, "NotOwned", "BUY THIS CAR TO UPGRADE IT", {0.5f, 1.0f}, {0, -12}, {380, 20});
+    ui::Text* reason =
+        UiLayout::Label(root, "NotOwned", "BUY THIS CAR TO UPGRADE IT", {0.5f, 1.0f}, {0, -12}, {380, 20});
     reason->fontSize = 15;
     reason->gameObject()->SetActive(false);
     ownedOnly->reason = reason->gameObject();

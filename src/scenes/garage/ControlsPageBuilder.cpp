@@ -22,9 +22,11 @@ struct Action {
 
 // Left column, then right; rows from the top.
 constexpr Action kActions[] = {
-    {DriveAction::Throttle, "THROTTLE"},    {DriveAction::Brake, "BRAKE"},       {DriveAction::SteerLeft, "STEER LEFT"},
-    {DriveAction::SteerRight, "STEER RIGHT"}, {DriveAction::StartStop, "ENGINE"}, {DriveAction::HandBrake, "HAND BRAKE"},
-    {DriveAction::Nitro, "NITRO"},          {DriveAction::ShiftUp, "GEAR UP"},   {DriveAction::ShiftDown, "GEAR DOWN"},
+    {DriveAction::Throttle, "THROTTLE"},    {DriveAction::Brake, "BRAKE"},
+    {DriveAction::SteerLeft, "STEER LEFT"}, {DriveAction::SteerRight, "STEER RIGHT"},
+    {DriveAction::StartStop, "ENGINE"},     {DriveAction::HandBrake, "HAND BRAKE"},
+    {DriveAction::Nitro, "NITRO"},          {DriveAction::ShiftUp, "GEAR UP"},
+    {DriveAction::ShiftDown, "GEAR DOWN"},
 };
 constexpr int kRowsPerColumn = 5;
 constexpr float kRowY[kRowsPerColumn] = {0.88f, 0.73f, 0.58f, 0.43f, 0.28f};
@@ -50,16 +52,17 @@ void ControlsPageBuilder::Build(engine::Transform* page, MenuFrameControls& cont
         controlsPage->rows.push_back({kActions[i].action, key.button, key.label});
         controls.keyButtons.emplace_back(key.button);
     }
-    ui::Button* defaults = UiLayout::Button(page, "Defaults", "DEFAULTS", {kKeyX[1], kRowY[kRowsPerColumn - 1]}, {0, 0},
-                                            {120, 36});
+    ui::Button* defaults =
+        UiLayout::Button(page, "Defaults", "DEFAULTS", {kKeyX[1], kRowY[kRowsPerColumn - 1]}, {0, 0}, {120, 36});
     defaults->onClick.AddListener([target] {
         if (target) target->RestoreDefaults();
     });
     controls.defaultKeys = defaults;
-    ui::Text* hint = UiLayout::Label(page, "Hint",
-                                     "THE ARROWS ALWAYS DRIVE. GAME PAD: STICK OR D-PAD STEERS, TRIGGERS GAS AND BRAKE, "
-                                     "A HAND BRAKE, X NITRO, Y ENGINE, BUMPERS GEARS, START PAUSE",
-                                     {0.5f, 0.1f}, {0, 0}, {720, 44});
+    ui::Text* hint =
+        UiLayout::Label(page, "Hint",
+                        "THE ARROWS ALWAYS DRIVE. GAME PAD: STICK OR D-PAD STEERS, TRIGGERS GAS AND BRAKE, "
+                        "A HAND BRAKE, X NITRO, Y ENGINE, BUMPERS GEARS, START PAUSE",
+                        {0.5f, 0.1f}, {0, 0}, {720, 44});
     hint->color = engine::Color::white();
     hint->fontSize = 12;
     hint->alignment = ui::TextAnchor::MiddleCenter;

@@ -16,7 +16,7 @@ namespace scenes {
 // show once it has gone, so no panel is seen fading into another.
 class DialogsWaitForScreens : public engine::Component {
 public:
-    std::vector<engine::Ref<engine::GameObject>> screens;  // up while shown
+    std::vector<engine::Ref<engine::GameObject>> screens;   // up while shown
     std::vector<engine::Ref<UIScreenFader>> fadingScreens;  // up from the start of a fade in to the end of a fade out
     std::vector<engine::Ref<engine::GameObject>> held;
 

@@ -12,9 +12,9 @@
 #include "platform/legacy/MoneyDisplay.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
-#include "scenes/content/AdsContent.h"
 #include "scenes/ads/AdsManagerBuilder.h"
 #include "scenes/ads/RewardButtonBuilder.h"
+#include "scenes/content/AdsContent.h"
 
 namespace scenes {
 
@@ -64,10 +64,12 @@ void GarageAdsBuilder::Build(const Parts& parts, GarageControls& controls) {
     GameObject* noCoins = parts.menu->PurchaseFailedUI.get();
 
     if (freeFuel) {
-        GetRewards* can = RewardButtonBuilder::Build(
-            freeFuel->transform(), {.name = "FreeCanAd", .label = "FREE CAN: AD", .anchor = {0.5f, 0.25f},
-                                    .size = {160, 48}, .reward = {CustomReward::Rewards::Cans, 1},
-                                    .key = PrefKeys::FUEL_KEY});
+        GetRewards* can = RewardButtonBuilder::Build(freeFuel->transform(), {.name = "FreeCanAd",
+                                                                             .label = "FREE CAN: AD",
+                                                                             .anchor = {0.5f, 0.25f},
+                                                                             .size = {160, 48},
+                                                                             .reward = {CustomReward::Rewards::Cans, 1},
+                                                                             .key = PrefKeys::FUEL_KEY});
         const Ref<FuelManager> fuel = parts.fuel;
         const Ref<GameObject> panel = freeFuel;
         can->OnRewarded.AddListener([fuel, panel] {
@@ -78,9 +80,12 @@ void GarageAdsBuilder::Build(const Parts& parts, GarageControls& controls) {
     }
     if (noCoins) {
         GetRewards* coins = RewardButtonBuilder::Build(
-            noCoins->transform(),
-            {.name = "CoinsAd", .label = "+100 COINS: AD", .anchor = {0.5f, 0.25f}, .size = {200, 48},
-             .reward = {CustomReward::Rewards::Coins, static_cast<double>(kCoinsReward)}, .key = PrefKeys::MONEY_KEY});
+            noCoins->transform(), {.name = "CoinsAd",
+                                   .label = "+100 COINS: AD",
+                                   .anchor = {0.5f, 0.25f},
+                                   .size = {200, 48},
+                                   .reward = {CustomReward::Rewards::Coins, static_cast<double>(kCoinsReward)},
+                                   .key = PrefKeys::MONEY_KEY});
         const Ref<legacy::MoneyDisplay> money = parts.money;
         const Ref<GameObject> panel = noCoins;
         coins->OnRewarded.AddListener([money, panel] {

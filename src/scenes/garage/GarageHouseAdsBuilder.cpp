@@ -26,7 +26,7 @@ NewAdTimer* BuildCountdown(engine::Transform* layer) {
     label->alignment = ui::TextAnchor::MiddleCenter;
     label->fontSize = 32;
     label->color = {0.12f, 0.12f, 0.14f, 1.0f};  // the count, then the X, on the light close button
-    label->raycastTarget = false;                 // presses go through to the button under it
+    label->raycastTarget = false;                // presses go through to the button under it
     auto* countdown = label->gameObject()->AddComponent<NewAdTimer>();
     countdown->timeText = label;
     countdown->adCloseBtn = close->gameObject();

@@ -67,14 +67,14 @@ void BuildSkins(Transform* canvas, Transform* screen, GarageExtrasControls& cont
     auto* menu = GameObject::Create("SkinsMenu", screen)->AddComponent<SkinsMenu>();
     menu->SkinButtonUI = SkinButtonTemplate();
     menu->ButtonsParent = row->gameObject();
-    ui::Button* buy = UiLayout::Button(page->transform(), "BuySkin",
-                                       "BUY SKIN " + std::to_string(GarageLooksBuilder::kSkinPrice), {0.5f, 0.35f},
-                                       {0, 0}, {180, 44});
+    ui::Button* buy =
+        UiLayout::Button(page->transform(), "BuySkin", "BUY SKIN " + std::to_string(GarageLooksBuilder::kSkinPrice),
+                         {0.5f, 0.35f}, {0, 0}, {180, 44});
     buy->onClick.AddListener(menu, &SkinsMenu::BuySkin);
     buy->gameObject()->SetActive(false);
     menu->BuyButton = buy->gameObject();
-    menu->GetFreeMoney = UiLayout::Modal(UiLayout::Notice(canvas, "SkinNotEnoughCoins", "NOT ENOUGH COINS FOR THIS SKIN",
-                                                          controls.skinsNotEnoughCoinsOk));
+    menu->GetFreeMoney = UiLayout::Modal(UiLayout::Notice(
+        canvas, "SkinNotEnoughCoins", "NOT ENOUGH COINS FOR THIS SKIN", controls.skinsNotEnoughCoinsOk));
     controls.skins = menu;
     controls.buySkin = buy;
     controls.skinsNotEnoughCoins = menu->GetFreeMoney;
@@ -86,8 +86,8 @@ void BuildPurchaseWindow(Transform* canvas, legacy::ItemShop& shop, GarageExtras
     shop.purchaseText = UiLayout::Label(window->transform(), "Offer", "", {0.5f, 0.72f}, {0, 0}, {380, 36});
     ui::Button* buy = UiLayout::Button(window->transform(), "Buy", "BUY", {0.5f, 0.3f}, {-90, 0}, {160, 48});
     buy->onClick.AddListener(&shop, &legacy::ItemShop::BuyItem);
-    ui::Button* close =
-        UiLayout::EscapePresses(UiLayout::Button(window->transform(), "Close", "CLOSE", {0.5f, 0.3f}, {90, 0}, {160, 48}));
+    ui::Button* close = UiLayout::EscapePresses(
+        UiLayout::Button(window->transform(), "Close", "CLOSE", {0.5f, 0.3f}, {90, 0}, {160, 48}));
     Ref<legacy::ItemShop> shopRef = &shop;
     close->onClick.AddListener([shopRef] {
         if (shopRef) shopRef->ShowPurchaseWindow(false);
@@ -178,7 +178,8 @@ void BuildTurntable(GameObject* cars) {
 
 }  // namespace
 
-void GarageLooksBuilder::Build(Transform* canvas, GameObject* garage, GameObject* cars, GarageExtrasControls& controls) {
+void GarageLooksBuilder::Build(Transform* canvas, GameObject* garage, GameObject* cars,
+                               GarageExtrasControls& controls) {
     BuildSkins(canvas, garage->transform(), controls);
     BuildRims(canvas, garage, controls);
     BuildColorPicker(garage, controls);

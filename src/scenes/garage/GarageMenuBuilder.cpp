@@ -30,8 +30,8 @@ GameObject* Panel(Transform* parent, const std::string& name, Vector2 anchor, Ve
     return UiLayout::Panel(parent, name, anchor, offset, size, active);
 }
 
-ui::Button* Button(Transform* parent, const std::string& name, const std::string& label, Vector2 anchor,
-                   Vector2 offset, Vector2 size = {160, 48}) {
+ui::Button* Button(Transform* parent, const std::string& name, const std::string& label, Vector2 anchor, Vector2 offset,
+                   Vector2 size = {160, 48}) {
     return UiLayout::Button(parent, name, label, anchor, offset, size);
 }
 

@@ -37,8 +37,9 @@ void GarageRewardsBuilder::Build(Transform* canvas, GarageExtrasControls& contro
     auto* rewards = GameObject::Create("DailyRewards")->AddComponent<TavriPlugins::DailyRewards>();
 
     GameObject* welcome = RewardPanel(canvas, "StartingReward", "<b>WELCOME TO BRIMVALE DRIVE</b>");
-    UiLayout::Label(welcome->transform(), "Message", "COME BACK EVERY DAY FOR COINS AND FUEL, AND EVERY FIFTH DAY FOR A CAR",
-                    {0.5f, 0.55f}, {0, 0}, {440, 60});
+    UiLayout::Label(welcome->transform(), "Message",
+                    "COME BACK EVERY DAY FOR COINS AND FUEL, AND EVERY FIFTH DAY FOR A CAR", {0.5f, 0.55f}, {0, 0},
+                    {440, 60});
     controls.closeStartingReward = CloseButton(welcome, "LET'S DRIVE", {0, 0});
     rewards->StartingReward = welcome;
 

@@ -143,7 +143,8 @@ ui::Dropdown* Choice(Transform* parent, const std::string& caption, const std::v
     UiLayout::Place(list, {0.68f, y}, {0, 0}, {260, 36});
     auto* arrow = list->gameObject()->AddComponent<UIDropdownArrow>();
     for (const char* shape : {"v", "^"}) {
-        ui::Text* glyph = Label(list->transform(), std::string("Arrow ") + shape, shape, {0.93f, 0.5f}, {0, 0}, {24, 24});
+        ui::Text* glyph =
+            Label(list->transform(), std::string("Arrow ") + shape, shape, {0.93f, 0.5f}, {0, 0}, {24, 24});
         arrow->Arrows.emplace_back(glyph->gameObject());
     }
     arrow->Arrows[1]->SetActive(false);
@@ -186,13 +187,14 @@ void GraphicsTab(Transform* tab, Settings* settings, MenuFrameControls& controls
     }
     settings->qualityDrop = controls.quality = Choice(tab, "QUALITY", engine::QualitySettings::names(), 0.78f);
     settings->resolutionDrop = controls.resolution = Choice(tab, "RESOLUTION", resolutions, 0.66f);
-    settings->textureSampler = controls.textureDetail = Choice(tab, "TEXTURES", {"FULL", "HALF", "QUARTER", "EIGHTH"}, 0.54f);
+    settings->textureSampler = controls.textureDetail =
+        Choice(tab, "TEXTURES", {"FULL", "HALF", "QUARTER", "EIGHTH"}, 0.54f);
     settings->qualityDrop->onValueChanged.AddListener([settings](int) { settings->SetQualityLevel(); });
     settings->resolutionDrop->onValueChanged.AddListener([settings](int) { settings->SetResolution(); });
     settings->textureSampler->onValueChanged.AddListener([settings](int) { settings->SetTextureSampler(); });
     ExtraGraphics(tab, settings, controls);
-    ui::Text* notice = Label(tab, "QualityNotification", "Some changes show fully after a restart", {0.5f, 0.07f},
-                             {0, 0}, {500, 28});
+    ui::Text* notice =
+        Label(tab, "QualityNotification", "Some changes show fully after a restart", {0.5f, 0.07f}, {0, 0}, {500, 28});
     notice->gameObject()->SetActive(false);
     settings->QualityNotification = notice->gameObject();
 }
@@ -271,7 +273,8 @@ void BuildOptions(Transform* canvas, MenuFrameControls& controls) {
     // The component lives on the canvas, which is always there: the music starts and the saved
     // choices apply when the garage opens, not only when the player looks at this screen.
     auto* settings = canvas->gameObject()->AddComponent<Settings>();
-    if (GameObject* theme = GameObject::Find("MusicPlayer")) settings->Music = theme->GetComponent<audio::AudioSource>();
+    if (GameObject* theme = GameObject::Find("MusicPlayer"))
+        settings->Music = theme->GetComponent<audio::AudioSource>();
     controls.settings = settings;
     FollowStoredMusicSwitch(canvas->gameObject());
 
@@ -315,7 +318,8 @@ void AvatarRow(Transform* root, RgistrationUI* registration, MenuFrameControls& 
         frame->gameObject()->SetActive(false);
         borders->objects.emplace_back(frame->gameObject());
 
-        ui::Image* picture = Widgets::MakeImage(row->transform(), "Avatar" + std::to_string(i), registration->Avatars[i]);
+        ui::Image* picture =
+            Widgets::MakeImage(row->transform(), "Avatar" + std::to_string(i), registration->Avatars[i]);
         UiLayout::Place(picture, {0.5f, 0.5f}, offset, {80, 80});
         picture->gameObject()->SetActive(false);
         auto* button = picture->gameObject()->AddComponent<ui::Button>();
@@ -366,8 +370,8 @@ GameObject* BuildRegistration(Transform* canvas, GameObject* mainMenu, MenuFrame
     ui::Text* player = Label(mainMenu->transform(), "ProfileName", "", {0.0f, 1.0f}, {200, -90}, {200, 32});
     registration->usernameText.emplace_back(player);
     registration->AvatarsImages.emplace_back(avatar);
-    ui::Button* profile = UiLayout::Button(mainMenu->transform(), "ProfileButton", "PROFILE", {0.0f, 1.0f},
-                                           {200, -130}, {140, 36});
+    ui::Button* profile =
+        UiLayout::Button(mainMenu->transform(), "ProfileButton", "PROFILE", {0.0f, 1.0f}, {200, -130}, {140, 36});
     profile->onClick.AddListener(registration, &RgistrationUI::ShowRegistrationUI);
     controls.openProfile = profile;
     return host;
@@ -381,8 +385,8 @@ void BuildConsent(Transform* canvas, GameObject* registration, MenuFrameControls
     Transform* root = Panel(dialog->transform(), "Panel", {700, 360})->transform();
     dialog->SetActive(false);
     Label(root, "Title", "<b>BEFORE YOU DRIVE</b>", {0.5f, 0.88f}, {0, 0}, {500, 36});
-    Label(root, "Text", "Please read and accept our privacy policy and our terms and conditions.", {0.5f, 0.7f},
-          {0, 0}, {640, 60});
+    Label(root, "Text", "Please read and accept our privacy policy and our terms and conditions.", {0.5f, 0.7f}, {0, 0},
+          {640, 60});
     auto* consent = dialog->AddComponent<PrivacyPolicy>();
     consent->privacyPolicyDialog = dialog;
     consent->privacyBtn = controls.acceptPrivacy =
@@ -399,7 +403,8 @@ void BuildConsent(Transform* canvas, GameObject* registration, MenuFrameControls
         // The screen starts to fade in with the answer, so what waits for the frame's screens
         // does not show for a frame between the dialog and it.
         RgistrationUI* screen = waiting->GetComponent<RgistrationUI>();
-        if (screen && screen->RegistrationUI && !RegistrationManager::IsUserRegistered()) screen->RegistrationUI->FadeIn();
+        if (screen && screen->RegistrationUI && !RegistrationManager::IsUserRegistered())
+            screen->RegistrationUI->FadeIn();
     };
     consent->privacyBtn->onClick.AddListener(startRegistration);
     consent->termBtn->onClick.AddListener(startRegistration);

@@ -7,11 +7,11 @@
 #include "garage/RotateMe.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/model/ModelLibrary.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/model/ModelLibrary.h"
 #include "platform/render/Shader.h"
 #include "scenes/cars/CarDresser.h"
 #include "scenes/content/CarModels.h"
@@ -22,7 +22,8 @@ namespace {
 
 using engine::GameObject;
 
-std::shared_ptr<render::Material> Finish(const std::string& name, engine::Color color, float metallic, float smoothness) {
+std::shared_ptr<render::Material> Finish(const std::string& name, engine::Color color, float metallic,
+                                         float smoothness) {
     auto material = std::make_shared<render::Material>(render::Shader::Find("Standard"));
     material->name = name;
     material->SetColor(color);
@@ -45,10 +46,13 @@ void Badge(engine::Transform* stand) {
     GameObject* badge = GameObject::Create("Emblem", stand);
     badge->transform()->SetLocalPosition({0.3f, 0, 0});
     badge->transform()->SetLocalEulerAngles({90, 0, 0});
-    Prop("Ring", badge->transform(), render::Mesh::CreateCylinder(0.45f, 0.08f, 40), Finish("Emblem ring", {0.86f, 0.87f, 0.9f, 1}, 1.0f, 0.8f));
+    Prop("Ring", badge->transform(), render::Mesh::CreateCylinder(0.45f, 0.08f, 40),
+         Finish("Emblem ring", {0.86f, 0.87f, 0.9f, 1}, 1.0f, 0.8f));
     for (float face : {-1.0f, 1.0f})
-        Prop("Face", badge->transform(), render::Mesh::CreateCylinder(0.37f, 0.02f, 40), Finish("Emblem face", {0.95f, 0.55f, 0.08f, 1}, 0.3f, 0.6f))
-            ->transform()->SetLocalPosition({0, face * 0.035f, 0});
+        Prop("Face", badge->transform(), render::Mesh::CreateCylinder(0.37f, 0.02f, 40),
+             Finish("Emblem face", {0.95f, 0.55f, 0.08f, 1}, 0.3f, 0.6f))
+            ->transform()
+            ->SetLocalPosition({0, face * 0.035f, 0});
 }
 
 }  // namespace
@@ -61,9 +65,10 @@ void MenuSceneryBuilder::Build() {
     stand->AddComponent<RotateMe>();
 
     const auto traffic = model::ModelLibrary::Get(CarModels::kTraffic);
-    GameObject* passing = traffic ? CarDresser::Still(*traffic, "PassingCar", scenery->transform())
-                                  : Prop("PassingCar", scenery->transform(), render::Mesh::CreateBox({1.8f, 1.2f, 4.2f}),
-                                         Finish("PassingCar", {0.3f, 0.32f, 0.36f, 1}, 0.0f, 0.3f));
+    GameObject* passing = traffic
+                              ? CarDresser::Still(*traffic, "PassingCar", scenery->transform())
+                              : Prop("PassingCar", scenery->transform(), render::Mesh::CreateBox({1.8f, 1.2f, 4.2f}),
+                                     Finish("PassingCar", {0.3f, 0.32f, 0.36f, 1}, 0.0f, 0.3f));
     passing->transform()->SetLocalPosition({12.0f, traffic ? 0.0f : 0.1f, -40.0f});
     passing->AddComponent<MoveMe>();
 

@@ -13,8 +13,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Shader.h"
 #include "platform/render/StaticBatch.h"
-#include "scenes/shared/ModelParts.h"
 #include "scenes/content/PropModels.h"
+#include "scenes/shared/ModelParts.h"
 
 namespace scenes {
 
@@ -45,7 +45,8 @@ void Show(GameObject* go, std::shared_ptr<render::Mesh> mesh, std::shared_ptr<re
 void BuildFloor() {
     if (const auto slabs = model::ModelLibrary::Get(PropModels::kShowroomFloor)) {
         GameObject* floor = model::ModelInstance::Create(*slabs, "Floor");
-        ModelParts::AddSolids(floor->transform(), "FloorSolid", *slabs, engine::Vector3::zero(), Quaternion::identity());
+        ModelParts::AddSolids(floor->transform(), "FloorSolid", *slabs, engine::Vector3::zero(),
+                              Quaternion::identity());
     } else {
         GameObject* floor = GameObject::Create("Floor");
         floor->transform()->SetLocalPosition({0.0f, -0.5f, 0.0f});
@@ -55,12 +56,12 @@ void BuildFloor() {
     }
     GameObject* turntable = GameObject::Create("Turntable");
     turntable->transform()->SetLocalPosition({0.0f, -0.02f, 0.0f});
-    Show(turntable, render::Mesh::CreateCylinder(3.4f, 0.05f, 48), Surface("Turntable", {0.34f, 0.35f, 0.37f, 1.0f}, 0.4f, 0.6f),
-         false);
+    Show(turntable, render::Mesh::CreateCylinder(3.4f, 0.05f, 48),
+         Surface("Turntable", {0.34f, 0.35f, 0.37f, 1.0f}, 0.4f, 0.6f), false);
     GameObject* rim = GameObject::Create("TurntableRim");
     rim->transform()->SetLocalPosition({0.0f, -0.03f, 0.0f});
-    Show(rim, render::Mesh::CreateCylinder(3.55f, 0.04f, 48), Surface("TurntableRim", {0.75f, 0.76f, 0.78f, 1.0f}, 1.0f, 0.85f),
-         false);
+    Show(rim, render::Mesh::CreateCylinder(3.55f, 0.04f, 48),
+         Surface("TurntableRim", {0.75f, 0.76f, 0.78f, 1.0f}, 1.0f, 0.85f), false);
 }
 
 // Lamps at the floor's corners, trees and the town's buildings round it, all facing the car, so
@@ -71,15 +72,15 @@ void BuildSurroundings() {
         float x, z;
     };
     static constexpr Placed kAround[] = {
-        {PropModels::kLampPost, -12.0f, 12.0f},   {PropModels::kLampPost, 12.0f, 12.0f},
-        {PropModels::kLampPost, -12.0f, -12.0f},  {PropModels::kLampPost, 12.0f, -12.0f},
-        {PropModels::kRoundTree, -15.0f, 15.0f},  {PropModels::kRoundTree, 16.0f, 18.0f},
-        {PropModels::kPineTree, -21.0f, 5.0f},    {PropModels::kRoundTree, 20.0f, -8.0f},
-        {PropModels::kPineTree, 24.0f, 6.0f},     {PropModels::kRoundTree, -19.0f, -14.0f},
-        {PropModels::kPineTree, 4.0f, 24.0f},     {PropModels::kPineTree, -6.0f, -22.0f},
-        {PropModels::kOffice, -10.0f, 38.0f},     {PropModels::kBrickBlock, 14.0f, 34.0f},
-        {PropModels::kShop, 32.0f, 18.0f},        {PropModels::kHouse, -32.0f, 20.0f},
-        {PropModels::kHouse, -35.0f, -6.0f},      {PropModels::kOffice, 36.0f, -16.0f},
+        {PropModels::kLampPost, -12.0f, 12.0f},    {PropModels::kLampPost, 12.0f, 12.0f},
+        {PropModels::kLampPost, -12.0f, -12.0f},   {PropModels::kLampPost, 12.0f, -12.0f},
+        {PropModels::kRoundTree, -15.0f, 15.0f},   {PropModels::kRoundTree, 16.0f, 18.0f},
+        {PropModels::kPineTree, -21.0f, 5.0f},     {PropModels::kRoundTree, 20.0f, -8.0f},
+        {PropModels::kPineTree, 24.0f, 6.0f},      {PropModels::kRoundTree, -19.0f, -14.0f},
+        {PropModels::kPineTree, 4.0f, 24.0f},      {PropModels::kPineTree, -6.0f, -22.0f},
+        {PropModels::kOffice, -10.0f, 38.0f},      {PropModels::kBrickBlock, 14.0f, 34.0f},
+        {PropModels::kShop, 32.0f, 18.0f},         {PropModels::kHouse, -32.0f, 20.0f},
+        {PropModels::kHouse, -35.0f, -6.0f},       {PropModels::kOffice, 36.0f, -16.0f},
         {PropModels::kBrickBlock, -22.0f, -32.0f}, {PropModels::kShop, 18.0f, -34.0f},
     };
     GameObject* around = GameObject::Create("ShowroomSurroundings");
@@ -88,7 +89,9 @@ void BuildSurroundings() {
         const auto m = model::ModelLibrary::Get(p.model);
         if (!m) continue;
         const float yaw = std::atan2(-p.x, -p.z) * 57.29578f;
-        ModelParts::Batch(batch, *m, engine::Matrix4x4::TRS({p.x, 0.0f, p.z}, Quaternion::Euler(0.0f, yaw, 0.0f), engine::Vector3::one()));
+        ModelParts::Batch(
+            batch, *m,
+            engine::Matrix4x4::TRS({p.x, 0.0f, p.z}, Quaternion::Euler(0.0f, yaw, 0.0f), engine::Vector3::one()));
     }
     batch.Build(around->transform(), "Surroundings");
 }

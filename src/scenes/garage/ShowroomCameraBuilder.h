@@ -3,7 +3,7 @@
 namespace engine {
 class Camera;
 class GameObject;
-}
+}  // namespace engine
 
 namespace scenes {
 

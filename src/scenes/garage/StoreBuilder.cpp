@@ -71,8 +71,8 @@ void BuildPersistent() {
     ui::Button* ok = nullptr;
     after->CoinsPurchasedScreen =
         UiLayout::Modal(UiLayout::Notice(canvas->transform(), "CoinsPurchased", "COINS ADDED", ok));
-    after->CoinsText = UiLayout::Label(after->CoinsPurchasedScreen->transform(), "Coins", "", {0.5f, 0.45f}, {0, 0},
-                                       {300, 32});
+    after->CoinsText =
+        UiLayout::Label(after->CoinsPurchasedScreen->transform(), "Coins", "", {0.5f, 0.45f}, {0, 0}, {300, 32});
     after->AdsRemoveScreen = UiLayout::Modal(UiLayout::Notice(canvas->transform(), "AdsRemoved", "ADS REMOVED", ok));
     after->VIPPurchasedScreen = UiLayout::Modal(
         UiLayout::Notice(canvas->transform(), "VipPurchased", "WELCOME, VIP DRIVER: 5,000 COINS AND EVERY E CAR", ok));
@@ -94,8 +94,8 @@ void BuildStorePanel(StoreManager& store, StoreControls& controls) {
     for (int i = 0; i < 4; ++i) {
         const iap::ProductDefinition* product = catalog.Find(kCoinPacks[i]);
         const std::string label = std::string(kCoinPackLabels[i]) + (product ? "\n" + product->price : "");
-        ui::Button* pack = UiLayout::Button(t, "Pack" + std::to_string(i), label, {0.5f, 0.75f},
-                                            {-300.0f + 200.0f * i, 0}, {180, 56});
+        ui::Button* pack =
+            UiLayout::Button(t, "Pack" + std::to_string(i), label, {0.5f, 0.75f}, {-300.0f + 200.0f * i, 0}, {180, 56});
         products->ProductsList.push_back({kCoinPacks[i], pack});
         controls.coinPacks[i] = pack;
     }
@@ -124,8 +124,8 @@ void BuildVipPages(Transform* canvas, StoreManager& store, StoreControls& contro
     const char* texts[3] = {"THE VIP DRIVER PASS", "5,000 COINS, NO ADS AND EVERY E CAR FOR 30 DAYS",
                             "VIP DRIVERS GET 2,000 COINS AT EVERY VISIT"};
     for (int i = 0; i < 3; ++i) {
-        GameObject* page = UiLayout::Panel(panel->transform(), "Page" + std::to_string(i), {0.5f, 0.6f}, {0, 0},
-                                           {760, 300}, i == 0);
+        GameObject* page =
+            UiLayout::Panel(panel->transform(), "Page" + std::to_string(i), {0.5f, 0.6f}, {0, 0}, {760, 300}, i == 0);
         UiLayout::Label(page->transform(), "Text", texts[i], {0.5f, 0.6f}, {0, 0}, {700, 40});
         GameObject* shine = UiLayout::Panel(page->transform(), "Shine", {0.5f, 0.2f}, {0, 0}, {200, 8}, false);
         ui::Image* hyphen = ui::Widgets::MakeImage(panel->transform(), "Hyphen" + std::to_string(i));
@@ -136,14 +136,14 @@ void BuildVipPages(Transform* canvas, StoreManager& store, StoreControls& contro
         pages->AnimatedScreens.push_back(shine);
         pages->ObjectsToDisableOnReset.push_back(shine);
     }
-    ui::Button* get = UiLayout::Button(pages->screens[1]->transform(), "GetVip", "GET VIP", {0.5f, 0.2f}, {0, 0},
-                                       {200, 56});
+    ui::Button* get =
+        UiLayout::Button(pages->screens[1]->transform(), "GetVip", "GET VIP", {0.5f, 0.2f}, {0, 0}, {200, 56});
     get->onClick.AddListener(&store, &StoreManager::vipPass);
     ui::Button* next = UiLayout::Button(panel->transform(), "Next", "NEXT", {0.5f, 0.08f}, {-100, 0}, {160, 48});
     next->onClick.AddListener(pages, &VIPPass::SwitchScreen);
     next->onClick.AddListener(pages, &VIPPass::GetCurent);
-    ui::Button* close =
-        UiLayout::EscapePresses(UiLayout::Button(panel->transform(), "Close", "CLOSE", {0.5f, 0.08f}, {100, 0}, {160, 48}));
+    ui::Button* close = UiLayout::EscapePresses(
+        UiLayout::Button(panel->transform(), "Close", "CLOSE", {0.5f, 0.08f}, {100, 0}, {160, 48}));
     Toggles(close, panel, false);
     Toggles(controls.openVip.get(), panel, true);
     controls.vipGet = get;

@@ -25,8 +25,8 @@ NewA* MakePresenter(engine::Transform* parent, const std::string& name, NewAd::A
 
 }  // namespace
 
-NewA* HouseAdPresenters::Banner(engine::Transform* parent, engine::Vector2 anchor, engine::Vector2 offset,
-                                float height, int slots) {
+NewA* HouseAdPresenters::Banner(engine::Transform* parent, engine::Vector2 anchor, engine::Vector2 offset, float height,
+                                int slots) {
     const engine::Vector2 size{height * kBannerAspect, height};
     NewA* banner = MakePresenter(parent, "HouseAdBanner", NewAd::AdTypes::Banner250x350, anchor, offset, size);
     const float slotHeight = height / 3.0f, slotWidth = slotHeight * kBannerAspect, gap = 6.0f;

@@ -10,8 +10,8 @@
 #include "missions/MissionsManager.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Widgets.h"
-#include "scenes/shared/PaintedSprite.h"
 #include "scenes/layout/UiLayout.h"
+#include "scenes/shared/PaintedSprite.h"
 
 namespace scenes {
 

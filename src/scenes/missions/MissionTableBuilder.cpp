@@ -16,10 +16,10 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
+#include "platform/model/ModelLibrary.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/vehicle/AiCarController.h"
 #include "platform/vehicle/CarBuilder.h"
-#include "platform/model/ModelLibrary.h"
 #include "scenes/cars/CarDresser.h"
 #include "scenes/content/CarModels.h"
 #include "scenes/content/PropModels.h"
@@ -99,8 +99,9 @@ engine::Prefab MarkerTemplate() {
     // Stands up once the manager turns it by -90 degrees about X onto its point.
     return engine::Prefab("MissionMarker", [](engine::Transform* parent) {
         GameObject* marker = GameObject::Create("MissionMarker", parent);
-        GameObject* glow = SceneShapes::Box(marker->transform(), "Glow", {}, Quaternion::identity(), {1.2f, 1.2f, 8.0f},
-                                            SceneShapes::Glow("MissionMarker", {1.0f, 0.75f, 0.1f, 0.55f}), Solidity::Visual);
+        GameObject* glow =
+            SceneShapes::Box(marker->transform(), "Glow", {}, Quaternion::identity(), {1.2f, 1.2f, 8.0f},
+                             SceneShapes::Glow("MissionMarker", {1.0f, 0.75f, 0.1f, 0.55f}), Solidity::Visual);
         // Box places in the world; the glow is placed on the marker, which is already on its point.
         glow->transform()->SetLocalPosition({0, 0, 4});
         glow->transform()->SetLocalRotation(Quaternion::identity());
@@ -128,8 +129,9 @@ Objects BuildDeadAreas(const MissionContent& content, const Road& road, engine::
         const MissionContent::DeadArea& a = content.deadAreas[i];
         GameObject* area = Zone(areas->transform(), Numbered("DeadArea", i), road.At(a.place.along, a.place.side),
                                 road.Facing(a.place.along), a.size);
-        SceneShapes::Box(area->transform(), "Water", road.At(a.place.along, a.place.side, 0.03f), road.Facing(a.place.along),
-                         {a.size.x, 0.05f, a.size.z}, SceneShapes::Paint("DeepWater", {0.1f, 0.2f, 0.5f}), Solidity::Visual);
+        SceneShapes::Box(area->transform(), "Water", road.At(a.place.along, a.place.side, 0.03f),
+                         road.Facing(a.place.along), {a.size.x, 0.05f, a.size.z},
+                         SceneShapes::Paint("DeepWater", {0.1f, 0.2f, 0.5f}), Solidity::Visual);
         area->AddComponent<MissionsDeadArea>();
         area->SetActive(false);
         out.emplace_back(area);
@@ -141,7 +143,8 @@ Objects BuildDeadAreas(const MissionContent& content, const Road& road, engine::
 GameObject* BuildStartPoint(const Shared& s, engine::Transform* group, float along) {
     const Vector3 size = s.content.startZone;
     GameObject* start = GameObject::Create("StartPoint", group);
-    start->transform()->SetPositionAndRotation(s.road.At(along, 0.0f, MissionTableBuilder::kCarHeight), s.road.Facing(along));
+    start->transform()->SetPositionAndRotation(s.road.At(along, 0.0f, MissionTableBuilder::kCarHeight),
+                                               s.road.Facing(along));
     auto* box = start->AddComponent<physics::BoxCollider>();
     box->SetTrigger(true);
     box->SetSize(size);
@@ -152,9 +155,9 @@ GameObject* BuildStartPoint(const Shared& s, engine::Transform* group, float alo
         if (manager) manager->OnArrivedAtStartPoint();
     });
     // Road arrows on the start pad lead into it.
-    GameObject* pad = SceneShapes::Box(start->transform(), "RoadArrows", s.road.At(along, 0.0f, 0.03f), s.road.Facing(along),
-                                       {size.x * 0.6f, 0.02f, size.z}, SceneShapes::Glow("RoadArrows", {1, 1, 1, 0.7f}),
-                                       Solidity::Visual);
+    GameObject* pad = SceneShapes::Box(start->transform(), "RoadArrows", s.road.At(along, 0.0f, 0.03f),
+                                       s.road.Facing(along), {size.x * 0.6f, 0.02f, size.z},
+                                       SceneShapes::Glow("RoadArrows", {1, 1, 1, 0.7f}), Solidity::Visual);
     pad->AddComponent<TrafficArows>();
     start->SetActive(false);
     return start;
@@ -163,8 +166,9 @@ GameObject* BuildStartPoint(const Shared& s, engine::Transform* group, float alo
 GameObject* BuildFinish(const Shared& s, engine::Transform* group, float along) {
     const Vector3 gate = s.content.finishGate;
     GameObject* finish = Zone(group, "Finish", s.road.At(along, 0.0f), s.road.Facing(along), gate);
-    SceneShapes::Box(finish->transform(), "Banner", s.road.At(along, 0.0f, gate.y), s.road.Facing(along), {gate.x, 0.6f, 0.3f},
-                     SceneShapes::Glow("FinishBanner", {0.95f, 0.95f, 0.95f, 0.8f}), Solidity::Visual);
+    SceneShapes::Box(finish->transform(), "Banner", s.road.At(along, 0.0f, gate.y), s.road.Facing(along),
+                     {gate.x, 0.6f, 0.3f}, SceneShapes::Glow("FinishBanner", {0.95f, 0.95f, 0.95f, 0.8f}),
+                     Solidity::Visual);
     auto* trigger = finish->AddComponent<OnObjectTrigger>();
     Ref<MissionsManager> manager = &s.manager;
     trigger->OnPlayerEnter.AddListener([manager] {
@@ -185,8 +189,9 @@ GameObject* BuildProps(const Shared& s, engine::Transform* group, const MissionC
     for (const MissionContent::Row& row : entry.breakables) {
         for (float along = row.from; along <= row.to + 0.01f; along += row.every) {
             const Vector3 at = s.road.At(along, row.side, 0.5f);
-            GameObject* prop = SceneShapes::Prop(props->transform(), Numbered("Crate", placed.size()), at, s.road.Facing(along),
-                                                 {1.0f, 1.0f, 1.0f}, PropModels::kCrate, crate, Solidity::Solid);
+            GameObject* prop =
+                SceneShapes::Prop(props->transform(), Numbered("Crate", placed.size()), at, s.road.Facing(along),
+                                  {1.0f, 1.0f, 1.0f}, PropModels::kCrate, crate, Solidity::Solid);
             prop->AddComponent<BreakableObjects>();
             placed.push_back({s.road.Ahead(entry.start.along, along), at});
         }
@@ -227,9 +232,11 @@ engine::Prefab CarTemplate(const Car& car, Objects waypoints, bool loop, int fir
     const std::shared_ptr<const model::Model> body = model::ModelLibrary::Get(look.model);
     vehicle::CarDefinition definition{.name = look.name, .ai = true, .aiMaximumSpeed = car.maxSpeed};
     if (body) CarDresser::Measure(*body, definition);
-    return engine::Prefab(look.name, [definition, body, waypoints = std::move(waypoints), loop, firstWaypoint](engine::Transform* parent) {
+    return engine::Prefab(look.name, [definition, body, waypoints = std::move(waypoints), loop,
+                                      firstWaypoint](engine::Transform* parent) {
         GameObject* go = vehicle::CarBuilder::Build(definition, parent);
-        for (engine::Transform* wheel : CarDresser::Dress(go, body.get(), definition).wheels) CarDresser::FitRim(wheel, 0, "Rim");
+        for (engine::Transform* wheel : CarDresser::Dress(go, body.get(), definition).wheels)
+            CarDresser::FitRim(wheel, 0, "Rim");
         auto* ai = go->GetComponent<vehicle::AiCarController>();
         ai->waypoints = waypoints;
         ai->loop = loop;
@@ -249,7 +256,8 @@ void BuildCars(const Shared& s, engine::Transform* group, const MissionContent::
         const Car& car = entry.cars[i];
         const float along = entry.start.along - car.behind;
         GameObject* spawn = GameObject::Create(Numbered("Spawn", i), container->transform());
-        spawn->transform()->SetPositionAndRotation(s.road.At(along, car.side, MissionTableBuilder::kCarHeight), s.road.Facing(along));
+        spawn->transform()->SetPositionAndRotation(s.road.At(along, car.side, MissionTableBuilder::kCarHeight),
+                                                   s.road.Facing(along));
         switch (car.kind) {
             case Car::Kind::Rival: {
                 GameObject* lane = GameObject::Create(Numbered("Lane", i), routes->transform());
@@ -352,7 +360,9 @@ void BuildMission(const Shared& s, engine::Transform* root, size_t index, const 
         m.ObjectsToEnableOnStart.push_back(finish);
         m.ObjectsToDisableOnEnd.push_back(finish);
         route.finish = finish->transform()->position();
-        route.course = s.road.Lane(entry.start.along, s.road.Ahead(entry.start.along, entry.finish->along) + MissionTableBuilder::kRunOut, 0.0f);
+        route.course =
+            s.road.Lane(entry.start.along,
+                        s.road.Ahead(entry.start.along, entry.finish->along) + MissionTableBuilder::kRunOut, 0.0f);
     } else {
         route.course = s.road.Lane(entry.start.along, s.road.length() - MissionTableBuilder::kCourseSpacing, 0.0f);
     }
@@ -372,8 +382,8 @@ void BuildMission(const Shared& s, engine::Transform* root, size_t index, const 
 
 }  // namespace
 
-void MissionTableBuilder::Build(const MissionContent& content, const DrivingSceneContext& scene, MissionsManager& manager,
-                                engine::Transform* root, MissionsGuide& guide) {
+void MissionTableBuilder::Build(const MissionContent& content, const DrivingSceneContext& scene,
+                                MissionsManager& manager, engine::Transform* root, MissionsGuide& guide) {
     if (!scene.roadPath) {
         engine::Debug::LogError("The driving scene has no road; it has no missions");
         return;

@@ -1,5 +1,5 @@
-#include "scenes/layout/UiLayout.h"
 #include "scenes/missions/MissionsBuilder.h"
+#include "scenes/layout/UiLayout.h"
 
 #include "driving/GameManager.h"
 #include "missions/BreakableHitReporter.h"
@@ -8,9 +8,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/content/MissionContent.h"
 #include "scenes/driving/DrivingSceneContext.h"
 #include "scenes/missions/CheckpointCourseBuilder.h"
-#include "scenes/content/MissionContent.h"
 #include "scenes/missions/MissionScreensBuilder.h"
 #include "scenes/missions/MissionTableBuilder.h"
 

@@ -20,7 +20,8 @@ bool IsSolid(const model::Model::Node& n) { return n.mesh < 0 && n.name.rfind(Mo
 
 Quaternion RotationOf(const model::Model& m, int node) {
     Quaternion q = Quaternion::identity();
-    for (int i = node; i >= 0; i = m.nodes[static_cast<size_t>(i)].parent) q = m.nodes[static_cast<size_t>(i)].rotation * q;
+    for (int i = node; i >= 0; i = m.nodes[static_cast<size_t>(i)].parent)
+        q = m.nodes[static_cast<size_t>(i)].rotation * q;
     return q;
 }
 
@@ -93,7 +94,8 @@ void ModelParts::AddSolids(engine::Transform* parent, const std::string& name, c
                            Quaternion rotation, Vector3 scale) {
     for (const Solid& s : Solids(m)) {
         engine::GameObject* go = engine::GameObject::Create(name, parent);
-        go->transform()->SetPositionAndRotation(position + rotation * Vector3::Scale(s.centre, scale), rotation * s.rotation);
+        go->transform()->SetPositionAndRotation(position + rotation * Vector3::Scale(s.centre, scale),
+                                                rotation * s.rotation);
         go->AddComponent<physics::BoxCollider>()->SetSize(Vector3::Scale(s.size, scale));
     }
 }

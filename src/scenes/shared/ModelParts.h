@@ -41,7 +41,8 @@ public:
     static void Batch(render::StaticBatch& batch, const model::Model& model, const engine::Matrix4x4& place);
     // Box colliders for the solid parts, under `parent`, placed by `place` (no scale).
     static void AddSolids(engine::Transform* parent, const std::string& name, const model::Model& model,
-                          engine::Vector3 position, engine::Quaternion rotation, engine::Vector3 scale = engine::Vector3::one());
+                          engine::Vector3 position, engine::Quaternion rotation,
+                          engine::Vector3 scale = engine::Vector3::one());
 
     static constexpr const char* kSolidPrefix = "Collider";
 };

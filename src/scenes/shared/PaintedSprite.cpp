@@ -82,7 +82,8 @@ std::shared_ptr<render::Sprite> PaintedSprite::Make(const std::string& name, int
     const Pages::Spot spot = store.pages.Reserve(width, height);
     for (int y = -kGutter; y < height + kGutter; ++y)
         for (int x = -kGutter; x < width + kGutter; ++x)
-            spot.page->SetPixel(spot.x + x, spot.y + y, paint(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1)));
+            spot.page->SetPixel(spot.x + x, spot.y + y,
+                                paint(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1)));
     spot.page->Apply();
     auto sprite = render::Sprite::Create(spot.page, {static_cast<float>(spot.x), static_cast<float>(spot.y),
                                                      static_cast<float>(width), static_cast<float>(height)});

@@ -89,9 +89,10 @@ TEST_F(DeliveredFullScreenAdTest, AppOpenLoadsInTheGivenOrientationAndReportsIts
 TEST_F(DeliveredFullScreenAdTest, DroppingOrDestroyingTheAdReleasesItAndSilencesIt) {
     std::shared_ptr<AppOpenAd> kept;
     std::string keptId;
-    for (int i = 0; i < 2; ++i) AppOpenAd::Load("unit", ScreenOrientation::LandscapeLeft, {}, [&](auto ad, auto) {
-        if (!kept) kept = ad;  // the second ad is not kept by anyone
-    });
+    for (int i = 0; i < 2; ++i)
+        AppOpenAd::Load("unit", ScreenOrientation::LandscapeLeft, {}, [&](auto ad, auto) {
+            if (!kept) kept = ad;  // the second ad is not kept by anyone
+        });
     keptId = network->Fill();
     const std::string droppedId = network->Fill();
     Pump();

@@ -92,7 +92,8 @@ TEST_F(LoadableFullScreenAdTest, ANewLoadDropsTheHeldAdAndReportsOnlyTheNewOnesE
 TEST_F(LoadableFullScreenAdTest, RewardedReportsTheEarnedRewardBetweenOpeningAndClosed) {
     RewardedAd ad("ca-app-pub-3940256099942544/5224354917");
     Watch(ad);
-    ad.UserEarnedReward.Add([this](const Reward& r) { events.push_back("reward " + r.type + " " + std::to_string(int(r.amount))); });
+    ad.UserEarnedReward.Add(
+        [this](const Reward& r) { events.push_back("reward " + r.type + " " + std::to_string(int(r.amount))); });
     ad.LoadAd({});
     EXPECT_EQ(network->PendingLoads()[0].format, AdFormat::Rewarded);
     const std::string adId = network->Fill();

@@ -8,12 +8,12 @@
 #include "platform/adsdk/AdNetwork.h"
 #include "platform/adsdk/BannerView.h"
 #include "platform/adsdk/InterstitialAd.h"
-#include "platform/timing/ManualClock.h"
-#include "platform/timing/SteadyClock.h"
 #include "platform/adsdk/RewardedAd.h"
 #include "platform/adsdk/RewardedInterstitialAd.h"
 #include "platform/adsdk/SimulatedAdNetwork.h"
 #include "platform/engine/MainThread.h"
+#include "platform/timing/ManualClock.h"
+#include "platform/timing/SteadyClock.h"
 
 using namespace adsdk;
 

@@ -7,10 +7,10 @@
 #include "platform/adsdk/AdNetwork.h"
 #include "platform/adsdk/BannerView.h"
 #include "platform/adsdk/InterstitialAd.h"
-#include "platform/timing/ManualClock.h"
 #include "platform/adsdk/RewardedAd.h"
 #include "platform/adsdk/SimulatedAdNetwork.h"
 #include "platform/engine/MainThread.h"
+#include "platform/timing/ManualClock.h"
 
 using namespace adsdk;
 
@@ -59,7 +59,8 @@ protected:
         if constexpr (requires { ad.FailedToShow; })
             ad.FailedToShow.Add([this](const AdError& e) { events.push_back("failed to show: " + e.GetMessage()); });
         if constexpr (requires { ad.UserEarnedReward; })
-            ad.UserEarnedReward.Add([this](const Reward& r) { events.push_back("reward " + std::to_string(int(r.amount))); });
+            ad.UserEarnedReward.Add(
+                [this](const Reward& r) { events.push_back("reward " + std::to_string(int(r.amount))); });
     }
 
     AdNetworkConfig config;

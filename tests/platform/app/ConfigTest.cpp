@@ -22,8 +22,9 @@ protected:
     void SetUp() override {
         Config::Reset();
         // The process id keeps runs of the suite from other checkouts out of each other's way.
-        root_ = fs::temp_directory_path() / ("config-test-" + std::to_string(::getpid()) + "-" +
-                                             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        root_ =
+            fs::temp_directory_path() / ("config-test-" + std::to_string(::getpid()) + "-" +
+                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root_);
         assets_ = root_ / "assets";
         data_ = root_ / "data";

@@ -17,16 +17,20 @@ class Environment {
 public:
     ~Environment() {
         for (const auto& [name, value] : saved_)
-            if (value) setenv(name.c_str(), value->c_str(), 1);
-            else unsetenv(name.c_str());
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
     }
     void Set(const std::string& name, const char* value) {
         if (!saved_.contains(name)) {
             const char* was = std::getenv(name.c_str());
             saved_[name] = was ? std::optional<std::string>(was) : std::nullopt;
         }
-        if (value) setenv(name.c_str(), value, 1);
-        else unsetenv(name.c_str());
+        if (value)
+            setenv(name.c_str(), value, 1);
+        else
+            unsetenv(name.c_str());
     }
 
 private:

@@ -15,8 +15,13 @@ std::vector<std::uint8_t> Bytes(std::string_view s) { return {s.begin(), s.end()
 
 TEST(Base64, EncodesTheRfc4648Examples) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
     for (const auto& [plain, encoded] : cases) {
         EXPECT_EQ(Base64::Encode(std::string_view(plain)), encoded);
@@ -40,17 +45,16 @@ TEST(Base64, RoundTripsEveryByteValueAndEveryTailLength) {
 
 TEST(Base64, RefusesEverythingButTheCanonicalStandardForm) {
     const char* refused[] = {
-        "Zg",          // padding missing
-        "Zg=",         // length not a multiple of 4
-        "Zm9v\n",      // line break
-        "Zm 9",        // space
-        "Zm9v Zm9v",   // space between groups
-        "-_8=",        // the URL-safe alphabet
-        "Zg==Zg==",    // padding in the middle
-        "Z===",        // three padding characters
-        "====",
-        "=Zm9",
-        "Zh==",        // stray bits in the last character: "Zg==" is the only encoding of "f"
+        "Zg",         // padding missing
+        "Zg=",        // length not a multiple of 4
+        "Zm9v\n",     // line break
+        "Zm 9",       // space
+        "Zm9v Zm9v",  // space between groups
+        "-_8=",       // the URL-safe alphabet
+        "Zg==Zg==",   // padding in the middle
+        "Z===",       // three padding characters
+        "====",       "=Zm9",
+        "Zh==",  // stray bits in the last character: "Zg==" is the only encoding of "f"
         "Zm9=",
         "Zm\xC3\xA9",  // a non-ASCII character
     };

@@ -111,10 +111,10 @@ TEST_F(RijndaelCbc256, RefusesEveryKindOfBadPadding) {
         return block;
     };
     const std::vector<std::vector<std::uint8_t>> bad = {
-        lastBlock({0x00}),              // zero is no padding length
-        lastBlock({33}),                // longer than the block
+        lastBlock({0x00}),  // zero is no padding length
+        lastBlock({33}),    // longer than the block
         lastBlock({0xFF}),
-        lastBlock({0x01, 0x02}),        // length 2, but the byte before is not 2
+        lastBlock({0x01, 0x02}),                    // length 2, but the byte before is not 2
         lastBlock({0x03, 0x04, 0x04, 0x04, 0x03}),  // length 3, one of the three is wrong
     };
     for (const auto& block : bad) {
@@ -123,7 +123,8 @@ TEST_F(RijndaelCbc256, RefusesEveryKindOfBadPadding) {
     }
     // The boundary cases that are valid: one byte of padding, and a whole block of it.
     EXPECT_EQ(RijndaelCbc::Decrypt(cipher, iv, EncryptUnpadded(cipher, iv, lastBlock({0x01}))).size(), 31u);
-    EXPECT_TRUE(RijndaelCbc::Decrypt(cipher, iv, EncryptUnpadded(cipher, iv, std::vector<std::uint8_t>(32, 32))).empty());
+    EXPECT_TRUE(
+        RijndaelCbc::Decrypt(cipher, iv, EncryptUnpadded(cipher, iv, std::vector<std::uint8_t>(32, 32))).empty());
 }
 
 // Decryption hands the cipher runs of blocks; the chaining must carry over from one run to the

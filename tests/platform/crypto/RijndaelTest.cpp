@@ -17,7 +17,8 @@ namespace {
 
 std::vector<std::uint8_t> Hex(const std::string& text) {
     std::vector<std::uint8_t> out;
-    for (std::size_t i = 0; i + 1 < text.size(); i += 2) out.push_back(static_cast<std::uint8_t>(std::stoi(text.substr(i, 2), nullptr, 16)));
+    for (std::size_t i = 0; i + 1 < text.size(); i += 2)
+        out.push_back(static_cast<std::uint8_t>(std::stoi(text.substr(i, 2), nullptr, 16)));
     return out;
 }
 
@@ -106,7 +107,8 @@ TEST(Rijndael, KeyScheduleOfA256BitKeyIsTheAes256Schedule) {
     ASSERT_EQ(wide.RoundKeys().size(), 120u);
     EXPECT_EQ(wide.Rounds(), 14);
     for (std::size_t i = 0; i < 60; ++i) {
-        const std::uint32_t w = (words[4 * i] << 24) | (words[4 * i + 1] << 16) | (words[4 * i + 2] << 8) | words[4 * i + 3];
+        const std::uint32_t w =
+            (words[4 * i] << 24) | (words[4 * i + 1] << 16) | (words[4 * i + 2] << 8) | words[4 * i + 3];
         EXPECT_EQ(aes.RoundKeys()[i], w) << "word " << i;
         EXPECT_EQ(wide.RoundKeys()[i], w) << "word " << i;
     }
@@ -121,7 +123,8 @@ TEST(Rijndael, With128BitBlockAgreesWithOpenSslAesOnRandomKeysAndBlocks) {
         for (int trial = 0; trial < 50; ++trial) {
             const auto key = RandomBytes(rng, static_cast<std::size_t>(EVP_CIPHER_get_key_length(kind)));
             const auto plain = RandomBytes(rng, 16);
-            std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+            std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
+                                                                                EVP_CIPHER_CTX_free);
             ASSERT_EQ(EVP_EncryptInit_ex(ctx.get(), kind, nullptr, key.data(), nullptr), 1);
             EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
             std::vector<std::uint8_t> reference(16);

@@ -5,8 +5,12 @@
 #include "platform/crypto/Utf8.h"
 
 TEST(Utf8, AcceptsWellFormedTextOfEverySequenceLength) {
-    const char* valid[] = {"", "ca-app-pub-3940256099942544/6300978111", "Caf\xC3\xA9", "\xE2\x82\xAC 5",
-                           "\xF0\x9F\x9A\x97", "\xF4\x8F\xBF\xBF"};
+    const char* valid[] = {"",
+                           "ca-app-pub-3940256099942544/6300978111",
+                           "Caf\xC3\xA9",
+                           "\xE2\x82\xAC 5",
+                           "\xF0\x9F\x9A\x97",
+                           "\xF4\x8F\xBF\xBF"};
     for (const char* text : valid) EXPECT_TRUE(crypto::Utf8::IsValid(text)) << text;
     EXPECT_TRUE(crypto::Utf8::IsValid(std::string("a\0b", 3)));
 }
@@ -23,5 +27,6 @@ TEST(Utf8, RefusesMalformedSequences) {
         "\xF8\x88\x80\x80\x80",
         "ok\xFF",
     };
-    for (const char* text : invalid) EXPECT_FALSE(crypto::Utf8::IsValid(text)) << testing::PrintToString(std::string(text));
+    for (const char* text : invalid)
+        EXPECT_FALSE(crypto::Utf8::IsValid(text)) << testing::PrintToString(std::string(text));
 }

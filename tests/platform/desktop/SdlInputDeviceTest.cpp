@@ -32,10 +32,18 @@ TEST(SdlInputDeviceTest, KeysAreReadByTheirPlaceOnTheKeyboard) {
         SDL_Scancode scancode;
         KeyCode key;
     } cases[] = {
-        {SDL_SCANCODE_W, KeyCode::W},          {SDL_SCANCODE_A, KeyCode::A},       {SDL_SCANCODE_Z, KeyCode::Z},
-        {SDL_SCANCODE_1, KeyCode::Alpha1},     {SDL_SCANCODE_9, KeyCode::Alpha9},  {SDL_SCANCODE_0, KeyCode::Alpha0},
-        {SDL_SCANCODE_UP, KeyCode::UpArrow},   {SDL_SCANCODE_SPACE, KeyCode::Space}, {SDL_SCANCODE_LSHIFT, KeyCode::LeftShift},
-        {SDL_SCANCODE_KP_ENTER, KeyCode::Return}, {SDL_SCANCODE_F11, KeyCode::F11}, {SDL_SCANCODE_F5, KeyCode::None},
+        {SDL_SCANCODE_W, KeyCode::W},
+        {SDL_SCANCODE_A, KeyCode::A},
+        {SDL_SCANCODE_Z, KeyCode::Z},
+        {SDL_SCANCODE_1, KeyCode::Alpha1},
+        {SDL_SCANCODE_9, KeyCode::Alpha9},
+        {SDL_SCANCODE_0, KeyCode::Alpha0},
+        {SDL_SCANCODE_UP, KeyCode::UpArrow},
+        {SDL_SCANCODE_SPACE, KeyCode::Space},
+        {SDL_SCANCODE_LSHIFT, KeyCode::LeftShift},
+        {SDL_SCANCODE_KP_ENTER, KeyCode::Return},
+        {SDL_SCANCODE_F11, KeyCode::F11},
+        {SDL_SCANCODE_F5, KeyCode::None},
     };
     for (const auto& c : cases) EXPECT_EQ(SdlInputDevice::KeyOf(c.scancode), c.key) << SDL_GetScancodeName(c.scancode);
 }

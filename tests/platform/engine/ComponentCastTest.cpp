@@ -38,10 +38,12 @@ TEST_F(ComponentCastTest, AnswersAsTheRuntimesCastDoesForEveryKindOfQuery) {
     };
     const Query queries[] = {
         {"Part", [](engine::Component* c) { EXPECT_EQ(engine::ComponentCast<Part>::From(c), dynamic_cast<Part*>(c)); }},
-        {"Wheel", [](engine::Component* c) { EXPECT_EQ(engine::ComponentCast<Wheel>::From(c), dynamic_cast<Wheel*>(c)); }},
+        {"Wheel",
+         [](engine::Component* c) { EXPECT_EQ(engine::ComponentCast<Wheel>::From(c), dynamic_cast<Wheel*>(c)); }},
         {"Listener",
          [](engine::Component* c) { EXPECT_EQ(engine::ComponentCast<Listener>::From(c), dynamic_cast<Listener*>(c)); }},
-        {"const Horn", [](engine::Component* c) {
+        {"const Horn",
+         [](engine::Component* c) {
              EXPECT_EQ(engine::ComponentCast<const Horn>::From(c), dynamic_cast<const Horn*>(c));
          }},
     };

@@ -15,7 +15,8 @@ namespace {
 // played from a collision callback creates the audio system.
 class RecordingSystem : public engine::EngineSystem {
 public:
-    RecordingSystem(std::string name, std::vector<std::string>& log, int order) : name_(std::move(name)), log_(log), order_(order) {}
+    RecordingSystem(std::string name, std::vector<std::string>& log, int order)
+        : name_(std::move(name)), log_(log), order_(order) {}
     void FixedStep(float) override { Record("fixed"); }
     void BeginFrame() override { Record("input"); }
     void Render() override { Record("render"); }
@@ -69,7 +70,7 @@ TEST_F(EngineSystemsTest, ASystemAddedDuringAPhaseJoinsFromTheNextPhase) {
 
     log.clear();
     RunFrames(1);
-    const std::vector<std::string> expected = {"early fixed", "first fixed", "early input", "first input",
-                                               "early render", "first render"};
+    const std::vector<std::string> expected = {"early fixed", "first fixed",  "early input",
+                                               "first input", "early render", "first render"};
     EXPECT_EQ(log, expected);
 }

@@ -96,16 +96,24 @@ TEST_F(LifecycleTest, ComponentsOnlyGetTheCallbacksTheyOverride) {
 // Only the engine's own classes reach the lifecycle plumbing; anyone else could skip Awake or
 // enable a component twice. (A public member is reached, so the checks themselves are sound.)
 template <class E>
-concept ReachesInAwakeBatch = requires(E& e) { e.InAwakeBatch(); };
+concept ReachesInAwakeBatch = requires(E& e) {
+    e.InAwakeBatch();
+};
 template <class E>
-concept ReachesBeginAwakeBatch = requires(E& e) { e.BeginAwakeBatch(); };
+concept ReachesBeginAwakeBatch = requires(E& e) {
+    e.BeginAwakeBatch();
+};
 template <class E>
-concept ReachesAwakeCalls = requires(E& e, engine::Component* c) { e.QueueAwake(c); } ||
-                            requires(E& e, engine::Component* c) { e.AwakeAndEnable(c); };
+concept ReachesAwakeCalls = requires(E& e, engine::Component* c) {
+    e.QueueAwake(c);
+}
+|| requires(E& e, engine::Component* c) { e.AwakeAndEnable(c); };
 template <class E>
-concept ReachesEnableCalls = requires(E& e, engine::Component* c) { e.Enable(c); } ||
-                             requires(E& e, engine::Component* c) { e.Disable(c); } ||
-                             requires(E& e, engine::Component* c) { e.Forget(c); };
+concept ReachesEnableCalls = requires(E& e, engine::Component* c) {
+    e.Enable(c);
+}
+|| requires(E& e, engine::Component* c) { e.Disable(c); }
+|| requires(E& e, engine::Component* c) { e.Forget(c); };
 static_assert(ReachesInAwakeBatch<engine::Engine>);
 static_assert(!ReachesBeginAwakeBatch<engine::Engine>);
 static_assert(!ReachesAwakeCalls<engine::Engine>);

@@ -57,8 +57,8 @@ protected:
         monitor.reset();
     }
     std::shared_ptr<AnsweredProbe> probe = std::make_shared<AnsweredProbe>();
-    std::unique_ptr<engine::ReachabilityMonitor> monitor = std::make_unique<engine::ReachabilityMonitor>(
-        [p = probe] { return p->Check(); }, 1ms);
+    std::unique_ptr<engine::ReachabilityMonitor> monitor =
+        std::make_unique<engine::ReachabilityMonitor>([p = probe] { return p->Check(); }, 1ms);
 };
 
 TEST_F(ReachabilityMonitorTest, ASlowFirstCheckLeavesTheNetworkThereAndNeverHoldsTheCaller) {

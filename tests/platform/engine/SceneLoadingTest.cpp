@@ -155,15 +155,16 @@ TEST_F(SceneLoadingTest, EachStepWaitsForTheFrontEndToPrepareWhatItMade) {
 TEST(FreeRunningSceneLoadingTest, QuickStepsShareAFrameAndASlowOneLeavesTheRestForTheNext) {
     engine::Engine engine;
     int built = 0;
-    SceneManager::Register(2, {.name = "Steps", .steps = [&built](std::any&) {
-                                   return engine::SceneSteps{[&built] { ++built; }, [&built] { ++built; },
-                                                             [&built] {
-                                                                 ++built;
-                                                                 std::this_thread::sleep_for(std::chrono::duration<double>(
-                                                                     2 * SceneManager::kFrameShare));
-                                                             },
-                                                             [&built] { ++built; }};
-                               }});
+    SceneManager::Register(
+        2, {.name = "Steps", .steps = [&built](std::any&) {
+                return engine::SceneSteps{
+                    [&built] { ++built; }, [&built] { ++built; },
+                    [&built] {
+                        ++built;
+                        std::this_thread::sleep_for(std::chrono::duration<double>(2 * SceneManager::kFrameShare));
+                    },
+                    [&built] { ++built; }};
+            }});
     auto op = SceneManager::LoadSceneAsync(2);
     engine.RunFrames(1);
     EXPECT_EQ(built, 3);

@@ -64,16 +64,36 @@ TEST_F(TransformTest, KeptWorldPosesFollowEveryChangeAboveThem) {
     auto* other = Make("other")->transform();
     other->SetLocalPosition({0, 10, 0});
     const Step steps[] = {
-        {"root moved", [&] { root->SetLocalPosition({5, 0, 0}); }, {5, 0, 2}, Vector3::forward()},
-        {"root turned", [&] { root->SetLocalRotation(Quaternion::Euler(0, 90, 0)); }, {7, 0, 0}, Vector3::right()},
-        {"mid scaled", [&] { mid->SetLocalScale({1, 1, 3}); }, {9, 0, 0}, Vector3::right()},
-        {"root placed in the world", [&] { root->SetPosition({0, 0, 0}); }, {4, 0, 0}, Vector3::right()},
-        {"mid re-parented keeping its local pose", [&] { mid->SetParent(other, false); }, {0, 10, 4},
+        {"root moved",
+         [&] {
+             root->SetLocalPosition({5, 0, 0});
+         },
+         {5, 0, 2},
          Vector3::forward()},
-        {"other turned back and forth", [&] {
+        {"root turned", [&] { root->SetLocalRotation(Quaternion::Euler(0, 90, 0)); }, {7, 0, 0}, Vector3::right()},
+        {"mid scaled",
+         [&] {
+             mid->SetLocalScale({1, 1, 3});
+         },
+         {9, 0, 0},
+         Vector3::right()},
+        {"root placed in the world",
+         [&] {
+             root->SetPosition({0, 0, 0});
+         },
+         {4, 0, 0},
+         Vector3::right()},
+        {"mid re-parented keeping its local pose",
+         [&] { mid->SetParent(other, false); },
+         {0, 10, 4},
+         Vector3::forward()},
+        {"other turned back and forth",
+         [&] {
              other->SetEulerAngles({0, 180, 0});
              other->Rotate({0, 180, 0});
-         }, {0, 10, 4}, Vector3::forward()},
+         },
+         {0, 10, 4},
+         Vector3::forward()},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.change);

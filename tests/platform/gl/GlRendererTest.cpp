@@ -10,13 +10,14 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "driving/MirrorReflection.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/QualitySettings.h"
-#include "platform/render/Light.h"
-#include "platform/render/BlobShadow.h"
 #include "platform/engine/Screen.h"
 #include "platform/gl/FontAtlas.h"
 #include "platform/gl/GlRenderer.h"
+#include "platform/render/BlobShadow.h"
+#include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
@@ -24,7 +25,6 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Texture2D.h"
-#include "driving/MirrorReflection.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Widgets.h"
@@ -137,7 +137,8 @@ TEST_F(GlRendererTest, MeshesShowTheirMaterialsTextureLitAndTheSkyAroundThem) {
     halves->Apply();
     Box(engine::Color::white(), halves);
     const auto picture = Draw();
-    const render::Color32 left = At(*picture, kWidth / 2 - 30, kHeight / 2), right = At(*picture, kWidth / 2 + 30, kHeight / 2);
+    const render::Color32 left = At(*picture, kWidth / 2 - 30, kHeight / 2),
+                          right = At(*picture, kWidth / 2 + 30, kHeight / 2);
     EXPECT_GT(left.r, 100);
     EXPECT_LT(left.b, 60) << "the texture's left half on the box's left";
     EXPECT_GT(right.b, 100);
@@ -255,8 +256,9 @@ TEST_F(GlRendererTest, SlicedImagesKeepTheirBordersAndTiledOnesRepeat) {
     frame->type = ui::Image::Type::Sliced;
     frame->fillCenter = false;
     auto halves = Painted(8, 8, [](int x, int) { return x < 4 ? kRed : kBlue; });
-    ui::Image* strip = Placed(ui::Widgets::MakeImage(canvas->transform(), "Strip", render::Sprite::Create(halves, {0, 0, 8, 8})),
-                              10, 150, 40, 8);
+    ui::Image* strip =
+        Placed(ui::Widgets::MakeImage(canvas->transform(), "Strip", render::Sprite::Create(halves, {0, 0, 8, 8})), 10,
+               150, 40, 8);
     strip->type = ui::Image::Type::Tiled;
 
     const auto picture = Draw();
@@ -463,7 +465,9 @@ TEST_F(GlRendererTest, AShadowMapDarkensTheGroundWhereTheBoxKeepsTheSunOff) {
     Pane({0, 1.5f, 0}, {1, 1, 1}, {0.8f, 0.2f, 0.2f, 1.0f});
     // Under a 60-degree view from 9 units up, a unit on the floor is about 23 pixels.
     const int cx = kWidth / 2, cy = kHeight / 2, step = 23;
-    auto floorAt = [&](const render::Texture2D& p, float x) { return p.GetPixel32(cx + static_cast<int>(x * step), cy).r; };
+    auto floorAt = [&](const render::Texture2D& p, float x) {
+        return p.GetPixel32(cx + static_cast<int>(x * step), cy).r;
+    };
 
     engine::QualitySettings::SetQualityLevel(4);
     const auto shaded = Draw();

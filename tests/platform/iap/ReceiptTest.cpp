@@ -56,16 +56,16 @@ TEST(ReceiptTest, ParseRefusesAnythingButTheCanonicalForm) {
     const std::string cases[] = {
         "",
         "BRV2." + crypto::Base64::Encode(good) + "." + crypto::Base64::Encode(std::string(64, 'x')),
-        "BRV1." + crypto::Base64::Encode(good),                                                        // no signature
+        "BRV1." + crypto::Base64::Encode(good),                                                       // no signature
         "BRV1." + crypto::Base64::Encode(good) + "." + crypto::Base64::Encode(std::string(63, 'x')),  // short one
         "BRV1.!!!!." + crypto::Base64::Encode(std::string(64, 'x')),                                  // not Base64
-        WithPayload("product=com.brimvale.removeads\ntransaction=T1\npurchased=05\nexpires=0\n"),    // leading zero
+        WithPayload("product=com.brimvale.removeads\ntransaction=T1\npurchased=05\nexpires=0\n"),     // leading zero
         WithPayload("product=com.brimvale.removeads\ntransaction=T1\npurchased=-5\nexpires=0\n"),
-        WithPayload("product=com.brimvale.removeads\ntransaction=T1\npurchased=5\n"),                 // line missing
+        WithPayload("product=com.brimvale.removeads\ntransaction=T1\npurchased=5\n"),  // line missing
         WithPayload(good + "extra=1\n"),
         WithPayload("product=com.brimvale.removeads'; DROP TABLE owned; --\ntransaction=T1\npurchased=5\nexpires=0\n"),
-        WithPayload("transaction=T1\nproduct=com.brimvale.removeads\npurchased=5\nexpires=0\n"),      // out of order
-        WithPayload("product=com.brimvale.removeads\ntransaction=T1\npurchased=5\nexpires=0"),        // no last newline
+        WithPayload("transaction=T1\nproduct=com.brimvale.removeads\npurchased=5\nexpires=0\n"),  // out of order
+        WithPayload("product=com.brimvale.removeads\ntransaction=T1\npurchased=5\nexpires=0"),    // no last newline
         "BRV1." + std::string(Receipt::kMaxTextSize, 'A'),
     };
     for (const auto& text : cases) EXPECT_FALSE(Receipt::Parse(text)) << text;

@@ -47,8 +47,8 @@ TEST_F(InputAxesTest, EachAxisReadsItsOwnKeysAndOppositeKeysCancel) {
         float raw;
     };
     const Case cases[] = {
-        {KeyCode::UpArrow, "Vertical", 1},   {KeyCode::W, "Vertical", 1},
-        {KeyCode::DownArrow, "Vertical", -1}, {KeyCode::S, "Vertical", -1},
+        {KeyCode::UpArrow, "Vertical", 1},      {KeyCode::W, "Vertical", 1},
+        {KeyCode::DownArrow, "Vertical", -1},   {KeyCode::S, "Vertical", -1},
         {KeyCode::LeftArrow, "Horizontal", -1}, {KeyCode::D, "Horizontal", 1},
     };
     for (const Case& c : cases) {

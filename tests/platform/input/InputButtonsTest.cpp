@@ -35,17 +35,11 @@ struct Button {
 
 std::vector<Button> Buttons() {
     return {
-        {"key",
-         [](auto& s) { s.PressKey(KeyCode::Space); },
-         [](auto& s) { s.ReleaseKey(KeyCode::Space); },
-         [] { return Input::GetKey(KeyCode::Space); },
-         [] { return Input::GetKeyDown(KeyCode::Space); },
+        {"key", [](auto& s) { s.PressKey(KeyCode::Space); }, [](auto& s) { s.ReleaseKey(KeyCode::Space); },
+         [] { return Input::GetKey(KeyCode::Space); }, [] { return Input::GetKeyDown(KeyCode::Space); },
          [] { return Input::GetKeyUp(KeyCode::Space); }},
-        {"mouse button",
-         [](auto& s) { s.PressMouseButton(1); },
-         [](auto& s) { s.ReleaseMouseButton(1); },
-         [] { return Input::GetMouseButton(1); },
-         [] { return Input::GetMouseButtonDown(1); },
+        {"mouse button", [](auto& s) { s.PressMouseButton(1); }, [](auto& s) { s.ReleaseMouseButton(1); },
+         [] { return Input::GetMouseButton(1); }, [] { return Input::GetMouseButtonDown(1); },
          [] { return Input::GetMouseButtonUp(1); }},
     };
 }

@@ -36,8 +36,10 @@ TEST(KeyBindingsTest, EveryKeyKeepsItsNameAndShowsAShortLabel) {
         EXPECT_EQ(KeyBindings::KeyNamed(KeyBindings::KeyName(key)), key) << k;
     }
     EXPECT_EQ(KeyBindings::KeyNamed("Banana"), std::nullopt);
-    const std::pair<KeyCode, const char*> labels[] = {{KeyCode::W, "W"},       {KeyCode::Alpha1, "1"},
-                                                      {KeyCode::Space, "SPACE"}, {KeyCode::LeftShift, "L SHIFT"},
+    const std::pair<KeyCode, const char*> labels[] = {{KeyCode::W, "W"},
+                                                      {KeyCode::Alpha1, "1"},
+                                                      {KeyCode::Space, "SPACE"},
+                                                      {KeyCode::LeftShift, "L SHIFT"},
                                                       {KeyCode::UpArrow, "UP"}};
     for (const auto& [key, label] : labels) EXPECT_EQ(KeyBindings::KeyLabel(key), label);
 }
@@ -55,9 +57,9 @@ TEST_F(KeyBindingsInputTest, TheDrivingAxesFollowTheBoundKeysBesideTheArrows) {
         KeyCode key;
         const char* axis;
         float raw;
-    } cases[] = {{KeyCode::Z, "Vertical", 1.0f},        {KeyCode::W, "Vertical", 0.0f},
-                 {KeyCode::UpArrow, "Vertical", 1.0f},  {KeyCode::Q, "Horizontal", -1.0f},
-                 {KeyCode::A, "Horizontal", 0.0f},      {KeyCode::LeftArrow, "Horizontal", -1.0f}};
+    } cases[] = {{KeyCode::Z, "Vertical", 1.0f},       {KeyCode::W, "Vertical", 0.0f},
+                 {KeyCode::UpArrow, "Vertical", 1.0f}, {KeyCode::Q, "Horizontal", -1.0f},
+                 {KeyCode::A, "Horizontal", 0.0f},     {KeyCode::LeftArrow, "Horizontal", -1.0f}};
     for (const auto& c : cases) {
         sim.PressKey(c.key);
         RunFrames(1);

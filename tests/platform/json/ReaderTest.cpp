@@ -55,7 +55,9 @@ TEST(JsonReader, EveryFaultIsAReadErrorNamingTheSourceLineAndColumn) {
         EXPECT_EQ(e.line(), c.line) << c.text.substr(0, 40);
         EXPECT_EQ(e.column(), c.column) << c.text.substr(0, 40) << ": " << e.what();
         EXPECT_NE(e.reason().find(c.reason), std::string::npos) << e.what();
-        EXPECT_EQ(std::string(e.what()).rfind("f.json:" + std::to_string(c.line) + ":" + std::to_string(c.column) + ": ", 0), 0u)
+        EXPECT_EQ(
+            std::string(e.what()).rfind("f.json:" + std::to_string(c.line) + ":" + std::to_string(c.column) + ": ", 0),
+            0u)
             << e.what();
     }
 }

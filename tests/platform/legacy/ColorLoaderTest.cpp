@@ -32,7 +32,8 @@ protected:
     }
     // Fresh storage holding `id` under `key` (when given), and an empty scene.
     void StartOver(const char* key, int id) {
-        for (engine::GameObject* root : engine.activeScene().GetRootGameObjects()) engine::Object::DestroyImmediate(root);
+        for (engine::GameObject* root : engine.activeScene().GetRootGameObjects())
+            engine::Object::DestroyImmediate(root);
         storage = std::make_shared<prefs::MemoryStorage>();
         PlayerPrefs::Install(storage);
         if (key) PlayerPrefs::SetInt(key, id);
@@ -45,8 +46,11 @@ TEST_F(ColorLoaderTest, ACarWearsItsSavedColourAndKeepsItsOwnWhenNoneOrABadOneIs
         int id;
         engine::Color shown;
     };
-    const Case cases[] = {{nullptr, 0, kFactory}, {"CarColor4", 2, kPalette[2]}, {"CarColor4", 3, kFactory},
-                          {"CarColor4", -1, kFactory}, {"CarColor5", 1, kFactory}};
+    const Case cases[] = {{nullptr, 0, kFactory},
+                          {"CarColor4", 2, kPalette[2]},
+                          {"CarColor4", 3, kFactory},
+                          {"CarColor4", -1, kFactory},
+                          {"CarColor5", 1, kFactory}};
     for (const Case& c : cases) {
         StartOver(c.stored, c.id);
         Loader(4);

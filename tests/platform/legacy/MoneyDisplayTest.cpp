@@ -39,8 +39,16 @@ TEST_F(MoneyDisplayTest, AFreshInstallStartsWithAThousandCoinsAndAStoredBalanceI
 
 TEST_F(MoneyDisplayTest, BalancesUpToFiftyArePlainAndLargerOnesAreGroupedByThousands) {
     const std::pair<int, const char*> cases[] = {
-        {-20, "-20"}, {0, "0"}, {7, "7"}, {50, "50"}, {51, "51"}, {999, "999"},
-        {1000, "1,000"}, {25000, "25,000"}, {1234567, "1,234,567"}, {INT_MAX, "2,147,483,647"},
+        {-20, "-20"},
+        {0, "0"},
+        {7, "7"},
+        {50, "50"},
+        {51, "51"},
+        {999, "999"},
+        {1000, "1,000"},
+        {25000, "25,000"},
+        {1234567, "1,234,567"},
+        {INT_MAX, "2,147,483,647"},
     };
     for (const auto& [balance, shown] : cases) EXPECT_EQ(MoneyDisplay::Format(balance), shown) << balance;
 }

@@ -39,8 +39,8 @@ protected:
 
 TEST_F(UpgradeShopTest, LevelsAreStoredPerCarIndexUnderTheKeysTheCarsRead) {
     const std::pair<Upgrade, const char*> keys[] = {
-        {Upgrade::Engine, "Engine7"}, {Upgrade::Speed, "Speed7"}, {Upgrade::Brake, "Brake7"},
-        {Upgrade::Nitro, "Nitro7"}, {Upgrade::FuelTank, "FuelTank7"},
+        {Upgrade::Engine, "Engine7"}, {Upgrade::Speed, "Speed7"},       {Upgrade::Brake, "Brake7"},
+        {Upgrade::Nitro, "Nitro7"},   {Upgrade::FuelTank, "FuelTank7"},
     };
     for (const auto& [upgrade, key] : keys) EXPECT_EQ(UpgradeShop::LevelKey(upgrade, 7), key);
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "ModelFixture.h"
 #include "platform/model/GlbReader.h"
 #include "platform/model/GlbWriter.h"
 #include "platform/model/ModelInstance.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "support/EngineTest.h"
-#include "ModelFixture.h"
 
 namespace {
 

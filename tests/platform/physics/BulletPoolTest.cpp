@@ -19,8 +19,8 @@ TEST(BulletPool, BlocksOfEverySizeAndAlignmentAreAlignedAndApart) {
         int alignment;
         bool fromHeap;  // beyond the largest class, or more aligned than a class block
     } cases[] = {
-        {0, 16, false},   {1, 16, false},     {16, 16, false},    {17, 16, false},   {100, 8, false},
-        {4096, 16, false}, {4097, 16, true},  {100000, 16, true}, {64, 64, true},    {300, 128, true},
+        {0, 16, false},    {1, 16, false},   {16, 16, false},    {17, 16, false}, {100, 8, false},
+        {4096, 16, false}, {4097, 16, true}, {100000, 16, true}, {64, 64, true},  {300, 128, true},
     };
     std::vector<void*> blocks;
     for (const Case& c : cases) {

@@ -35,7 +35,9 @@ public:
     void OnTriggerExit(Collider& other) override { Note("trigger exit", other.gameObject()->name()); }
 
 private:
-    void Note(const std::string& what, const std::string& other) { journal.push_back(name() + ": " + what + " " + other); }
+    void Note(const std::string& what, const std::string& other) {
+        journal.push_back(name() + ": " + what + " " + other);
+    }
 };
 
 using Lines = std::vector<std::string>;
@@ -134,7 +136,8 @@ TEST_F(ContactEventsTest, ManyPairsBeginningInOneStepAreEachReportedOnce) {
     std::vector<RigidBody*> balls;
     for (int row = 0; row < 6; ++row)
         for (int column = 0; column < 8; ++column)
-            balls.push_back(Ball("Ball" + std::to_string(balls.size()), {column * 2.0f - 7.0f, 1.0f, row * 2.0f - 5.0f}));
+            balls.push_back(
+                Ball("Ball" + std::to_string(balls.size()), {column * 2.0f - 7.0f, 1.0f, row * 2.0f - 5.0f}));
     Ground()->AddComponent<ContactRecorder>();
     Steps(80);
     Lines lines = Take();

@@ -34,7 +34,8 @@ protected:
         body->SetMass(mass);
         return body;
     }
-    physics::RigidBody* Crate(const std::string& name, engine::Vector3 at, engine::Vector3 size = {1, 1, 1}, float mass = 1.0f) {
+    physics::RigidBody* Crate(const std::string& name, engine::Vector3 at, engine::Vector3 size = {1, 1, 1},
+                              float mass = 1.0f) {
         engine::GameObject* go = Make(name);
         go->transform()->SetPosition(at);
         go->AddComponent<physics::BoxCollider>()->SetSize(size);

@@ -62,7 +62,8 @@ TEST_F(RigidBodyTest, BoxesSpheresAndCapsulesRestOnTheirOwnShapes) {
     for (size_t i = 0; i < bodies.size(); ++i) {
         EXPECT_NEAR(bodies[i]->position().y, cases[i].restingHeight, 0.03f) << cases[i].name;
         physics::RaycastHit hit;
-        ASSERT_TRUE(physics::Physics::Raycast(bodies[i]->position() + Vector3{0, 5, 0}, {0, -1, 0}, hit)) << cases[i].name;
+        ASSERT_TRUE(physics::Physics::Raycast(bodies[i]->position() + Vector3{0, 5, 0}, {0, -1, 0}, hit))
+            << cases[i].name;
         EXPECT_EQ(hit.rigidbody.get(), bodies[i]) << cases[i].name;
         EXPECT_NEAR(hit.point.y, 2.0f * cases[i].restingHeight, 0.05f) << cases[i].name;
     }

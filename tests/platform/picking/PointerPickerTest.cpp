@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/physics/PhysicsTestSupport.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Screen.h"
 #include "platform/input/Input.h"
+#include "platform/physics/PhysicsTestSupport.h"
 #include "platform/picking/PointerPicker.h"
 #include "platform/ui/Widgets.h"
 

@@ -72,10 +72,9 @@ TEST_F(PrefsCommandsTest, AnAbsentKeyOrDirectoryIsNoValue) {
 }
 
 TEST_F(PrefsCommandsTest, AMalformedValueIsRejectedAndNothingIsWritten) {
-    const std::pair<const char*, const char*> cases[] = {{"int", "12abc"}, {"int", "2147483648"}, {"int", ""},
-                                                         {"int", "1.5"},   {"float", "1.5x"},     {"float", "1e39"},
-                                                         {"float", ""},    {"float", "nan"},      {"float", "-NaN"},
-                                                         {"bool", "true"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"int", "12abc"},  {"int", "2147483648"}, {"int", ""},      {"int", "1.5"},    {"float", "1.5x"},
+        {"float", "1e39"}, {"float", ""},         {"float", "nan"}, {"float", "-NaN"}, {"bool", "true"}};
     for (auto [type, value] : cases) {
         ToolResult r = Tool({"prefs", "set", "k", type, value});
         EXPECT_EQ(r.status, 2) << type << " " << value;
@@ -87,19 +86,22 @@ TEST_F(PrefsCommandsTest, AMalformedValueIsRejectedAndNothingIsWritten) {
 }
 
 TEST_F(PrefsCommandsTest, NumbersThatDoNotFitAreRefusedAsOutOfRange) {
-    for (auto [type, value] : {std::pair{"float", "1e-50"}, {"float", "-1e39"}, {"int", "2147483648"}, {"int", "-2147483649"}}) {
+    for (auto [type, value] :
+         {std::pair{"float", "1e-50"}, {"float", "-1e39"}, {"int", "2147483648"}, {"int", "-2147483649"}}) {
         ToolResult r = Tool({"prefs", "set", "k", type, value});
         EXPECT_EQ(r.status, 2) << value;
-        EXPECT_NE(r.err.find(std::string("'") + value + "' is out of range for a" + (std::string(type) == "int" ? "n int" : " float")),
-                  std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(std::string("'") + value + "' is out of range for a" +
+                             (std::string(type) == "int" ? "n int" : " float")),
+                  std::string::npos)
+            << r.err;
     }
     EXPECT_EQ(Tool({"prefs", "set", "k", "float", "1e-45"}).status, 0) << "the smallest float above zero fits";
     EXPECT_EQ(Tool({"prefs", "get", "k"}).out, "1.40129846e-45\n");
 }
 
 TEST_F(PrefsCommandsTest, AnEmptyKeyOrDataDirectoryIsAUsageError) {
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"prefs", "set", "", "int", "1"},
-                                                 {"prefs", "get", ""}}) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"prefs", "set", "", "int", "1"}, {"prefs", "get", ""}}) {
         ToolResult r = Tool(args);
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.err.find("the key must not be empty"), std::string::npos) << r.err;
@@ -133,11 +135,12 @@ TEST_F(PrefsCommandsTest, AWriteThatTheDiskRefusesIsAFailure) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(data.File().c_str(), &db), SQLITE_OK);
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "PRAGMA wal_autocheckpoint=0; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-                           "WHERE i < 60) INSERT INTO prefs SELECT 'pad' || i, printf('%.4000c', 'x') FROM n;",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db,
+                     "PRAGMA wal_autocheckpoint=0; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                     "WHERE i < 60) INSERT INTO prefs SELECT 'pad' || i, printf('%.4000c', 'x') FROM n;",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
     sqlite3_close(db);
     ASSERT_GT(std::filesystem::file_size(data.File().string() + "-wal"), 200u * 1024);
 

@@ -260,7 +260,8 @@ int WriteOnAFullDisk(const std::filesystem::path& file) {
     limit.rlim_cur = 256 * 1024;  // the files may not grow past 256 KiB: a full disk
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 10;
     int written = 0;
-    for (; written < 1000 && s.UnsavedCount() == 0; ++written) s.SetString("k" + std::to_string(written), std::string(1000, 'v'));
+    for (; written < 1000 && s.UnsavedCount() == 0; ++written)
+        s.SetString("k" + std::to_string(written), std::string(1000, 'v'));
     if (s.UnsavedCount() != 1) return 11;
     s.SetInt("Coins", 2);
     s.SetInt("Coins", 3);

@@ -16,8 +16,8 @@ namespace {
 using prefs::Storage;
 using prefs::Value;
 
-const Storage::Batch kGrant = {{"Coins", Value(11000)}, {"AdRemoved", Value(std::string("true"))},
-                               {"Coins", Value(21000)}};
+const Storage::Batch kGrant = {
+    {"Coins", Value(11000)}, {"AdRemoved", Value(std::string("true"))}, {"Coins", Value(21000)}};
 
 TEST(WriteBatchTest, SqliteBatchLandsWholeAndRefreshesWhatWasReadBefore) {
     prefs_test::TempDir dir;

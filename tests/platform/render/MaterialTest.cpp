@@ -58,9 +58,9 @@ TEST(MaterialTest, ACopyHasItsOwnValuesButSharesTextures) {
 }
 
 TEST(MaterialTest, ChangingTheShaderKeepsValuesAndAddsTheNewDefaults) {
-    auto mirror = std::make_shared<Shader>("Test/Mirror", std::vector<Shader::Property>{
-                                                              Shader::TextureProperty("_ReflectionTex"),
-                                                              Shader::ColorProperty("_Color", Color::black())});
+    auto mirror = std::make_shared<Shader>(
+        "Test/Mirror", std::vector<Shader::Property>{Shader::TextureProperty("_ReflectionTex"),
+                                                     Shader::ColorProperty("_Color", Color::black())});
     Shader::Register(mirror);
     Material m(Shader::Find("Unlit/Color"));
     m.SetColor(Color::green());

@@ -46,10 +46,10 @@ TEST_F(RenderSystemTest, RenderersInsideTheViewAreVisibleAndOthersNot) {
     };
     // The camera sits at the origin looking along +z with a 60° vertical field of view.
     const Case cases[] = {
-        {{0, 0, 10}, true},     {{0, 0, -10}, false},   // behind
-        {{0, 0, 120}, false},                           // beyond the far plane
-        {{0, 0, 0.1f}, true},                           // straddles the near plane
-        {{0, 6.2f, 10}, true},  {{0, 7.0f, 10}, false},  // tan 30° × 10 ≈ 5.77 above the axis
+        {{0, 0, 10}, true},      {{0, 0, -10}, false},    // behind
+        {{0, 0, 120}, false},                             // beyond the far plane
+        {{0, 0, 0.1f}, true},                             // straddles the near plane
+        {{0, 6.2f, 10}, true},   {{0, 7.0f, 10}, false},  // tan 30° × 10 ≈ 5.77 above the axis
         {{17.0f, 0, 10}, false}, {{-10.5f, 0, 10}, true},
     };
     std::vector<MeshRenderer*> cubes;

@@ -31,9 +31,7 @@ std::vector<uint8_t> PngFromTopRows(int width, int height, const std::vector<Col
 }
 
 // 3 × 2: top row red, bottom row blue except its last pixel.
-std::vector<uint8_t> SmallPng() {
-    return PngFromTopRows(3, 2, {kRed, kRed, kRed, kBlue, kBlue, Color32{1, 2, 3, 4}});
-}
+std::vector<uint8_t> SmallPng() { return PngFromTopRows(3, 2, {kRed, kRed, kRed, kBlue, kBlue, Color32{1, 2, 3, 4}}); }
 
 TEST(TextureTest, LoadImageTakesTheImageSizeAndPutsTheTopRowLast) {
     Texture2D tex(2, 2);
@@ -51,8 +49,9 @@ TEST(TextureTest, EncodeThenLoadGivesBackEveryPixel) {
     Texture2D source(5, 4);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 5; ++x)
-            source.SetPixel32(x, y, Color32{static_cast<uint8_t>(x * 50), static_cast<uint8_t>(y * 60), 7,
-                                            static_cast<uint8_t>(255 - x - y)});
+            source.SetPixel32(x, y,
+                              Color32{static_cast<uint8_t>(x * 50), static_cast<uint8_t>(y * 60), 7,
+                                      static_cast<uint8_t>(255 - x - y)});
     std::vector<uint8_t> png = source.EncodeToPNG();
     ASSERT_GT(png.size(), 8u);
     EXPECT_EQ(png[1], 'P');
@@ -72,12 +71,8 @@ TEST(TextureTest, BytesThatAreNotACompletePngLeaveTheTextureAsItWas) {
     std::vector<uint8_t> corruptedData = good;
     for (size_t i = 40; i < corruptedData.size() - 12; ++i) corruptedData[i] ^= 0x5A;
     const std::vector<std::vector<uint8_t>> garbage = {
-        {},
-        {137, 80, 78, 71},
-        {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'},
-        truncated,
-        signatureThenJunk,
-        corruptedData,
+        {},        {137, 80, 78, 71}, {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'},
+        truncated, signatureThenJunk, corruptedData,
     };
     for (size_t i = 0; i < garbage.size(); ++i) {
         Texture2D tex(2, 3);

@@ -19,7 +19,9 @@ Recording Session() {
     r.seed = 18446744073709551615ULL;
     r.calendarStart = *engine::CalendarClock::Parse("2026-01-05T09:00:00");
     r.adsCloseThemselves = false;
-    r.prefs = {{"Coins", "int", "-2147483648"}, {"DASDWGGGW", "float", "3032.25366"}, {"ZVBCCUSER", "string", "Robin %20 \t\n\xC3\xA9"}};
+    r.prefs = {{"Coins", "int", "-2147483648"},
+               {"DASDWGGGW", "float", "3032.25366"},
+               {"ZVBCCUSER", "string", "Robin %20 \t\n\xC3\xA9"}};
     r.storeImage = std::string("SQLite format 3\0\x01\xff", 19);
     r.settings = R"({"houseads": {"feed_url": "x"}})";
     r.steps = {1.0 / 60.0, 0.1, 0.0};
@@ -31,8 +33,8 @@ Recording Session() {
     pad.type = input::InputEvent::Type::PadAxisMoved;
     pad.axis = input::PadAxis::Brake;
     pad.value = 0.75f;
-    r.inputs = {{1, down}, {1, key}, {2, typed}, {3, finger}, {3, pad},
-                {3, input::InputEvent::Pad(input::PadButton::Start, true)}};
+    r.inputs = {{1, down},   {1, key}, {2, typed},
+                {3, finger}, {3, pad}, {3, input::InputEvent::Pad(input::PadButton::Start, true)}};
     input::MotionState tilted;
     tilted.acceleration = {0.25f, -0.5f, -0.75f};
     tilted.hasGyroscope = true;
@@ -117,29 +119,41 @@ TEST(RecordingTest, ABadOrCutRecordingIsRefusedNamingTheFileAndTheFrame) {
         {"an empty file", "", "session.rec: cut short after frame 0"},
         {"another file", "GIF89a\n", "session.rec: line 1: not a recording"},
         {"a frame left out", Edited(good, "frame 2 ", "frame 9 "), "session.rec: frame 2: frames follow each other"},
-        {"a step that is no number", Edited(good, "frame 2 1.999999999999ap-4", "frame 2 nan"), "session.rec: frame 2: the time step"},
+        {"a step that is no number", Edited(good, "frame 2 1.999999999999ap-4", "frame 2 nan"),
+         "session.rec: frame 2: the time step"},
         {"a step too long", Edited(good, "frame 2 1.999999999999ap-4", "frame 2 1p+1"), "frame 2: the time step"},
-        {"an event of another frame", Edited(good, "event 2 text", "event 1 text"), "session.rec: frame 2: a line of this frame names another frame"},
-        {"a pad axis out of range", Edited(good, "event 3 pad-axis 0 0 0 0p+0 0p+0 2", "event 3 pad-axis 0 0 0 0p+0 0p+0 3"), "frame 3: an event's pad axis"},
+        {"an event of another frame", Edited(good, "event 2 text", "event 1 text"),
+         "session.rec: frame 2: a line of this frame names another frame"},
+        {"a pad axis out of range",
+         Edited(good, "event 3 pad-axis 0 0 0 0p+0 0p+0 2", "event 3 pad-axis 0 0 0 0p+0 0p+0 3"),
+         "frame 3: an event's pad axis"},
         {"an unknown event", Edited(good, "event 2 text", "event 2 swipe"), "frame 2: unknown input event type"},
-        {"a key out of range", Edited(good, "event 1 key-down " + std::to_string(static_cast<int>(input::KeyCode::Escape)), "event 1 key-down 4000"), "frame 1: an event's key"},
+        {"a key out of range",
+         Edited(good, "event 1 key-down " + std::to_string(static_cast<int>(input::KeyCode::Escape)),
+                "event 1 key-down 4000"),
+         "frame 1: an event's key"},
         {"a broken escape", Edited(good, "=R%20o", "=R%2"), "frame 2: an event's text"},
         {"a lower-case escape", Edited(good, "=R%20o", "=R%2fo"), "frame 2: an event's text"},
         {"a control byte left bare", Edited(good, "=R%20o", "=R\x05o"), "frame 2: an event's text"},
         {"a bare byte past ASCII", Edited(good, "=R%20o", "=R\xC3\xA9o"), "frame 2: an event's text"},
         {"a double space", Edited(good, "screen 3 1920", "screen 3  1920"), "frame 3: fields are separated"},
-        {"lines of a frame out of order", Edited(good, "screen 1 1280 720\ntouch-supported 1 0\n", "touch-supported 1 0\nscreen 1 1280 720\n"), "frame 1: the lines of a frame are out of order"},
+        {"lines of a frame out of order",
+         Edited(good, "screen 1 1280 720\ntouch-supported 1 0\n", "touch-supported 1 0\nscreen 1 1280 720\n"),
+         "frame 1: the lines of a frame are out of order"},
         {"a position no float can hold", Edited(good, "1.404p+9", "1.40400001p+9"), "frame 1: a position"},
         {"a huge screen", Edited(good, "screen 3 1920 1080", "screen 3 99999 1080"), "frame 3: the screen's size"},
         {"a wrong frame count", Edited(good, "end 3", "end 4"), "frame 3: the end line"},
         {"lines after the end", good + "frame 4 0p+0\n", "frame 3: lines after the end"},
-        {"saved values out of order", Edited(good, "=Coins", "=ZZZ"), "session.rec: line 6: saved values are listed once each"},
+        {"saved values out of order", Edited(good, "=Coins", "=ZZZ"),
+         "session.rec: line 6: saved values are listed once each"},
         {"an int out of range", Edited(good, "=-2147483648", "=-2147483649"), "line 5: an int value"},
         {"an unknown type", Edited(good, "pref float", "pref double"), "line 6: a saved value's type"},
         {"a store that is no Base64", Edited(good, "store ", "store *"), "line 8: the store file"},
-        {"a seed too large", Edited(good, "seed 18446744073709551615", "seed 18446744073709551616"), "line 2: the seed"},
+        {"a seed too large", Edited(good, "seed 18446744073709551615", "seed 18446744073709551616"),
+         "line 2: the seed"},
         {"an impossible date", Edited(good, "2026-01-05", "2026-02-30"), "line 3: the calendar start"},
-        {"a line too long", Edited(good, "settings ", "settings " + std::string(RecordingReader::kMaxLineBytes, 'A')), "line 9: a line is longer"},
+        {"a line too long", Edited(good, "settings ", "settings " + std::string(RecordingReader::kMaxLineBytes, 'A')),
+         "line 9: a line is longer"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

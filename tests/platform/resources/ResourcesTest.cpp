@@ -23,9 +23,7 @@ protected:
         fs::create_directories(root_ / "Resources");
         Resources::SetRoot(root_ / "Resources");
     }
-    void TearDown() override {
-        Resources::ResetRoot();
-    }
+    void TearDown() override { Resources::ResetRoot(); }
     void Write(const std::string& relative, const std::string& bytes) {
         fs::path file = root_ / "Resources" / relative;
         fs::create_directories(file.parent_path());

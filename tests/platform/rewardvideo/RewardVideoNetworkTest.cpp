@@ -27,7 +27,9 @@ public:
         Note(error == ShowError::NotReady ? "failure: not ready" : "failure");
     }
     void OnShowComplete(const std::string&, ShowCompletionState state) override {
-        Note(state == ShowCompletionState::Skipped ? "skipped" : state == ShowCompletionState::Completed ? "completed" : "unknown");
+        Note(state == ShowCompletionState::Skipped     ? "skipped"
+             : state == ShowCompletionState::Completed ? "completed"
+                                                       : "unknown");
     }
     std::vector<Heard> heard;
 

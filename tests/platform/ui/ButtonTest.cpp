@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "UiTest.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
-#include "UiTest.h"
 
 using ui::Button;
 using ui::Widgets;
@@ -46,8 +46,12 @@ TEST_F(ButtonTest, ClickDoesNothingUnlessTheButtonCanBePressed) {
          [](Button* b) { b->transform()->parent()->gameObject()->SetActive(true); }},
         {"disabled component", [](Button* b) { b->SetEnabled(false); }, [](Button* b) { b->SetEnabled(true); }},
         {"locked canvas group",
-         [](Button* b) { b->transform()->parent()->gameObject()->AddComponent<ui::CanvasGroup>()->interactable = false; },
-         [](Button* b) { engine::Object::DestroyImmediate(b->transform()->parent()->gameObject()->GetComponent<ui::CanvasGroup>()); }},
+         [](Button* b) {
+             b->transform()->parent()->gameObject()->AddComponent<ui::CanvasGroup>()->interactable = false;
+         },
+         [](Button* b) {
+             engine::Object::DestroyImmediate(b->transform()->parent()->gameObject()->GetComponent<ui::CanvasGroup>());
+         }},
     };
     for (const Case& c : cases) {
         c.block(buy.button);

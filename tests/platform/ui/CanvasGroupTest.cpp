@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/ui/CanvasGroup.h"
 #include "UiTest.h"
+#include "platform/ui/CanvasGroup.h"
 
 using ui::CanvasGroup;
 

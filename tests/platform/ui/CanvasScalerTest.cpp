@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "UiTest.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/ScrollRect.h"
 #include "support/MouseClick.h"
-#include "UiTest.h"
 
 using engine::Vector2;
 using render::Rect;

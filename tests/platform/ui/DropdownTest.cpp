@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "UiTest.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Dropdown.h"
-#include "UiTest.h"
 
 using ui::Dropdown;
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "UiTest.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/EventSystem.h"
-#include "UiTest.h"
 
 using ui::EventSystem;
 using ui::PointerEventData;
@@ -34,7 +34,9 @@ public:
 
 class ClickCounter : public engine::Component, public ui::IPointerClickHandler {
 public:
-    void OnPointerClick(PointerEventData& e) override { journal.push_back(name() + " click " + std::to_string(e.pointerId)); }
+    void OnPointerClick(PointerEventData& e) override {
+        journal.push_back(name() + " click " + std::to_string(e.pointerId));
+    }
 };
 
 class Bystander : public engine::Component {};

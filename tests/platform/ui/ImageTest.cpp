@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/ui/Image.h"
 #include "UiTest.h"
+#include "platform/ui/Image.h"
 
 namespace {
 
@@ -18,8 +18,14 @@ TEST_F(ImageTest, FillAmountIsClampedToZeroToOne) {
         float set, expected;
     };
     const Case cases[] = {
-        {0.075f, 0.075f}, {0.0f, 0.0f}, {1.0f, 1.0f}, {-0.5f, 0.0f}, {1.1f, 1.0f}, {40.0f, 1.0f},
-        {inf, 1.0f},      {-inf, 0.0f},
+        {0.075f, 0.075f},
+        {0.0f, 0.0f},
+        {1.0f, 1.0f},
+        {-0.5f, 0.0f},
+        {1.1f, 1.0f},
+        {40.0f, 1.0f},
+        {inf, 1.0f},
+        {-inf, 0.0f},
         // A tank of capacity 0 gives 0 × (100 / 0) / 100: an empty gauge, not a broken one.
         {std::nanf(""), 0.0f},
     };

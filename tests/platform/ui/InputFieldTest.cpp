@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/InputField.h"
 #include "UiTest.h"
+#include "platform/ui/InputField.h"
 
 using ui::ContentType;
 using ui::InputField;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "UiTest.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Screen.h"
 #include "platform/input/InputSystem.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/SelectionOutline.h"
-#include "UiTest.h"
 #include "support/PlacedElement.h"
 
 using engine::Vector2;
@@ -153,8 +153,8 @@ TEST_F(KeyboardNavigationTest, ArrowsGoToTheNearestControlThatWay) {
         const char* to;
     };
     const Case cases[] = {
-        {"5", KeyCode::UpArrow, "2"},   {"5", KeyCode::DownArrow, "8"}, {"5", KeyCode::LeftArrow, "4"},
-        {"5", KeyCode::RightArrow, "6"}, {"1", KeyCode::UpArrow, "1"},   {"1", KeyCode::LeftArrow, "1"},
+        {"5", KeyCode::UpArrow, "2"},    {"5", KeyCode::DownArrow, "8"},  {"5", KeyCode::LeftArrow, "4"},
+        {"5", KeyCode::RightArrow, "6"}, {"1", KeyCode::UpArrow, "1"},    {"1", KeyCode::LeftArrow, "1"},
         {"9", KeyCode::RightArrow, "9"}, {"7", KeyCode::RightArrow, "8"}, {"3", KeyCode::DownArrow, "6"},
     };
     Key(KeyCode::Tab);
@@ -235,9 +235,8 @@ TEST_F(KeyboardNavigationTest, APressThatOpensSomethingLeadsIntoItUnlessThePress
     Button(dialog->transform(), "Buy", 130, 30);
     Button(dialog->transform(), "Close", 260, 30);
     dialog->gameObject()->SetActive(false);
-    engine::GameObject::Find("Card")->GetComponent<ui::Button>()->onClick.AddListener([dialog] {
-        dialog->gameObject()->SetActive(true);
-    });
+    engine::GameObject::Find("Card")->GetComponent<ui::Button>()->onClick.AddListener(
+        [dialog] { dialog->gameObject()->SetActive(true); });
     ui::Button* start = Button(root, "Start", 650, 50);
     ui::Button* stop = Button(root, "Stop", 650, 50);
     stop->gameObject()->SetActive(false);

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "UiTest.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/VerticalLayoutGroup.h"
-#include "UiTest.h"
 
 using engine::Vector2;
 using render::Rect;
@@ -31,7 +31,8 @@ protected:
         RunFrames(1);
         std::vector<Rect> rects;
         for (int i = 0; i < group->transform()->childCount(); ++i)
-            rects.push_back(group->transform()->GetChild(i)->gameObject()->GetComponent<ui::RectTransform>()->screenRect());
+            rects.push_back(
+                group->transform()->GetChild(i)->gameObject()->GetComponent<ui::RectTransform>()->screenRect());
         return rects;
     }
 };

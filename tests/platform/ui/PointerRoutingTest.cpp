@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "UiTest.h"
 #include "platform/engine/Screen.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/CanvasGroup.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/ScrollRect.h"
-#include "UiTest.h"
 #include "support/PlacedElement.h"
 
 using engine::Vector2;
@@ -80,7 +80,7 @@ TEST_F(PointerRoutingTest, TheTopmostGraphicTakesThePress) {
     ui::Canvas* over = Widgets::MakeCanvas("Over");
     over->sortingOrder = 5;
     MakeButton(over->transform(), "High", 100, 100, high);
-    MakeButton(root, "Low", 100, 100, low);   // drawn later, but on a lower canvas
+    MakeButton(root, "Low", 100, 100, low);  // drawn later, but on a lower canvas
     MakeButton(root, "Late", 400, 100, late);
     MakeButton(root, "Early", 400, 100, low);  // same canvas: the later sibling is on top
     Click({150, 120});
@@ -138,7 +138,8 @@ TEST_F(PointerRoutingTest, TogglesFlipAndDropdownsOpenAndPick) {
     Click({200, 420});  // on the label
     EXPECT_TRUE(music->isOn());
 
-    ui::Dropdown* quality = Placed(Widgets::MakeDropdown(root, "Quality", {"Low", "Medium", "High"}), 100, 200, 200, 40);
+    ui::Dropdown* quality =
+        Placed(Widgets::MakeDropdown(root, "Quality", {"Low", "Medium", "High"}), 100, 200, 200, 40);
     int changes = 0;
     quality->onValueChanged.AddListener([&](int) { ++changes; });
     Click({200, 220});

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "UiTest.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/RectTransform.h"
-#include "UiTest.h"
 
 using engine::Vector2;
 using render::Rect;

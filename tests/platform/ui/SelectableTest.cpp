@@ -3,11 +3,11 @@
 #include <functional>
 #include <optional>
 
+#include "UiTest.h"
 #include "platform/engine/Screen.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/RenderObserver.h"
 #include "platform/ui/CanvasGroup.h"
-#include "UiTest.h"
 #include "support/PlacedElement.h"
 
 using engine::Color;
@@ -53,10 +53,8 @@ TEST_F(SelectableTest, TheControlsStateTintsItsGraphicAndTheStrongerStateWins) {
         {"untouched", [] {}, State::Normal, kNormal},
         {"the mouse on it", [this] { mouse.MovePointer(kOnLeft); }, State::Highlighted, kHighlighted},
         {"held down", [this] { mouse.PressMouseButton(0); }, State::Pressed, kPressed},
-        {"released: it is the selection now", [this] { mouse.ReleaseMouseButton(0); },
-         State::Selected, kSelected},
-        {"selection beats hover, which left",
-         [this] { mouse.MovePointer(kOnNothing); }, State::Selected, kSelected},
+        {"released: it is the selection now", [this] { mouse.ReleaseMouseButton(0); }, State::Selected, kSelected},
+        {"selection beats hover, which left", [this] { mouse.MovePointer(kOnNothing); }, State::Selected, kSelected},
         {"the other one pressed",
          [this] {
              mouse.MovePointer(kOnRight);
@@ -70,11 +68,10 @@ TEST_F(SelectableTest, TheControlsStateTintsItsGraphicAndTheStrongerStateWins) {
          },
          State::Disabled, kDisabled},
         {"locked beats hover", [this] { mouse.MovePointer(kOnLeft); }, State::Disabled, kDisabled},
-        {"unlocked under the mouse", [this] { left->SetInteractable(true); }, State::Highlighted,
-         kHighlighted},
+        {"unlocked under the mouse", [this] { left->SetInteractable(true); }, State::Highlighted, kHighlighted},
         {"a group forbids interaction",
-         [this] { canvas->gameObject()->AddComponent<ui::CanvasGroup>()->interactable = false; },
-         State::Disabled, kDisabled},
+         [this] { canvas->gameObject()->AddComponent<ui::CanvasGroup>()->interactable = false; }, State::Disabled,
+         kDisabled},
     };
     for (const Step& s : steps) {
         s.act();

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/ui/Slider.h"
 #include "UiTest.h"
+#include "platform/ui/Slider.h"
 
 using ui::Slider;
 
@@ -26,10 +26,10 @@ TEST_F(SliderTest, ValuesAreClampedToTheBoundsAndRoundedForWholeNumbers) {
         float set, expected;
     };
     const Case cases[] = {
-        {0, 1, false, 0.25f, 0.25f}, {0, 1, false, -3, 0},     {0, 1, false, 7, 1},
-        {0, 10, true, 2.4f, 2},      {0, 10, true, 2.5f, 2},   {0, 10, true, 3.5f, 4},  // halves to even
-        {0, 10, true, 12.7f, 10},    {2, 8, true, -1, 2},      {5, 1, false, 0, 1},     // bounds given reversed
-        {0.5f, 2.5f, true, 2.6f, 2}, {0.5f, 2.5f, true, 0.1f, 1},                     // stays within
+        {0, 1, false, 0.25f, 0.25f}, {0, 1, false, -3, 0},        {0, 1, false, 7, 1},
+        {0, 10, true, 2.4f, 2},      {0, 10, true, 2.5f, 2},      {0, 10, true, 3.5f, 4},  // halves to even
+        {0, 10, true, 12.7f, 10},    {2, 8, true, -1, 2},         {5, 1, false, 0, 1},     // bounds given reversed
+        {0.5f, 2.5f, true, 2.6f, 2}, {0.5f, 2.5f, true, 0.1f, 1},                          // stays within
     };
     for (const Case& c : cases) {
         Slider* s = ui::Widgets::MakeSlider(root, "s", c.min, c.max, c.min);

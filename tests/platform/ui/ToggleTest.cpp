@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "UiTest.h"
 #include "platform/engine/AwakeBatch.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
-#include "UiTest.h"
 
 using ui::Toggle;
 using ui::ToggleGroup;

@@ -155,9 +155,8 @@ TEST_F(CarDamageTest, ADentNeedsAnImpactOfAboutTenKilometresAnHour) {
         float mass, speed;
         bool dents;
     };
-    const Case cases[] = {{1500.0f, 4.0f, false}, {1500.0f, 8.0f, false}, {1500.0f, 13.0f, true},
-                          {900.0f, 8.0f, false},  {900.0f, 13.0f, true},  {2400.0f, 8.0f, false},
-                          {2400.0f, 13.0f, true}};
+    const Case cases[] = {{1500.0f, 4.0f, false}, {1500.0f, 8.0f, false}, {1500.0f, 13.0f, true}, {900.0f, 8.0f, false},
+                          {900.0f, 13.0f, true},  {2400.0f, 8.0f, false}, {2400.0f, 13.0f, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mass << " kg at " << c.speed << " km/h");
         damaged.clear();
@@ -189,7 +188,8 @@ TEST_F(CarDamageTest, RammingAParkedCarDentsFromAboutTenKilometresAnHourToo) {
         car->KillEngine();
         car->rigidbody()->SetVelocity({0, 0, speed / 3.6f});
         Seconds(4);
-        EXPECT_EQ(std::count_if(damaged.begin(), damaged.end(), [car](const Report& r) { return r.car == car; }), dents ? 1 : 0);
+        EXPECT_EQ(std::count_if(damaged.begin(), damaged.end(), [car](const Report& r) { return r.car == car; }),
+                  dents ? 1 : 0);
         engine::Object::DestroyImmediate(car->gameObject());
         engine::Object::DestroyImmediate(parked->gameObject());
     }
@@ -255,11 +255,8 @@ TEST(CarDirectness, IsTheAbsoluteCosineBetweenTheNormalAndTheImpact) {
         float directness;
     };
     const Case cases[] = {
-        {{0, 0, -1}, {0, 0, 10}, 1.0f},
-        {{0, 0, 1}, {0, 0, 10}, 1.0f},
-        {{1, 0, 0}, {0, 0, 10}, 0.0f},
-        {{0, 0, -1}, {10, 0, 10}, 0.70710678f},
-        {{0, 0, -1}, {0, 0, 0}, 0.0f},
+        {{0, 0, -1}, {0, 0, 10}, 1.0f},         {{0, 0, 1}, {0, 0, 10}, 1.0f}, {{1, 0, 0}, {0, 0, 10}, 0.0f},
+        {{0, 0, -1}, {10, 0, 10}, 0.70710678f}, {{0, 0, -1}, {0, 0, 0}, 0.0f},
     };
     for (const Case& c : cases) {
         Collision collision;

@@ -275,9 +275,9 @@ TEST_F(CarDrivingTest, TheHandBrakeLocksTheRearWheelsAndLetsTheTailSlide) {
         physics::WheelHit hit;
         if (car->wheels[2].collider->GetGroundHit(hit)) slip = std::max(slip, std::fabs(hit.sidewaysSlip));
     }
-    EXPECT_EQ(car->wheels[2].collider->rpm(), 0.0f);  // rear left, locked
+    EXPECT_EQ(car->wheels[2].collider->rpm(), 0.0f);               // rear left, locked
     EXPECT_GT(std::fabs(car->wheels[0].collider->rpm()), 100.0f);  // front left, rolling
-    EXPECT_GT(slip, 0.07f);  // enough to leave skid marks
+    EXPECT_GT(slip, 0.07f);                                        // enough to leave skid marks
     EXPECT_GT(engine::Mathf::DeltaAngle(heading, Heading(car)), 20.0f);
     Player().steering = 0.0f;
     Seconds(4);

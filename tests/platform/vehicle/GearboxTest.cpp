@@ -23,7 +23,8 @@ TEST(Gearbox, TheLeverRunsReverseNeutralAndTheForwardGearsAndStaysAtEitherEnd) {
     }
     box.SelectNeutral();
     EXPECT_EQ(box.TorqueFactor(), 0.0f);
-    EXPECT_FLOAT_EQ(box.Rpm(80.0f, 140.0f, 0.5f), box.idleRPM + (box.maxRPM - box.idleRPM) * 0.5f) << "revs with the throttle alone";
+    EXPECT_FLOAT_EQ(box.Rpm(80.0f, 140.0f, 0.5f), box.idleRPM + (box.maxRPM - box.idleRPM) * 0.5f)
+        << "revs with the throttle alone";
 }
 
 // A car gathering speed steadily at a given throttle: the highest rpm the engine turned below top

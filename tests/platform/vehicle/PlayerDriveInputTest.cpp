@@ -7,8 +7,8 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/KeyCode.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/Widgets.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Widgets.h"
 #include "platform/vehicle/CarBuilder.h"
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/DriveInput.h"
@@ -354,9 +354,14 @@ TEST_F(PlayerDriveInputTest, WithManualGearsKeysAndTheGearPadsShiftOncePerPressA
         int gear;
         std::string shown;
     };
-    const Case cases[] = {{"E", 1, "2"}, {"up pad", 2, "3"}, {"Q", 1, "2"}, {"down pad", 0, "1"},
-                          {"down pad", vehicle::Gearbox::kNeutral, "N"}, {"Q", vehicle::Gearbox::kReverse, "R"},
-                          {"Q", vehicle::Gearbox::kReverse, "R"}, {"up pad", vehicle::Gearbox::kNeutral, "N"}};
+    const Case cases[] = {{"E", 1, "2"},
+                          {"up pad", 2, "3"},
+                          {"Q", 1, "2"},
+                          {"down pad", 0, "1"},
+                          {"down pad", vehicle::Gearbox::kNeutral, "N"},
+                          {"Q", vehicle::Gearbox::kReverse, "R"},
+                          {"Q", vehicle::Gearbox::kReverse, "R"},
+                          {"up pad", vehicle::Gearbox::kNeutral, "N"}};
     for (const Case& c : cases) {
         const std::string press = c.press;
         if (press == "E" || press == "Q") {

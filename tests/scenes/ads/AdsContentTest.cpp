@@ -23,7 +23,8 @@ TEST(AdsContentTest, ReadsEveryKindWithItsAlternatesAndTheVideoNetwork) {
       "rewarded_interstitials": [{"id": "default", "ad_unit_id": "ri"}],
       "app_open": [{"id": "default", "ad_unit_id": "o", "alternates": ["o1"]}],
       "rect_banners": [{"screen": "coins", "id": "coinsrect", "ad_unit_id": "rb", "size": "Tablets_IAB_MRect_300x250"}]
-    })", "test");
+    })",
+                                           "test");
     ASSERT_TRUE(c.ok()) << c.error();
     EXPECT_TRUE(c.testMode);
     EXPECT_FALSE(c.showOpenAppOnStart);
@@ -57,10 +58,12 @@ TEST(AdsContentTest, AProblemRejectsTheFileAndNamesTheField) {
     } cases[] = {
         {R"({"banners": [{"id": "default"}]})", "banners[0].ad_unit_id is missing"},
         {R"({"banners": [{"ad_unit_id": "b", "size": "Huge"}]})", "banners[0].size must be one of"},
-        {R"({"interstitials": [{"ad_unit_id": "i", "alternates": ["i1", ""]}]})", "interstitials[0].alternates[1] must be"},
+        {R"({"interstitials": [{"ad_unit_id": "i", "alternates": ["i1", ""]}]})",
+         "interstitials[0].alternates[1] must be"},
         {R"({"reward_video": {"game_id": "12"}})", "reward_video.game_id must be 7 digits"},
         {R"({"reward_video": {"fill_rate": 2}})", "reward_video.fill_rate must be a number from 0 to 1"},
-        {R"({"rect_banners": [{"screen": "map", "id": "r", "ad_unit_id": "x"}]})", "rect_banners[0].screen must be one of"},
+        {R"({"rect_banners": [{"screen": "map", "id": "r", "ad_unit_id": "x"}]})",
+         "rect_banners[0].screen must be one of"},
         {R"({"rewarded": "r"})", "rewarded must be an object"},
         {R"([1, 2])", "must be an object"},
         {R"({"banners": [)", "ads.json:1:14: syntax error"},

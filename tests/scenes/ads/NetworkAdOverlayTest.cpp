@@ -8,12 +8,12 @@
 
 #include "platform/adsdk/AdNetwork.h"
 #include "platform/adsdk/InterstitialAd.h"
-#include "platform/timing/ManualClock.h"
 #include "platform/adsdk/RewardedAd.h"
 #include "platform/adsdk/SimulatedAdNetwork.h"
 #include "platform/engine/GameObject.h"
 #include "platform/rewardvideo/Advertisement.h"
 #include "platform/rewardvideo/SimulatedNetwork.h"
+#include "platform/timing/ManualClock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
