@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "platform/vehicle/DriveInput.h"
 #include "scenes/GameScenes.h"
+#include "support/AdsThatFillNothing.h"
 #include "support/GameTest.h"
 #include "support/MouseClick.h"
 #include "support/ReturningPlayer.h"
@@ -29,6 +30,7 @@ const std::string kScreen = "MenuOverlayCanvas/OptionsScreen/Backdrop/Screen";
 // SETTINGS played as a player does: clicks on its tabs and buttons, keys on the keyboard.
 class ControlsSettingsTest : public GameTest {
 protected:
+    test_support::AdsThatFillNothing noAds;
     input::SimulatedInput& keys = input::InputSystem::Get().simulated();
 
     void OpenSettings() {

@@ -42,6 +42,7 @@
 #include "platform/ui/Text.h"
 #include "platform/vehicle/CarController.h"
 #include "scenes/GameScenes.h"
+#include "support/AdsThatFillNothing.h"
 #include "support/DirectedScenes.h"
 #include "support/GameTest.h"
 #include "support/GameTimeServices.h"
@@ -208,6 +209,7 @@ TEST_F(GarageSceneTest, OpeningTheGarageShowsTheSelectedCarsStats) {
 }
 
 TEST_F(GarageSceneTest, EveryCarOfAListHasItsOwnPlaceAndAPressThereShowsThatCar) {
+    test_support::AdsThatFillNothing noAds;  // an ad over the list would take the presses
     ReturningPlayer();
     Open(false);
     engine::GameObject::Find("GarageCanvas/MainMenu/GarageButton")->GetComponent<ui::Button>()->Click();
