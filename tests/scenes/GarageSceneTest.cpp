@@ -20,8 +20,6 @@
 #include "garage/CarUiButton.h"
 #include "garage/FillAmountLerp.h"
 #include "garage/MenuManager.h"
-#include "platform/adsdk/AdNetwork.h"
-#include "platform/adsdk/ScriptedAdNetwork.h"
 #include "platform/engine/CalendarClock.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"
@@ -34,8 +32,6 @@
 #include "platform/prefs/TempDir.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
-#include "platform/rewardvideo/Advertisement.h"
-#include "platform/rewardvideo/ScriptedNetwork.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -276,15 +272,14 @@ TEST_F(GarageSceneTest, WithAnEmptyFuelStockTheAutoplayBuysACanAndDrivesOff) {
 TEST_F(GarageSceneTest, WithNoCoinsAndNoFuelTheAutoplaySaysSoAndStaysInTheGarage) {
     PrefsStore::SetInt(PrefKeys::MONEY_KEY, 40);
     PrefsStore::SetInt(PrefKeys::FUEL_KEY, 0);
-    // No rewarded ad ever comes, so the autoplay's ads for a can give nothing either.
-    adsdk::AdNetwork::Install(std::make_shared<adsdk::ScriptedAdNetwork>());
-    rewardvideo::Advertisement::Install(std::make_shared<rewardvideo::ScriptedNetwork>());
     engine::LogCapture log;
-    Open(true);
-    engine.RunUntil([&] { return log.Contains("Autoplay: no fuel and no coins for it; staying in the garage"); },
-                    400.0);
-    adsdk::AdNetwork::Install(nullptr);
-    rewardvideo::Advertisement::Install(nullptr);
+    {
+        // No rewarded ad ever comes, so the autoplay's ads for a can give nothing either.
+        test_support::AdsThatFillNothing noAds;
+        Open(true);
+        engine.RunUntil([&] { return log.Contains("Autoplay: no fuel and no coins for it; staying in the garage"); },
+                        400.0);
+    }
     EXPECT_TRUE(log.Contains("Autoplay: no fuel and no coins for it; watching a rewarded ad for a fuel can"));
     EXPECT_TRUE(log.Contains("Autoplay: coins 40, fuel 0, owned cars 1/30"));
     EXPECT_TRUE(log.Contains("Autoplay: no car for sale within 40 coins"));
