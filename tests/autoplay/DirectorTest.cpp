@@ -17,8 +17,6 @@
 #include "core/PrefKeys.h"
 #include "core/PrefsStore.h"
 #include "driving/GameManager.h"
-#include "platform/adsdk/AdNetwork.h"
-#include "platform/adsdk/ScriptedAdNetwork.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Debug.h"
@@ -30,12 +28,11 @@
 #include "platform/prefs/MemoryStorage.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/TempDir.h"
-#include "platform/rewardvideo/Advertisement.h"
-#include "platform/rewardvideo/ScriptedNetwork.h"
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/PlayerDriveInput.h"
 #include "platform/vehicle/VehicleSceneManager.h"
 #include "scenes/GameScenes.h"
+#include "support/AdsThatFillNothing.h"
 #include "support/DirectedScenes.h"
 #include "support/GameTest.h"
 
@@ -103,16 +100,11 @@ TEST(Director, TheScenesAreBuiltTheSameWithAndWithoutIt) {
 class DirectorTest : public GameTest {
 protected:
     autoplay::Director* director = test_support::RegisterDirectedScenes();
+    test_support::AdsThatFillNothing noAds;
 
-    DirectorTest() {
-        engine.virtualClock()->SetFrameStep(0.02);
-        adsdk::AdNetwork::Install(std::make_shared<adsdk::ScriptedAdNetwork>());
-        rewardvideo::Advertisement::Install(std::make_shared<rewardvideo::ScriptedNetwork>());
-    }
+    DirectorTest() { engine.virtualClock()->SetFrameStep(0.02); }
     ~DirectorTest() override {
         engine.Shutdown();
-        adsdk::AdNetwork::Install(nullptr);
-        rewardvideo::Advertisement::Install(nullptr);
         engine::Application::ResetState();
     }
 
